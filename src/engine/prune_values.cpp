@@ -1,0 +1,52 @@
+#include "engine/prune_values.h"
+
+#include <algorithm>
+#include <limits>
+
+int64_t blockToChunk(int64_t block) { return block / 16; }  // C++ division truncates toward zero
+
+dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2) {
+    dimensionValues d;
+    d.trim = trim;
+    d.chunkX1 = blockToChunk(std::min(x1, x2));
+    d.chunkX2 = blockToChunk(std::max(x1, x2));
+    d.chunkZ1 = blockToChunk(std::min(z1, z2));
+    d.chunkZ2 = blockToChunk(std::max(z1, z2));
+    return d;
+}
+
+int32_t saturateToInt32(int64_t v) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(v, lo, hi));
+}
+
+DimensionBounds narrowBounds(const dimensionValues& d) {
+    DimensionBounds b;
+    b.trim = d.trim;
+    b.chunkX1 = saturateToInt32(d.chunkX1);
+    b.chunkX2 = saturateToInt32(d.chunkX2);
+    b.chunkZ1 = saturateToInt32(d.chunkZ1);
+    b.chunkZ2 = saturateToInt32(d.chunkZ2);
+    return b;
+}
+
+PruneBounds narrowBounds(const pruneValues& v) {
+    PruneBounds b;
+    b.dims[0] = narrowBounds(v.overworld);
+    b.dims[1] = narrowBounds(v.nether);
+    b.dims[2] = narrowBounds(v.end);
+    return b;
+}
+
+bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
+    if (dim < 0 || dim > 2) return false;
+    const DimensionBounds& d = b.dims[dim];
+    if (!d.trim) return false;
+    const bool inside = d.chunkX1 <= x && x < d.chunkX2 && d.chunkZ1 <= z && z < d.chunkZ2;
+    return !inside;
+}
+
+bool anyDimensionSelected(const pruneValues& v) {
+    return v.overworld.trim || v.nether.trim || v.end.trim;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The trim request and the keep rule that every deleting step applies.
+#include <cstdint>
+#include <string>
+
+struct dimensionValues {
+    bool trim = false;
+    int64_t chunkX1 = 0;  // smallest chunk X kept
+    int64_t chunkX2 = 0;  // chunk X bound, exclusive
+    int64_t chunkZ1 = 0;
+    int64_t chunkZ2 = 0;
+};
+
+struct pruneValues {
+    std::string worldDir;  // UTF-8, "/" as separator; last component is the folder name
+    bool optimize = false;
+    dimensionValues overworld;  // dimension 0
+    dimensionValues nether;     // dimension 1
+    dimensionValues end;        // dimension 2
+};
+
+// Block coordinate to chunk coordinate: division by 16 rounding toward zero, so
+// blocks -15..15 all land in chunk 0.
+int64_t blockToChunk(int64_t block);
+
+// Orders the two block values of each axis and converts them to chunk bounds.
+dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2);
+
+// One dimension's bounds as the scan compares them: 32-bit, saturated rather than
+// wrapped, so a huge bound typed to mean "everything" never turns negative.
+struct DimensionBounds {
+    bool trim = false;
+    int32_t chunkX1 = 0, chunkX2 = 0, chunkZ1 = 0, chunkZ2 = 0;
+};
+
+struct PruneBounds {
+    DimensionBounds dims[3];  // indexed by dimension number
+};
+
+int32_t saturateToInt32(int64_t v);
+DimensionBounds narrowBounds(const dimensionValues& d);
+PruneBounds narrowBounds(const pruneValues& v);
+
+// True when a record of dimension dim at chunk (x, z) is deleted: its dimension is
+// selected and the chunk lies outside [x1, x2) x [z1, z2). Dimensions other than
+// 0, 1 and 2 are always kept.
+bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z);
+
+bool anyDimensionSelected(const pruneValues& v);

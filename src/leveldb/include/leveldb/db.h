@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "leveldb/iterator.h"
+#include "leveldb/options.h"
+#include "leveldb/slice.h"
+#include "leveldb/status.h"
+
+namespace leveldb {
+
+class WriteBatch;
+
+// A consistent read view; obtained from GetSnapshot().
+class Snapshot {
+protected:
+    virtual ~Snapshot() = default;
+};
+
+// An open database. Closing is deleting the handle: it flushes the memtable to a
+// table and releases the lock. Safe for one thread at a time.
+class DB {
+public:
+    // Opens the database in folder name. Takes an exclusive OS lock on name/LOCK;
+    // a database that another process holds gives Status::InUse.
+    static Status Open(const Options& options, const std::string& name, DB** dbptr);
+
+    DB() = default;
+    DB(const DB&) = delete;
+    DB& operator=(const DB&) = delete;
+    virtual ~DB() = default;
+
+    virtual Status Put(const WriteOptions& options, const Slice& key, const Slice& value) = 0;
+    virtual Status Delete(const WriteOptions& options, const Slice& key) = 0;
+    virtual Status Write(const WriteOptions& options, WriteBatch* updates) = 0;
+    // NotFound when the key has no live value.
+    virtual Status Get(const ReadOptions& options, const Slice& key, std::string* value) = 0;
+    virtual Iterator* NewIterator(const ReadOptions& options) = 0;
+    virtual const Snapshot* GetSnapshot() = 0;
+    virtual void ReleaseSnapshot(const Snapshot* snapshot) = 0;
+    // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage".
+    virtual bool GetProperty(const Slice& property, std::string* value) = 0;
+    // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
+    // overwritten records no longer take space. Returns when done.
+    virtual Status CompactRange(const Slice* begin, const Slice* end) = 0;
+};
+
+}  // namespace leveldb

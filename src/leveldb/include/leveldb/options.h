@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+
+namespace leveldb {
+
+class Cache;
+class Compressor;
+class DecompressAllocator;
+class FilterPolicy;
+class Logger;
+class Snapshot;
+
+// Block compression ids as stored in each block trailer. The game writes 4.
+enum CompressionType : unsigned char {
+    kNoCompression = 0,
+    kSnappyCompression = 1,
+    kZlibCompression = 2,     // zlib-wrapped deflate
+    kZlibRawCompression = 4,  // raw deflate
+};
+
+struct Options {
+    // Only "leveldb.BytewiseComparator" exists in this engine.
+
+    bool create_if_missing = false;
+    bool error_if_exists = false;
+    bool paranoid_checks = false;
+
+    // Open without writing anything: the log is replayed in memory, no file is
+    // created, renamed or deleted (the lock is still taken). Writes fail.
+    bool read_only = false;
+
+    Logger* info_log = nullptr;  // not owned; nullptr writes nothing
+
+    size_t write_buffer_size = 4 * 1024 * 1024;
+    int max_open_files = 1000;
+    Cache* block_cache = nullptr;                 // not owned
+    size_t block_size = 160 * 1024;               // uncompressed data block target
+    int block_restart_interval = 16;
+    size_t max_file_size = 2 * 1024 * 1024;       // target table size for compaction output
+    const FilterPolicy* filter_policy = nullptr;  // not owned
+
+    // compressors[0] compresses new blocks; blocks are decompressed by the entry
+    // whose id matches the block's trailer, falling back to built-in decoders for
+    // ids 1, 2 and 4. A null compressors[0] writes uncompressed blocks.
+    Compressor* compressors[256] = {};  // not owned
+};
+
+struct ReadOptions {
+    bool verify_checksums = false;
+    bool fill_cache = true;
+    const Snapshot* snapshot = nullptr;
+    DecompressAllocator* decompress_allocator = nullptr;  // not owned
+};
+
+struct WriteOptions {
+    // Flush the log record to stable storage before the write returns.
+    bool sync = false;
+};
+
+}  // namespace leveldb

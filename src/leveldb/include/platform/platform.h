@@ -1,0 +1,67 @@
+#pragma once
+// The few operating-system calls that durability and locking need, in one place so
+// that the core builds for Windows as well as POSIX systems. Every path is UTF-8;
+// the Windows side converts to UTF-16 for each call.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An exclusive advisory lock held on a file as long as the object lives.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+enum class LockResult { Locked, InUse, Error };
+
+// Creates path if missing and takes an exclusive lock on it without waiting.
+// InUse when another process (or another handle in this process) holds it.
+LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error);
+
+// A file open for appending or writing from the start, with explicit sync.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    virtual bool append(const char* data, size_t n) = 0;
+    virtual bool flush() = 0;  // hand buffered bytes to the OS
+    virtual bool sync() = 0;   // flush, then force to stable storage (fsync / FlushFileBuffers)
+    virtual bool close() = 0;
+};
+
+// truncate=true empties or creates the file; false appends to it (creating it).
+std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error);
+
+// Reads at an offset; the object can be shared by threads.
+class RandomAccessFile {
+public:
+    virtual ~RandomAccessFile() = default;
+    // Reads up to n bytes at offset into scratch; returns bytes read, or -1 on error.
+    virtual int64_t read(uint64_t offset, size_t n, char* scratch) const = 0;
+    virtual uint64_t size() const = 0;
+};
+
+std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std::string* error);
+
+bool readWholeFile(const std::string& path, std::string* contents, std::string* error);
+
+// Replaces to with from in one step (rename / MoveFileExW with write-through).
+bool renameReplace(const std::string& from, const std::string& to, std::string* error);
+
+// Makes a completed rename or file creation in dir durable (no-op where the OS has no such call).
+bool syncDirectory(const std::string& dir, std::string* error);
+
+// Writes contents to a temporary file beside path, syncs it, renames it over path
+// and syncs the folder, so path holds either the old or the new bytes after a crash.
+bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error);
+
+bool fileExists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool createDirectory(const std::string& path, std::string* error);  // one level; true if it exists
+bool removeFile(const std::string& path, std::string* error);
+bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
+bool fileSize(const std::string& path, uint64_t* size, std::string* error);
+
+}  // namespace platform

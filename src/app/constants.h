@@ -1,0 +1,22 @@
+#pragma once
+// Values shared by every window: titles, version texts, the program's own data
+// files (relative to the working directory) and the names inside a world folder.
+#include <QString>
+
+extern const QString appTitle;
+extern const QString appVersion;
+extern const QString versionText;
+extern const QString pruneVersion;
+extern const QString dataFolder;
+extern const QString aboutFile;
+extern const QString trimSettingsFile;
+extern const QString logsFolder;
+extern const QString levelNameFile;
+extern const QString worldIconName;
+extern const QString worldIconFallback;
+extern const QString localAppDataPath;
+extern const QString worldsPath;  // ends with "/"
+
+// Reads a whole text file as one string, lines joined without separators.
+// A file that cannot be opened shows an "error" box and gives the empty text.
+QString readTextFile(const QString& path);

@@ -1,0 +1,23 @@
+#include "app/constants.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMessageBox>
+#include <QTextStream>
+
+QString readTextFile(const QString& path) {
+    qDebug().noquote() << "Reading File: " + path;
+    QString result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::information(nullptr, QStringLiteral("error"), file.errorString(), QMessageBox::Ok);
+        return result;
+    }
+    QTextStream in(&file);
+    // The game writes names in UTF-8 whatever the locale; a byte-order mark is skipped.
+    in.setCodec("UTF-8");
+    in.setAutoDetectUnicode(true);
+    while (!in.atEnd()) result += in.readLine();
+    file.close();
+    return result;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The window a trim runs in: a log console, a step label and a progress bar.
+// The heavy lifting lives in the Qt-free engine; the worker members below only
+// hand it a Reporter that turns each report into one of this window's signals,
+// so reports sent from pool threads reach the widgets queued and in order.
+#include <QFuture>
+#include <QMainWindow>
+#include <QMetaType>
+#include <QString>
+#include <cstdint>
+
+#include "engine/prune_values.h"
+
+class QCloseEvent;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace leveldb {
+class DB;
+}
+
+// The form: non-owning pointers; the widgets belong to the window through
+// Qt's parent-child tree.
+struct Ui_pruneWindow {
+    QWidget* centralwidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QPlainTextEdit* console = nullptr;
+    QLabel* progressLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+
+    void setupUi(QMainWindow* window);
+    void retranslateUi(QMainWindow* window);
+};
+
+class pruneWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The parent is deliberately ignored: the world window hides and disables
+    // itself while a trim runs, and this window must stay usable regardless.
+    explicit pruneWindow(QWidget* parent = nullptr);
+    ~pruneWindow() override;
+
+    // Adds one line (and a line feed) to the console and keeps it in view.
+    void appendPLog(QString line);
+
+    // Worker tasks. They run on pool threads and touch no widget.
+    // backupWorld returns 100 when a complete copy was made, 0 otherwise;
+    // runPrune returns 100 when the run completed, 0 otherwise.
+    int backupWorld(QString worldDir);
+    void copyWorldFolder(QString source, QString target);
+    int runPrune(pruneValues values);
+    int calculateDatabaseSize(leveldb::DB* db);
+    void pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount);
+    void runOptimize(leveldb::DB* db);
+    int optimizeWorld(leveldb::DB* db);
+
+signals:
+    void sendPLog(QString text);
+    void sendProgress(int progress);
+    void sendProgressFormat(QString text);
+    void sendProgressLabel(QString text);
+    void closingPruneWindow();
+
+public slots:
+    void receivePruneValues(pruneValues values, bool backup);
+    void receivePLog(QString text);
+    void receiveProgress(int progress);
+    void receiveProgressFormat(QString text);
+    void receiveProgressLabel(QString text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs a local event loop until the task ends, so queued reports keep
+    // arriving and the window keeps repainting meanwhile.
+    int waitFor(QFuture<int> future);
+
+    Ui_pruneWindow ui;
+    // Where the last backup went (complete or not); written by the backup task
+    // before its future finishes, read on the UI thread after the wait.
+    QString lastBackupPath;
+};
+
+Q_DECLARE_METATYPE(pruneValues)

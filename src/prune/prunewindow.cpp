@@ -1,0 +1,158 @@
+#include "prune/prunewindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSizePolicy>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/constants.h"
+
+namespace {
+
+const char* const pruneStyleSheet =
+    "QMainWindow {\n"
+    "  border: none;\n"
+    "}\n"
+    "QWidget#centralwidget {\n"
+    "  background-color: #48494a;\n"
+    "  color: #cccccc;\n"
+    "  border: none;\n"
+    "}\n"
+    "QPlainTextEdit#console {\n"
+    "  background-color: #313233;\n"
+    "  color: #cccccc;\n"
+    "  border: none;\n"
+    "  font-family: \"Courier\";\n"
+    "  padding: 4px;\n"
+    "  font-size: 8pt;\n"
+    "}\n"
+    "QLabel#progressLabel {\n"
+    "  color: #e9e9e9;\n"
+    "  font-family: \"Mojangles\";\n"
+    "  font-size: 9pt;\n"
+    "  padding: 2px;\n"
+    "}\n"
+    "QProgressBar#progressBar {\n"
+    "  background-color: #313233;\n"
+    "  color: #cccccc;\n"
+    "  font-family: \"Minecraft\";\n"
+    "  font-size: 9pt;\n"
+    "  text-align: center;\n"
+    "  border-top: 2px solid #666666;\n"
+    "}\n";
+
+}  // namespace
+
+void Ui_pruneWindow::setupUi(QMainWindow* window) {
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("pruneWindow"));
+    window->resize(800, 600);
+    QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    window->setSizePolicy(expanding);
+    window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
+    window->setStyleSheet(QString::fromLatin1(pruneStyleSheet));
+
+    centralwidget = new QWidget(window);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    centralwidget->setSizePolicy(expanding);
+    centralwidget->setAutoFillBackground(false);
+
+    verticalLayout = new QVBoxLayout(centralwidget);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(4);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    console = new QPlainTextEdit(centralwidget);
+    console->setObjectName(QStringLiteral("console"));
+    console->setEnabled(true);
+    console->setSizePolicy(expanding);
+    console->setMinimumSize(QSize(800, 400));
+    QFont consoleFont;
+    consoleFont.setFamily(QStringLiteral("Courier"));
+    consoleFont.setPointSize(8);
+    console->setFont(consoleFont);
+    console->setContextMenuPolicy(Qt::NoContextMenu);
+    console->setAcceptDrops(false);
+    console->setInputMethodHints(Qt::ImhNone);
+    console->setFrameShape(QFrame::NoFrame);
+    console->setFrameShadow(QFrame::Plain);
+    console->setLineWidth(1);
+    console->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    console->setUndoRedoEnabled(false);
+    console->setReadOnly(true);
+    console->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    console->setCenterOnScroll(false);
+    verticalLayout->addWidget(console);
+
+    progressLabel = new QLabel(centralwidget);
+    progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    verticalLayout->addWidget(progressLabel);
+
+    progressBar = new QProgressBar(centralwidget);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+    progressBar->setValue(0);
+    progressBar->setAlignment(Qt::AlignCenter);
+    progressBar->setInvertedAppearance(false);
+    verticalLayout->addWidget(progressBar);
+
+    window->setCentralWidget(centralwidget);
+    retranslateUi(window);
+}
+
+void Ui_pruneWindow::retranslateUi(QMainWindow* window) {
+    window->setWindowTitle(QCoreApplication::translate("pruneWindow", "Tessellon"));
+    console->setPlaceholderText(QCoreApplication::translate("pruneWindow", "Trim Started..."));
+    progressLabel->setText(QCoreApplication::translate("pruneWindow", "Starting..."));
+}
+
+pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
+    // The request crosses a signal; registering once lets it be queued too.
+    static const int pruneValuesType = qRegisterMetaType<pruneValues>("pruneValues");
+    Q_UNUSED(pruneValuesType);
+    ui.setupUi(this);
+    setWindowTitle(appTitle);
+}
+
+pruneWindow::~pruneWindow() = default;
+
+void pruneWindow::appendPLog(QString line) {
+    QString text = ui.console->toPlainText();
+    text += line;
+    text += QLatin1Char('\n');
+    ui.console->setPlainText(text);
+    QTextCursor cursor = ui.console->textCursor();
+    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
+    ui.console->setTextCursor(cursor);
+    ui.console->ensureCursorVisible();
+    qDebug().noquote() << line;
+}
+
+void pruneWindow::receivePLog(QString text) {
+    appendPLog(text);
+}
+
+void pruneWindow::receiveProgress(int progress) {
+    ui.progressBar->setValue(progress);
+}
+
+void pruneWindow::receiveProgressFormat(QString text) {
+    ui.progressBar->setFormat(text);
+}
+
+void pruneWindow::receiveProgressLabel(QString text) {
+    ui.progressLabel->setText(text);
+}
+
+void pruneWindow::closeEvent(QCloseEvent* event) {
+    emit closingPruneWindow();
+    event->accept();
+}

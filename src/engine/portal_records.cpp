@@ -1,0 +1,146 @@
+#include "engine/portal_records.h"
+
+#include <stdexcept>
+
+std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
+    std::vector<PortalRecord> result;
+    for (const auto& [index, compound] : document.records) {
+        if (compound.kind != "Compound" || compound.name != "PortalRecords") continue;
+        PortalRecord record;
+        record.startPos = compound.startPos;
+        record.totalSize = compound.totalSize;
+        bool found = false;
+        for (const auto& [childIndex, child] : document.records) {
+            if (child.parentIndex != compound.index || child.kind != "value") continue;
+            if (child.name == "DimId") {
+                record.dimText = tagValueText(child);
+                found = true;
+            } else if (child.name == "TpX") {
+                record.xText = tagValueText(child);
+                found = true;
+            } else if (child.name == "TpZ") {
+                record.zText = tagValueText(child);
+                found = true;
+            }
+        }
+        if (found) result.push_back(record);
+    }
+    return result;
+}
+
+PortalListInfo findPortalList(const NbtTag& document) {
+    PortalListInfo info;
+    for (const auto& [index, list] : document.records) {
+        if (list.kind != "List" || list.name != "PortalRecords") continue;
+        info.elementCount = list.childCount;
+        info.countPos = list.dataPos;
+        info.countWidth = list.dataSize;
+    }
+    return info;
+}
+
+namespace {
+
+// The "portals" value is small (a few records), so the quadratic child search above
+// costs nothing worth a parent index.
+
+struct Endpoints {
+    Reporter& r;
+    ~Endpoints() {
+        try {
+            r.progress(100);
+            r.label("Done...");
+            r.format("");
+        } catch (...) {
+        }
+    }
+};
+
+}  // namespace
+
+bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, uint64_t* removedOut,
+                        bool dryRun) {
+    if (removedOut) *removedOut = 0;
+    r.progress(0);
+    r.label("[6/6] Scanning Portal Data...");
+    r.format("%p%");
+    Endpoints end{r};
+
+    std::string value;
+    const leveldb::Status got = db->Get(leveldb::ReadOptions(), "portals", &value);
+    if (got.IsNotFound()) return true;
+    if (!got.ok()) {
+        r.log("");
+        r.log("Error reading portal data: " + got.ToString());
+        return false;
+    }
+    r.log("");
+    r.log("-> Removing portal data...");
+
+    NbtTag document;
+    readDocument(value, 0, document);
+    if (document.incomplete) {
+        r.log(" |- The portal data could not be read; it was left unchanged.");
+        return true;
+    }
+    const std::vector<PortalRecord> records = collectPortalRecords(document);
+
+    struct Erased { int32_t startPos; int32_t size; };
+    std::vector<Erased> erased;
+    uint64_t removed = 0;
+    int32_t shift = 0;
+    for (const PortalRecord& p : records) {
+        int32_t dim = 0, x = 0, z = 0;
+        try {
+            dim = std::stoi(p.dimText);
+            x = std::stoi(p.xText);
+            z = std::stoi(p.zText);
+        } catch (const std::logic_error&) {
+            // One unreadable record makes the whole list suspect: keep it all.
+            r.log(" |- A portal record has a DimId, TpX or TpZ that is not a whole number (DimId \"" + p.dimText +
+                  "\", TpX \"" + p.xText + "\", TpZ \"" + p.zText + "\"); the portal data was left unchanged.");
+            return true;
+        }
+        if (!isRemoved(bounds, dim, x / 16, z / 16)) continue;  // toward zero, as for block bounds
+        const int64_t at = int64_t(p.startPos) - shift;
+        const int64_t size = int64_t(p.totalSize) + 1;
+        if (p.startPos < 0 || p.totalSize < 0 || at < 0 || at + size > int64_t(value.size())) {
+            r.log(" |- The portal data could not be read; it was left unchanged.");
+            return true;
+        }
+        value.erase(static_cast<size_t>(at), static_cast<size_t>(size));
+        erased.push_back({p.startPos, static_cast<int32_t>(size)});
+        shift += static_cast<int32_t>(size);
+        ++removed;
+    }
+    if (removed == 0) {
+        r.log(" |- No portal data to remove.");
+        return true;
+    }
+    const PortalListInfo info = findPortalList(document);
+    // The count of the list's elements lies before them, but should another list of
+    // that name come first, its erased bytes move the count too.
+    int64_t countPos = info.countPos;
+    for (const Erased& e : erased)
+        if (e.startPos < info.countPos) countPos -= e.size;
+    if (info.countWidth != 4 || countPos < 0 || countPos + 4 > int64_t(value.size())) {
+        r.log(" |- No list of portal records found; the portal data was left unchanged.");
+        return true;
+    }
+    value.replace(static_cast<size_t>(countPos), 4,
+                  encodeInt32LE(static_cast<int32_t>(info.elementCount - static_cast<int64_t>(removed))));
+    r.log(" |- Found " + std::to_string(removed) + " portal records in this dimension, outside of the safe area.");
+    if (removedOut) *removedOut = removed;
+    if (dryRun) {
+        r.log(" |- Dry run: the portal data was not changed.");
+        return true;
+    }
+    leveldb::WriteOptions wo;
+    wo.sync = true;
+    if (!db->Put(wo, "portals", value).ok()) {
+        r.log("Error deleting portal data!");
+        return false;
+    }
+    r.log(" |- Deleted " + std::to_string(removed) + " portal records.");
+    return true;
+}

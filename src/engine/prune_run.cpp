@@ -1,0 +1,474 @@
+#include "engine/prune_run.h"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <future>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "engine/world_keys.h"
+#include "leveldb/cache.h"
+#include "leveldb/compressor.h"
+#include "leveldb/env.h"
+#include "leveldb/filter_policy.h"
+#include "leveldb/iterator.h"
+#include "leveldb/write_batch.h"
+
+namespace {
+
+// The library would otherwise write its own LOG file into the world's db folder.
+class NullLogger : public leveldb::Logger {
+public:
+    void Logv(const char*, va_list) override {}
+};
+
+constexpr size_t kBlockCacheBytes = 40 * 1024 * 1024;
+constexpr size_t kWriteBufferBytes = 4 * 1024 * 1024;
+
+void applyWorldSettings(leveldb::Options& o, leveldb::Cache* cache, const leveldb::FilterPolicy* filter,
+                        leveldb::Logger* logger, leveldb::Compressor* raw, leveldb::Compressor* zlib) {
+    o.create_if_missing = false;  // a missing database is an error, never a new empty world
+    o.filter_policy = filter;
+    o.block_cache = cache;
+    o.write_buffer_size = kWriteBufferBytes;
+    o.info_log = logger;
+    o.compressors[0] = raw;
+    o.compressors[1] = zlib;
+}
+
+std::string worldName(const std::string& worldDir) {
+    const size_t slash = worldDir.rfind('/');
+    return slash == std::string::npos ? worldDir : worldDir.substr(slash + 1);
+}
+
+}  // namespace
+
+leveldb::Options world_options() {
+    struct Shared {
+        leveldb::Cache* cache = leveldb::NewLRUCache(kBlockCacheBytes);
+        const leveldb::FilterPolicy* filter = leveldb::NewBloomFilterPolicy(10);
+        NullLogger logger;
+        leveldb::ZlibCompressorRaw raw{-1};
+        leveldb::ZlibCompressor zlib{-1};
+    };
+    static Shared* shared = new Shared;  // process lifetime: handles may be closed at exit
+    leveldb::Options o;
+    applyWorldSettings(o, shared->cache, shared->filter, &shared->logger, &shared->raw, &shared->zlib);
+    return o;
+}
+
+WorldOptions::WorldOptions(bool readOnly) {
+    applyWorldSettings(options, leveldb::NewLRUCache(kBlockCacheBytes), leveldb::NewBloomFilterPolicy(10),
+                       new NullLogger, new leveldb::ZlibCompressorRaw(-1), new leveldb::ZlibCompressor(-1));
+    options.read_only = readOnly;
+}
+
+WorldOptions::~WorldOptions() {
+    delete options.block_cache;
+    delete options.filter_policy;
+    delete options.info_log;
+    delete options.compressors[0];
+    delete options.compressors[1];
+}
+
+void ProgressRule::step(uint64_t i, uint64_t n) {
+    if (n == 0) return;
+    // Float on purpose: the bar shows the same steps whatever the run's size.
+    float p = std::ceil(static_cast<float>(i) / static_cast<float>(n) * 100.0f);
+    if (p > 100.0f) p = 100.0f;  // the database may hold more keys than were counted
+    const int percent = static_cast<int>(p);
+    if (percent > last_) {
+        last_ = percent;
+        r_.progress(percent);
+    }
+}
+
+const std::string& DotAnimation::next() {
+    static const std::string dots[5] = {".", "..", "...", "....", "....."};
+    index_ = (index_ + 1) % 5;
+    return dots[index_];
+}
+
+std::string formatElapsed(int64_t elapsedMs) {
+    const float seconds = static_cast<float>(elapsedMs / 1000);
+    std::ostringstream os;
+    os.precision(2);
+    if (seconds > 60)
+        os << seconds / 60 << " minutes to complete";
+    else
+        os << seconds << " seconds to complete";
+    return os.str();
+}
+
+int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
+    r.label("[1/6] Calculating Database Size...");
+    leveldb::Iterator* it = db->NewIterator(leveldb::ReadOptions());
+    r.format("Scanning...");
+    r.progress(100);
+    DotAnimation dots;
+    int64_t count = 0;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        if (count % 10000 == 0) r.format(dots.next());
+        ++count;
+    }
+    const bool ok = it->status().ok();
+    delete it;
+    r.format("%p%");
+    r.progress(0);
+    if (!ok) return -1;
+    return count > INT32_MAX ? INT32_MAX : static_cast<int>(count);
+}
+
+namespace {
+
+struct ActorEntry {
+    std::string key;
+    uint64_t valueSize = 0;
+};
+
+// Stops the dot animation for good once the compaction task reports that it is done,
+// so a dot sent a moment later can never cover "Optimized"; also keeps the two
+// threads from reporting at the same time.
+class OptimizeGate : public Reporter {
+public:
+    explicit OptimizeGate(Reporter& inner) : inner_(inner) {}
+    void log(const std::string& line) override { finish([&] { inner_.log(line); }); }
+    void progress(int p) override { finish([&] { inner_.progress(p); }); }
+    void format(const std::string& t) override { finish([&] { inner_.format(t); }); }
+    void label(const std::string& t) override { finish([&] { inner_.label(t); }); }
+    void dot(const std::string& t) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!finished_) inner_.format(t);
+    }
+private:
+    template <class F>
+    void finish(F f) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+        f();
+    }
+    Reporter& inner_;
+    std::mutex mutex_;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
+                   PruneStats* statsOut, bool dryRun) {
+    PruneStats stats;
+    stats.keyCount = keyCount;
+    bool ok = true;
+
+    // Step [2/6]: one pass over every key. Only keys are kept for the records that
+    // go; values are read only for digests that stay, to learn whom they list.
+    r.label("[2/6] Scanning Database...");
+    r.format("%p%");
+    r.progress(0);
+    std::map<int64_t, ActorEntry> actorIndex;
+    std::map<int64_t, std::string> digestIndex;
+    std::vector<std::string> deleteList;
+    leveldb::Status scanStatus;
+    {
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        ProgressRule rule(r);
+        uint64_t i = 0;
+        for (it->SeekToFirst(); it->Valid(); it->Next(), ++i) {
+            rule.step(i, keyCount);
+            const leveldb::Slice k = it->key();
+            const std::string_view key(k.data(), k.size());
+            const KeyInfo info = classifyKey(key);
+            switch (info.kind) {
+                case KeyKind::Named:
+                case KeyKind::Other:
+                    break;
+                case KeyKind::Entity:
+                    actorIndex[info.actorId] = ActorEntry{std::string(key), it->value().size()};
+                    break;
+                case KeyKind::Digest:
+                    ++stats.digestsFound;
+                    if (isRemoved(bounds, info.dim, info.x, info.z)) {
+                        deleteList.emplace_back(key);
+                        stats.bytesToDelete += key.size() + it->value().size();
+                        ++stats.digestsOutside;
+                    } else {
+                        const leveldb::Slice v = it->value();
+                        for (size_t off = 0; off + 8 <= v.size(); off += 8)
+                            digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
+                    }
+                    break;
+                case KeyKind::Chunk:
+                    ++stats.chunksFound;
+                    if (isRemoved(bounds, info.dim, info.x, info.z)) {
+                        deleteList.emplace_back(key);
+                        stats.bytesToDelete += key.size() + it->value().size();
+                        ++stats.chunksOutside;
+                    }
+                    break;
+            }
+        }
+        scanStatus = it->status();
+    }
+    r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
+    r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
+    r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
+    r.log(" |- Chunk data in this dimension, outside of safe area: " + std::to_string(stats.chunksOutside));
+    if (!scanStatus.ok()) {
+        // A scan that stopped early has not seen every digest, so entities it
+        // thinks are unlisted may be listed after all: deleting anything now
+        // could destroy live data.
+        r.log("Error reading the database: " + scanStatus.ToString());
+        r.log(" |- Nothing was deleted.");
+        r.progress(100);
+        r.label("Done...");
+        r.format("");
+        if (statsOut) *statsOut = stats;
+        return false;
+    }
+    r.log(" |- Scanning database complete.");
+
+    // Step [3/6]: entities that no kept digest lists.
+    r.progress(0);
+    r.label("[3/6] Scanning Entity Data...");
+    r.format("%p%");
+    r.log("");
+    r.log("-> Scanning entity data.");
+    r.log(" |- Please wait...");
+    {
+        ProgressRule rule(r);
+        uint64_t i = 0;
+        for (const auto& [id, entry] : actorIndex) {
+            rule.step(i++, actorIndex.size());
+            if (digestIndex.find(id) == digestIndex.end()) {
+                ++stats.lostEntities;
+                deleteList.push_back(entry.key);
+                stats.bytesToDelete += entry.key.size() + entry.valueSize;
+            }
+        }
+    }
+    if (stats.lostEntities < 1)
+        r.log(" |- No lost entities found. ");
+    else
+        r.log(" |- Found " + std::to_string(stats.lostEntities) + " lost entities in the world!");
+
+    // Step [4/6]: ids that kept digests list but no entity record backs.
+    r.log("");
+    r.log("-> Scanning entity digest values.");
+    r.log(" |- Please wait...");
+    r.progress(0);
+    r.label("[4/6] Scanning Digest Data...");
+    r.format("%p%");
+    if (digestIndex.empty()) {
+        r.log(" |- No lost entity digest values found.");
+    } else {
+        ProgressRule rule(r);
+        uint64_t i = 0;
+        for (const auto& [id, digestKey] : digestIndex) {
+            rule.step(i++, digestIndex.size());
+            if (actorIndex.find(id) != actorIndex.end()) continue;
+            ++stats.lostDigestValues;
+            std::string value;
+            if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
+            std::string kept;
+            kept.reserve(value.size());
+            size_t off = 0;
+            for (; off + 8 <= value.size(); off += 8)
+                if (readActorIdBE(value.data() + off) != id) kept.append(value, off, 8);
+            kept.append(value, off, std::string::npos);  // a ragged tail is not ours to judge
+            if (!dryRun) db->Put(leveldb::WriteOptions(), digestKey, kept);
+        }
+        if (stats.lostDigestValues < 1)
+            r.log(" |- No lost entity digest values found.");
+        else
+            r.log(" |- Found " + std::to_string(stats.lostDigestValues) + " lost entity digest values!");
+    }
+    actorIndex.clear();
+    digestIndex.clear();
+
+    // Step [5/6]: everything picked, in one batch.
+    r.log("");
+    r.log("-> Deleting data.");
+    r.log(" |- Please wait...");
+    r.progress(0);
+    r.label("[5/6] Deleting Data...");
+    r.format("%p%");
+    if (deleteList.empty()) {
+        r.log(" |- No Chunk, digest or entity keys to delete.");
+    } else {
+        leveldb::WriteBatch batch;
+        {
+            ProgressRule rule(r);
+            const uint64_t n = deleteList.size();
+            for (uint64_t i = 0; i < n; ++i) {
+                rule.step(i, n);
+                batch.Delete(deleteList[i]);
+                std::string().swap(deleteList[i]);  // the batch holds its own copy
+            }
+            std::vector<std::string>().swap(deleteList);
+        }
+        const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
+        const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
+        const std::string entityLine = std::to_string(stats.lostEntities) + " entity keys from world.";
+        if (dryRun) {
+            r.log(" |- Would delete " + chunkLine);
+            r.log(" |- Would delete " + digestLine);
+            r.log(" |- Would delete " + entityLine);
+            r.log(" |- Dry run: nothing was deleted.");
+        } else {
+            leveldb::WriteOptions wo;
+            wo.sync = true;
+            if (db->Write(wo, &batch).ok()) {
+                stats.deleted = true;
+                r.log(" |- Deleted " + chunkLine);
+                r.log(" |- Deleted " + digestLine);
+                r.log(" |- Deleted " + entityLine);
+            } else {
+                r.log("Error deleting database keys!");
+                ok = false;
+            }
+        }
+    }
+
+    // Step [6/6].
+    uint64_t portalsRemoved = 0;
+    if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun)) ok = false;
+    stats.portalRecordsRemoved = portalsRemoved;
+    if (statsOut) *statsOut = stats;
+    return ok;
+}
+
+int optimizeWorld(leveldb::DB* db, Reporter& r) {
+    const leveldb::Status first = db->CompactRange(nullptr, nullptr);
+    const leveldb::Status second = db->CompactRange(nullptr, nullptr);
+    const bool ok = first.ok() && second.ok();
+    r.label("Finished Optimizing...");
+    r.format("Optimized");
+    r.progress(100);
+    if (!ok) r.log("Error optimizing the database: " + (first.ok() ? second : first).ToString());
+    return ok ? 100 : -1;
+}
+
+bool runOptimize(leveldb::DB* db, Reporter& r) {
+    r.label("Optimizing World... This can take a long time!");
+    r.progress(0);
+    OptimizeGate gate(r);
+    auto task = [db, &gate]() -> int {
+        try {
+            return optimizeWorld(db, gate);
+        } catch (const std::exception& e) {
+            gate.log(std::string("Error optimizing the database: ") + e.what());
+        } catch (...) {
+            gate.log("Error optimizing the database.");
+        }
+        return -1;
+    };
+    std::future<int> done;
+    try {
+        done = std::async(std::launch::async, task);
+    } catch (const std::system_error&) {
+        return task() == 100;  // no second thread to be had: compact without the animation
+    }
+    DotAnimation dots;
+    while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        gate.dot(dots.next());
+        done.wait_for(std::chrono::milliseconds(100));
+    }
+    return done.get() == 100;
+}
+
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* stats) {
+    const auto start = std::chrono::steady_clock::now();
+    RunStatus status = RunStatus::Completed;
+    leveldb::DB* db = nullptr;
+    std::unique_ptr<WorldOptions> options;
+    try {
+        r.log("");
+        r.log("-> Starting Process...");
+        r.log("-> Setting LevelDB options...");
+        options = std::make_unique<WorldOptions>(runOptions.dryRun);
+        const std::string name = worldName(values.worldDir);
+        r.log(" |- Loading " + name + " world...");
+        const leveldb::Status opened = leveldb::DB::Open(options->options, values.worldDir + "/db", &db);
+        if (opened.ok()) {
+            r.log(" |- Source World database opened successfully");
+        } else {
+            db = nullptr;
+            r.log(" |- Opening Source World : " + name + " failed.");
+            r.log(" |- " + opened.ToString());
+            status = RunStatus::OpenFailed;
+        }
+        if (db && anyDimensionSelected(values)) {
+            const PruneBounds bounds = narrowBounds(values);
+            r.log("");
+            const char* headings[3] = {"-> Overworld Dimension Coordinates...",
+                                       "-> Nether Dimension Coordinates...",
+                                       "-> End Dimension Coordinates..."};
+            for (int d = 0; d < 3; ++d) {
+                const DimensionBounds& b = bounds.dims[d];
+                if (!b.trim) continue;
+                // 64-bit products: a saturated bound times 16 must not wrap in the log.
+                auto blocks = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                r.log(headings[d]);
+                r.log(" |- Block Coordinates: " + blocks(b.chunkX1) + "," + blocks(b.chunkZ1) + " to " +
+                      blocks(b.chunkX2) + "," + blocks(b.chunkZ2));
+                r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
+                      " to " + std::to_string(b.chunkX2) + "," + std::to_string(b.chunkZ2));
+            }
+            r.log("");
+            r.log("-> Calculating Database Size.");
+            r.log(" | -Please wait...");
+            const int count = calculateDatabaseSize(db, r);
+            if (count < 0) {
+                r.log("Error reading the database while counting its keys; nothing was changed.");
+                status = RunStatus::Failed;
+            } else {
+                r.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
+                r.log("");
+                r.log("-> Scanning database...");
+                r.log(" |- Please wait...");
+                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun))
+                    status = RunStatus::Failed;
+            }
+        }
+        if (db && values.optimize) {
+            if (status != RunStatus::Completed) {
+                // Compacting rewrites every table; not on a database that just failed us.
+                r.log("");
+                r.log("-> Optimize skipped because of the error above.");
+            } else if (runOptions.dryRun) {
+                r.log("");
+                r.log("-> Dry run: the database is not optimized.");
+            } else if (!runOptimize(db, r)) {
+                status = RunStatus::Failed;
+            }
+        }
+    } catch (const std::exception& e) {
+        r.log(std::string("Error: ") + e.what());
+        if (status == RunStatus::Completed) status = RunStatus::Failed;
+    } catch (...) {
+        r.log("Error: the run stopped unexpectedly.");
+        if (status == RunStatus::Completed) status = RunStatus::Failed;
+    }
+    // Closing never throws past here: reporting is the caller's code, so guard it too.
+    try {
+        r.log("");
+        r.log(status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
+        r.label(status == RunStatus::Completed ? "Done." : "Failed.");
+        r.log(" |- Closing Database...");
+    } catch (...) {
+    }
+    delete db;  // only what was opened
+    options.reset();
+    try {
+        r.log(" |- Done.");
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        r.log("\nProcess took " + formatElapsed(ms));
+    } catch (...) {
+    }
+    return status;
+}

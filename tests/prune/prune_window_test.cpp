@@ -1,0 +1,321 @@
+// The prune window: its console and progress display, and whole trims run
+// through receivePruneValues on temporary copies of real worlds.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/constants.h"
+#include "engine/prune_run.h"
+#include "leveldb/db.h"
+#include "prune/prunewindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Presses OK on whichever message box comes up and remembers what it said, so a
+// run that ends in a modal box never blocks the test.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            titles << box->windowTitle();
+            texts << box->text();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        timer_.start(20);
+    }
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// World files in the shared folder are read-only; the copy must be writable.
+void copyWorld(const QString& from, const QString& to) {
+    fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(to.toStdString()))
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(to.toStdString(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+std::map<std::string, QByteArray> readFolder(const QString& dir) {
+    std::map<std::string, QByteArray> files;
+    for (const auto& entry : fs::directory_iterator(dir.toStdString())) {
+        QFile f(QString::fromStdString(entry.path().string()));
+        if (f.open(QIODevice::ReadOnly))
+            files[entry.path().filename().string()] = f.readAll();
+    }
+    return files;
+}
+
+QPlainTextEdit* consoleOf(pruneWindow& w) { return w.findChild<QPlainTextEdit*>("console"); }
+
+QStringList consoleLines(pruneWindow& w) {
+    QStringList lines = consoleOf(w)->toPlainText().split('\n');
+    lines.removeLast();  // every line ends in a line feed
+    return lines;
+}
+
+QStringList logFiles() {
+    return QDir(logsFolder).entryList(QDir::Files, QDir::Name);
+}
+
+dimensionValues cutThrough() {
+    // A small area around the origin: every sample world has terrain outside it.
+    return dimensionFromBlocks(true, -32, 32, -32, 32);
+}
+
+}  // namespace
+
+class PruneWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+    QString worldsDir;
+
+    QString freshWorld(const QString& sample, const QString& folderName) {
+        const QString dir = worldsDir + "/" + folderName;
+        copyWorld(QStringLiteral(TESSELLON_WORLDS_DIR) + "/" + sample, dir);
+        return dir;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work.isValid());
+        // logs/ is relative to the working directory: keep it out of the repository.
+        QVERIFY(QDir::setCurrent(work.path()));
+        worldsDir = work.path() + "/worlds";
+        QVERIFY(QDir().mkpath(worldsDir));
+    }
+
+    void init() {
+        QDir(logsFolder).removeRecursively();
+        QVERIFY(QDir().mkpath(logsFolder));
+    }
+
+    void startsEmptyWithPlaceholder() {
+        pruneWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tessellon"));
+        QCOMPARE(w.objectName(), QStringLiteral("pruneWindow"));
+        QPlainTextEdit* console = consoleOf(w);
+        QVERIFY(console);
+        QVERIFY(console->isReadOnly());
+        QCOMPARE(console->toPlainText(), QString());
+        QCOMPARE(console->placeholderText(), QStringLiteral("Trim Started..."));
+        QCOMPARE(w.findChild<QLabel*>("progressLabel")->text(), QStringLiteral("Starting..."));
+        QCOMPARE(w.findChild<QProgressBar*>("progressBar")->value(), 0);
+    }
+
+    void appendsLines_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three letters") << QStringList{"a", "b", "c"} << QStringLiteral("a\nb\nc\n");
+        QTest::newRow("empty line") << QStringList{""} << QStringLiteral("\n");
+        QTest::newRow("line holding a line feed") << QStringList{"x\ny", "z"} << QStringLiteral("x\ny\nz\n");
+        QStringList many;
+        QString manyText;
+        for (int i = 0; i < 200; ++i) {
+            many << QString::number(i);
+            manyText += QString::number(i) + "\n";
+        }
+        QTest::newRow("more than a screenful") << many << manyText;
+    }
+
+    void appendsLines() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, expected);
+        pruneWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QString& line : lines)
+            w.appendPLog(line);
+        QPlainTextEdit* console = consoleOf(w);
+        QCOMPARE(console->toPlainText(), expected);
+        // The newest line stays in view.
+        QCOMPARE(console->verticalScrollBar()->value(), console->verticalScrollBar()->maximum());
+        QVERIFY(console->textCursor().atEnd());
+        QVERIFY(!console->textCursor().hasSelection());
+    }
+
+    void progressSlots_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<int>("shownValue");
+        QTest::newRow("percentage") << "%p%" << 100 << "100%" << 100;
+        QTest::newRow("word instead of number") << "Scanning..." << 37 << "Scanning..." << 37;
+        QTest::newRow("value out of range is ignored") << "%p%" << 150 << "40%" << 40;
+    }
+
+    void progressSlots() {
+        QFETCH(QString, format);
+        QFETCH(int, value);
+        QFETCH(QString, shownText);
+        QFETCH(int, shownValue);
+        pruneWindow w;
+        QProgressBar* bar = w.findChild<QProgressBar*>("progressBar");
+        w.receiveProgress(40);
+        w.receiveProgressFormat(format);
+        w.receiveProgress(value);
+        QCOMPARE(bar->value(), shownValue);
+        QCOMPARE(bar->text(), shownText);
+        w.receiveProgressLabel("[2/6] Scanning Database...");
+        QCOMPARE(w.findChild<QLabel*>("progressLabel")->text(), QStringLiteral("[2/6] Scanning Database..."));
+    }
+
+    void everyCloseEmitsOnce() {
+        pruneWindow w;
+        QSignalSpy spy(&w, &pruneWindow::closingPruneWindow);
+        for (int round = 1; round <= 2; ++round) {
+            w.show();
+            QVERIFY(w.close());
+            QVERIFY(!w.isVisible());
+            QCOMPARE(spy.count(), round);
+        }
+    }
+
+    void wholeTrimWithBackup() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "abc");
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.optimize = true;
+        values.overworld = cutThrough();
+
+        pruneWindow w;
+        w.show();
+        BoxAnswerer answers;
+        w.receivePruneValues(values, true);
+
+        QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
+        QCOMPARE(answers.texts, QStringList{"The prune process is complete.\nYou can now safely exit the app."});
+
+        const QStringList lines = consoleLines(w);
+        QVERIFY(lines.size() > 10);
+        QCOMPARE(lines[0], QString(65, '#'));
+        QCOMPARE(lines[1], QStringLiteral("# Prune v") + pruneVersion);
+        QCOMPARE(lines[2], QStringLiteral("# "));
+        const int bannerEnd = lines.indexOf(QString(60, '#'));
+        QVERIFY(bannerEnd > 2);
+        QCOMPARE(lines[bannerEnd + 1], QString());
+        QCOMPARE(lines[bannerEnd + 2], QStringLiteral("Prune Program Started."));
+
+        // The backup ends before the run starts, and both report in order.
+        const int backupStart = lines.indexOf("->Creating Backup...");
+        const int backupEnd = lines.indexOf(" |- Backup Complete.");
+        const int runStart = lines.indexOf("-> Starting Process...");
+        QVERIFY(backupStart > bannerEnd);
+        QVERIFY(backupEnd > backupStart);
+        QVERIFY(runStart > backupEnd);
+        QVERIFY(lines.indexOf("->Process Complete.") > runStart);
+
+        const QString backupDir = worldsDir + "/abc-Backup[1]";
+        QVERIFY(QDir(backupDir + "/db").exists());
+        QFile levelName(backupDir + "/" + levelNameFile);
+        QVERIFY(levelName.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(levelName.readAll()).trimmed(), QStringLiteral("abc-Backup[1]"));
+
+        // The log file is the console as it was before its own line was added.
+        const QStringList logs = logFiles();
+        QCOMPARE(logs.size(), 1);
+        QVERIFY(QRegularExpression("^Prune \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$").match(logs[0]).hasMatch());
+        const QString logPath = logsFolder + "/" + logs[0];
+        QCOMPARE(lines.last(), QStringLiteral("Log file saved at: ") + logPath);
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList logLines = QString::fromUtf8(log.readAll()).split('\n');
+        QCOMPARE(logLines.mid(0, logLines.size() - 1), lines.mid(0, lines.size() - 1));
+        QCOMPARE(logLines.last(), QString());  // ends with a line feed
+        QCOMPARE(logLines.first(), QString(65, '#'));
+        QVERIFY2(logLines[logLines.size() - 2].startsWith("Process took "), qPrintable(logLines[logLines.size() - 2]));
+    }
+
+    void missingLogsFolderIsReported() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "nologs");
+        QVERIFY(QDir(logsFolder).removeRecursively());
+        pruneValues values;  // nothing selected: the run only opens and closes
+        values.worldDir = world.toStdString();
+
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, false);
+
+        const QStringList lines = consoleLines(w);
+        QCOMPARE(lines.last(), QStringLiteral("There was an error saving the log file!"));
+        QVERIFY(!lines.contains("->Creating Backup..."));
+        QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
+        QVERIFY(!QDir(logsFolder).exists());  // never created behind the user's back
+    }
+
+    void failedBackupLeavesWorldUntouched() {
+        // A folder name the file system accepts but whose "-Backup[1]" sibling is
+        // one character too long: the copy fails whoever runs the test, root included.
+        const QString name(255 - int(QStringLiteral("-Backup[1]").size()) + 1, 'w');
+        const QString world = freshWorld("rbedrock-example2-1.21.72", name);
+        const auto before = readFolder(world + "/db");
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.optimize = true;
+        values.overworld = cutThrough();
+
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, true);
+
+        QCOMPARE(answers.titles, QStringList{"Prune Stopped..."});
+        QVERIFY2(answers.texts.value(0).contains("world was not changed"), qPrintable(answers.texts.value(0)));
+        const QStringList lines = consoleLines(w);
+        QVERIFY(lines.contains("->Creating Backup..."));
+        QVERIFY(!lines.contains("-> Starting Process..."));
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith("File Copy Error: "); }));
+        QCOMPARE(readFolder(world + "/db"), before);
+        QCOMPARE(logFiles().size(), 1);
+    }
+
+    void databaseInUseIsNotReportedAsComplete() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "busy");
+        WorldOptions holderOptions;
+        leveldb::DB* holder = nullptr;
+        QVERIFY(leveldb::DB::Open(holderOptions.options, (world + "/db").toStdString(), &holder).ok());
+        std::unique_ptr<leveldb::DB> hold(holder);
+
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, false);
+
+        QVERIFY(consoleLines(w).contains(" |- Opening Source World : busy failed."));
+        QCOMPARE(answers.titles, QStringList{"Prune Failed..."});
+        QCOMPARE(answers.texts, QStringList{"The prune process did not complete.\nSee the log for details."});
+    }
+};
+
+QTEST_MAIN(PruneWindowTest)
+#include "prune_window_test.moc"

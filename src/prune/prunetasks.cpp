@@ -1,6 +1,7 @@
 // The trim as the window runs it: banner, backup, prune run, log file, closing
 // box; and the worker tasks, which only adapt the engine's Reporter to this
 // window's signals.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -104,6 +105,11 @@ int pruneWindow::waitFor(QFuture<int> future) {
     connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     watcher.setFuture(future);
     loop.exec();
+    // The loop also ends when the program is quitting (the user closed the last
+    // window). A trim is never abandoned halfway, and the task's last reports
+    // still belong in the console before the log is saved.
+    future.waitForFinished();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return future.result();
 }
 

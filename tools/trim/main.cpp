@@ -1,0 +1,291 @@
+// tessellon-trim: the same trim as the window, for servers and scripts.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+#include "engine/backup.h"
+#include "engine/prune_run.h"
+#include "engine/prune_values.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitCannotOpen = 3;
+
+const char* const kUsage =
+    "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
+    "                            [--optimize] [--backup] [--dry-run] [--log FILE]\n"
+    "\n"
+    "Deletes the chunks, digests, entities and portal records of each named dimension\n"
+    "that lie outside the given rectangle of block coordinates.\n"
+    "  --overworld, --nether, --end  the safe area in blocks; naming a dimension trims it\n"
+    "  --optimize   compact the database afterwards\n"
+    "  --backup     copy the world to a numbered backup folder first\n"
+    "  --dry-run    scan and report what would be deleted; change no file\n"
+    "  --log FILE   also write the log to FILE\n"
+    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened.\n";
+
+struct Args {
+    std::string world;
+    std::optional<dimensionValues> dims[3];
+    bool optimize = false;
+    bool backup = false;
+    bool dryRun = false;
+    std::optional<std::string> logFile;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// A whole signed 64-bit decimal number, nothing before or after it.
+bool parseInt64(const std::string& text, int64_t* out) {
+    if (text.empty()) return false;
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') i = 1;
+    if (i == text.size()) return false;
+    uint64_t magnitude = 0;
+    const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    *out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+    return true;
+}
+
+dimensionValues parseArea(const std::string& option, const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4)
+        throw UsageError{option + " needs four block coordinates X1,Z1,X2,Z2, got \"" + text + "\""};
+    int64_t v[4];
+    for (int i = 0; i < 4; ++i)
+        if (!parseInt64(parts[i], &v[i]))
+            throw UsageError{option + ": \"" + parts[i] + "\" is not a whole number of blocks"};
+    return dimensionFromBlocks(true, v[0], v[2], v[1], v[3]);
+}
+
+Args parseArgs(int argc, char** argv) {
+    Args a;
+    bool haveWorld = false;
+    const char* names[3] = {"--overworld", "--nether", "--end"};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (arg.rfind("--", 0) == 0) {
+            const size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        auto value = [&]() -> std::string {
+            if (hasInline) return inlineValue;
+            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+            return argv[++i];
+        };
+        auto flag = [&](bool* target) {
+            if (hasInline) throw UsageError{arg + " takes no value"};
+            *target = true;
+        };
+        bool matched = false;
+        for (int d = 0; d < 3; ++d) {
+            if (arg != names[d]) continue;
+            if (a.dims[d]) throw UsageError{arg + " is given twice"};
+            a.dims[d] = parseArea(arg, value());
+            matched = true;
+        }
+        if (matched) continue;
+        if (arg == "--optimize") flag(&a.optimize);
+        else if (arg == "--backup") flag(&a.backup);
+        else if (arg == "--dry-run") flag(&a.dryRun);
+        else if (arg == "--log") {
+            if (a.logFile) throw UsageError{"--log is given twice"};
+            a.logFile = value();
+            if (a.logFile->empty()) throw UsageError{"--log needs a file name"};
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"unknown option " + arg};
+        } else {
+            if (haveWorld) throw UsageError{"only one world folder can be given, got \"" + a.world + "\" and \"" + arg + "\""};
+            a.world = arg;
+            haveWorld = true;
+        }
+    }
+    if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize)
+        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, or give --optimize"};
+    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    return a;
+}
+
+// Log lines to stdout (and the log file) as they come; the step and bar as one
+// rewritten line on stderr when someone is watching it.
+class ConsoleReporter : public Reporter {
+public:
+    ConsoleReporter(std::ofstream* logFile, bool showProgress) : logFile_(logFile), showProgress_(showProgress) {}
+    ~ConsoleReporter() override { clearProgress(); }
+
+    void log(const std::string& line) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clearProgressLocked();
+        std::cout << line << '\n' << std::flush;
+        if (logFile_) *logFile_ << line << '\n' << std::flush;
+        drawLocked();
+    }
+    void progress(int percent) override { update([&] { percent_ = percent; }); }
+    void format(const std::string& text) override { update([&] { format_ = text; }); }
+    void label(const std::string& text) override { update([&] { label_ = text; }); }
+
+    void clearProgress() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clearProgressLocked();
+    }
+
+private:
+    template <class F>
+    void update(F f) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        f();
+        drawLocked();
+    }
+    void drawLocked() {
+        if (!showProgress_ || label_.empty()) return;
+        std::string bar = format_;
+        const size_t at = bar.find("%p%");
+        if (at != std::string::npos) bar.replace(at, 3, std::to_string(percent_) + "%");
+        std::cerr << "\r\033[K" << label_ << (bar.empty() ? "" : " " + bar) << std::flush;
+        drawn_ = true;
+    }
+    void clearProgressLocked() {
+        if (!drawn_) return;
+        std::cerr << "\r\033[K" << std::flush;
+        drawn_ = false;
+    }
+
+    std::mutex mutex_;
+    std::ofstream* logFile_;
+    bool showProgress_;
+    bool drawn_ = false;
+    std::string label_, format_;
+    int percent_ = 0;
+};
+
+std::string homeFolder() {
+#ifdef _WIN32
+    const char* home = std::getenv("USERPROFILE");
+#else
+    const char* home = std::getenv("HOME");
+#endif
+    return home ? home : ".";
+}
+
+std::string normalizeWorldPath(std::string path) {
+#ifdef _WIN32
+    for (char& c : path)
+        if (c == '\\') c = '/';
+#endif
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return kExitOk;
+        }
+    }
+    Args args;
+    try {
+        args = parseArgs(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "tessellon-trim: " << e.message << "\n\n" << kUsage;
+        return kExitUsage;
+    }
+    args.world = normalizeWorldPath(args.world);
+
+    // A world is a folder with its name file and a database; anything else is not
+    // opened at all, so a typo can never create or change files somewhere.
+    if (!platform::isDirectory(args.world)) {
+        std::cerr << "tessellon-trim: " << args.world << " is not a folder\n";
+        return kExitCannotOpen;
+    }
+    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+        std::cerr << "tessellon-trim: " << args.world << " is not a world folder (it needs levelname.txt and db)\n";
+        return kExitCannotOpen;
+    }
+
+    std::ofstream logFile;
+    if (args.logFile) {
+        logFile.open(*args.logFile, std::ios::out | std::ios::trunc);
+        if (!logFile) {
+            std::cerr << "tessellon-trim: cannot write the log file " << *args.logFile << ": "
+                      << std::strerror(errno) << "\n";
+            return kExitUsage;
+        }
+    }
+
+    ConsoleReporter reporter(args.logFile ? &logFile : nullptr, isatty(fileno(stderr)) != 0);
+    try {
+        if (args.backup) {
+            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
+            if (!backup.ok) {
+                reporter.log(" |- The trim was not started.");
+                return kExitFailure;
+            }
+        }
+        pruneValues values;
+        values.worldDir = args.world;
+        values.optimize = args.optimize;
+        if (args.dims[0]) values.overworld = *args.dims[0];
+        if (args.dims[1]) values.nether = *args.dims[1];
+        if (args.dims[2]) values.end = *args.dims[2];
+        RunOptions options;
+        options.dryRun = args.dryRun;
+        const RunStatus status = runPrune(values, reporter, options);
+        reporter.clearProgress();
+        switch (status) {
+            case RunStatus::Completed: return kExitOk;
+            case RunStatus::OpenFailed: return kExitCannotOpen;
+            case RunStatus::Failed: return kExitFailure;
+        }
+    } catch (const std::exception& e) {
+        reporter.clearProgress();
+        std::cerr << "tessellon-trim: " << e.what() << "\n";
+    }
+    return kExitFailure;
+}

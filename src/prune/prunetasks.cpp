@@ -61,7 +61,6 @@ int pruneWindow::backupWorld(QString worldDir) {
     return guarded(r, [&] {
         const BackupResult result =
             ::backupWorld(worldDir.toStdString(), QDir::homePath().toStdString(), r);
-        lastBackupPath = QString::fromStdString(result.backupPath);
         return result.ok ? 100 : 0;
     });
 }
@@ -144,12 +143,10 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     bool pruneCompleted = false;
     if (backupFailed) {
         // Trimming without the backup the user asked for could cost them their
-        // world, so stop here and leave the partial copy for inspection.
+        // world. The backup task has already logged the error and where the
+        // partial copy is; it stays there for inspection.
         appendPLog(QString());
         appendPLog(QStringLiteral("-> The backup failed, so the trim was not started."));
-        appendPLog(QStringLiteral(" |- Your world was not changed."));
-        if (!lastBackupPath.isEmpty())
-            appendPLog(QStringLiteral(" |- The incomplete backup was left at ") + lastBackupPath);
     } else {
         const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runPrune, values));
         pruneCompleted = result == 100;

@@ -81,9 +81,6 @@ private:
     int waitFor(QFuture<int> future);
 
     Ui_pruneWindow ui;
-    // Where the last backup went (complete or not); written by the backup task
-    // before its future finishes, read on the UI thread after the wait.
-    QString lastBackupPath;
 };
 
 Q_DECLARE_METATYPE(pruneValues)

@@ -1,0 +1,244 @@
+#include "world/worldwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "app/constants.h"
+#include "prune/prunewindow.h"
+#include "world/trimsettings.h"
+
+namespace {
+
+const char* const sectionNames[3] = {"Overworld", "Nether", "End"};
+
+QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
+
+// Anything that is not a whole decimal number (empty, a lone "-", "12a", "1.5")
+// counts as 0.
+int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); }
+
+}  // namespace
+
+worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
+    ui.setupUi(this);
+
+    QLineEdit* const fields[] = {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2,
+                                 ui.netherX1,    ui.netherX2,    ui.netherZ1,    ui.netherZ2,
+                                 ui.endX1,       ui.endX2,       ui.endZ1,       ui.endZ2};
+    for (QLineEdit* f : fields) connect(f, SIGNAL(textEdited(QString)), this, SLOT(valueChanged()));
+    QCheckBox* const boxes[] = {ui.overworldCheck, ui.netherCheck, ui.endCheck, ui.optimizeCheck};
+    for (QCheckBox* b : boxes) connect(b, SIGNAL(stateChanged(int)), this, SLOT(inputChecked()));
+    connect(ui.pruneButton, SIGNAL(clicked()), this, SLOT(pruneWorld()));
+
+    statusBar()->showMessage(versionText);
+    setWindowTitle(appTitle);
+
+    // Every action but the two placeholders and the duplicate profile entry
+    // answers through the menu handler.
+    QAction* const menuActions[] = {
+        ui.actionOpen,          ui.actionSave,           ui.actionExit,
+        ui.actionCut,           ui.actionCopy,           ui.actionPaste,
+        ui.actionPendingTicks,  ui.actionPrune,          ui.actionResetEnd,
+        ui.actionResetNether,   ui.actionRemovePortals,  ui.actionResetVillages,
+        ui.actionResetPlayers,  ui.actionResetWorld,     ui.actionPreferences,
+        ui.actionProfileSelect, ui.actionProfileSave,    ui.actionAbout,
+        ui.actionCheckUpdates,  ui.actionEnableAchievements, ui.actionOptimize,
+        ui.actionWorldSpawn,    ui.actionResetPlayerLocations, ui.actionOPS,
+        ui.actionResetDragon,   ui.actionResetOverworld, ui.actionMobDespawn,
+        ui.actionHostileMobs,   ui.actionPassiveMobs,    ui.actionRemoveEntities,
+        ui.actionRemoveBlocks,  ui.actionDeleteRegions,  ui.actionDeleteChunks,
+    };
+    for (QAction* a : menuActions) connect(a, SIGNAL(triggered()), this, SLOT(onMenuActionTriggered()));
+}
+
+worldWindow::~worldWindow() = default;
+
+void worldWindow::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+
+void worldWindow::onMenuActionTriggered() {
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action) return;
+    const QString name = action->objectName();
+    if (name == QLatin1String("actionOpen")) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("Confirm Close Window"),
+            QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer == QMessageBox::Yes) {
+            emit closingWindow();
+            close();
+        }
+    } else if (name == QLatin1String("actionExit")) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("Confirm Exit"),
+            QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer == QMessageBox::Yes) {
+            emit exitAll();
+            close();
+        }
+    } else if (name == QLatin1String("actionAbout")) {
+        actionAbout();
+    } else {
+        QMessageBox::information(this, QCoreApplication::translate("worldWindow", "Error:"),
+                                 QStringLiteral("This feature has not been implemented yet"), QMessageBox::Ok);
+    }
+}
+
+void worldWindow::actionAbout() {
+    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText +
+                         QStringLiteral("</p>");
+    QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
+}
+
+void worldWindow::pruneWindowClosed() {}
+
+dimensionBounds worldWindow::readDimensionFields(int dimension) const {
+    const QLineEdit* const fields[3][4] = {
+        {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2},
+        {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2},
+        {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2},
+    };
+    dimensionBounds d;
+    d.dimension = dimension;
+    d.x1 = fieldValue(fields[dimension][0]);
+    d.x2 = fieldValue(fields[dimension][1]);
+    d.z1 = fieldValue(fields[dimension][2]);
+    d.z2 = fieldValue(fields[dimension][3]);
+    return d;
+}
+
+void worldWindow::showDimensionBounds(dimensionBounds b) {
+    struct widgets {
+        QLineEdit *x1, *x2, *z1, *z2;
+        QLabel *xRange, *zRange, *chunks;
+    };
+    widgets w;
+    switch (b.dimension) {
+        case 0:
+            w = {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2,
+                 ui.overworldXCoords, ui.overworldZCoords, ui.overworldCoords};
+            break;
+        case 1:
+            w = {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2,
+                 ui.netherXCoords, ui.netherZCoords, ui.netherCoords};
+            break;
+        case 2:
+            w = {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2, ui.endXCoords, ui.endZCoords, ui.endCoords};
+            break;
+        default:
+            return;
+    }
+    w.x1->setText(number(b.x1));
+    w.x2->setText(number(b.x2));
+    w.z1->setText(number(b.z1));
+    w.z2->setText(number(b.z2));
+    w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
+    w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
+    w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
+                      QStringLiteral(" to ") + number(b.chunkX2) + QStringLiteral(",") + number(b.chunkZ2) +
+                      QStringLiteral(")"));
+}
+
+void worldWindow::receiveWorldDirectory(QString dir) {
+    worldDir = dir;
+    const QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile);
+    setWindowTitle(appTitle + QStringLiteral(" - ") + name);
+
+    for (int dim = 0; dim < 3; ++dim) {
+        dimensionBounds d = readDimensionSettings(QString::fromLatin1(sectionNames[dim]));
+        d.dimension = dim;
+        showDimensionBounds(computeDimensionBounds(d));
+    }
+
+    const QString optimize = readSettingText(QStringLiteral("Options"), QStringLiteral("optimize"));
+    const QString overworld = readSettingText(QStringLiteral("Overworld"), QStringLiteral("trim"));
+    const QString nether = readSettingText(QStringLiteral("Nether"), QStringLiteral("trim"));
+    const QString end = readSettingText(QStringLiteral("End"), QStringLiteral("trim"));
+    const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
+    ui.optimizeCheck->setChecked(optimize == yes);
+    ui.overworldCheck->setChecked(overworld == yes);
+    ui.netherCheck->setChecked(nether == yes);
+    ui.endCheck->setChecked(end == yes);
+}
+
+void worldWindow::valueChanged() {
+    QVector<settingEntry> entries;
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
+        showDimensionBounds(d);
+        const QString section = QString::fromLatin1(sectionNames[dim]);
+        entries.push_back({section, QStringLiteral("x1"), number(d.x1)});
+        entries.push_back({section, QStringLiteral("x2"), number(d.x2)});
+        entries.push_back({section, QStringLiteral("z1"), number(d.z1)});
+        entries.push_back({section, QStringLiteral("z2"), number(d.z2)});
+    }
+    // One replacement of the file per keystroke rather than twelve.
+    writeSettings(entries);
+}
+
+void worldWindow::pruneWorld() {
+    pruneValues values;
+    values.worldDir = worldDir.toStdString();
+    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
+    const QCheckBox* const includes[3] = {ui.overworldCheck, ui.netherCheck, ui.endCheck};
+
+    QVector<settingEntry> entries;
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
+        dimensionValues& t = *targets[dim];
+        t.trim = includes[dim]->checkState() != Qt::Unchecked;
+        t.chunkX1 = d.chunkX1;
+        t.chunkX2 = d.chunkX2;
+        t.chunkZ1 = d.chunkZ1;
+        t.chunkZ2 = d.chunkZ2;
+        const QString section = QString::fromLatin1(sectionNames[dim]);
+        entries.push_back({section, QStringLiteral("x1"), number(d.blockX1)});
+        entries.push_back({section, QStringLiteral("x2"), number(d.blockX2)});
+        entries.push_back({section, QStringLiteral("z1"), number(d.blockZ1)});
+        entries.push_back({section, QStringLiteral("z2"), number(d.blockZ2)});
+    }
+    // Stored before the checks, so the aligned values are remembered even when
+    // the trim is refused or cancelled.
+    writeSettings(entries);
+    values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
+
+    if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
+        if (!values.optimize) {
+            QMessageBox::warning(this, QStringLiteral("No dimensions selected..."),
+                                 QStringLiteral("You must select at least one dimension to trim or enable the "
+                                                "optimize feature to just optimize the world."),
+                                 QMessageBox::Ok);
+            return;
+        }
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("Optimize Only?"),
+            QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) return;
+    }
+    loadPruneWorld(values);
+}
+
+void worldWindow::loadPruneWorld(pruneValues values) {
+    const bool backup = QMessageBox::question(this, QStringLiteral("Backup World?"),
+                                              QStringLiteral("Do you want to make a backup before starting?"),
+                                              QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::NoButton) == QMessageBox::Yes;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    auto* prune = new pruneWindow();
+    connect(this, SIGNAL(sendPruneValues(pruneValues, bool)), prune, SLOT(receivePruneValues(pruneValues, bool)));
+    prune->show();
+    connect(prune, SIGNAL(closingPruneWindow()), this, SLOT(pruneWindowClosed()));
+    QApplication::restoreOverrideCursor();
+    hide();
+    emit sendPruneValues(values, backup);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The working window once a world is chosen: the safe area of each dimension,
+// the include and optimize boxes and the "Trim World" button.
+#include <QMainWindow>
+#include <QString>
+
+#include "engine/prune_values.h"
+#include "prune/prunewindow.h"  // pruneWindow, and pruneValues as a meta-type
+#include "world/dimensionbounds.h"
+
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QVBoxLayout;
+class QWidget;
+
+// The form: non-owning pointers in the order the form creates the objects; the
+// objects belong to the window through Qt's parent-child tree.
+struct Ui_worldWindow {
+    QAction* actionOpen = nullptr;
+    QAction* actionSave = nullptr;
+    QAction* actionExit = nullptr;
+    QAction* actionCut = nullptr;
+    QAction* actionCopy = nullptr;
+    QAction* actionPaste = nullptr;
+    QAction* actionPendingTicks = nullptr;
+    QAction* actionPrune = nullptr;
+    QAction* actionResetEnd = nullptr;
+    QAction* actionResetNether = nullptr;
+    QAction* actionRemovePortals = nullptr;
+    QAction* actionResetVillages = nullptr;
+    QAction* actionResetPlayers = nullptr;
+    QAction* actionResetWorld = nullptr;
+    QAction* actionPreferences = nullptr;
+    QAction* actionSelect_Profile = nullptr;
+    QAction* actionProfileSelect = nullptr;
+    QAction* actionProfileSave = nullptr;
+    QAction* actionAbout = nullptr;
+    QAction* actionCheckUpdates = nullptr;
+    QAction* actionEnableAchievements = nullptr;
+    QAction* actionOptimize = nullptr;
+    QAction* actionWorldSpawn = nullptr;
+    QAction* actionResetPlayerLocations = nullptr;
+    QAction* actionOPS = nullptr;
+    QAction* actionResetDragon = nullptr;
+    QAction* actionResetOverworld = nullptr;
+    QAction* actionMobDespawn = nullptr;
+    QAction* actionHostileMobs = nullptr;
+    QAction* actionPassiveMobs = nullptr;
+    QAction* actionRemoveEntities = nullptr;
+    QAction* actionRemoveBlocks = nullptr;
+    QAction* actionDeleteRegions = nullptr;
+    QAction* actionDeleteChunks = nullptr;
+    QAction* action_WORKING = nullptr;
+    QAction* action_TODO = nullptr;
+
+    QWidget* centralWidget = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QGridLayout* headerLayout = nullptr;
+    QLabel* headerLabel = nullptr;
+    QFrame* headerBreak = nullptr;
+
+    QGridLayout* overworldLayout = nullptr;
+    QLabel* overworldLabel = nullptr;
+    QCheckBox* overworldCheck = nullptr;
+    QLabel* overworldCoords = nullptr;
+    QLabel* overworldX = nullptr;
+    QLineEdit* overworldX1 = nullptr;
+    QLineEdit* overworldX2 = nullptr;
+    QLabel* overworldXCoords = nullptr;
+    QLabel* overworldZ = nullptr;
+    QLineEdit* overworldZ1 = nullptr;
+    QLineEdit* overworldZ2 = nullptr;
+    QLabel* overworldZCoords = nullptr;
+    QFrame* overworldBreak = nullptr;
+
+    QGridLayout* netherLayout = nullptr;
+    QLabel* netherLabel = nullptr;
+    QCheckBox* netherCheck = nullptr;
+    QLabel* netherCoords = nullptr;
+    QLabel* netherX = nullptr;
+    QLineEdit* netherX1 = nullptr;
+    QLineEdit* netherX2 = nullptr;
+    QLabel* netherXCoords = nullptr;
+    QLabel* netherZ = nullptr;
+    QLineEdit* netherZ1 = nullptr;
+    QLineEdit* netherZ2 = nullptr;
+    QLabel* netherZCoords = nullptr;
+    QFrame* netherBreak = nullptr;
+
+    QGridLayout* endLayout = nullptr;
+    QLabel* endLabel = nullptr;
+    QCheckBox* endCheck = nullptr;
+    QLabel* endCoords = nullptr;
+    QLabel* endX = nullptr;
+    QLineEdit* endX1 = nullptr;
+    QLineEdit* endX2 = nullptr;
+    QLabel* endXCoords = nullptr;
+    QLabel* endZ = nullptr;
+    QLineEdit* endZ1 = nullptr;
+    QLineEdit* endZ2 = nullptr;
+    QLabel* endZCoords = nullptr;
+    QFrame* endBreak = nullptr;
+
+    QHBoxLayout* footerLayout = nullptr;
+    QPushButton* pruneButton = nullptr;
+    QCheckBox* optimizeCheck = nullptr;
+    QMenuBar* menubar = nullptr;
+    QMenu* menuFile = nullptr;
+    QStatusBar* statusbar = nullptr;
+
+    void setupUi(QMainWindow* window);
+    void retranslateUi(QMainWindow* window);
+};
+
+class worldWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The parent is ignored: this is always a window of its own.
+    explicit worldWindow(QWidget* parent = nullptr);
+    ~worldWindow() override;
+
+    // Writes one dimension's record into its fields and range labels.
+    void showDimensionBounds(dimensionBounds bounds);
+
+signals:
+    void sendPruneValues(pruneValues values, bool backup);
+    void closingWindow();
+    void exitAll();
+
+public slots:
+    void receiveWorldDirectory(QString worldDir);
+    void loadPruneWorld(pruneValues values);
+    void onMenuActionTriggered();
+    void actionAbout();
+    void valueChanged();
+    void inputChecked();
+    void pruneWorld();
+    void pruneWindowClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The four fields of one dimension, parsed; a text that is not an integer
+    // counts as 0.
+    dimensionBounds readDimensionFields(int dimension) const;
+
+    Ui_worldWindow ui;
+    QString worldDir;
+};

@@ -1,0 +1,535 @@
+// The world window's widget tree, texts and style sheet.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "world/worldwindow.h"
+
+namespace {
+
+const char* const styleSheet =
+    "#centralWidget {\n"
+    "\tbackground-color: #48494a;\n"
+    "}\n"
+    "\n"
+    "QLabel {\n"
+    "\tcolor: #cccccc;\n"
+    "\tfont-family: \"Minecraft\";\n"
+    "\tfont-size: 9pt;\n"
+    "\tpadding: 10px;\n"
+    "}\n"
+    "\n"
+    "#headerLabel {\n"
+    "\tcolor: #FFFFFF;\n"
+    "\tfont-size: 11pt;\n"
+    "\tmax-height: 48px;\n"
+    "}\n"
+    "\n"
+    "#overworldLabel, #netherLabel, #endLabel {\n"
+    "\tfont-size: 10pt;\n"
+    "\tcolor: #e9e9e9;\n"
+    "}\n"
+    "\n"
+    "#overworldCoords, #netherCoords, #endCoords, #overworldXCoords, #overworldZCoords, "
+    "#netherXCoords, #netherZCoords, #endXCoords, #endZCoords {\n"
+    "\tfont-family: \"Mojangles\";\n"
+    "\tfont-size: 9pt;\n"
+    "}\n"
+    "\n"
+    "QLineEdit {\n"
+    "\tfont-family: \"Mojangles\";\n"
+    "\tfont-size: 10pt;\n"
+    "\tborder-radius: 0px;\n"
+    "\tbackground-color: #313233;\n"
+    "\tcolor: #cccccc;\n"
+    "\tborder: #1e1e1f solid 3px;\n"
+    "\toutline: none;\n"
+    "\tpadding: 10%;\n"
+    "\tpadding-top: 10%;\n"
+    "\theight: 32px;\n"
+    "\tmax-width: 200px;\n"
+    "\tmargin-left: 10px;\n"
+    "\tmargin-right: 10px;\n"
+    "}\n"
+    "\n"
+    "QLineEdit:hover {\n"
+    "\tborder: 2px solid #e3e3e5;\n"
+    "\tcolor: #FFFFFF;\n"
+    "}\n"
+    "\n"
+    "QLineEdit:focus {\n"
+    "\tborder: 1px solid #e3e3e5;\n"
+    "\tcolor: #cccccc;\n"
+    "}\n"
+    "\n"
+    "QCheckBox {\n"
+    "\tcolor: #cccccc;\n"
+    "\tfont-family: \"Minecraft\";\n"
+    "\tfont-size: 8pt;\n"
+    "\tpadding: 4px;\n"
+    "\tmargin-right: 10px;\n"
+    "}\n"
+    "\n"
+    "QCheckBox:hover {\n"
+    "\tcolor: #FFFFFF;\n"
+    "}\n"
+    "\n"
+    "QCheckBox:focus {\n"
+    "\tborder: 1px solid #e3e3e5;\n"
+    "\tcolor: #cccccc;\n"
+    "}\n"
+    "\n"
+    "#pruneButton {\n"
+    "\tfont-family: 'Mojangles';\n"
+    "\tfont-size: 12pt;\n"
+    "\tborder-radius: 2px;\n"
+    "\tborder: 2px solid #5a5b5c;\n"
+    "\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
+    "stop:0 rgba(125, 125, 125, 255), stop:1 rgba(100, 100, 100, 255));\n"
+    "\tcolor: #cccccc;\n"
+    "\tmargin: 10px;\n"
+    "\theight: 48px;\n"
+    "\tmin-height: 48px;\n"
+    "}\n"
+    "\n"
+    "#pruneButton:hover {\n"
+    "\tborder: 2px solid #e3e3e5;\n"
+    "\tcolor: #FFFFFF;\n"
+    "}\n"
+    "\n"
+    "#pruneButton:focus {\n"
+    "\tborder: 2px solid #cccccc;\n"
+    "\tcolor: #cccccc;\n"
+    "}\n"
+    "\n"
+    "Line {\n"
+    "\tborder: none;\n"
+    "\toutline: none;\n"
+    "\theight: 2.5px;\n"
+    "\tbackground-color: #5a5b5c;\n"
+    "\tborder-top: #3a3a3b solid 3px;\n"
+    "\tpadding: 0px;\n"
+    "\tmargin: 10px;\n"
+    "\tmargin-top: 10px;\n"
+    "\tmargin-bottom: 10px;\n"
+    "}\n"
+    "\n"
+    "QMessageBox > QLabel {\n"
+    "\tfont-family: \"MS Shell Dlg\";\n"
+    "\tfont-size: 9pt;\n"
+    "\tcolor: #222222;\n"
+    "}\n";
+
+QAction* makeAction(QMainWindow* window, const char* name) {
+    auto* a = new QAction(window);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QFrame* makeBreak(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLabel* makeTitle(QWidget* parent, const char* name) {
+    QLabel* l = makeLabel(parent, name);
+    l->setStyleSheet(QStringLiteral("min-width:320px"));
+    return l;
+}
+
+QCheckBox* makeInclude(QWidget* parent, const char* name) {
+    auto* c = new QCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setCursor(QCursor(Qt::PointingHandCursor));
+    c->setLayoutDirection(Qt::LeftToRight);
+    return c;
+}
+
+QLabel* makeChunkRange(QWidget* parent, const char* name) {
+    QLabel* l = makeLabel(parent, name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* makeBlockRange(QWidget* parent, const char* name) {
+    QLabel* l = makeLabel(parent, name);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLineEdit* makeField(QWidget* parent, const char* name, bool preferNumbers = true) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAcceptDrops(false);
+    if (preferNumbers) e->setInputMethodHints(Qt::ImhPreferNumbers);
+    return e;
+}
+
+QGridLayout* makeGrid(const char* name) {
+    auto* g = new QGridLayout();
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("worldWindow", text, nullptr); }
+
+void setTips(QWidget* w, const char* tip, const char* statusTip = nullptr) {
+    w->setToolTip(tr(tip));
+    w->setStatusTip(tr(statusTip ? statusTip : tip));
+}
+
+}  // namespace
+
+void Ui_worldWindow::setupUi(QMainWindow* window) {
+    if (window->objectName().isEmpty()) window->setObjectName(QStringLiteral("worldWindow"));
+    window->setWindowModality(Qt::ApplicationModal);
+    window->resize(1000, 790);
+    QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    window->setSizePolicy(expanding);
+    window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
+    window->setStyleSheet(QString::fromLatin1(styleSheet));
+
+    actionOpen = makeAction(window, "actionOpen");
+    actionSave = makeAction(window, "actionSave");
+    actionExit = makeAction(window, "actionExit");
+    actionCut = makeAction(window, "actionCut");
+    actionCopy = makeAction(window, "actionCopy");
+    actionPaste = makeAction(window, "actionPaste");
+    actionPendingTicks = makeAction(window, "actionPendingTicks");
+    actionPrune = makeAction(window, "actionPrune");
+    actionResetEnd = makeAction(window, "actionResetEnd");
+    actionResetNether = makeAction(window, "actionResetNether");
+    actionRemovePortals = makeAction(window, "actionRemovePortals");
+    actionResetVillages = makeAction(window, "actionResetVillages");
+    actionResetPlayers = makeAction(window, "actionResetPlayers");
+    actionResetWorld = makeAction(window, "actionResetWorld");
+    actionPreferences = makeAction(window, "actionPreferences");
+    actionSelect_Profile = makeAction(window, "actionSelect_Profile");
+    actionProfileSelect = makeAction(window, "actionProfileSelect");
+    actionProfileSave = makeAction(window, "actionProfileSave");
+    actionAbout = makeAction(window, "actionAbout");
+    actionCheckUpdates = makeAction(window, "actionCheckUpdates");
+    actionEnableAchievements = makeAction(window, "actionEnableAchievements");
+    actionOptimize = makeAction(window, "actionOptimize");
+    actionWorldSpawn = makeAction(window, "actionWorldSpawn");
+    actionResetPlayerLocations = makeAction(window, "actionResetPlayerLocations");
+    actionOPS = makeAction(window, "actionOPS");
+    actionResetDragon = makeAction(window, "actionResetDragon");
+    actionResetOverworld = makeAction(window, "actionResetOverworld");
+    actionMobDespawn = makeAction(window, "actionMobDespawn");
+    actionHostileMobs = makeAction(window, "actionHostileMobs");
+    actionPassiveMobs = makeAction(window, "actionPassiveMobs");
+    actionRemoveEntities = makeAction(window, "actionRemoveEntities");
+    actionRemoveBlocks = makeAction(window, "actionRemoveBlocks");
+    actionDeleteRegions = makeAction(window, "actionDeleteRegions");
+    actionDeleteChunks = makeAction(window, "actionDeleteChunks");
+    action_WORKING = makeAction(window, "action_WORKING");
+    action_TODO = makeAction(window, "action_TODO");
+
+    centralWidget = new QWidget(window);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    centralWidget->setSizePolicy(expanding);
+    centralWidget->setMinimumSize(QSize(800, 600));
+    verticalLayout_2 = new QVBoxLayout(centralWidget);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    headerLayout = makeGrid("headerLayout");
+    headerLabel = makeLabel(centralWidget, "headerLabel");
+    QFont headerFont;
+    headerFont.setFamily(QStringLiteral("Minecraft"));
+    headerFont.setPointSize(11);
+    headerFont.setBold(false);
+    headerFont.setWeight(QFont::Normal);
+    headerLabel->setFont(headerFont);
+    headerLayout->addWidget(headerLabel, 0, 0, 1, 1);
+    verticalLayout_2->addLayout(headerLayout);
+    headerBreak = makeBreak(centralWidget, "headerBreak");
+    verticalLayout_2->addWidget(headerBreak);
+
+    overworldLayout = makeGrid("overworldLayout");
+    overworldLabel = makeTitle(centralWidget, "overworldLabel");
+    QFont titleFont;
+    titleFont.setFamily(QStringLiteral("Minecraft"));
+    titleFont.setPointSize(10);
+    titleFont.setBold(true);
+    titleFont.setWeight(QFont::Bold);
+    overworldLabel->setFont(titleFont);
+    overworldLayout->addWidget(overworldLabel, 0, 0, 1, 1);
+    overworldCheck = makeInclude(centralWidget, "overworldCheck");
+    overworldLayout->addWidget(overworldCheck, 0, 1, 1, 1);
+    overworldCoords = makeChunkRange(centralWidget, "overworldCoords");
+    overworldLayout->addWidget(overworldCoords, 0, 2, 1, 2);
+    overworldX = makeLabel(centralWidget, "overworldX");
+    overworldLayout->addWidget(overworldX, 2, 0, 1, 1);
+    overworldX1 = makeField(centralWidget, "overworldX1", false);
+    overworldLayout->addWidget(overworldX1, 2, 1, 1, 1);
+    overworldX2 = makeField(centralWidget, "overworldX2");
+    overworldLayout->addWidget(overworldX2, 2, 2, 1, 1);
+    overworldXCoords = makeBlockRange(centralWidget, "overworldXCoords");
+    overworldLayout->addWidget(overworldXCoords, 2, 3, 1, 1);
+    overworldZ = makeLabel(centralWidget, "overworldZ");
+    overworldLayout->addWidget(overworldZ, 3, 0, 1, 1);
+    overworldZ1 = makeField(centralWidget, "overworldZ1");
+    overworldLayout->addWidget(overworldZ1, 3, 1, 1, 1);
+    overworldZ2 = makeField(centralWidget, "overworldZ2");
+    overworldLayout->addWidget(overworldZ2, 3, 2, 1, 1);
+    overworldZCoords = makeBlockRange(centralWidget, "overworldZCoords");
+    overworldLayout->addWidget(overworldZCoords, 3, 3, 1, 1);
+    verticalLayout_2->addLayout(overworldLayout);
+    overworldBreak = makeBreak(centralWidget, "overworldBreak");
+    verticalLayout_2->addWidget(overworldBreak);
+
+    netherLayout = makeGrid("netherLayout");
+    netherLabel = makeTitle(centralWidget, "netherLabel");
+    netherLayout->addWidget(netherLabel, 2, 0, 1, 1);
+    netherCheck = makeInclude(centralWidget, "netherCheck");
+    netherLayout->addWidget(netherCheck, 2, 2, 1, 1);
+    netherCoords = makeChunkRange(centralWidget, "netherCoords");
+    netherLayout->addWidget(netherCoords, 2, 3, 1, 2);
+    netherX = makeLabel(centralWidget, "netherX");
+    netherLayout->addWidget(netherX, 3, 0, 1, 1);
+    netherX1 = makeField(centralWidget, "netherX1");
+    netherLayout->addWidget(netherX1, 3, 2, 1, 1);
+    netherX2 = makeField(centralWidget, "netherX2");
+    netherLayout->addWidget(netherX2, 3, 3, 1, 1);
+    netherXCoords = makeBlockRange(centralWidget, "netherXCoords");
+    netherLayout->addWidget(netherXCoords, 3, 4, 1, 1);
+    netherZ = makeLabel(centralWidget, "netherZ");
+    netherLayout->addWidget(netherZ, 4, 0, 1, 1);
+    netherZ1 = makeField(centralWidget, "netherZ1");
+    netherLayout->addWidget(netherZ1, 4, 2, 1, 1);
+    netherZ2 = makeField(centralWidget, "netherZ2");
+    netherLayout->addWidget(netherZ2, 4, 3, 1, 1);
+    netherZCoords = makeBlockRange(centralWidget, "netherZCoords");
+    netherLayout->addWidget(netherZCoords, 4, 4, 1, 1);
+    verticalLayout_2->addLayout(netherLayout);
+    netherBreak = makeBreak(centralWidget, "netherBreak");
+    verticalLayout_2->addWidget(netherBreak);
+
+    endLayout = makeGrid("endLayout");
+    endLabel = makeTitle(centralWidget, "endLabel");
+    endLayout->addWidget(endLabel, 0, 0, 1, 1);
+    endCheck = makeInclude(centralWidget, "endCheck");
+    endLayout->addWidget(endCheck, 0, 1, 1, 1);
+    endCoords = makeChunkRange(centralWidget, "endCoords");
+    endCoords->setLayoutDirection(Qt::LeftToRight);
+    endLayout->addWidget(endCoords, 0, 2, 1, 2);
+    endX = makeLabel(centralWidget, "endX");
+    endLayout->addWidget(endX, 1, 0, 1, 1);
+    endX1 = makeField(centralWidget, "endX1");
+    endLayout->addWidget(endX1, 1, 1, 1, 1);
+    endX2 = makeField(centralWidget, "endX2");
+    endLayout->addWidget(endX2, 1, 2, 1, 1);
+    endXCoords = makeBlockRange(centralWidget, "endXCoords");
+    endLayout->addWidget(endXCoords, 1, 3, 1, 1);
+    endZ = makeLabel(centralWidget, "endZ");
+    endLayout->addWidget(endZ, 2, 0, 1, 1);
+    endZ1 = makeField(centralWidget, "endZ1");
+    endLayout->addWidget(endZ1, 2, 1, 1, 1);
+    endZ2 = makeField(centralWidget, "endZ2");
+    endLayout->addWidget(endZ2, 2, 2, 1, 1);
+    endZCoords = makeBlockRange(centralWidget, "endZCoords");
+    endLayout->addWidget(endZCoords, 2, 3, 1, 1);
+    verticalLayout_2->addLayout(endLayout);
+    endBreak = makeBreak(centralWidget, "endBreak");
+    verticalLayout_2->addWidget(endBreak);
+
+    footerLayout = new QHBoxLayout();
+    footerLayout->setObjectName(QStringLiteral("footerLayout"));
+    pruneButton = new QPushButton(centralWidget);
+    pruneButton->setObjectName(QStringLiteral("pruneButton"));
+    pruneButton->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+    pruneButton->setMinimumSize(QSize(200, 72));
+    QFont buttonFont;
+    buttonFont.setFamily(QStringLiteral("Mojangles"));
+    buttonFont.setPointSize(12);
+    buttonFont.setBold(false);
+    buttonFont.setWeight(QFont::Normal);
+    pruneButton->setFont(buttonFont);
+    pruneButton->setCursor(QCursor(Qt::PointingHandCursor));
+    pruneButton->setFocusPolicy(Qt::TabFocus);
+    pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
+    footerLayout->addWidget(pruneButton);
+    optimizeCheck = new QCheckBox(centralWidget);
+    optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
+    footerLayout->addWidget(optimizeCheck);
+    verticalLayout_2->addLayout(footerLayout);
+    verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    window->setCentralWidget(centralWidget);
+
+    menubar = new QMenuBar(window);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    menubar->setGeometry(QRect(0, 0, 1000, 31));
+    menuFile = new QMenu(menubar);
+    menuFile->setObjectName(QStringLiteral("menuFile"));
+    window->setMenuBar(menubar);
+    statusbar = new QStatusBar(window);
+    statusbar->setObjectName(QStringLiteral("statusbar"));
+    window->setStatusBar(statusbar);
+
+    menubar->addAction(menuFile->menuAction());
+    menuFile->addAction(actionOpen);
+    menuFile->addAction(actionExit);
+
+    retranslateUi(window);
+
+    QWidget::setTabOrder(overworldX1, overworldX2);
+    QWidget::setTabOrder(overworldX2, overworldZ1);
+    QWidget::setTabOrder(overworldZ1, overworldZ2);
+    QWidget::setTabOrder(overworldZ2, netherX1);
+    QWidget::setTabOrder(netherX1, netherX2);
+    QWidget::setTabOrder(netherX2, netherZ1);
+    QWidget::setTabOrder(netherZ1, netherZ2);
+    QWidget::setTabOrder(netherZ2, endX1);
+    QWidget::setTabOrder(endX1, endX2);
+    QWidget::setTabOrder(endX2, endZ1);
+    QWidget::setTabOrder(endZ1, endZ2);
+    QWidget::setTabOrder(endZ2, overworldCheck);
+    QWidget::setTabOrder(overworldCheck, netherCheck);
+    QWidget::setTabOrder(netherCheck, endCheck);
+}
+
+void Ui_worldWindow::retranslateUi(QMainWindow* window) {
+    window->setWindowTitle(tr("Tessellon - World"));
+
+    struct actionText {
+        QAction* action;
+        const char* text;
+        const char* shortcut;
+        const char* toolTip;
+    };
+    const actionText actions[] = {
+        {actionOpen, "&Change World", "Ctrl+O", nullptr},
+        {actionSave, "&Save", "Ctrl+S", "Save World"},
+        {actionExit, "&Exit", "Ctrl+Q", nullptr},
+        {actionCut, "Cu&t", "Ctrl+X", "Cut"},
+        {actionCopy, "&Copy", "Ctrl+C", nullptr},
+        {actionPaste, "&Paste", "Ctrl+P", nullptr},
+        {actionPendingTicks, "Clear Pending Tick Data", nullptr, nullptr},
+        {actionPrune, "Prune Dimension", nullptr, nullptr},
+        {actionResetEnd, "Reset The End", nullptr, nullptr},
+        {actionResetNether, "Reset The Nether", nullptr, nullptr},
+        {actionRemovePortals, "Remove Portals", nullptr, nullptr},
+        {actionResetVillages, "Reset Village Data", nullptr, nullptr},
+        {actionResetPlayers, "Reset Player Data", nullptr, nullptr},
+        {actionResetWorld, "Reset Entire World", nullptr, nullptr},
+        {actionPreferences, "Preferences", nullptr, nullptr},
+        {actionSelect_Profile, "Select Profile", nullptr, nullptr},
+        {actionProfileSelect, "Select Profile", nullptr, nullptr},
+        {actionProfileSave, "Save Profile", nullptr, nullptr},
+        {actionAbout, "About", nullptr, nullptr},
+        {actionCheckUpdates, "Check for Updates", nullptr, nullptr},
+        {actionEnableAchievements, "Enable Achievements", nullptr, nullptr},
+        {actionOptimize, "Optimize World", nullptr, nullptr},
+        {actionWorldSpawn, "Change World Spawn", nullptr, nullptr},
+        {actionResetPlayerLocations, "Reset Player Locations", nullptr, nullptr},
+        {actionOPS, "Insert One Player Sleep", nullptr, nullptr},
+        {actionResetDragon, "Reset Dragon Fight", nullptr, nullptr},
+        {actionResetOverworld, "Reset Overworld", nullptr, nullptr},
+        {actionMobDespawn, "Insert Mob Despawning", nullptr, nullptr},
+        {actionHostileMobs, "Remove Hostile Mobs", nullptr, nullptr},
+        {actionPassiveMobs, "Remove Passive Mobs", nullptr, nullptr},
+        {actionRemoveEntities, "Remove Entity", nullptr, nullptr},
+        {actionRemoveBlocks, "Remove Blocks", nullptr, nullptr},
+        {actionDeleteRegions, "Delete Regions", nullptr, nullptr},
+        {actionDeleteChunks, "Delete Chunks", nullptr, nullptr},
+        {action_WORKING, "--WORKING--", nullptr, nullptr},
+        {action_TODO, "--TODO--", nullptr, nullptr},
+    };
+    for (const actionText& a : actions) {
+        a.action->setText(tr(a.text));
+        if (a.toolTip) a.action->setToolTip(tr(a.toolTip));
+        if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
+    }
+
+    headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
+
+    overworldLabel->setText(tr("Overworld Dimension"));
+    setTips(overworldCheck, "If selected, the Overworld dimension will be trimmed.");
+    overworldCheck->setText(tr("Include in Trim"));
+    setTips(overworldCoords, "Relative Chunk Coordinates ot the Safe Area");
+    overworldCoords->setText(QString());
+    overworldX->setText(tr("Overworld X"));
+    setTips(overworldX1, "Block Position of the smallest X coordinate in the Overworld dimension");
+    overworldX1->setPlaceholderText(tr("From"));
+    setTips(overworldX2, "Block Position of the largest X coordinate in the Overworld dimension");
+    overworldX2->setPlaceholderText(tr("To"));
+    setTips(overworldXCoords, "Relative Block Coordinates ot the Overworld X Values");
+    overworldXCoords->setText(QString());
+    overworldZ->setText(tr("Overworld Z"));
+    setTips(overworldZ1, "Block Position of the smallest Z coordinate in the Overworld dimension");
+    overworldZ1->setPlaceholderText(tr("From"));
+    setTips(overworldZ2, "Block Position of the largest Z coordinate in the Overworld dimension");
+    overworldZ2->setPlaceholderText(tr("To"));
+    setTips(overworldZCoords, "Relative Block Coordinates ot the Overworld Z Values");
+    overworldZCoords->setText(QString());
+
+    netherLabel->setText(tr("Nether Dimension"));
+    setTips(netherCheck, "If selected, the Nether dimension will be trimmed.");
+    netherCheck->setText(tr("Include in Trim"));
+    netherCoords->setText(QString());
+    netherX->setText(tr("Nether X"));
+    setTips(netherX1, "Block Position of the smallest X coordinate in the Nether dimension");
+    netherX1->setPlaceholderText(tr("From"));
+    setTips(netherX2, "Block Position of the largest X coordinate in the Nether dimension");
+    netherX2->setPlaceholderText(tr("To"));
+    setTips(netherXCoords, "Relative Block Coordinates ot the Nether X Values");
+    netherXCoords->setText(QString());
+    netherZ->setText(tr("Nether Z"));
+    setTips(netherZ1, "Block Position of the smallest Z coordinate in the Nether dimension",
+            "Block Position of the smallest Z coordinate in the Nether Dimension");
+    netherZ1->setPlaceholderText(tr("From"));
+    setTips(netherZ2, "Block Position of the largest Z coordinate in the Nether dimension");
+    netherZ2->setPlaceholderText(tr("To"));
+    setTips(netherZCoords, "Relative Block Coordinates ot the Nether Z Values");
+    netherZCoords->setText(QString());
+
+    endLabel->setText(tr("The End Dimension"));
+    setTips(endCheck, "If selected, the End dimension will be trimmed.");
+    endCheck->setText(tr("Include in Trim"));
+    endCoords->setText(QString());
+    endX->setText(tr("End X"));
+    setTips(endX1, "Block Position of the smallest X coordinate in the End dimension");
+    endX1->setPlaceholderText(tr("From"));
+    setTips(endX2, "Block Position of the largest X coordinate in the End dimension");
+    endX2->setPlaceholderText(tr("To"));
+    setTips(endXCoords, "Relative Block Coordinates ot the End X Values");
+    endXCoords->setText(QString());
+    endZ->setText(tr("End Z"));
+    setTips(endZ1, "Block Position of the smallest Z coordinate in the End dimension",
+            "Block Position of the smallest Z coordinate in the End Dimension");
+    endZ1->setPlaceholderText(tr("From"));
+    setTips(endZ2, "Block Position of the largest Z coordinate in the End dimension");
+    endZ2->setPlaceholderText(tr("To"));
+    setTips(endZCoords, "Relative Block Coordinates ot the End Z Values");
+    endZCoords->setText(QString());
+
+    setTips(pruneButton, "Trim your Minecraft Wordl", "Start the trim process...");
+    pruneButton->setText(tr("Trim World"));
+    setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
+    optimizeCheck->setText(tr("Optimize after Trim"));
+    menuFile->setTitle(tr("File"));
+}

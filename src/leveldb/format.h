@@ -6,6 +6,7 @@
 #include "leveldb/options.h"
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
+#include "compression.h"
 #include "platform/platform.h"
 
 namespace leveldb {
@@ -49,10 +50,6 @@ private:
     BlockHandle index_handle_;
 };
 
-// No block this engine writes comes near this; it bounds what a damaged length or
-// a compression bomb can make us allocate.
-static constexpr size_t kMaxDecompressedBlockSize = 256u * 1024 * 1024;
-
 static constexpr uint64_t kTableMagicNumber = 0xdb4775248b80fb57ull;
 static constexpr size_t kBlockTrailerSize = 5;
 
@@ -60,6 +57,7 @@ static constexpr size_t kBlockTrailerSize = 5;
 // else: blocks are always copied out of the file.
 struct BlockContents {
     std::string owned;
+    unsigned char compression_id = 0;  // as found in the trailer
     Slice data() const { return Slice(owned); }
 };
 

@@ -25,7 +25,8 @@ public:
     ~Table();
 
     // Iterator over all internal keys of the table, in order. Errors reading a
-    // block end the iteration with a non-ok status().
+    // block end the iteration with a non-ok status(). Keys come from the file:
+    // a damaged table can yield keys that ParseInternalKey rejects.
     Iterator* NewIterator(const ReadOptions& options) const;
 
     // Point lookup: finds the data block that may hold internal_key, skips it when
@@ -43,8 +44,9 @@ public:
     // (bit i set = id i met in a block read by this table).
     uint32_t CompressionIdsSeen() const;
 
+    struct Rep;  // implementation detail, shared with the table's iterator
+
 private:
-    struct Rep;
     explicit Table(Rep* rep);
     Rep* rep_;
 };

@@ -1,0 +1,335 @@
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+#include <set>
+
+namespace platform {
+namespace {
+
+std::string errorText(const std::string& what, const std::string& path, int err) {
+    return what + " " + path + ": " + std::strerror(err);
+}
+
+// fcntl locks belong to the process, so a second open inside this process would
+// succeed (and closing its descriptor would even drop the first lock). This table
+// makes such opens fail as "in use" too.
+std::mutex& lockedMutex() {
+    static std::mutex mu;
+    return mu;
+}
+std::set<std::string>& lockedPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+class PosixFileLock : public FileLock {
+public:
+    PosixFileLock(int fd, std::string key) : fd_(fd), key_(std::move(key)) {}
+    ~PosixFileLock() override {
+        struct flock f;
+        std::memset(&f, 0, sizeof(f));
+        f.l_type = F_UNLCK;
+        f.l_whence = SEEK_SET;
+        std::lock_guard<std::mutex> l(lockedMutex());
+        fcntl(fd_, F_SETLK, &f);
+        close(fd_);
+        lockedPaths().erase(key_);
+    }
+
+private:
+    int fd_;
+    std::string key_;
+};
+
+class PosixWritableFile : public WritableFile {
+public:
+    PosixWritableFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~PosixWritableFile() override {
+        if (fd_ >= 0) close();
+    }
+
+    bool append(const char* data, size_t n) override {
+        if (fd_ < 0) return false;
+        // Small appends (log records) are gathered; large ones go straight out.
+        if (buf_.size() + n <= kBufferSize) {
+            buf_.append(data, n);
+            return true;
+        }
+        if (!flush()) return false;
+        if (n <= kBufferSize) {
+            buf_.append(data, n);
+            return true;
+        }
+        return writeAll(data, n);
+    }
+
+    bool flush() override {
+        if (fd_ < 0) return false;
+        if (buf_.empty()) return true;
+        const bool ok = writeAll(buf_.data(), buf_.size());
+        buf_.clear();
+        return ok;
+    }
+
+    bool sync() override {
+        if (!flush()) return false;
+#if defined(__APPLE__)
+        if (::fcntl(fd_, F_FULLFSYNC) == 0) return true;
+#endif
+        return ::fsync(fd_) == 0;
+    }
+
+    bool close() override {
+        if (fd_ < 0) return true;
+        const bool ok = flush();
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok && closed;
+    }
+
+private:
+    static constexpr size_t kBufferSize = 64 * 1024;
+
+    bool writeAll(const char* data, size_t n) {
+        while (n > 0) {
+            const ssize_t w = ::write(fd_, data, n);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            data += w;
+            n -= static_cast<size_t>(w);
+        }
+        return true;
+    }
+
+    int fd_;
+    std::string path_;
+    std::string buf_;
+};
+
+class PosixRandomAccessFile : public RandomAccessFile {
+public:
+    PosixRandomAccessFile(int fd, uint64_t size) : fd_(fd), size_(size) {}
+    ~PosixRandomAccessFile() override { ::close(fd_); }
+
+    int64_t read(uint64_t offset, size_t n, char* scratch) const override {
+        size_t done = 0;
+        while (done < n) {
+            const ssize_t r = ::pread(fd_, scratch + done, n - done, static_cast<off_t>(offset + done));
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                return -1;
+            }
+            if (r == 0) break;  // end of file
+            done += static_cast<size_t>(r);
+        }
+        return static_cast<int64_t>(done);
+    }
+
+    uint64_t size() const override { return size_; }
+
+private:
+    int fd_;
+    uint64_t size_;
+};
+
+}  // namespace
+
+LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error) {
+    lock->reset();
+    // Held throughout: the in-process check must come before any descriptor to the
+    // file is opened, because closing one would drop a lock this process holds.
+    std::lock_guard<std::mutex> l(lockedMutex());
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+        if (lockedPaths().count(key)) {
+            if (error) *error = "database is already open in this process: " + path;
+            return LockResult::InUse;
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open lock file", path, errno);
+        return LockResult::Error;
+    }
+    if (::fstat(fd, &st) != 0) {
+        if (error) *error = errorText("cannot stat", path, errno);
+        ::close(fd);
+        return LockResult::Error;
+    }
+    // Keyed by file identity so two spellings of one path agree.
+    const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    struct flock f;
+    std::memset(&f, 0, sizeof(f));
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = 0;
+    f.l_len = 0;
+    if (::fcntl(fd, F_SETLK, &f) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EAGAIN || err == EACCES || err == EWOULDBLOCK) {
+            if (error) *error = "database is in use by another program: " + path;
+            return LockResult::InUse;
+        }
+        if (error) *error = errorText("cannot lock", path, err);
+        return LockResult::Error;
+    }
+    lockedPaths().insert(key);
+    lock->reset(new PosixFileLock(fd, key));
+    return LockResult::Locked;
+}
+
+std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open for writing", path, errno);
+        return nullptr;
+    }
+    return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
+}
+
+std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open", path, errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        if (error) *error = errorText("cannot stat", path, errno);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<RandomAccessFile>(new PosixRandomAccessFile(fd, static_cast<uint64_t>(st.st_size)));
+}
+
+bool readWholeFile(const std::string& path, std::string* contents, std::string* error) {
+    contents->clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open", path, errno);
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd, buf, sizeof(buf));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = errorText("cannot read", path, errno);
+            ::close(fd);
+            return false;
+        }
+        if (r == 0) break;
+        contents->append(buf, static_cast<size_t>(r));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool renameReplace(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        return false;
+    }
+    return true;
+}
+
+bool syncDirectory(const std::string& dir, std::string* error) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open folder", dir, errno);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok && error) *error = errorText("cannot sync folder", dir, err);
+    return ok;
+}
+
+namespace {
+std::string parentDirectory(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+}  // namespace
+
+bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::unique_ptr<WritableFile> f = openWritable(tmp, true, error);
+        if (!f) return false;
+        if (!f->append(contents.data(), contents.size()) || !f->sync() || !f->close()) {
+            if (error) *error = errorText("cannot write", tmp, errno);
+            f.reset();
+            ::unlink(tmp.c_str());
+            return false;
+        }
+    }
+    if (!renameReplace(tmp, path, error)) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return syncDirectory(parentDirectory(path), error);
+}
+
+bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool createDirectory(const std::string& path, std::string* error) {
+    if (::mkdir(path.c_str(), 0755) == 0) return true;
+    if (errno == EEXIST && isDirectory(path)) return true;
+    if (error) *error = errorText("cannot create folder", path, errno);
+    return false;
+}
+
+bool removeFile(const std::string& path, std::string* error) {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (error) *error = errorText("cannot delete", path, errno);
+    return false;
+}
+
+bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error) {
+    names->clear();
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) {
+        if (error) *error = errorText("cannot list folder", dir, errno);
+        return false;
+    }
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names->push_back(name);
+    }
+    ::closedir(d);
+    return true;
+}
+
+bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (error) *error = errorText("cannot stat", path, errno);
+        return false;
+    }
+    *size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+}  // namespace platform

@@ -13,9 +13,18 @@ Block::Block(std::string&& contents, DecompressAllocator* allocator)
     if (n < 4) return;
     const uint32_t num = DecodeFixed32(data_.data() + n - 4);
     if (num > (n - 4) / 4) return;
+    if (n > 0xffffffffu) return;  // offsets are 32-bit; no sane block is this big
+    const uint32_t restarts = static_cast<uint32_t>(n - 4 - 4 * static_cast<size_t>(num));
+    // Checked once here so that seeks can trust every restart offset.
+    uint32_t prev = 0;
+    for (uint32_t i = 0; i < num; ++i) {
+        const uint32_t r = DecodeFixed32(data_.data() + restarts + 4 * static_cast<size_t>(i));
+        const bool in_range = r < restarts || (r == 0 && restarts == 0);  // 0 in an empty block
+        if (!in_range || (i > 0 && r <= prev)) return;
+        prev = r;
+    }
     num_restarts_ = num;
-    restart_offset_ = static_cast<uint32_t>(n - 4 - 4 * static_cast<size_t>(num));
-    if (n > 0xffffffffu) restart_offset_ = kBad;  // offsets are 32-bit; no sane block is this big
+    restart_offset_ = restarts;
 }
 
 Block::~Block() {
@@ -59,7 +68,7 @@ public:
     }
 
     void Seek(const Slice& target) override {
-        if (!status_.ok() || num_restarts_ == 0) {
+        if (!status_.ok() || num_restarts_ == 0 || restarts_ == 0) {
             current_ = next_ = restarts_;
             return;
         }

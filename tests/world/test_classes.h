@@ -1,0 +1,53 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// The settings file on its own: reading like the profile calls, writing
+// without losing lines, replacing the file in one step.
+class trimSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void reading_data();
+    void reading();
+    void writingKeepsUnknownLinesAndLineEnds();
+    void writingBuildsNewFile();
+    void writeReplacesFileInOneStep();
+    void writeWithoutDataFolderFailsSilently();
+};
+
+// The world window: form arithmetic, settings moments, the trim request and the
+// menu. Message boxes are answered by a timer.
+class worldWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formArithmetic_data();
+    void formArithmetic();
+    void typedTextBecomesZero_data();
+    void typedTextBecomesZero();
+    void newWorldWithoutSettingsFile();
+    void checkingNetherWritesFourKeys();
+    void loadingCheckBoxes_data();
+    void loadingCheckBoxes();
+    void trimStoresAlignedBoundsEvenWhenRefused();
+    void secondWorldOffersLastTypedValues();
+    void nothingSelectedOnlyWarns();
+    void optimizeOnly_data();
+    void optimizeOnly();
+    void requestCarriesChunkBounds();
+    void menuActions_data();
+    void menuActions();
+    void titleBarCloseEmitsNothing();
+    void statusBarMenuAndTabOrder();
+
+private:
+    QString worldA, worldB;
+};
+
+// Empties the data/ folder of the working directory (creating it if needed).
+void resetDataFolder();
+QByteArray settingsFileBytes();
+void writeSettingsFileBytes(const QByteArray& bytes);

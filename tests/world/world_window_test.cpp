@@ -1,0 +1,446 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/constants.h"
+#include "message_box_answerer.h"
+#include "prune/prunewindow.h"
+#include "test_classes.h"
+#include "world/trimsettings.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+const char* const fieldNames[3][4] = {
+    {"overworldX1", "overworldX2", "overworldZ1", "overworldZ2"},
+    {"netherX1", "netherX2", "netherZ1", "netherZ2"},
+    {"endX1", "endX2", "endZ1", "endZ2"},
+};
+const char* const prefixes[3] = {"overworld", "nether", "end"};
+
+template <typename T>
+T* child(const QObject& window, const QString& name) {
+    T* w = window.findChild<T*>(name);
+    if (!w) qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+QLineEdit* field(const worldWindow& w, int dim, int i) {
+    return child<QLineEdit>(w, QString::fromLatin1(fieldNames[dim][i]));
+}
+
+QString label(const worldWindow& w, int dim, const char* suffix) {
+    return child<QLabel>(w, QString::fromLatin1(prefixes[dim]) + QString::fromLatin1(suffix))->text();
+}
+
+// What the user's typing amounts to: the new text and a textEdited signal.
+void edit(QLineEdit* f, const QString& text) {
+    f->setText(text);
+    emit f->textEdited(text);
+}
+
+void makeWorld(const QString& dir, const QByteArray& name) {
+    QVERIFY(QDir().mkpath(dir));
+    QFile f(dir + QStringLiteral("/levelname.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(name);
+}
+
+QList<pruneWindow*> pruneWindows() {
+    QList<pruneWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<pruneWindow*>(w)) found.push_back(p);
+    return found;
+}
+
+// Presses "Trim World" and records the request. The prune window's own slot is
+// cut off before it can run, so no trim starts, whatever the folder.
+struct trimCapture {
+    bool sent = false;
+    pruneValues values;
+    bool backup = false;
+};
+
+void pressTrim(worldWindow& w, trimCapture& capture) {
+    QObject::connect(&w, &worldWindow::sendPruneValues, &w, [&w, &capture](pruneValues v, bool b) {
+        capture.sent = true;
+        capture.values = v;
+        capture.backup = b;
+        QObject::disconnect(&w, &worldWindow::sendPruneValues, nullptr, nullptr);
+    });
+    child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+}
+
+void openWorld(worldWindow& w, const QString& dir) {
+    w.show();
+    w.receiveWorldDirectory(dir);
+}
+
+}  // namespace
+
+void worldWindowTest::initTestCase() {
+    worldA = QDir::current().absoluteFilePath(QStringLiteral("worlds/world A"));
+    worldB = QDir::current().absoluteFilePath(QStringLiteral("worlds/W\u00f6rld \u2713"));
+    makeWorld(worldA, "World A");
+    makeWorld(worldB, "W\xc3\xb6rld B");
+}
+
+void worldWindowTest::init() { resetDataFolder(); }
+
+void worldWindowTest::cleanup() {
+    for (pruneWindow* p : pruneWindows()) delete p;
+}
+
+void worldWindowTest::formArithmetic_data() {
+    QTest::addColumn<int>("dim");
+    QTest::addColumn<QStringList>("typed");  // x1, x2, z1, z2
+    QTest::addColumn<QString>("xRange");
+    QTest::addColumn<QString>("zRange");
+    QTest::addColumn<QString>("chunks");
+
+    auto row = [](const char* name, int dim, QStringList typed, const char* x, const char* z, const char* c) {
+        QTest::newRow(name) << dim << typed << QString::fromLatin1(x) << QString::fromLatin1(z)
+                            << QString::fromLatin1(c);
+    };
+    row("-100 to 100", 0, {"-100", "100", "0", "40"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
+    row("100 to -100, swapped", 1, {"100", "-100", "40", "0"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
+    row("block -1", 2, {"-1", "-1", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
+    row("block -15", 0, {"-15", "0", "-15", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
+    row("block -16", 1, {"-16", "0", "-16", "0"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
+    row("block -17", 2, {"0", "-17", "0", "-17"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
+    row("block 15", 0, {"15", "0", "0", "15"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
+    row("block 16", 1, {"16", "0", "0", "16"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
+    row("block 17", 2, {"0", "17", "17", "0"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
+    row("all zeros", 0, {"0", "0", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
+    row("X 5..40, Z -40..-5", 2, {"5", "40", "-40", "-5"}, "0 to 32", "-32 to 0", "Chunks (0,-2 to 2,0)");
+}
+
+void worldWindowTest::formArithmetic() {
+    QFETCH(int, dim);
+    QFETCH(QStringList, typed);
+    worldWindow w;
+    openWorld(w, worldA);
+    for (int i = 0; i < 4; ++i) field(w, dim, i)->setText(typed[i]);
+    emit field(w, dim, 0)->textEdited(typed[0]);
+
+    QTEST(label(w, dim, "XCoords"), "xRange");
+    QTEST(label(w, dim, "ZCoords"), "zRange");
+    QTEST(label(w, dim, "Coords"), "chunks");
+    const char* const keys[4] = {"x1", "x2", "z1", "z2"};
+    const QString section = QStringList{"Overworld", "Nether", "End"}[dim];
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(field(w, dim, i)->text(), typed[i]);  // what was typed stays, unordered and unaligned
+        QCOMPARE(readSettingText(section, QString::fromLatin1(keys[i])), typed[i]);
+    }
+}
+
+void worldWindowTest::typedTextBecomesZero_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("lone minus") << "-";
+    QTest::newRow("letter after digits") << "12a";
+}
+
+void worldWindowTest::typedTextBecomesZero() {
+    QFETCH(QString, keys);
+    worldWindow w;
+    openWorld(w, worldA);
+    QLineEdit* f = field(w, 1, 3);
+    f->clear();
+    QTest::keyClicks(f, keys);
+    QCOMPARE(f->text(), QStringLiteral("0"));
+    QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), QStringLiteral("0"));
+}
+
+void worldWindowTest::newWorldWithoutSettingsFile() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tessellon - World A"));
+    for (int dim = 0; dim < 3; ++dim) {
+        for (int i = 0; i < 4; ++i) QCOMPARE(field(w, dim, i)->text(), QStringLiteral("0"));
+        QCOMPARE(label(w, dim, "Coords"), QStringLiteral("Chunks (0,0 to 0,0)"));
+    }
+    for (const char* box : {"overworldCheck", "netherCheck", "endCheck", "optimizeCheck"})
+        QVERIFY(!child<QCheckBox>(w, QString::fromLatin1(box))->isChecked());
+    QVERIFY(!QFile::exists(trimSettingsFile));  // loading alone writes nothing
+
+    edit(field(w, 0, 0), QStringLiteral("8"));
+    QCOMPARE(readSettingText(QStringLiteral("End"), QStringLiteral("z2")), QStringLiteral("0"));
+}
+
+void worldWindowTest::checkingNetherWritesFourKeys() {
+    worldWindow w;
+    openWorld(w, worldA);
+    child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
+    QVERIFY(child<QCheckBox>(w, QStringLiteral("netherCheck"))->isChecked());
+    QCOMPARE(QString::fromUtf8(settingsFileBytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+             QStringLiteral("[Overworld]\ntrim=No\n[Nether]\ntrim=Yes\n[End]\ntrim=No\n[Options]\noptimize=No\n"));
+}
+
+void worldWindowTest::loadingCheckBoxes_data() {
+    QTest::addColumn<QStringList>("stored");   // Overworld, Nether, End trim; Options optimize
+    QTest::addColumn<QList<bool>>("checked");  // the same order
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("exact Yes and No") << QStringList{"Yes", "No", "Yes", "Yes"} << QList<bool>{true, false, true, true}
+                                      << QStringList{"Yes", "No", "Yes", "Yes"};
+    QTest::newRow("other spellings of yes") << QStringList{"yes", "YES", "Yes", "No"}
+                                            << QList<bool>{false, false, true, false}
+                                            << QStringList{"No", "No", "Yes", "No"};
+}
+
+void worldWindowTest::loadingCheckBoxes() {
+    QFETCH(QStringList, stored);
+    QFETCH(QList<bool>, checked);
+    QFETCH(QStringList, after);
+    const QStringList sections{"Overworld", "Nether", "End", "Options"};
+    const QStringList keys{"trim", "trim", "trim", "optimize"};
+    for (int i = 0; i < 4; ++i) writeSetting(sections[i], keys[i], stored[i]);
+
+    worldWindow w;
+    openWorld(w, worldA);
+    const QStringList boxes{"overworldCheck", "netherCheck", "endCheck", "optimizeCheck"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(child<QCheckBox>(w, boxes[i])->isChecked(), checked[i]);
+        QCOMPARE(readSettingText(sections[i], keys[i]), after[i]);
+    }
+}
+
+void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
+    worldWindow w;
+    openWorld(w, worldA);
+    edit(field(w, 0, 0), QStringLiteral("-100"));
+    edit(field(w, 0, 1), QStringLiteral("100"));
+
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    trimCapture capture;
+    pressTrim(w, capture);
+    QCOMPARE(answers.seen.size(), 1);  // refused: nothing ticked
+    QVERIFY(!capture.sent);
+
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-96"));
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("96"));
+    QCOMPARE(field(w, 0, 0)->text(), QStringLiteral("-100"));
+    QCOMPARE(field(w, 0, 1)->text(), QStringLiteral("100"));
+
+    worldWindow next;
+    openWorld(next, worldB);
+    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-96"));
+    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("96"));
+}
+
+void worldWindowTest::secondWorldOffersLastTypedValues() {
+    {
+        worldWindow first;
+        openWorld(first, worldA);
+        edit(field(first, 2, 2), QStringLiteral("-37"));
+        child<QCheckBox>(first, QStringLiteral("endCheck"))->click();
+    }
+    worldWindow second;
+    openWorld(second, worldB);
+    QCOMPARE(second.windowTitle(), QStringLiteral("Tessellon - W\u00f6rld B"));
+    QCOMPARE(field(second, 2, 2)->text(), QStringLiteral("-37"));
+    QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-32 to 0"));
+    QVERIFY(child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+}
+
+void worldWindowTest::nothingSelectedOnlyWarns() {
+    worldWindow w;
+    openWorld(w, worldA);
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    trimCapture capture;
+    pressTrim(w, capture);
+
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("No dimensions selected..."));
+    QCOMPARE(answers.seen[0].text, QStringLiteral("You must select at least one dimension to trim or enable the "
+                                                  "optimize feature to just optimize the world."));
+    QCOMPARE(answers.seen[0].icon, QMessageBox::Warning);
+    QVERIFY(!capture.sent);
+    QVERIFY(pruneWindows().isEmpty());
+    QVERIFY(w.isVisible() && w.isEnabled());
+}
+
+void worldWindowTest::optimizeOnly_data() {
+    QTest::addColumn<int>("answerCode");
+    QTest::addColumn<int>("backupCode");
+    QTest::newRow("no") << int(QMessageBox::No) << int(QMessageBox::NoButton);
+    QTest::newRow("yes, without backup") << int(QMessageBox::Yes) << int(QMessageBox::No);
+}
+
+void worldWindowTest::optimizeOnly() {
+    QFETCH(int, answerCode);
+    const auto answer = QMessageBox::StandardButton(answerCode);
+    QFETCH(int, backupCode);
+    const auto backupAnswer = QMessageBox::StandardButton(backupCode);
+    worldWindow w;
+    openWorld(w, worldA);
+    edit(field(w, 0, 1), QStringLiteral("100"));
+    child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
+
+    messageBoxAnswerer answers({answer, backupAnswer});
+    trimCapture capture;
+    pressTrim(w, capture);
+
+    QVERIFY(!answers.seen.isEmpty());
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Optimize Only?"));
+    QCOMPARE(answers.seen[0].text,
+             QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"));
+    QCOMPARE(answers.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No) {
+        QCOMPARE(answers.seen.size(), 1);
+        QVERIFY(!capture.sent);
+        QVERIFY(pruneWindows().isEmpty());
+        QVERIFY(w.isVisible() && w.isEnabled());
+        return;
+    }
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].title, QStringLiteral("Backup World?"));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("Do you want to make a backup before starting?"));
+    QVERIFY(capture.sent);
+    QVERIFY(!capture.backup);
+    QVERIFY(capture.values.optimize);
+    QVERIFY(!capture.values.overworld.trim && !capture.values.nether.trim && !capture.values.end.trim);
+    QCOMPARE(capture.values.overworld.chunkX2, int64_t(6));  // bounds are filled all the same
+
+    const QList<pruneWindow*> opened = pruneWindows();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0]->isVisible());
+    QVERIFY(child<QPlainTextEdit>(*opened[0], QStringLiteral("console"))->toPlainText().isEmpty());
+    QVERIFY(!w.isVisible() && !w.isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void worldWindowTest::requestCarriesChunkBounds() {
+    worldWindow w;
+    openWorld(w, worldB);
+    const QStringList values[3] = {{"100", "-100", "0", "40"}, {"5", "40", "-40", "-5"}, {"-17", "17", "16", "-1"}};
+    for (int dim = 0; dim < 3; ++dim)
+        for (int i = 0; i < 4; ++i) edit(field(w, dim, i), values[dim][i]);
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+    child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
+
+    messageBoxAnswerer answers({QMessageBox::Yes});
+    trimCapture capture;
+    pressTrim(w, capture);
+
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Backup World?"));
+    QVERIFY(capture.sent);
+    QVERIFY(capture.backup);
+    QCOMPARE(QString::fromStdString(capture.values.worldDir), worldB);
+    QVERIFY(!capture.values.optimize);
+    struct expected {
+        bool trim;
+        int64_t x1, x2, z1, z2;
+    };
+    const expected want[3] = {{true, -6, 6, 0, 2}, {true, 0, 2, -2, 0}, {false, -1, 1, 0, 1}};
+    const dimensionValues* got[3] = {&capture.values.overworld, &capture.values.nether, &capture.values.end};
+    for (int dim = 0; dim < 3; ++dim) {
+        QCOMPARE(got[dim]->trim, want[dim].trim);
+        QCOMPARE(got[dim]->chunkX1, want[dim].x1);
+        QCOMPARE(got[dim]->chunkX2, want[dim].x2);
+        QCOMPARE(got[dim]->chunkZ1, want[dim].z1);
+        QCOMPARE(got[dim]->chunkZ2, want[dim].z2);
+    }
+}
+
+void worldWindowTest::menuActions_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answerCode");
+    QTest::addColumn<QString>("title");  // empty: no box expected
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<int>("exiting");
+
+    const QString closeTitle = QStringLiteral("Confirm Close Window");
+    const QString closeText =
+        QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?");
+    const QString exitTitle = QStringLiteral("Confirm Exit");
+    const QString exitText = QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!");
+    const QString notYet = QStringLiteral("This feature has not been implemented yet");
+    QTest::newRow("change world, yes") << "actionOpen" << int(QMessageBox::Yes) << closeTitle << closeText << 1 << 0;
+    QTest::newRow("change world, no") << "actionOpen" << int(QMessageBox::No) << closeTitle << closeText << 0 << 0;
+    QTest::newRow("exit, yes") << "actionExit" << int(QMessageBox::Yes) << exitTitle << exitText << 0 << 1;
+    QTest::newRow("exit, no") << "actionExit" << int(QMessageBox::No) << exitTitle << exitText << 0 << 0;
+    QTest::newRow("save") << "actionSave" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
+    QTest::newRow("delete chunks") << "actionDeleteChunks" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
+    QTest::newRow("about") << "actionAbout" << int(QMessageBox::Ok) << "About Tessellon"
+                           << "<b>Made</b>by us<p>Version: v3.0 for MCBE 1.18.31+</p>" << 0 << 0;
+    QTest::newRow("unconnected placeholder") << "action_TODO" << int(QMessageBox::NoButton) << QString() << QString() << 0
+                                             << 0;
+}
+
+void worldWindowTest::menuActions() {
+    QFETCH(QString, action);
+    QFETCH(int, answerCode);
+    const auto answer = QMessageBox::StandardButton(answerCode);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, closing);
+    QFETCH(int, exiting);
+    {
+        QFile about(aboutFile);
+        QVERIFY(about.open(QIODevice::WriteOnly));
+        about.write("<b>Made</b>\nby us\n");
+    }
+    worldWindow w;
+    openWorld(w, worldA);
+    QSignalSpy closingSpy(&w, &worldWindow::closingWindow);
+    QSignalSpy exitSpy(&w, &worldWindow::exitAll);
+    messageBoxAnswerer answers({answer});
+
+    child<QAction>(w, action)->trigger();
+
+    if (title.isEmpty()) {
+        QVERIFY(answers.seen.isEmpty());
+    } else {
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].title, title);
+        QCOMPARE(answers.seen[0].text, text);
+        QCOMPARE(answers.unanswered, 0);
+    }
+    QCOMPARE(closingSpy.count(), closing);
+    QCOMPARE(exitSpy.count(), exiting);
+    QCOMPARE(w.isVisible(), closing + exiting == 0);
+}
+
+void worldWindowTest::titleBarCloseEmitsNothing() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QSignalSpy closingSpy(&w, &worldWindow::closingWindow);
+    QSignalSpy exitSpy(&w, &worldWindow::exitAll);
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(closingSpy.count() + exitSpy.count(), 0);
+}
+
+void worldWindowTest::statusBarMenuAndTabOrder() {
+    worldWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tessellon"));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
+
+    const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
+    QCOMPARE(menu.size(), 2);
+    QCOMPARE(menu[0]->text(), QStringLiteral("&Change World"));
+    QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(menu[1]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
+                            "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",
+                            "endZ1",       "endZ2",       "overworldCheck", "netherCheck", "endCheck"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = child<QWidget>(w, order[i])->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();  // labels take no focus
+        QCOMPARE(next->objectName(), order[i + 1]);
+    }
+}

@@ -39,10 +39,17 @@ QVector<iniLine> splitLines(const QByteArray& data) {
     return lines;
 }
 
+// An editor may have saved the file with a UTF-8 byte-order mark; it belongs to
+// no name. It stays in the file, since the line is written back as it was.
+QByteArray trimmedLine(const QByteArray& text) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    return (text.startsWith(bom) ? text.mid(bom.size()) : text).trimmed();
+}
+
 bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 bool parseSection(const QByteArray& text, QString* name) {
-    const QByteArray t = text.trimmed();
+    const QByteArray t = trimmedLine(text);
     if (!t.startsWith('[')) return false;
     const int close = t.lastIndexOf(']');
     if (close < 0) return false;
@@ -51,7 +58,7 @@ bool parseSection(const QByteArray& text, QString* name) {
 }
 
 bool parseKey(const QByteArray& text, QByteArray* key, QByteArray* value) {
-    const QByteArray t = text.trimmed();
+    const QByteArray t = trimmedLine(text);
     if (t.isEmpty() || t.startsWith(';') || t.startsWith('[')) return false;
     const int eq = t.indexOf('=');
     if (eq < 0) return false;

@@ -48,6 +48,8 @@ void trimSettingsTest::reading_data() {
     QTest::newRow("negative") << true << QByteArray("[Overworld]\nx1=-96\n") << ow << "x1" << qint64(-96) << "-96";
     QTest::newRow("names in any case, blanks around")
         << true << QByteArray("[ overWORLD ]\r\n  X1 =  40  \r\n") << ow << "x1" << qint64(40) << "40";
+    QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF[Overworld]\nx1=7\n") << ow << "x1"
+                                     << qint64(7) << "7";
     QTest::newRow("leading integer") << true << QByteArray("[Overworld]\nx1=12abc\n") << ow << "x1" << qint64(12)
                                      << "12abc";
     QTest::newRow("no number") << true << QByteArray("[Overworld]\nx1=abc\n") << ow << "x1" << qint64(0) << "abc";

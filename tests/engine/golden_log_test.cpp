@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/prune_run.h"
+#include "engine_test_util.h"
+
+using namespace testutil;
+
+// One whole run, every console line in order; only the timing value is masked.
+TEST(GoldenLog, WholeRunLineByLine) {
+    TempDir dir;
+    const fs::path world = dir.path() / "golden";
+    makeWorld(world, {
+        {digestKey(0, 0), ids({1, 2})},
+        {digestKey(5, 5), ids({3})},
+        {actorKey(1), "a1"}, {actorKey(3), "a3"},
+        {chunkKey(0, 0, 0, 0x2c), "v"}, {chunkKey(5, 5, 0, 0x2c), "v"},
+        {chunkKey(-9, 4, 1, 0x2c), "v"},  // Nether, not selected
+        {"portals", portalsValue({portal(0, 8, 8), portal(0, -200, 8)})},
+    });
+    pruneValues v;
+    v.worldDir = world.generic_string();
+    v.optimize = true;
+    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);
+    RecordingReporter rep;
+    ASSERT_EQ(runPrune(v, rep), RunStatus::Completed);
+
+    const std::vector<std::string> expected = {
+        "",
+        "-> Starting Process...",
+        "-> Setting LevelDB options...",
+        " |- Loading golden world...",
+        " |- Source World database opened successfully",
+        "",
+        "-> Overworld Dimension Coordinates...",
+        " |- Block Coordinates: 0,0 to 32,32",
+        " |- Chunk Coordinates: 0,0 to 2,2",
+        "",
+        "-> Calculating Database Size.",
+        " | -Please wait...",
+        " |- Source Database has 8 keys to process.",
+        "",
+        "-> Scanning database...",
+        " |- Please wait...",
+        " |- Digest data found in the world: 2                          ",
+        " |- Digest data in this dimension, outside of safe area: 1",
+        " |- Chunk data found in the world: 3",
+        " |- Chunk data in this dimension, outside of safe area: 1",
+        " |- Scanning database complete.",
+        "",
+        "-> Scanning entity data.",
+        " |- Please wait...",
+        " |- Found 1 lost entities in the world!",
+        "",
+        "-> Scanning entity digest values.",
+        " |- Please wait...",
+        " |- Found 1 lost entity digest values!",
+        "",
+        "-> Deleting data.",
+        " |- Please wait...",
+        " |- Deleted 1 chunk data keys from the world.",
+        " |- Deleted 1 digest data keys from the world.",
+        " |- Deleted 1 entity keys from world.",
+        "",
+        "-> Removing portal data...",
+        " |- Found 1 portal records in this dimension, outside of the safe area.",
+        " |- Deleted 1 portal records.",
+        "",
+        "->Process Complete.",
+        " |- Closing Database...",
+        " |- Done.",
+        "\nProcess took # seconds to complete",
+    };
+    std::vector<std::string> lines = rep.logLines();
+    ASSERT_FALSE(lines.empty());
+    std::string& timing = lines.back();
+    const size_t at = std::string("\nProcess took ").size();
+    const size_t space = timing.find(' ', at);
+    if (space != std::string::npos && timing.compare(space, std::string::npos, " seconds to complete") == 0)
+        timing.replace(at, space - at, "#");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+
+    // The step labels, in order.
+    std::vector<std::string> labels;
+    for (const Call& c : rep.calls)
+        if (c.kind == 'B') labels.push_back(c.text);
+    const std::vector<std::string> expectedLabels = {
+        "[1/6] Calculating Database Size...", "[2/6] Scanning Database...", "[3/6] Scanning Entity Data...",
+        "[4/6] Scanning Digest Data...",      "[5/6] Deleting Data...",     "[6/6] Scanning Portal Data...",
+        "Done...",                            "Optimizing World... This can take a long time!",
+        "Finished Optimizing...",             "Done.",
+    };
+    EXPECT_EQ(labels, expectedLabels);
+}

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include "engine/prune_run.h"
+#include "engine_test_util.h"
+
+using namespace testutil;
+
+namespace {
+
+const std::string kValue = "v";
+
+struct RunResult {
+    RunStatus status;
+    KeyValues after;
+    RecordingReporter reporter;
+    PruneStats stats;
+};
+
+// Overworld only, keeping chunks x 0..1 and z 0..1 unless told otherwise.
+pruneValues request(const fs::path& world) {
+    pruneValues v;
+    v.worldDir = world.generic_string();
+    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);
+    return v;
+}
+
+RunResult trim(const KeyValues& records, pruneValues (*makeRequest)(const fs::path&) = request,
+               bool dryRun = false) {
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    RunResult r;
+    RunOptions o;
+    o.dryRun = dryRun;
+    r.status = runPrune(makeRequest(world), r.reporter, o, &r.stats);
+    r.after = readWorld(world);
+    return r;
+}
+
+}  // namespace
+
+TEST(PruneScan, DigestOutsideTakesItsUnsharedEntitiesAlong) {
+    const KeyValues records = {
+        {digestKey(0, 0), ids({1, 2})},  // kept
+        {digestKey(5, 5), ids({2, 3})},  // outside: 2 is still listed by the kept digest
+        {actorKey(1), "a1"}, {actorKey(2), "a2"}, {actorKey(3), "a3"},
+        {chunkKey(0, 0, 0, 0x2c), kValue}, {chunkKey(5, 5, 0, 0x2c), kValue},
+        {chunkKey(1, 1, 0, 0x2f, 0), kValue}, {chunkKey(2, 1, 0, 0x2f, 0), kValue},  // x == chunkX2: outside
+    };
+    RunResult r = trim(records);
+    EXPECT_EQ(r.status, RunStatus::Completed);
+    const KeyValues expected = {
+        {digestKey(0, 0), ids({1, 2})}, {actorKey(1), "a1"}, {actorKey(2), "a2"},
+        {chunkKey(0, 0, 0, 0x2c), kValue}, {chunkKey(1, 1, 0, 0x2f, 0), kValue},
+    };
+    EXPECT_EQ(r.after, expected);
+    EXPECT_TRUE(r.reporter.logged(" |- Found 1 lost entities in the world!"));
+    EXPECT_TRUE(r.reporter.logged(" |- Deleted 2 chunk data keys from the world."));
+    EXPECT_TRUE(r.reporter.logged(" |- Deleted 1 digest data keys from the world."));
+    EXPECT_TRUE(r.reporter.logged(" |- Deleted 1 entity keys from world."));
+}
+
+TEST(PruneScan, UnlistedEntitiesGoWhicheverDimensionIsSelected) {
+    const KeyValues records = {
+        {digestKey(900, 900), ids({1})},  // Overworld, far away, but the Overworld is not selected
+        {actorKey(1), "a1"}, {actorKey(7), "orphan"}, {actorKey(-2), "orphan"},
+        {chunkKey(900, 900, 0, 0x2c), kValue}, {chunkKey(3, 3, 1, 0x2c), kValue},
+    };
+    RunResult r = trim(records, [](const fs::path& w) {
+        pruneValues v;
+        v.worldDir = w.generic_string();
+        v.nether = dimensionFromBlocks(true, 0, 32, 0, 32);
+        return v;
+    });
+    const KeyValues expected = {
+        {digestKey(900, 900), ids({1})}, {actorKey(1), "a1"}, {chunkKey(900, 900, 0, 0x2c), kValue},
+    };
+    EXPECT_EQ(r.after, expected);
+    EXPECT_TRUE(r.reporter.logged(" |- Found 2 lost entities in the world!"));
+    EXPECT_TRUE(r.reporter.logged(" |- Deleted 1 chunk data keys from the world."));
+}
+
+TEST(PruneScan, DigestsLosingIdsAreRewrittenLastScannedOnly) {
+    // 7 has no entity: the digest keeps 5 and 9 in order. 4 is listed by two
+    // digests; only the one scanned last is rewritten.
+    const KeyValues records = {
+        {digestKey(0, 0), ids({5, 7, 9})},
+        {digestKey(1, 0), ids({4})},
+        {digestKey(1, 1), ids({4, 6, 4})},
+        {actorKey(5), "a"}, {actorKey(6), "a"}, {actorKey(9), "a"},
+    };
+    RunResult r = trim(records);
+    EXPECT_EQ(r.after.at(digestKey(0, 0)), ids({5, 9}));
+    EXPECT_EQ(r.after.at(digestKey(1, 0)), ids({4}));
+    EXPECT_EQ(r.after.at(digestKey(1, 1)), ids({6}));
+    EXPECT_TRUE(r.reporter.logged(" |- Found 2 lost entity digest values!"));
+    EXPECT_EQ(r.stats.lostDigestValues, 2u);
+}
+
+TEST(PruneScan, WithoutDigestsEveryEntityIsLost) {
+    RunResult r = trim({{actorKey(1), "a"}, {actorKey(2), "b"}, {"BiomeData", "x"}});
+    EXPECT_EQ(r.after, (KeyValues{{"BiomeData", "x"}}));
+    EXPECT_TRUE(r.reporter.logged(" |- Found 2 lost entities in the world!"));
+    EXPECT_TRUE(r.reporter.logged(" |- No lost entity digest values found."));
+}
+
+TEST(PruneScan, OnlyNamedRecordsChangesNothing) {
+    const KeyValues records = {{"Overworld", "o"}, {"scoreboard", "s"}, {"~local_player", "p"}, {"mobevents", "m"}};
+    RunResult r = trim(records);
+    EXPECT_EQ(r.status, RunStatus::Completed);
+    EXPECT_EQ(r.after, records);
+    for (const char* line : {" |- No lost entities found. ", " |- No lost entity digest values found.",
+                             " |- No Chunk, digest or entity keys to delete."})
+        EXPECT_TRUE(r.reporter.logged(line)) << line;
+}
+
+TEST(PruneScan, UnknownKeysOfChunkLengthsSurviveATinyOverworldTrim) {
+    const KeyValues records = {
+        {"dimension0", "legacy"}, {"dimension2", "legacy"}, {"mVillages", "legacy"}, {"villages", "legacy"},
+        {actorKey(1).substr(0, 15), "short"}, {digestKey(1, 1, 1).substr(0, 14), "short"},
+        {"PosTrackDB-0x00000001", "lodestone"}, {chunkKey(40, 40, 0, 0x2c), kValue},
+    };
+    RunResult r = trim(records, [](const fs::path& w) {
+        pruneValues v;
+        v.worldDir = w.generic_string();
+        v.overworld = dimensionFromBlocks(true, 0, 16, 0, 16);  // one chunk
+        return v;
+    });
+    KeyValues expected = records;
+    expected.erase(chunkKey(40, 40, 0, 0x2c));
+    EXPECT_EQ(r.after, expected);
+}
+
+TEST(PruneScan, FailedBatchWriteLogsOnlyTheErrorAndPortalsStillRun) {
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, {{chunkKey(9, 9, 0, 0x2c), kValue}, {"portals", portalsValue({portal(0, 500, 500)})}});
+    // A read-only handle refuses every write, like a full disk would.
+    WorldOptions wo(true);
+    leveldb::DB* db = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+    RecordingReporter rep;
+    pruneValues v = request(world);
+    EXPECT_FALSE(pruneDatabase(db, narrowBounds(v), 2, rep));
+    delete db;
+    const auto lines = rep.logLines();
+    EXPECT_TRUE(rep.logged("Error deleting database keys!"));
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind(" |- Deleted ", 0), std::string::npos) << line;
+    EXPECT_TRUE(rep.logged("-> Removing portal data..."));
+    EXPECT_TRUE(rep.logged("Error deleting portal data!"));
+    ASSERT_GE(rep.calls.size(), 3u);
+    const auto& last = rep.calls;
+    EXPECT_EQ(last[last.size() - 3].value, 100);
+    EXPECT_EQ(last[last.size() - 2].text, "Done...");
+    EXPECT_EQ(last[last.size() - 1].kind, 'F');
+    EXPECT_EQ(readWorld(world).size(), 2u);
+}
+
+TEST(PruneRun, FailedOpenTouchesNothingAndSaysSo) {
+    TempDir dir;
+    const fs::path world = dir.path() / "nodb";
+    fs::create_directories(world);
+    RecordingReporter rep;
+    pruneValues v = request(world);
+    v.optimize = true;
+    EXPECT_EQ(runPrune(v, rep), RunStatus::OpenFailed);
+    EXPECT_TRUE(rep.logged(" |- Opening Source World : nodb failed."));
+    EXPECT_TRUE(rep.logged("->Process Failed."));
+    EXPECT_FALSE(rep.logged("->Process Complete."));
+    EXPECT_FALSE(rep.logged("-> Calculating Database Size."));
+    EXPECT_FALSE(fs::exists(world / "db"));
+    EXPECT_EQ(rep.logLines().back().rfind("\nProcess took ", 0), 0u);
+}
+
+TEST(PruneRun, DryRunLogsTheSameCountsAndChangesNoFile) {
+    const KeyValues records = {
+        {digestKey(0, 0), ids({1, 8})}, {digestKey(7, 0), ids({2})}, {actorKey(1), "a"}, {actorKey(2), "b"},
+        {actorKey(3), "c"}, {chunkKey(7, 0, 0, 0x2c), kValue},
+        {"portals", portalsValue({portal(0, 8, 8), portal(0, 5000, 8)})},
+    };
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    const auto before = snapshotFiles(world);
+    RecordingReporter dry;
+    PruneStats planned;
+    EXPECT_EQ(planPrune(request(world), dry, &planned), RunStatus::Completed);
+    EXPECT_EQ(snapshotFiles(world), before);
+
+    RecordingReporter real;
+    PruneStats done;
+    pruneValues v = request(world);
+    v.optimize = true;
+    EXPECT_EQ(runPrune(v, real, {}, &done), RunStatus::Completed);
+    for (const char* line : {" |- Found 2 lost entities in the world!", " |- Found 1 lost entity digest values!",
+                             " |- Found 1 portal records in this dimension, outside of the safe area."}) {
+        EXPECT_TRUE(dry.logged(line)) << line;
+        EXPECT_TRUE(real.logged(line)) << line;
+    }
+    EXPECT_TRUE(dry.logged(" |- Would delete 1 chunk data keys from the world."));
+    EXPECT_EQ(planned.chunksOutside, done.chunksOutside);
+    EXPECT_EQ(planned.digestsOutside, done.digestsOutside);
+    EXPECT_EQ(planned.lostEntities, done.lostEntities);
+    EXPECT_EQ(planned.lostDigestValues, done.lostDigestValues);
+    EXPECT_EQ(planned.portalRecordsRemoved, 1u);
+    EXPECT_EQ(done.portalRecordsRemoved, 1u);
+    EXPECT_EQ(planned.bytesToDelete, done.bytesToDelete);
+    EXPECT_FALSE(planned.deleted);
+    EXPECT_TRUE(done.deleted);
+}
+
+TEST(PruneRun, ElapsedTimeText) {
+    const struct { int64_t ms; const char* text; } cases[] = {
+        {7999, "7 seconds to complete"},     {60000, "60 seconds to complete"},
+        {61000, "1 minutes to complete"},    {90000, "1.5 minutes to complete"},
+        {125000, "2.1 minutes to complete"}, {6000000, "1e+02 minutes to complete"},
+        {0, "0 seconds to complete"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatElapsed(c.ms), c.text) << c.ms;
+}
+
+TEST(PruneRun, ProgressRuleSendsOnlyGrowingWholePercentages) {
+    RecordingReporter rep;
+    ProgressRule rule(rep);
+    for (uint64_t i = 0; i < 1000; ++i) rule.step(i, 1000);
+    std::vector<int> sent;
+    for (const Call& c : rep.calls) sent.push_back(c.value);
+    ASSERT_EQ(sent.size(), 100u);  // 1..100: item 0 sends nothing
+    for (size_t k = 0; k < sent.size(); ++k) EXPECT_EQ(sent[k], int(k) + 1);
+    RecordingReporter three;
+    ProgressRule small(three);
+    for (uint64_t i = 0; i < 3; ++i) small.step(i, 3);
+    ASSERT_EQ(three.calls.size(), 2u);
+    EXPECT_EQ(three.calls[0].value, 34);  // ceil(33.33)
+    EXPECT_EQ(three.calls[1].value, 67);
+}
+
+TEST(PruneRun, KeyCountAnimatesEveryTenThousandKeys) {
+    const struct { int keys; std::vector<std::string> formats; } cases[] = {
+        {0, {"Scanning...", "%p%"}},
+        {10000, {"Scanning...", "..", "%p%"}},
+        {10001, {"Scanning...", "..", "...", "%p%"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        KeyValues records;
+        for (int i = 0; i < c.keys; ++i) records["k" + std::to_string(100000 + i)] = "";
+        makeWorld(dir.path() / "w", records);
+        WorldOptions wo(true);
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(wo.options, (dir.path() / "w" / "db").string(), &db).ok());
+        RecordingReporter rep;
+        EXPECT_EQ(calculateDatabaseSize(db, rep), c.keys);
+        delete db;
+        std::vector<std::string> formats;
+        for (const Call& call : rep.calls)
+            if (call.kind == 'F') formats.push_back(call.text);
+        EXPECT_EQ(formats, c.formats) << c.keys;
+        EXPECT_EQ(rep.calls.front().text, "[1/6] Calculating Database Size...");
+        EXPECT_EQ(rep.calls.back().kind, 'P');
+        EXPECT_EQ(rep.calls.back().value, 0);
+    }
+}
+
+TEST(PruneRun, OptimizeEndsOnItsFinalTexts) {
+    TempDir dir;
+    KeyValues records;
+    for (int i = 0; i < 3000; ++i) records[chunkKey(i, 0, 0, 0x2c)] = std::string(200, char(i));
+    makeWorld(dir.path() / "w", records);
+    RecordingReporter rep;
+    pruneValues v;
+    v.worldDir = (dir.path() / "w").generic_string();
+    v.optimize = true;  // optimize-only: no coordinates, no count
+    EXPECT_EQ(runPrune(v, rep), RunStatus::Completed);
+    EXPECT_FALSE(rep.logged("-> Calculating Database Size."));
+    // The last bar texts before the closing label are the compaction's own.
+    std::vector<const Call*> bar;
+    for (const Call& c : rep.calls)
+        if (c.kind != 'L') bar.push_back(&c);
+    ASSERT_GE(bar.size(), 5u);
+    EXPECT_EQ(bar.front()->text, "Optimizing World... This can take a long time!");
+    EXPECT_EQ(bar[bar.size() - 4]->text, "Finished Optimizing...");
+    EXPECT_EQ(bar[bar.size() - 3]->text, "Optimized");
+    EXPECT_EQ(bar[bar.size() - 2]->value, 100);
+    EXPECT_EQ(bar.back()->text, "Done.");
+    EXPECT_EQ(readWorld(dir.path() / "w"), records);
+}

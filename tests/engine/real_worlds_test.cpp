@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/prune_run.h"
+#include "engine/world_keys.h"
+#include "engine_test_util.h"
+
+using namespace testutil;
+
+namespace {
+
+std::vector<fs::path> worlds() {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(TESSELLON_WORLDS_DIR, ec))
+        if (fs::is_directory(e.path() / "db")) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A safe area that keeps the lower half (by X) of what each dimension holds, so
+// the trim both deletes and keeps something wherever there is terrain.
+pruneValues cutThrough(const fs::path& world, const KeyValues& records) {
+    int32_t lo[3][2], hi[3][2];
+    bool any[3] = {false, false, false};
+    for (const auto& [k, v] : records) {
+        const KeyInfo info = classifyKey(k);
+        if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) continue;
+        const int d = info.dim;
+        if (!any[d]) {
+            lo[d][0] = hi[d][0] = info.x;
+            lo[d][1] = hi[d][1] = info.z;
+            any[d] = true;
+        }
+        lo[d][0] = std::min(lo[d][0], info.x), hi[d][0] = std::max(hi[d][0], info.x);
+        lo[d][1] = std::min(lo[d][1], info.z), hi[d][1] = std::max(hi[d][1], info.z);
+    }
+    pruneValues v;
+    v.worldDir = world.generic_string();
+    v.optimize = true;
+    dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
+    for (int d = 0; d < 3; ++d) {
+        dims[d]->trim = true;
+        if (!any[d]) continue;
+        dims[d]->chunkX1 = lo[d][0];
+        dims[d]->chunkX2 = lo[d][0] + (int64_t(hi[d][0]) - lo[d][0] + 1) / 2;
+        dims[d]->chunkZ1 = lo[d][1];
+        dims[d]->chunkZ2 = int64_t(hi[d][1]) + 1;
+    }
+    return v;
+}
+
+// Terrain keys as the game writes them, judged independently of the engine's own
+// classifier: a known record tag, 47 exactly for sub-chunks, and an explicit
+// dimension only for the Nether and the End.
+bool looksLikeTerrain(const std::string& k) {
+    const size_t n = k.size();
+    if (n != 9 && n != 10 && n != 13 && n != 14) return false;
+    const unsigned tag = static_cast<unsigned char>(k[n == 10 || n == 14 ? n - 2 : n - 1]);
+    const bool known = (tag >= 43 && tag <= 65) || (tag >= 118 && tag <= 120);
+    if (!known || (tag == 47) != (n == 10 || n == 14)) return false;
+    if (n >= 13) {
+        const int32_t dim = readInt32LE(k.data() + 8);
+        if (dim != 1 && dim != 2) return false;
+    }
+    return true;
+}
+
+bool isSubsequence(const std::string& after, const std::string& before) {
+    size_t j = 0;
+    for (size_t i = 0; i + 8 <= after.size(); i += 8) {
+        while (j + 8 <= before.size() && before.compare(j, 8, after, i, 8) != 0) j += 8;
+        if (j + 8 > before.size()) return false;
+        j += 8;
+    }
+    return after.size() % 8 == before.size() % 8;
+}
+
+}  // namespace
+
+TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
+    const std::vector<fs::path> list = worlds();
+    if (list.empty()) GTEST_SKIP() << "no worlds in " << TESSELLON_WORLDS_DIR;
+    for (const fs::path& source : list) {
+        SCOPED_TRACE(source.filename().string());
+        TempDir dir;
+        const fs::path world = dir.path() / source.filename();
+        fs::copy(source, world, fs::copy_options::recursive);
+        const KeyValues before = readWorld(world);
+        ASSERT_FALSE(before.empty());
+        const pruneValues v = cutThrough(world, before);
+        const PruneBounds bounds = narrowBounds(v);
+
+        RecordingReporter rep;
+        PruneStats stats;
+        ASSERT_EQ(runPrune(v, rep, {}, &stats), RunStatus::Completed);
+        EXPECT_GT(stats.chunksOutside, 0u);
+        const KeyValues after = readWorld(world);  // also proves the database reopens
+        EXPECT_LT(after.size(), before.size());
+
+        for (const auto& [k, value] : after) {
+            auto was = before.find(k);
+            ASSERT_NE(was, before.end()) << "new key after the trim";
+            const KeyInfo info = classifyKey(k);
+            if (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest)
+                EXPECT_FALSE(isRemoved(bounds, info.dim, info.x, info.z)) << "record outside kept";
+            if (info.kind == KeyKind::Digest)
+                EXPECT_TRUE(isSubsequence(value, was->second)) << "digest gained ids";
+            else if (k == "portals")
+                EXPECT_LE(value.size(), was->second.size());
+            else
+                EXPECT_EQ(value, was->second) << "record changed";
+        }
+        // Keys that are not terrain, digests or entities are never deleted or changed.
+        for (const auto& [k, value] : before) {
+            const KeyInfo info = classifyKey(k);
+            if (!looksLikeTerrain(k) && k.rfind("digp", 0) != 0 && k.rfind("actorprefix", 0) != 0) {
+                auto now = after.find(k);
+                ASSERT_NE(now, after.end()) << "kept key deleted: " << k;
+                if (k != "portals") EXPECT_EQ(now->second, value) << k;
+            }
+            if (info.kind == KeyKind::Chunk && !isRemoved(bounds, info.dim, info.x, info.z))
+                EXPECT_EQ(after.count(k), 1u) << "chunk inside deleted";
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine_test_util.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+using namespace testutil;
+
+namespace {
+
+const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const TempDir& dir) {
+    std::string cmd = quote(kTrim);
+    for (const std::string& a : args) cmd += " " + quote(a);
+    const fs::path out = dir.path() / "stdout.txt", err = dir.path() / "stderr.txt";
+    cmd += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
+    const int raw = std::system(cmd.c_str());
+    Outcome o;
+    o.code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream fo(out), fe(err);
+    std::stringstream so, se;
+    so << fo.rdbuf();
+    se << fe.rdbuf();
+    o.out = so.str();
+    o.err = se.str();
+    return o;
+}
+
+const KeyValues kRecords = {
+    {chunkKey(0, 0, 0, 0x2c), "in"}, {chunkKey(40, 0, 0, 0x2c), "out"}, {chunkKey(40, 0, 1, 0x2c), "nether"},
+    {digestKey(0, 0), ids({1})}, {actorKey(1), "a"}, {actorKey(2), "orphan"}, {"dimension0", "legacy"},
+};
+
+}  // namespace
+
+TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const std::string world = (dir.path() / "w").string();
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {world},                                              // nothing to do
+        {world, "--overworld"},                               // missing value
+        {world, "--overworld", "1,2,3"},                      // three numbers
+        {world, "--overworld", "1,2,3,4,5"},
+        {world, "--overworld", "a,0,16,16"},                  // not a number
+        {world, "--overworld", "0,0,16,1e3"},
+        {world, "--overworld", "0,0,16,"},
+        {world, "--nether", "99999999999999999999,0,0,0"},    // beyond 64 bits
+        {world, "--overworld", "0,0,16,16", "--overworld", "0,0,32,32"},
+        {world, "--bogus"},
+        {world, "--optimize=yes"},
+        {world, world, "--optimize"},
+        {world, "--optimize", "--dry-run", "--backup"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        const Outcome o = run(args, dir);
+        EXPECT_EQ(o.code, 2) << shown << "\n" << o.err;
+        EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << shown;
+        EXPECT_EQ(o.out, "") << shown;
+    }
+    EXPECT_EQ(snapshotFiles(world), before);
+}
+
+TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    fs::create_directories(dir.path() / "notaworld");
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    EXPECT_EQ(run({(dir.path() / "missing").string(), "--optimize"}, dir).code, 3);
+    EXPECT_EQ(run({(dir.path() / "notaworld").string(), "--optimize"}, dir).code, 3);
+    EXPECT_FALSE(fs::exists(dir.path() / "notaworld" / "db"));
+
+    // Held open by another process (this one), as a running game would.
+    {
+        WorldOptions wo;
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+        const Outcome o = run({world.string(), "--overworld", "0,0,16,16"}, dir);
+        EXPECT_EQ(o.code, 3) << o.out;
+        EXPECT_NE(o.out.find(" |- Opening Source World : w failed."), std::string::npos) << o.out;
+        delete db;
+    }
+}
+
+TEST(TrimCli, DryRunThenRealRun) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+
+    const Outcome dry = run({world.string(), "--overworld", "0,0,16,16", "--optimize", "--dry-run"}, dir);
+    EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find(" |- Found 1 lost entities in the world!"), std::string::npos);
+    EXPECT_EQ(snapshotFiles(world), before);
+
+    const fs::path logFile = dir.path() / "trim.log";
+    // Blocks are ordered and divided toward zero: 15,15 to -15,-15 is chunk 0 only,
+    // and an empty safe area; 16 gives chunk 1.
+    const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()}, dir);
+    EXPECT_EQ(real.code, 0) << real.out << real.err;
+    EXPECT_NE(real.out.find(" |- Chunk Coordinates: 0,0 to 1,1"), std::string::npos) << real.out;
+    EXPECT_NE(real.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
+    std::ifstream lf(logFile);
+    std::stringstream logText;
+    logText << lf.rdbuf();
+    EXPECT_EQ(logText.str(), real.out);
+    KeyValues expected = kRecords;
+    expected.erase(chunkKey(40, 0, 0, 0x2c));
+    expected.erase(actorKey(2));
+    EXPECT_EQ(readWorld(world), expected);
+}
+
+TEST(TrimCli, BackupComesFirst) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    EXPECT_EQ(o.code, 0) << o.out << o.err;
+    EXPECT_LT(o.out.find("->Creating Backup..."), o.out.find("-> Starting Process..."));
+    EXPECT_EQ(readWorld(dir.path() / "w-Backup[1]"), kRecords);
+}

@@ -58,9 +58,11 @@ $IM "$work/side64.png" -virtual-pixel transparent -background none -define disto
 $IM "$work/side64.png" -virtual-pixel transparent -background none -define distort:viewport=128x128+0+0 -fill black -colorize 38% \
     -distort Perspective '0,0 64,64  64,0 122,35  0,64 64,122  64,64 122,92' \
     +repage "$work/faceR.png"
-$IM -size 128x128 xc:none "$work/faceL.png" -composite "$work/faceR.png" -composite \
-    "$work/faceT.png" -composite -filter point -extent 128x128 \
-    -depth 8 -define png:color-type=6 "$icons/minecraft2.png"
+# A dark base under the faces hides the seams that resampling leaves where they meet.
+$IM -size 128x128 xc:none -fill "#3b2a1d" -draw "polygon 64,7 121,35 121,92 64,121 7,92 7,35" \
+    "$work/faceL.png" -composite "$work/faceR.png" -composite \
+    "$work/faceT.png" -composite \
+    -strip -depth 8 -define png:color-type=6 "$icons/minecraft2.png"
 
 # Folder: a back flap with a tab, a paper sheet, and a front flap, flat shaded.
 $IM -size 128x128 xc:none \
@@ -70,7 +72,7 @@ $IM -size 128x128 xc:none \
     -fill "#f0b648" -draw "polygon 10,50 118,50 118,112 10,112" \
     -fill "#f7c867" -draw "rectangle 10,50 118,56" \
     -fill "#c98f35" -draw "rectangle 10,106 118,112" \
-    -depth 8 -define png:color-type=6 "$icons/folder2.png"
+    -strip -depth 8 -define png:color-type=6 "$icons/folder2.png"
 
 # Information sign: a blue disc with a white dot and stem.
 $IM -size 82x82 xc:none \
@@ -78,7 +80,7 @@ $IM -size 82x82 xc:none \
     -fill "#3b82d0" -draw "circle 41,41 41,6" \
     -fill white -draw "circle 41,22 41,28" \
     -fill white -draw "roundrectangle 35,34 47,66 3,3" \
-    -depth 8 -define png:color-type=6 "$icons/about.png"
+    -strip -depth 8 -define png:color-type=6 "$icons/about.png"
 
 # Title logo: the name in the bundled pixel font, stone grey with a dark rim
 # and a drop shadow, on a transparent 800x151 canvas.
@@ -93,7 +95,7 @@ $IM -size 800x151 xc:none -font "$font" -pointsize 128 -gravity center \
     -fill white -annotate +0+0 "Tessellon" -alpha extract "$work/mask.png"
 $IM "$work/shade.png" "$work/mask.png" -alpha off -compose CopyOpacity -composite "$work/face.png"
 $IM "$work/logo_base.png" "$work/face.png" -compose Over -composite \
-    -depth 8 -define png:color-type=6 "$gfx/mcbe_logo.png"
+    -strip -depth 8 -define png:color-type=6 "$gfx/mcbe_logo.png"
 
 # Faded world picture: blocky hills under a sky, washed out to grey.
 hills=""

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "shell/appresources.h"
+#include "shell/corvane.h"
+
+int main(int argc, char* argv[]) {
+    initAppResources();
+    QApplication app(argc, argv);
+    installAppFonts();
+    Corvane window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Where the game and its launchers keep their worlds, and the scan that lists the
+// worlds found there. Shared by the world chooser and the command-line trimmer, so
+// both see the same worlds in the same order.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Looks up an environment variable as a path; an empty path when it is unset or
+// empty. Tests pass their own lookup to stay independent of the machine.
+using EnvironmentLookup = std::function<std::filesystem::path(const char* name)>;
+
+// The process environment (wide-character on Windows, so non-ASCII user folders work).
+std::filesystem::path processEnvironmentPath(const char* name);
+
+// Every world folder location the program knows, in the order they are tried, with
+// per-user folders expanded. Locations whose base variable is unset are left out;
+// the rest are listed whether or not they exist.
+std::vector<std::filesystem::path> knownWorldLocations(const EnvironmentLookup& env = processEnvironmentPath);
+
+// The known locations that exist as folders, in the same order.
+std::vector<std::filesystem::path> existingWorldLocations(const EnvironmentLookup& env = processEnvironmentPath);
+
+struct WorldInfo {
+    std::string name;               // content of levelname.txt, UTF-8, byte-order mark removed
+    std::filesystem::path folder;   // the world folder itself
+    int64_t modified = 0;           // levelname.txt's last change, seconds since the Unix epoch
+    std::filesystem::path icon;     // world_icon.jpeg, or empty when the world has none
+};
+
+// Lists the worlds directly inside each location, newest first across all of them.
+// A sub-folder counts as a world when its levelname.txt and level.dat can be read;
+// anything else (stray files, broken or unreadable worlds, missing locations) is
+// skipped without stopping the scan. A folder reached through two locations is
+// listed once.
+std::vector<WorldInfo> scanWorlds(const std::vector<std::filesystem::path>& locations);
+
+// Reads levelname.txt as the game writes it: UTF-8, with a leading byte-order mark
+// dropped. False when the file cannot be read.
+bool readWorldName(const std::filesystem::path& file, std::string* name);

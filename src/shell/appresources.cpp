@@ -1,0 +1,40 @@
+#include "shell/appresources.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initResourcesOnce() {
+    Q_INIT_RESOURCE(resources);
+}
+
+void initAppResources() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    initResourcesOnce();
+}
+
+QString installAppFonts() {
+    initAppResources();
+    QString family;
+    const QStringList files = {QStringLiteral(":/fonts/Resources/fonts/PixelifySans-Regular.ttf"),
+                               QStringLiteral(":/fonts/Resources/fonts/PixelifySans-Bold.ttf")};
+    for (const QString& file : files) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            qWarning().noquote() << "Could not load the font " + file;
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (family.isEmpty() && !families.isEmpty()) family = families.first();
+    }
+    if (family.isEmpty()) return family;
+    // A real "Mojangles" or "Minecraft" installed on the machine still wins:
+    // substitutes are only tried when the family itself is missing.
+    QFont::insertSubstitution(QStringLiteral("Mojangles"), family);
+    QFont::insertSubstitution(QStringLiteral("Minecraft"), family);
+    return family;
+}

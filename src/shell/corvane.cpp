@@ -1,0 +1,330 @@
+#include "shell/corvane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/constants.h"
+#include "shell/worldchooser.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+const char* const kStyleSheet =
+    "QMainWindow { background-color: #48494a; }\n"
+    "#centralWidget { background-color: #48494a; }\n"
+    "QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
+    "QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; border: none; }\n"
+    "QToolButton:hover { color: #FFFFFF; }\n"
+    "QMenuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
+    "QStatusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
+    "QMessageBox > QLabel { font-family: \"MS Shell Dlg\"; font-size: 9pt; color: #222222; }\n";
+
+const char* const kIconGrass = ":/Corvane/Resources/icons/minecraft2.png";
+const char* const kIconFolder = ":/Corvane/Resources/icons/folder2.png";
+const char* const kIconAbout = ":/Corvane/Resources/icons/about.png";
+
+QToolButton* makeWorldButton(QWidget* parent, const char* name, const char* icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(QSize(200, 150));
+    QFont font(QStringLiteral("Minecraft"));
+    font.setPointSize(9);
+    font.setBold(true);
+    button->setFont(font);
+    button->setCursor(QCursor(Qt::PointingHandCursor));
+    button->setLayoutDirection(Qt::LeftToRight);
+    button->setAutoFillBackground(false);
+    button->setStyleSheet(QStringLiteral("background: transparent;"));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(120, 120));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+void Ui_CorvaneClass::setupUi(QMainWindow* window) {
+    if (window->objectName().isEmpty()) window->setObjectName(QStringLiteral("CorvaneClass"));
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setEnabled(true);
+    window->resize(1000, 661);
+    window->setMinimumSize(QSize(1000, 661));
+    window->setMaximumSize(QSize(1000, 661));
+    window->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    window->setWindowIcon(QIcon(QString::fromLatin1(kIconGrass)));
+    window->setWindowOpacity(1.0);
+    window->setAutoFillBackground(false);
+    window->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    window->setIconSize(QSize(24, 24));
+    window->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    window->setAnimated(true);
+    window->setDocumentMode(false);
+    window->setTabShape(QTabWidget::Rounded);
+    window->setUnifiedTitleAndToolBarOnMac(false);
+
+    actionAbout = new QAction(window);
+    actionAbout->setObjectName(QStringLiteral("actionAbout"));
+    actionAbout->setIcon(QIcon(QString::fromLatin1(kIconAbout)));
+    actionChooseWorld = new QAction(window);
+    actionChooseWorld->setObjectName(QStringLiteral("actionChooseWorld"));
+    actionChooseWorld->setIcon(QIcon(QString::fromLatin1(kIconGrass)));
+    actionChooseWorld->setShortcutVisibleInContextMenu(false);
+    actionOpenWorld = new QAction(window);
+    actionOpenWorld->setObjectName(QStringLiteral("actionOpenWorld"));
+    actionOpenWorld->setIcon(QIcon(QString::fromLatin1(kIconFolder)));
+    // Kept for the form's completeness; placed nowhere, so they never fire.
+    actionCut = new QAction(window);
+    actionCut->setObjectName(QStringLiteral("actionCut"));
+    actionCopy = new QAction(window);
+    actionCopy->setObjectName(QStringLiteral("actionCopy"));
+    actionPaste = new QAction(window);
+    actionPaste->setObjectName(QStringLiteral("actionPaste"));
+    actionMCWorld = new QAction(window);
+    actionMCWorld->setObjectName(QStringLiteral("actionMCWorld"));
+
+    centralWidget = new QWidget(window);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    centralWidget->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+    centralWidget->setMinimumSize(QSize(1000, 600));
+    centralWidget->setMaximumSize(QSize(10000, 10000));
+    centralWidget->setAutoFillBackground(false);
+    centralWidget->setStyleSheet(QString());
+
+    gridLayout = new QGridLayout(centralWidget);
+    gridLayout->setSpacing(6);
+    gridLayout->setHorizontalSpacing(6);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    headerLayout = new QVBoxLayout();
+    headerLayout->setSpacing(6);
+    headerLayout->setObjectName(QStringLiteral("headerLayout"));
+    headerLayout->setSizeConstraint(QLayout::SetFixedSize);
+    label_title = new QLabel(centralWidget);
+    label_title->setObjectName(QStringLiteral("label_title"));
+    label_title->setMinimumSize(QSize(980, 168));
+    QFont titleFont(QStringLiteral("Mojangles"));
+    titleFont.setPointSize(11);
+    titleFont.setBold(true);
+    titleFont.setKerning(true);
+    titleFont.setStyleStrategy(QFont::PreferDefault);
+    label_title->setFont(titleFont);
+    label_title->setAutoFillBackground(false);
+    label_title->setStyleSheet(QStringLiteral("background: transparent;"));
+    label_title->setTextFormat(Qt::RichText);
+    headerLayout->addWidget(label_title);
+    gridLayout->addLayout(headerLayout, 0, 1, 1, 1);
+
+    verticalSpacer_header = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gridLayout->addItem(verticalSpacer_header, 1, 1, 1, 1);
+
+    centralLayout = new QHBoxLayout();
+    centralLayout->setSpacing(6);
+    centralLayout->setObjectName(QStringLiteral("centralLayout"));
+    centralLayout->setSizeConstraint(QLayout::SetFixedSize);
+    horizontalSpacer_left = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    centralLayout->addItem(horizontalSpacer_left);
+    buttonChooseWorld = makeWorldButton(centralWidget, "buttonChooseWorld", kIconGrass);
+    centralLayout->addWidget(buttonChooseWorld, 0, Qt::AlignCenter);
+    horizontalSpacer_middle = new QSpacerItem(40, 210, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    centralLayout->addItem(horizontalSpacer_middle);
+    buttonOpenWorld = makeWorldButton(centralWidget, "buttonOpenWorld", kIconFolder);
+    buttonOpenWorld->setCheckable(false);
+    centralLayout->addWidget(buttonOpenWorld, 0, Qt::AlignCenter);
+    horizontalSpacer_right = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    centralLayout->addItem(horizontalSpacer_right);
+    gridLayout->addLayout(centralLayout, 2, 1, 1, 1);
+
+    verticalSpacer_footer = new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gridLayout->addItem(verticalSpacer_footer, 3, 1, 1, 1);
+    horizontalSpacer_footer = new QSpacerItem(1000, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    gridLayout->addItem(horizontalSpacer_footer, 4, 1, 1, 1);
+
+    footerLayout = new QHBoxLayout();
+    footerLayout->setSpacing(6);
+    footerLayout->setObjectName(QStringLiteral("footerLayout"));
+    footerLayout->setSizeConstraint(QLayout::SetFixedSize);
+    footerLayout->setContentsMargins(10, 10, 10, 10);
+    label_author = new QLabel(centralWidget);
+    label_author->setObjectName(QStringLiteral("label_author"));
+    label_author->setMaximumSize(QSize(16777215, 16777215));
+    label_author->setStyleSheet(QString());
+    label_author->setTextFormat(Qt::RichText);
+    label_author->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignBottom);
+    label_author->setWordWrap(true);
+    label_author->setMargin(0);
+    label_author->setIndent(-1);
+    label_author->setOpenExternalLinks(true);
+    footerLayout->addWidget(label_author);
+    text_version = new QLabel(centralWidget);
+    text_version->setObjectName(QStringLiteral("text_version"));
+    text_version->setEnabled(true);
+    text_version->setStyleSheet(QString());
+    text_version->setFrameShadow(QFrame::Plain);
+    text_version->setTextFormat(Qt::RichText);
+    text_version->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignBottom);
+    footerLayout->addWidget(text_version);
+    gridLayout->addLayout(footerLayout, 5, 1, 1, 1);
+
+    window->setCentralWidget(centralWidget);
+
+    menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setGeometry(QRect(0, 0, 1000, 31));
+    menu_File = new QMenu(menuBar);
+    menu_File->setObjectName(QStringLiteral("menu_File"));
+    menu_Help = new QMenu(menuBar);
+    menu_Help->setObjectName(QStringLiteral("menu_Help"));
+    window->setMenuBar(menuBar);
+    statusBar = new QStatusBar(window);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    window->setStatusBar(statusBar);
+
+    menuBar->addAction(menu_File->menuAction());
+    menuBar->addAction(menu_Help->menuAction());
+    menu_File->addAction(actionChooseWorld);
+    menu_File->addAction(actionOpenWorld);
+    menu_Help->addAction(actionAbout);
+
+    retranslateUi(window);
+}
+
+void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
+    auto tr = [](const char* text) { return QCoreApplication::translate("CorvaneClass", text); };
+    window->setWindowTitle(tr("Tessellon"));
+    actionAbout->setText(tr("About"));
+    actionChooseWorld->setText(tr("Choose World"));
+    actionChooseWorld->setIconText(tr("Open"));
+    actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
+    actionChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    actionChooseWorld->setWhatsThis(QString());
+    actionChooseWorld->setShortcut(QKeySequence(tr("Ctrl+O")));
+    actionOpenWorld->setText(tr("Browse for World Folder"));
+    actionOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
+    actionOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
+    actionCut->setText(tr("Cut"));
+    actionCut->setShortcut(QKeySequence(tr("Ctrl+X")));
+    actionCopy->setText(tr("Copy"));
+    actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
+    actionPaste->setText(tr("Paste"));
+    actionPaste->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionMCWorld->setText(tr("Open .mcworld"));
+    actionMCWorld->setToolTip(tr("Browse for an .mcworld file"));
+    actionMCWorld->setStatusTip(tr("Browse your computer for an .mcworld file"));
+    label_author->setText(tr(
+        "<html><head/><body>"
+        "<p><a href=\"https://github.com/eifetx/Pixelify-Sans\"><span style=\"color:#cccccc;\">"
+        "Pixelify Sans font by The Pixelify Sans Project Authors (SIL Open Font License 1.1)</span></a></p>"
+        "<p>Tessellon by the Tessellon developers. Keep a backup of every world you trim.</p>"
+        "</body></html>"));
+    text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
+    buttonChooseWorld->setText(tr("Choose World"));
+    buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
+    buttonChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    buttonOpenWorld->setText(tr("Browse"));
+    buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
+    buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
+    // Ctrl+O belongs to "Choose World" alone: giving the same key to this button
+    // too would make it ambiguous, and Qt then fires neither.
+    label_title->setText(tr("<html><head/><body><p align=\"center\"><img src=\":/Corvane/Resources/gfx/mcbe_logo.png\" "
+                            "width=\"400\"/></p></body></html>"));
+    menu_Help->setTitle(tr("&Help"));
+    menu_File->setTitle(tr("&File"));
+}
+
+QString browseStartFolder() {
+    const QStringList locations = worldChooserLocations();
+    return locations.isEmpty() ? worldsPath : locations.first();
+}
+
+Corvane::Corvane(QWidget* parent) : QMainWindow(parent) {
+    ui.setupUi(this);
+    connect(ui.buttonChooseWorld, &QToolButton::clicked, this, &Corvane::chooseWorld);
+    connect(ui.buttonOpenWorld, &QToolButton::clicked, this, &Corvane::browseWorld);
+    connect(ui.actionChooseWorld, &QAction::triggered, this, &Corvane::chooseWorld);
+    connect(ui.actionOpenWorld, &QAction::triggered, this, &Corvane::browseWorld);
+    connect(ui.actionAbout, &QAction::triggered, this, &Corvane::openAbout);
+    ui.text_version->setText(versionText);
+    setWindowTitle(appTitle);
+}
+
+Corvane::~Corvane() = default;
+
+void Corvane::closeEvent(QCloseEvent*) {}
+
+bool Corvane::checkWorld(QString worldFolder, QString type) {
+    const QFileInfo nameFile(worldFolder + QStringLiteral("/") + levelNameFile);
+    if (nameFile.exists() && nameFile.isFile()) return true;
+    const QString text = type == QLatin1String("file")
+                             ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
+                             : QCoreApplication::translate("Corvane", "World files not found in selected folder.");
+    QMessageBox::information(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
+    return false;
+}
+
+void Corvane::chooseWorld() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    setEnabled(false);
+    auto* chooser = new worldChooser(this);
+    connect(chooser, &worldChooser::loadWorldSignal, this, &Corvane::loadWorld);
+    chooser->show();
+    connect(chooser, &worldChooser::closingChooserWindow, this, &Corvane::worldChooserClosed);
+    QApplication::restoreOverrideCursor();
+}
+
+void Corvane::browseWorld() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QCoreApplication::translate("Corvane", "Select World Folder..."), browseStartFolder(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) return;
+    if (!checkWorld(folder, QStringLiteral("folder"))) return;
+    loadWorld(folder);
+}
+
+void Corvane::loadWorld(QString worldDir) {
+    auto* window = new worldWindow();
+    // Connected only for this one emission: earlier world windows are still alive
+    // (hidden) and must not be switched to the new world.
+    const QMetaObject::Connection handOver =
+        connect(this, &Corvane::sendWorldDirectory, window, &worldWindow::receiveWorldDirectory);
+    connect(window, &worldWindow::closingWindow, this, &Corvane::worldWindowClosed);
+    connect(window, &worldWindow::exitAll, this, &Corvane::exitAllMain);
+    window->show();
+    emit sendWorldDirectory(worldDir);
+    disconnect(handOver);
+    hide();
+}
+
+void Corvane::worldChooserClosed() {
+    setEnabled(true);
+}
+
+void Corvane::worldWindowClosed() {
+    show();
+}
+
+void Corvane::openAbout() {
+    QMessageBox::about(this, QStringLiteral("About ") + appTitle,
+                       readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText + QStringLiteral("</p>"));
+}
+
+void Corvane::exitAllMain() {
+    close();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The first window: pick a world from the game's list or browse for its folder,
+// then hand it to a new world window.
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QCloseEvent;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QSpacerItem;
+class QStatusBar;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// The form: non-owning pointers in the order the form creates the objects; they
+// belong to the window through Qt's parent-child tree.
+struct Ui_CorvaneClass {
+    QAction* actionAbout = nullptr;
+    QAction* actionChooseWorld = nullptr;
+    QAction* actionOpenWorld = nullptr;
+    QAction* actionCut = nullptr;
+    QAction* actionCopy = nullptr;
+    QAction* actionPaste = nullptr;
+    QAction* actionMCWorld = nullptr;
+    QWidget* centralWidget = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QVBoxLayout* headerLayout = nullptr;
+    QLabel* label_title = nullptr;
+    QSpacerItem* verticalSpacer_header = nullptr;
+    QHBoxLayout* centralLayout = nullptr;
+    QSpacerItem* horizontalSpacer_left = nullptr;
+    QToolButton* buttonChooseWorld = nullptr;
+    QSpacerItem* horizontalSpacer_middle = nullptr;
+    QToolButton* buttonOpenWorld = nullptr;
+    QSpacerItem* horizontalSpacer_right = nullptr;
+    QSpacerItem* verticalSpacer_footer = nullptr;
+    QSpacerItem* horizontalSpacer_footer = nullptr;
+    QHBoxLayout* footerLayout = nullptr;
+    QLabel* label_author = nullptr;
+    QLabel* text_version = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMenu* menu_File = nullptr;
+    QMenu* menu_Help = nullptr;
+    QStatusBar* statusBar = nullptr;
+
+    void setupUi(QMainWindow* window);
+    void retranslateUi(QMainWindow* window);
+};
+
+class Corvane : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Corvane(QWidget* parent = nullptr);
+    ~Corvane() override;
+
+signals:
+    void sendWorldDirectory(QString worldDir);
+
+public slots:
+    bool checkWorld(QString worldFolder, QString type);
+    void chooseWorld();
+    void browseWorld();
+    void loadWorld(QString worldDir);
+    void worldChooserClosed();
+    void worldWindowClosed();
+    void openAbout();
+    void exitAllMain();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Ui_CorvaneClass ui;
+};
+
+// Where the folder dialog opens: the first known world location that exists, or
+// `worldsPath` when none does.
+QString browseStartFolder();

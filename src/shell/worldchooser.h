@@ -1,0 +1,55 @@
+#pragma once
+// The dialog that lists the worlds the game keeps, newest first, and hands the
+// clicked one to the main window.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QCloseEvent;
+class QHBoxLayout;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+// The form: non-owning pointers; the widgets belong to the dialog through Qt's
+// parent-child tree.
+struct Ui_dialog_worldChooser {
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* hboxLayout = nullptr;
+    QListWidget* worldList = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+};
+
+// Folders the chooser scans, in order: every known location of the game and its
+// launchers that exists, then `worldsPath` (if it exists and is not among them).
+// Paths use "/" as separator and never end with one, except `worldsPath` itself.
+QStringList worldChooserLocations();
+
+class worldChooser : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit worldChooser(QWidget* parent = nullptr);
+    // Scans the given folders instead of the known locations; used by tests.
+    worldChooser(const QStringList& locations, QWidget* parent);
+    ~worldChooser() override;
+
+signals:
+    void loadWorldSignal(QString worldDir);
+    void closingChooserWindow();
+
+public slots:
+    void itemChosen();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fillList(const QStringList& locations);
+
+    Ui_dialog_worldChooser ui;
+};

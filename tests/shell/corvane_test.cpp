@@ -1,0 +1,145 @@
+// The main window: world check, opening world windows, chooser hand-over, about box.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/constants.h"
+#include "shell/corvane.h"
+#include "shell/worldchooser.h"
+#include "shell_test_support.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+QSet<worldWindow*> worldWindows() {
+    QSet<worldWindow*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* ww = qobject_cast<worldWindow*>(w)) out.insert(ww);
+    return out;
+}
+
+// Opens a world through loadWorld and returns the world window it made.
+worldWindow* openWorld(Corvane& main, const QString& folder) {
+    const QSet<worldWindow*> before = worldWindows();
+    main.loadWorld(folder);
+    const QSet<worldWindow*> made = worldWindows() - before;
+    return made.size() == 1 ? *made.begin() : nullptr;
+}
+
+}  // namespace
+
+class CorvaneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleAndVersion() {
+        Corvane main;
+        QCOMPARE(main.windowTitle(), QString("Tessellon"));
+        QCOMPARE(main.findChild<QLabel*>("text_version")->text(), QString("v3.0 for MCBE 1.18.31+"));
+    }
+
+    void checkWorld_data() {
+        QTest::addColumn<QString>("layout");  // what the picked folder holds
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name file only") << "file" << "folder" << true << QString();
+        QTest::newRow("name file is a folder") << "folder" << "folder" << false
+                                               << "World files not found in selected folder.";
+        QTest::newRow("empty folder") << "none" << "folder" << false << "World files not found in selected folder.";
+        QTest::newRow("file wording") << "none" << "file" << false << "World files not found in selected file.";
+    }
+
+    void checkWorld() {
+        QFETCH(QString, layout);
+        QFETCH(QString, type);
+        QFETCH(bool, passes);
+        QFETCH(QString, message);
+        QTemporaryDir world;
+        if (layout == "file") {
+            QFile name(world.path() + "/levelname.txt");
+            QVERIFY(name.open(QIODevice::WriteOnly));
+        } else if (layout == "folder") {
+            QVERIFY(QDir().mkpath(world.path() + "/levelname.txt"));
+            QFile dat(world.path() + "/level.dat");
+            QVERIFY(dat.open(QIODevice::WriteOnly));
+        }
+        Corvane main;
+        BoxAnswerer answer(QMessageBox::Ok);
+        QCOMPARE(main.checkWorld(world.path(), type), passes);
+        const QList<SeenBox> seen = answer.seen();
+        if (passes) {
+            QCOMPARE(seen.size(), 0);
+        } else {
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].title, QString("ERROR:"));
+            QCOMPARE(seen[0].text, message);
+        }
+    }
+
+    // Each world window gets only its own folder; "Change World" brings the main
+    // window back and "Exit" closes it.
+    void worldWindowsHandOver() {
+        QTemporaryDir root;
+        const QDateTime now = QDateTime::currentDateTime();
+        writeWorldFolder(root.path() + "/first", "First", now);
+        writeWorldFolder(root.path() + "/second", "Second", now);
+        Corvane main;
+        main.show();
+
+        worldWindow* first = openWorld(main, root.path() + "/first");
+        QVERIFY(first != nullptr);
+        QVERIFY(first->isVisible());
+        QVERIFY(!main.isVisible());
+        QCOMPARE(first->windowTitle(), QString("Tessellon - First"));
+
+        emit first->closingWindow();
+        QVERIFY(main.isVisible());
+        QVERIFY(main.isEnabled());
+
+        worldWindow* second = openWorld(main, root.path() + "/second");
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->windowTitle(), QString("Tessellon - Second"));
+        QCOMPARE(first->windowTitle(), QString("Tessellon - First"));
+
+        emit second->exitAll();
+        QVERIFY(!main.isVisible());
+        delete first;
+        delete second;
+    }
+
+    void chooserDisablesUntilClosed() {
+        Corvane main;
+        main.show();
+        main.chooseWorld();
+        QVERIFY(!main.isEnabled());
+        auto* chooser = main.findChild<worldChooser*>();
+        QVERIFY(chooser != nullptr);
+        QVERIFY(chooser->isVisible());
+        QVERIFY(chooser->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        chooser->reject();
+        QVERIFY(main.isEnabled());
+        QVERIFY(main.isVisible());
+    }
+
+    void aboutBox() {
+        Corvane main;
+        BoxAnswerer answer(QMessageBox::Ok);
+        main.openAbout();
+        const QList<SeenBox> seen = answer.seen();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QString("About Tessellon"));
+        QVERIFY(seen[0].text.contains("Tessellon"));
+        QVERIFY(seen[0].text.endsWith("<p>Version: v3.0 for MCBE 1.18.31+</p>"));
+    }
+};
+
+QObject* makeCorvaneTest() {
+    return new CorvaneTest;
+}
+
+#include "corvane_test.moc"

@@ -1,0 +1,71 @@
+// Renders each window offscreen to a PNG under the build folder, so the look can
+// be checked by eye after a change. The checks here only make sure a picture was
+// drawn and saved.
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "prune/prunewindow.h"
+#include "shell/corvane.h"
+#include "shell/worldchooser.h"
+#include "shell_test_support.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+void saveShot(QWidget* window, const QString& name) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(20);
+    const QPixmap shot = window->grab();
+    QVERIFY(!shot.isNull());
+    QVERIFY(QDir().mkpath(TESSELLON_SCREENSHOT_DIR));
+    QVERIFY(shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png"));
+}
+
+}  // namespace
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindow() {
+        Corvane main;
+        saveShot(&main, "main_window");
+    }
+
+    void chooser() {
+        QTemporaryDir games;
+        const QDateTime now = QDateTime::currentDateTime();
+        writeWorldFolder(games.path() + "/w1", "Survival with friends", now, true, true);
+        writeWorldFolder(games.path() + "/w2", "Creative build", now.addDays(-1));
+        writeWorldFolder(games.path() + "/w3", "A world with a rather long name that runs past the edge", now.addDays(-20));
+        worldChooser chooser(QStringList{games.path()}, nullptr);
+        chooser.findChild<QListWidget*>("worldList")->setCurrentRow(1);
+        saveShot(&chooser, "world_chooser");
+    }
+
+    void worldAndPruneWindows() {
+        QTemporaryDir root;
+        writeWorldFolder(root.path() + "/world", "Screenshot World", QDateTime::currentDateTime());
+        worldWindow world;
+        world.receiveWorldDirectory(root.path() + "/world");
+        saveShot(&world, "world_window");
+
+        pruneWindow prune;
+        prune.appendPLog("-> Trimming Screenshot World");
+        prune.appendPLog(" |- Overworld: blocks -320 to 320");
+        prune.receiveProgressLabel("[2/6] Scanning Database...");
+        prune.receiveProgressFormat("%p%");
+        prune.receiveProgress(42);
+        saveShot(&prune, "prune_window");
+    }
+};
+
+QObject* makeScreenshotTest() {
+    return new ScreenshotTest;
+}
+
+#include "screenshot_test.moc"

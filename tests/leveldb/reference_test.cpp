@@ -1,0 +1,171 @@
+// Our engine against the system LevelDB, in both directions, compared through
+// dumps and point lookups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "gen.h"
+#include "helpers.h"
+#include "leveldb/iterator.h"
+#include "leveldb/write_batch.h"
+#include "sha1.h"
+
+using namespace testutil;
+
+namespace {
+
+std::string hexKeyOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+// Every probe answered the same way, and Seek to each probe lands on the first
+// live key at or after it.
+void expectSameLookups(leveldb::DB* db, const std::string& refDump, const std::vector<std::string>& probes) {
+    std::vector<std::string> liveKeys;
+    for (const auto& line : linesOf(refDump)) {
+        std::string k;
+        ASSERT_TRUE(tooling::fromHex(hexKeyOf(line), &k));
+        liveKeys.push_back(k);
+    }
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+    for (const auto& probe : probes) {
+        std::string key;
+        ASSERT_TRUE(tooling::fromHex(hexKeyOf(probe), &key)) << probe;
+        EXPECT_EQ(probeLine(db, key), probe);
+        auto want = std::lower_bound(liveKeys.begin(), liveKeys.end(), key);
+        it->Seek(key);
+        if (want == liveKeys.end()) {
+            EXPECT_FALSE(it->Valid()) << "seek past the end " << hexKeyOf(probe);
+        } else {
+            ASSERT_TRUE(it->Valid()) << "seek " << hexKeyOf(probe) << ": " << it->status().ToString();
+            EXPECT_EQ(it->key().ToString(), *want) << "seek " << hexKeyOf(probe);
+        }
+    }
+    EXPECT_TRUE(it->status().ok()) << it->status().ToString();
+}
+
+class ReferenceShape : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// Databases the system LevelDB wrote, read back through our engine exactly, first
+// read-only (touching nothing), then with a normal open that recovers the log.
+TEST_P(ReferenceShape, WeSeeWhatItWrote) {
+    TempDir tmp;
+    const std::string dir = tmp.sub("db");
+    RunResult ref = run({ldbref(), "build", GetParam(), dir});
+    ASSERT_EQ(ref.exitCode, 0) << ref.err;
+    std::string refDump;
+    std::vector<std::string> probes;
+    splitReference(ref.out, &refDump, &probes);
+    const auto before = fileDigests(dir);
+    {
+        TestOptions o(true, true);
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(dumpOf(db.get()), refDump);
+        expectSameLookups(db.get(), refDump, probes);
+    }
+    EXPECT_EQ(fileDigests(dir), before) << "a read-only open changed the database";
+    for (int pass = 0; pass < 2; ++pass) {
+        TestOptions o;
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(dumpOf(db.get()), refDump) << "pass " << pass;
+        if (pass == 1) expectSameLookups(db.get(), refDump, probes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReferenceShape,
+                         ::testing::Values("levels", "overwrite", "unflushed", "snappy", "none", "bigvalues", "empty"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// We write plain-block tables (flushes, a full compaction, a tail left for the
+// close to flush); the system LevelDB must read exactly that, filters included.
+// It then writes and compacts on top, and we must read its result exactly; a
+// last compaction of ours must again be readable by it.
+TEST(Interop, BothWaysThroughTheSameFiles) {
+    TempDir tmp;
+    const std::string dir = tmp.sub("db");
+    std::set<std::string> touched;
+    std::string ours;
+    {
+        TestOptions o(false);
+        o.options.create_if_missing = true;
+        o.options.write_buffer_size = 64 << 10;
+        o.options.block_size = 4096;
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        gen::Rng rng(42);
+        for (int round = 0; round < 3; ++round) {
+            for (int b = 0; b < 60; ++b) {
+                leveldb::WriteBatch batch;
+                for (int i = 0; i < 40; ++i) {
+                    uint64_t n = rng.below(3000);
+                    std::string k = gen::key(n);
+                    touched.insert(k);
+                    if (rng.chance(15)) batch.Delete(k);
+                    else batch.Put(k, gen::value(n, round, rng.below(700)));
+                }
+                leveldb::WriteOptions wo;
+                wo.sync = (b % 20 == 0);
+                ASSERT_TRUE(db->Write(wo, &batch).ok());
+            }
+            if (round == 1) {
+                ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            }
+        }
+        ASSERT_TRUE(db->Put(leveldb::WriteOptions(), std::string(), "empty key").ok());
+        touched.insert(std::string());
+        ASSERT_TRUE(db->Put(leveldb::WriteOptions(), "zero-length value", std::string()).ok());
+        touched.insert("zero-length value");
+        touched.insert("never-written");
+        ours = dumpOf(db.get());
+    }
+    std::string keysIn;
+    for (const auto& k : touched) keysIn += tooling::toHex(k.data(), k.size()) + "\n";
+    std::vector<std::string> ourProbes;
+    {
+        TestOptions o(false, true);
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(dumpOf(db.get()), ours) << "our own reopen differs";
+        for (const auto& k : touched) ourProbes.push_back(probeLine(db.get(), k));
+    }
+
+    RunResult theirs = run({ldbref(), "dump", dir}, keysIn);
+    ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
+    std::string theirDump;
+    std::vector<std::string> theirProbes;
+    splitReference(theirs.out, &theirDump, &theirProbes);
+    EXPECT_EQ(theirDump, ours);
+    EXPECT_EQ(theirProbes, ourProbes);
+
+    RunResult mutated = run({ldbref(), "mutate", dir, "7"});
+    ASSERT_EQ(mutated.exitCode, 0) << mutated.err;
+    std::string refDump;
+    std::vector<std::string> probes;
+    splitReference(mutated.out, &refDump, &probes);
+    {
+        TestOptions o(false);
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(dumpOf(db.get()), refDump);
+        expectSameLookups(db.get(), refDump, probes);
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+        EXPECT_EQ(dumpOf(db.get()), refDump) << "after our compaction";
+    }
+    RunResult last = run({ldbref(), "dump", dir});
+    ASSERT_EQ(last.exitCode, 0) << last.err;
+    std::string lastDump;
+    splitReference(last.out, &lastDump, &probes);
+    EXPECT_EQ(lastDump, refDump) << "the system LevelDB after our compaction";
+}

@@ -1,0 +1,215 @@
+// tessellon-db: looks inside a world database without changing it, and compacts it.
+//   tessellon-db dump DBDIR     one line per live key: hex key, value length, SHA-1 of value
+//   tessellon-db stats DBDIR    live keys, tables per level, block compression ids
+//   tessellon-db compact DBDIR  full compaction with the options worlds are written with
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "layout.h"
+#include "leveldb/cache.h"
+#include "leveldb/compressor.h"
+#include "leveldb/db.h"
+#include "leveldb/filter_policy.h"
+#include "leveldb/iterator.h"
+#include "platform/platform.h"
+#include "sha1.h"
+
+namespace {
+
+const char* kProgram = "tessellon-db";
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: %s dump DBDIR\n"
+                 "       %s stats DBDIR\n"
+                 "       %s compact DBDIR\n",
+                 kProgram, kProgram, kProgram);
+    return 2;
+}
+
+// Owns everything the options point at, for as long as the database is open.
+struct OpenOptions {
+    std::unique_ptr<leveldb::Cache> cache;
+    std::unique_ptr<const leveldb::FilterPolicy> filter;
+    std::unique_ptr<leveldb::Compressor> raw, wrapped;
+    leveldb::Options options;
+
+    // The options the game's worlds are written with: raw deflate for new blocks,
+    // zlib-wrapped deflate readable too, 10-bit bloom filters.
+    explicit OpenOptions(bool readOnly) {
+        cache.reset(leveldb::NewLRUCache(40 * 1024 * 1024));
+        filter.reset(leveldb::NewBloomFilterPolicy(10));
+        raw.reset(new leveldb::ZlibCompressorRaw(-1));
+        wrapped.reset(new leveldb::ZlibCompressor(-1));
+        options.create_if_missing = false;
+        options.read_only = readOnly;
+        options.block_cache = cache.get();
+        options.filter_policy = filter.get();
+        options.write_buffer_size = 4 * 1024 * 1024;
+        options.compressors[0] = raw.get();
+        options.compressors[1] = wrapped.get();
+    }
+};
+
+// Refuses anything that is not plainly a database before the engine sees it, so
+// that a mistyped path can never turn into a new, empty database.
+bool looksLikeDatabase(const std::string& dir) {
+    if (!platform::isDirectory(dir)) {
+        std::fprintf(stderr, "%s: %s is not a database: %s\n", kProgram, dir.c_str(),
+                     platform::fileExists(dir) ? "it is a file, not a folder" : "no such folder");
+        return false;
+    }
+    if (!platform::fileExists(dir + "/CURRENT")) {
+        std::fprintf(stderr, "%s: %s is not a database: it has no CURRENT file\n", kProgram, dir.c_str());
+        return false;
+    }
+    return true;
+}
+
+leveldb::DB* openOrExplain(const std::string& dir, const leveldb::Options& options) {
+    leveldb::DB* db = nullptr;
+    leveldb::Status s = leveldb::DB::Open(options, dir, &db);
+    if (s.ok()) return db;
+    if (s.IsInUse())
+        std::fprintf(stderr, "%s: %s is in use by another program (close the game or server first): %s\n",
+                     kProgram, dir.c_str(), s.ToString().c_str());
+    else
+        std::fprintf(stderr, "%s: cannot open %s: %s\n", kProgram, dir.c_str(), s.ToString().c_str());
+    delete db;
+    return nullptr;
+}
+
+leveldb::ReadOptions scanOptions(leveldb::DecompressAllocator* allocator) {
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = true;  // an inspection tool should notice damage, not hide it
+    ro.fill_cache = false;
+    ro.decompress_allocator = allocator;
+    return ro;
+}
+
+int dump(const std::string& dir) {
+    OpenOptions oo(true);
+    std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
+    if (!db) return 1;
+    leveldb::DecompressAllocator allocator;
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanOptions(&allocator)));
+    std::string line;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        leveldb::Slice k = it->key(), v = it->value();
+        line = tooling::dumpLine(k.data(), k.size(), v.data(), v.size());
+        line += '\n';
+        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) {
+            std::fprintf(stderr, "%s: cannot write the dump\n", kProgram);
+            return 1;
+        }
+    }
+    if (!it->status().ok()) {
+        std::fprintf(stderr, "%s: reading %s failed: %s\n", kProgram, dir.c_str(), it->status().ToString().c_str());
+        return 1;
+    }
+    if (std::fflush(stdout) != 0) return 1;
+    return 0;
+}
+
+int stats(const std::string& dir) {
+    OpenOptions oo(true);
+    std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
+    if (!db) return 1;
+    uint64_t keys = 0, keyBytes = 0, valueBytes = 0;
+    {
+        leveldb::DecompressAllocator allocator;
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanOptions(&allocator)));
+        for (it->SeekToFirst(); it->Valid(); it->Next()) {
+            ++keys;
+            keyBytes += it->key().size();
+            valueBytes += it->value().size();
+        }
+        if (!it->status().ok()) {
+            std::fprintf(stderr, "%s: reading %s failed: %s\n", kProgram, dir.c_str(), it->status().ToString().c_str());
+            return 1;
+        }
+    }
+    std::printf("live keys: %llu\nkey bytes: %llu\nvalue bytes: %llu\n", (unsigned long long)keys,
+                (unsigned long long)keyBytes, (unsigned long long)valueBytes);
+
+    // The table list comes from our own reading of the manifest, not from the
+    // engine, so the figures stay honest even if the engine's view were off.
+    tooling::ManifestState state;
+    std::string error;
+    if (!tooling::readManifest(dir, &state, &error)) {
+        std::fprintf(stderr, "%s: %s: %s\n", kProgram, dir.c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("manifest: %s, log number %llu, last sequence %llu\n", state.manifestName.c_str(),
+                (unsigned long long)state.logNumber, (unsigned long long)state.lastSequence);
+    uint64_t perLevel[7] = {}, bytesPerLevel[7] = {};
+    for (const auto& t : state.tables) {
+        ++perLevel[t.level];
+        bytesPerLevel[t.level] += t.size;
+    }
+    for (int l = 0; l < 7; ++l)
+        std::printf("level %d: %llu tables, %llu bytes\n", l, (unsigned long long)perLevel[l],
+                    (unsigned long long)bytesPerLevel[l]);
+
+    // id -> blocks of each kind
+    std::map<int, std::array<uint64_t, 4>> ids;
+    for (const auto& t : state.tables) {
+        std::string path = tooling::tablePath(dir, t.number), contents;
+        std::vector<tooling::BlockInfo> blocks;
+        if (!tooling::readFile(path, &contents, &error) || !tooling::walkTable(contents, &blocks, &error)) {
+            std::fprintf(stderr, "%s: %s: %s\n", kProgram, path.c_str(), error.c_str());
+            return 1;
+        }
+        for (const auto& b : blocks) ++ids[b.compression][int(b.kind)];
+    }
+    for (const auto& e : ids)
+        std::printf("compression id %d: %llu data, %llu filter, %llu metaindex, %llu index blocks\n", e.first,
+                    (unsigned long long)e.second[0], (unsigned long long)e.second[1],
+                    (unsigned long long)e.second[2], (unsigned long long)e.second[3]);
+    return 0;
+}
+
+uint64_t folderBytes(const std::string& dir) {
+    std::vector<std::string> names;
+    std::string error;
+    uint64_t total = 0;
+    if (!platform::listDirectory(dir, &names, &error)) return 0;
+    for (const auto& n : names) {
+        uint64_t size = 0;
+        if (platform::fileSize(dir + "/" + n, &size, &error)) total += size;
+    }
+    return total;
+}
+
+int compact(const std::string& dir) {
+    const uint64_t before = folderBytes(dir);
+    {
+        OpenOptions oo(false);
+        std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
+        if (!db) return 1;
+        leveldb::Status s = db->CompactRange(nullptr, nullptr);
+        if (!s.ok()) {
+            std::fprintf(stderr, "%s: compacting %s failed: %s\n", kProgram, dir.c_str(), s.ToString().c_str());
+            return 1;
+        }
+    }
+    std::printf("compacted %s: %llu bytes before, %llu bytes after\n", dir.c_str(), (unsigned long long)before,
+                (unsigned long long)folderBytes(dir));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return usage();
+    const std::string command = argv[1], dir = argv[2];
+    if (command != "dump" && command != "stats" && command != "compact") return usage();
+    if (!looksLikeDatabase(dir)) return 1;
+    if (command == "dump") return dump(dir);
+    if (command == "stats") return stats(dir);
+    return compact(dir);
+}

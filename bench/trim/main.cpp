@@ -1,0 +1,200 @@
+// trim_bench [WORLD] [--size SIZE] [--keep-world]
+// A full trim with optimize of a big world, timing each step and printing the
+// process's peak memory. Without WORLD it makes one with tessellon-mkworld (size
+// "large" unless --size says otherwise); a given WORLD is copied first and never
+// changed itself.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include "engine/prune_run.h"
+#include "engine/world_keys.h"
+#include "leveldb/db.h"
+#include "leveldb/iterator.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double peakMiB() {
+#ifndef _WIN32
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+#else
+    return 0;
+#endif
+}
+
+double currentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return double(resident) * 4096.0 / (1 << 20);
+}
+
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+uint64_t folderBytes(const fs::path& dir) {
+    uint64_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) total += e.file_size();
+    return total;
+}
+
+// Times every labelled step; the log goes to a file so the console shows figures.
+class StepTimer : public Reporter {
+public:
+    explicit StepTimer(std::FILE* log) : log_(log), start_(Clock::now()), stepStart_(start_) {}
+    void log(const std::string& line) override { std::fprintf(log_, "%s\n", line.c_str()); }
+    void progress(int) override {}
+    void format(const std::string&) override {}
+    void label(const std::string& text) override {
+        const auto now = Clock::now();
+        // The compaction thread's final label arrives while the dots still run.
+        std::lock_guard<std::mutex> lock(mutex_);
+        closeStep(now);
+        current_ = text;
+        stepStart_ = now;
+    }
+    void finish() { closeStep(Clock::now()); }
+    void print() const {
+        for (const auto& [name, secs, rss] : steps_)
+            std::printf("  %-50s %9.2f s   rss %7.1f MiB\n", name.c_str(), secs, rss);
+    }
+
+private:
+    void closeStep(Clock::time_point now) {
+        if (!current_.empty() && current_ != "Done..." && current_ != "Done." && current_ != "Finished Optimizing...")
+            steps_.push_back({current_, seconds(stepStart_, now), currentMiB()});
+        current_.clear();
+    }
+    std::FILE* log_;
+    Clock::time_point start_, stepStart_;
+    std::string current_;
+    std::mutex mutex_;
+    std::vector<std::tuple<std::string, double, double>> steps_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string world, size = "large";
+    bool keep = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) size = argv[++i];
+        else if (a == "--keep-world") keep = true;
+        else if (!a.empty() && a[0] != '-' && world.empty()) world = a;
+        else {
+            std::fprintf(stderr, "usage: trim_bench [WORLD] [--size SIZE] [--keep-world]\n");
+            return 2;
+        }
+    }
+    std::random_device rd;
+    const fs::path work = fs::temp_directory_path() / ("tessellon-trim-bench-" + std::to_string(rd()));
+    fs::create_directories(work);
+    const fs::path copy = work / "world";
+    auto t0 = Clock::now();
+    if (world.empty()) {
+        const std::string gen = std::string(TESSELLON_BIN_DIR) + "/tessellon-mkworld";
+        const std::string cmd = "'" + gen + "' '" + copy.string() + "' --size " + size;
+        std::printf("generating: %s\n", cmd.c_str());
+        std::fflush(stdout);
+        if (std::system(cmd.c_str()) != 0) {
+            std::fprintf(stderr, "trim_bench: generating the world failed\n");
+            return 1;
+        }
+        std::printf("generated in %.1f s\n", seconds(t0, Clock::now()));
+    } else {
+        fs::copy(world, copy, fs::copy_options::recursive);
+        std::printf("copied %s in %.1f s\n", world.c_str(), seconds(t0, Clock::now()));
+    }
+    const uint64_t bytesBefore = folderBytes(copy / "db");
+
+    // Keep the middle half of each axis of what every dimension holds.
+    t0 = Clock::now();
+    int32_t lo[3][2] = {}, hi[3][2] = {};
+    bool any[3] = {};
+    uint64_t keys = 0;
+    {
+        WorldOptions wo(true);
+        leveldb::DB* db = nullptr;
+        const leveldb::Status s = leveldb::DB::Open(wo.options, (copy / "db").string(), &db);
+        if (!s.ok()) {
+            std::fprintf(stderr, "trim_bench: %s\n", s.ToString().c_str());
+            return 1;
+        }
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        for (it->SeekToFirst(); it->Valid(); it->Next(), ++keys) {
+            const leveldb::Slice k = it->key();
+            const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
+            if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) continue;
+            const int d = info.dim;
+            if (!any[d]) lo[d][0] = hi[d][0] = info.x, lo[d][1] = hi[d][1] = info.z, any[d] = true;
+            lo[d][0] = std::min(lo[d][0], info.x), hi[d][0] = std::max(hi[d][0], info.x);
+            lo[d][1] = std::min(lo[d][1], info.z), hi[d][1] = std::max(hi[d][1], info.z);
+        }
+        it.reset();
+        delete db;
+    }
+    std::printf("extent scan: %llu keys in %.2f s\n", static_cast<unsigned long long>(keys), seconds(t0, Clock::now()));
+
+    pruneValues v;
+    v.worldDir = copy.generic_string();
+    v.optimize = true;
+    dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
+    for (int d = 0; d < 3; ++d) {
+        if (!any[d]) continue;
+        dimensionValues& dv = *dims[d];
+        dv.trim = true;
+        const int64_t w = int64_t(hi[d][0]) - lo[d][0] + 1, h = int64_t(hi[d][1]) - lo[d][1] + 1;
+        dv.chunkX1 = lo[d][0] + w / 4, dv.chunkX2 = lo[d][0] + 3 * w / 4;
+        dv.chunkZ1 = lo[d][1] + h / 4, dv.chunkZ2 = lo[d][1] + 3 * h / 4;
+        std::printf("dimension %d: chunks x %d..%d z %d..%d, keeping x [%lld,%lld) z [%lld,%lld)\n", d, lo[d][0],
+                    hi[d][0], lo[d][1], hi[d][1], (long long)dv.chunkX1, (long long)dv.chunkX2,
+                    (long long)dv.chunkZ1, (long long)dv.chunkZ2);
+    }
+
+    const fs::path logPath = work / "trim.log";
+    std::FILE* log = std::fopen(logPath.string().c_str(), "w");
+    StepTimer timer(log);
+    PruneStats stats;
+    const double rssBefore = peakMiB();
+    t0 = Clock::now();
+    const RunStatus status = runPrune(v, timer, {}, &stats);
+    const double total = seconds(t0, Clock::now());
+    timer.finish();
+    std::fclose(log);
+
+    std::printf("\ntrim with optimize: %s in %.2f s\n", status == RunStatus::Completed ? "completed" : "FAILED", total);
+    timer.print();
+    std::printf("keys %llu; deleted %llu chunk, %llu digest, %llu entity records (%.1f MiB of keys+values)\n",
+                static_cast<unsigned long long>(stats.keyCount), static_cast<unsigned long long>(stats.chunksOutside),
+                static_cast<unsigned long long>(stats.digestsOutside),
+                static_cast<unsigned long long>(stats.lostEntities), double(stats.bytesToDelete) / (1 << 20));
+    std::printf("db folder: %.1f MiB before, %.1f MiB after\n", double(bytesBefore) / (1 << 20),
+                double(folderBytes(copy / "db")) / (1 << 20));
+    std::printf("peak rss: %.1f MiB (%.1f MiB before the run)\n", peakMiB(), rssBefore);
+    std::printf("log: %s\n", logPath.string().c_str());
+    if (!keep) {
+        std::error_code ec;
+        fs::remove_all(copy, ec);
+    }
+    return status == RunStatus::Completed ? 0 : 1;
+}

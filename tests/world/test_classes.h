@@ -40,6 +40,8 @@ private slots:
     void requestCarriesChunkBounds();
     void menuActions_data();
     void menuActions();
+    void shortcuts_data();
+    void shortcuts();
     void titleBarCloseEmitsNothing();
     void statusBarMenuAndTabOrder();
 

@@ -413,6 +413,35 @@ void worldWindowTest::menuActions() {
     QCOMPARE(w.isVisible(), closing + exiting == 0);
 }
 
+void worldWindowTest::shortcuts_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("title");  // empty: the shortcut must do nothing
+    QTest::newRow("Ctrl+O") << "Ctrl+O" << "Confirm Close Window";
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "Confirm Exit";
+    QTest::newRow("Ctrl+S, in no menu") << "Ctrl+S" << QString();
+    QTest::newRow("Ctrl+P, in no menu") << "Ctrl+P" << QString();
+}
+
+void worldWindowTest::shortcuts() {
+    QFETCH(QString, keys);
+    QFETCH(QString, title);
+    worldWindow w;
+    openWorld(w, worldA);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    messageBoxAnswerer answers({QMessageBox::No});
+    const QKeySequence seq(keys);
+    QTest::keyClick(&w, Qt::Key(seq[0] & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(seq[0] & Qt::KeyboardModifierMask));
+    if (title.isEmpty()) {
+        QVERIFY(answers.seen.isEmpty());
+    } else {
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].title, title);
+    }
+    QVERIFY(w.isVisible());
+}
+
 void worldWindowTest::titleBarCloseEmitsNothing() {
     worldWindow w;
     openWorld(w, worldA);

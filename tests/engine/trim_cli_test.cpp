@@ -82,6 +82,9 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << shown;
         EXPECT_EQ(o.out, "") << shown;
     }
+    // A log file that would overwrite a file of the world.
+    const Outcome o = run({world, "--overworld", "0,0,16,16", "--log", world + "/db/CURRENT"}, dir);
+    EXPECT_EQ(o.code, 2) << o.err;
     EXPECT_EQ(snapshotFiles(world), before);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -219,6 +220,21 @@ std::string normalizeWorldPath(std::string path) {
     return path;
 }
 
+// True when path lies in folder (or is it), following links that exist.
+bool insideFolder(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::u8path(path), ec);
+    if (ec) return false;
+    const std::filesystem::path f = std::filesystem::weakly_canonical(std::filesystem::u8path(folder), ec);
+    if (ec) return false;
+    auto pi = p.begin();
+    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+        if (fi->empty()) continue;  // trailing separator
+        if (pi == p.end() || *pi != *fi) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +266,10 @@ int main(int argc, char** argv) {
     }
 
     std::ofstream logFile;
+    if (args.logFile && insideFolder(*args.logFile, args.world)) {
+        std::cerr << "tessellon-trim: the log file " << *args.logFile << " would be written inside the world folder\n";
+        return kExitUsage;
+    }
     if (args.logFile) {
         logFile.open(*args.logFile, std::ios::out | std::ios::trunc);
         if (!logFile) {

@@ -127,10 +127,10 @@ int main(int argc, char** argv) {
     }
     const uint64_t bytesBefore = folderBytes(copy / "db");
 
-    // Keep the middle half of each axis of what every dimension holds.
+    // Keep the middle half (25th to 75th percentile) of each axis of the chunk
+    // records every dimension holds: outliers at the world border must not decide.
     t0 = Clock::now();
-    int32_t lo[3][2] = {}, hi[3][2] = {};
-    bool any[3] = {};
+    std::vector<int32_t> xs[3], zs[3];
     uint64_t keys = 0;
     {
         WorldOptions wo(true);
@@ -145,10 +145,8 @@ int main(int argc, char** argv) {
             const leveldb::Slice k = it->key();
             const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
             if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) continue;
-            const int d = info.dim;
-            if (!any[d]) lo[d][0] = hi[d][0] = info.x, lo[d][1] = hi[d][1] = info.z, any[d] = true;
-            lo[d][0] = std::min(lo[d][0], info.x), hi[d][0] = std::max(hi[d][0], info.x);
-            lo[d][1] = std::min(lo[d][1], info.z), hi[d][1] = std::max(hi[d][1], info.z);
+            xs[info.dim].push_back(info.x);
+            zs[info.dim].push_back(info.z);
         }
         it.reset();
         delete db;
@@ -159,16 +157,21 @@ int main(int argc, char** argv) {
     v.worldDir = copy.generic_string();
     v.optimize = true;
     dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
+    auto quantile = [](std::vector<int32_t>& values, double q) {
+        const size_t at = std::min(values.size() - 1, size_t(double(values.size()) * q));
+        std::nth_element(values.begin(), values.begin() + at, values.end());
+        return values[at];
+    };
     for (int d = 0; d < 3; ++d) {
-        if (!any[d]) continue;
+        if (xs[d].empty()) continue;
         dimensionValues& dv = *dims[d];
         dv.trim = true;
-        const int64_t w = int64_t(hi[d][0]) - lo[d][0] + 1, h = int64_t(hi[d][1]) - lo[d][1] + 1;
-        dv.chunkX1 = lo[d][0] + w / 4, dv.chunkX2 = lo[d][0] + 3 * w / 4;
-        dv.chunkZ1 = lo[d][1] + h / 4, dv.chunkZ2 = lo[d][1] + 3 * h / 4;
-        std::printf("dimension %d: chunks x %d..%d z %d..%d, keeping x [%lld,%lld) z [%lld,%lld)\n", d, lo[d][0],
-                    hi[d][0], lo[d][1], hi[d][1], (long long)dv.chunkX1, (long long)dv.chunkX2,
-                    (long long)dv.chunkZ1, (long long)dv.chunkZ2);
+        dv.chunkX1 = quantile(xs[d], 0.25), dv.chunkX2 = quantile(xs[d], 0.75);
+        dv.chunkZ1 = quantile(zs[d], 0.25), dv.chunkZ2 = quantile(zs[d], 0.75);
+        std::printf("dimension %d: %zu chunk records, keeping x [%lld,%lld) z [%lld,%lld)\n", d, xs[d].size(),
+                    (long long)dv.chunkX1, (long long)dv.chunkX2, (long long)dv.chunkZ1, (long long)dv.chunkZ2);
+        std::vector<int32_t>().swap(xs[d]);
+        std::vector<int32_t>().swap(zs[d]);
     }
 
     const fs::path logPath = work / "trim.log";

@@ -162,7 +162,8 @@ TEST(WorldGenerator, SmallWorldHoldsWhatThePlanSays) {
             EXPECT_EQ(doc.records.begin()->second.kind, "Compound");
         }
         if (info.kind == KeyKind::Entity) {
-            const NbtTag* id = findTag(readNbt(value), "UniqueID");
+            const NbtTag actor = readNbt(value);
+            const NbtTag* id = findTag(actor, "UniqueID");
             ASSERT_NE(id, nullptr);
             EXPECT_EQ(id->longValue, mkworld::uniqueIdOf(key.substr(11)));
         }

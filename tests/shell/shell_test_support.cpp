@@ -10,14 +10,16 @@
 #include <QTimer>
 
 struct BoxAnswerer::State {
-    int button = QMessageBox::Ok;
+    std::function<int(const SeenBox&)> choose;
     int remaining = 0;
     QList<SeenBox> seen;
     QTimer timer;
 };
 
-BoxAnswerer::BoxAnswerer(int button, int count) : state(new State) {
-    state->button = button;
+BoxAnswerer::BoxAnswerer(int button, int count) : BoxAnswerer([button](const SeenBox&) { return button; }, count) {}
+
+BoxAnswerer::BoxAnswerer(std::function<int(const SeenBox&)> choose, int count) : state(new State) {
+    state->choose = std::move(choose);
     state->remaining = count;
     state->timer.setInterval(10);
     State* s = state;
@@ -25,9 +27,10 @@ BoxAnswerer::BoxAnswerer(int button, int count) : state(new State) {
         if (s->remaining <= 0) return;
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
-        s->seen.append({box->windowTitle(), box->text()});
+        const SeenBox shown{box->windowTitle(), box->text()};
+        s->seen.append(shown);
         --s->remaining;
-        QAbstractButton* b = box->button(QMessageBox::StandardButton(s->button));
+        QAbstractButton* b = box->button(QMessageBox::StandardButton(s->choose(shown)));
         if (b != nullptr)
             b->click();
         else

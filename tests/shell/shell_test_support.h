@@ -19,6 +19,8 @@ struct SeenBox {
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(int button, int count = 1);
+    // Chooses the button for each box from what it shows.
+    BoxAnswerer(std::function<int(const SeenBox&)> choose, int count);
     ~BoxAnswerer();
     QList<SeenBox> seen() const;
 

@@ -231,7 +231,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     label_author->setText(tr(
         "<html><head/><body>"
         "<p><a href=\"https://github.com/eifetx/Pixelify-Sans\"><span style=\"color:#cccccc;\">"
-        "Pixelify Sans font by The Pixelify Sans Project Authors (SIL Open Font License 1.1)</span></a></p>"
+        "Font: Pixelify Sans (SIL Open Font License 1.1)</span></a></p>"
         "<p>Tessellon by the Tessellon developers. Keep a backup of every world you trim.</p>"
         "</body></html>"));
     text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));

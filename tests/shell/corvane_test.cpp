@@ -1,6 +1,7 @@
 // The main window: world check, opening world windows, chooser hand-over, about box.
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
@@ -124,6 +125,38 @@ private slots:
         chooser->reject();
         QVERIFY(main.isEnabled());
         QVERIFY(main.isVisible());
+    }
+
+    // With a launcher's world folder under XDG_DATA_HOME, the chooser lists its
+    // worlds and the folder dialog starts there.
+    void launcherLocationFromEnvironment() {
+        QTemporaryDir xdg;
+        const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldHome = qgetenv("HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+        qputenv("HOME", (xdg.path() + "/home").toUtf8());
+        const QString worlds = xdg.path() + "/mcpelauncher/games/com.mojang/minecraftWorlds";
+        writeWorldFolder(worlds + "/Launcher World", "From the launcher", QDateTime::currentDateTime());
+
+        const QString start = browseStartFolder();
+        Corvane main;
+        main.show();
+        main.chooseWorld();
+        auto* chooser = main.findChild<worldChooser*>();
+        QListWidget* list = chooser ? chooser->findChild<QListWidget*>("worldList") : nullptr;
+        const int count = list ? list->count() : -1;
+        const QString first = count > 0 ? list->item(0)->data(Qt::UserRole + 3).toString() : QString();
+        if (chooser) chooser->reject();
+
+        if (hadXdg)
+            qputenv("XDG_DATA_HOME", oldXdg);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        qputenv("HOME", oldHome);
+
+        QCOMPARE(start, worlds);
+        QCOMPARE(count, 1);
+        QCOMPARE(first, worlds + "/Launcher World");
     }
 
     void aboutBox() {

@@ -1,7 +1,12 @@
 // Renders each window offscreen to a PNG under the build folder, so the look can
 // be checked by eye after a change. The checks here only make sure a picture was
 // drawn and saved.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,6 +30,22 @@ void saveShot(QWidget* window, const QString& name) {
     QVERIFY(shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png"));
 }
 
+// Saves the next message box that opens, then closes it with OK.
+void saveNextBox(const QString& name, const std::function<void()>& open) {
+    bool saved = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || saved) return;
+        saved = box->grab().save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png");
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+    open();
+    QVERIFY(saved);
+}
+
 }  // namespace
 
 class ScreenshotTest : public QObject {
@@ -34,6 +55,15 @@ private slots:
     void mainWindow() {
         Corvane main;
         saveShot(&main, "main_window");
+    }
+
+    void messageBoxes() {
+        QVERIFY(QDir().mkpath(TESSELLON_SCREENSHOT_DIR));
+        Corvane main;
+        main.show();
+        saveNextBox("about_box", [&] { main.openAbout(); });
+        QTemporaryDir empty;
+        saveNextBox("not_a_world_box", [&] { main.checkWorld(empty.path(), "folder"); });
     }
 
     void chooser() {

@@ -1,6 +1,7 @@
 // The main window: world check, opening world windows, chooser hand-over, about box.
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSet>
@@ -112,10 +113,21 @@ private slots:
         delete second;
     }
 
+    void chooserDisablesUntilClosed_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("Ctrl+O") << "shortcut";  // one owner only, or the key would do nothing
+    }
+
     void chooserDisablesUntilClosed() {
+        QFETCH(QString, how);
         Corvane main;
         main.show();
-        main.chooseWorld();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        if (how == "button")
+            QTest::mouseClick(main.findChild<QToolButton*>("buttonChooseWorld"), Qt::LeftButton);
+        else
+            QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!main.isEnabled());
         auto* chooser = main.findChild<worldChooser*>();
         QVERIFY(chooser != nullptr);

@@ -151,7 +151,10 @@ private slots:
         middleHalf(before.chunks[0], over);
         middleHalf(before.chunks[1], nether);
 
-        const QStringList logsBefore = QDir("logs").entryList(QDir::Files);
+        // Log names carry the time to the second, so an earlier run's log could share
+        // the name; start from an empty folder.
+        QDir logs("logs");
+        for (const QString& old : logs.entryList(QDir::Files)) QVERIFY(logs.remove(old));
         Corvane main;
         main.show();
         const QSet<worldWindow*> worldsBefore = topLevel<worldWindow>();
@@ -196,8 +199,7 @@ private slots:
             (*madePrunes.begin())->grab().save(TESSELLON_SCREENSHOT_DIR "/prune_window_after_trim.png");
         QVERIFY(!ww->isVisible());
 
-        QStringList newLogs = QDir("logs").entryList(QDir::Files);
-        for (const QString& old : logsBefore) newLogs.removeAll(old);
+        const QStringList newLogs = logs.entryList(QDir::Files);
         QCOMPARE(newLogs.size(), 1);
         QFile log("logs/" + newLogs.first());
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -140,8 +140,9 @@ private slots:
     }
 
     // With a launcher's world folder under XDG_DATA_HOME, the chooser lists its
-    // worlds and the folder dialog starts there.
-    void launcherLocationFromEnvironment() {
+    // worlds and the folder dialog starts there. Picking the world leaves the main
+    // window hidden but enabled, and "Change World" brings it back.
+    void pickFromLauncherLocation() {
         QTemporaryDir xdg;
         const QByteArray oldXdg = qgetenv("XDG_DATA_HOME"), oldHome = qgetenv("HOME");
         const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
@@ -153,12 +154,11 @@ private slots:
         const QString start = browseStartFolder();
         Corvane main;
         main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.chooseWorld();
         auto* chooser = main.findChild<worldChooser*>();
         QListWidget* list = chooser ? chooser->findChild<QListWidget*>("worldList") : nullptr;
         const int count = list ? list->count() : -1;
-        const QString first = count > 0 ? list->item(0)->data(Qt::UserRole + 3).toString() : QString();
-        if (chooser) chooser->reject();
 
         if (hadXdg)
             qputenv("XDG_DATA_HOME", oldXdg);
@@ -168,7 +168,22 @@ private slots:
 
         QCOMPARE(start, worlds);
         QCOMPARE(count, 1);
-        QCOMPARE(first, worlds + "/Launcher World");
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        const QSet<worldWindow*> before = worldWindows();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(0)).center());
+        const QSet<worldWindow*> made = worldWindows() - before;
+        QCOMPARE(made.size(), 1);
+        worldWindow* opened = *made.begin();
+        QCOMPARE(opened->windowTitle(), QString("Tessellon - From the launcher"));
+        QVERIFY(!chooser->isVisible());
+        QVERIFY(!main.isVisible());
+        QVERIFY(main.isEnabled());
+
+        emit opened->closingWindow();
+        QVERIFY(main.isVisible());
+        QVERIFY(main.isEnabled());
+        delete opened;
     }
 
     void aboutBox() {

@@ -226,7 +226,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
             r.log(" |- The world was not changed.");
             return result;
         }
-        r.progress(100);
+        rule.step(1, 1);  // an empty world copies no bytes but is still done
         r.log(" |- Backup saved at " + backupPath);
         writeLevelNameFile(backupPath, backupName);
         if (!renameLevelDat(backupPath, backupName))

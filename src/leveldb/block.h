@@ -27,6 +27,7 @@ public:
     ~Block();
 
     size_t size() const { return data_.size(); }
+    size_t capacity() const { return data_.capacity(); }
     // False when the restart array is malformed; iterators then report Corruption.
     bool ok() const { return restart_offset_ != kBad; }
 

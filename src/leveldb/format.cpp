@@ -6,6 +6,9 @@
 
 namespace leveldb {
 
+// Larger scratch buffers are given back after use instead of being kept per thread.
+static constexpr size_t kMaxTypicalBlock = 1024 * 1024;
+
 void BlockHandle::EncodeTo(std::string* dst) const {
     PutVarint64(dst, offset_);
     PutVarint64(dst, size_);
@@ -35,6 +38,11 @@ Status Footer::DecodeFrom(Slice* input) {
     if (s.ok()) s = index_handle_.DecodeFrom(&handles);
     if (s.ok()) input->remove_prefix(kEncodedLength);
     return s;
+}
+
+DecompressAllocator* SharedBlockBufferPool() {
+    static DecompressAllocator* pool = new DecompressAllocator;
+    return pool;
 }
 
 Status DecompressBlock(Compressor* const* compressors, unsigned char id, const char* input, size_t length,
@@ -105,14 +113,24 @@ Status ReadBlock(const platform::RandomAccessFile* file, Compressor* const* comp
         result->owned.swap(raw);
         return Status::OK();
     }
-    std::string out;
-    if (options.decompress_allocator != nullptr) out = options.decompress_allocator->get();
-    Status s = DecompressBlock(compressors, id, data, static_cast<size_t>(n), &out);
-    if (!s.ok()) {
-        if (options.decompress_allocator != nullptr) options.decompress_allocator->release(std::move(out));
-        return s;
+    if (options.decompress_allocator != nullptr) {
+        // A pooled buffer already has room, so nothing is allocated or zeroed.
+        std::string out = options.decompress_allocator->get();
+        Status s = DecompressBlock(compressors, id, data, static_cast<size_t>(n), &out);
+        if (!s.ok()) {
+            options.decompress_allocator->release(std::move(out));
+            return s;
+        }
+        result->owned.swap(out);
+        return Status::OK();
     }
-    result->owned.swap(out);
+    // Blocks that outlive the read (the block cache) get an exact-size copy: the
+    // inflate buffer is over-allocated, and the cache charges by size.
+    thread_local std::string scratch;
+    Status s = DecompressBlock(compressors, id, data, static_cast<size_t>(n), &scratch);
+    if (!s.ok()) return s;
+    result->owned.assign(scratch.data(), scratch.size());
+    if (scratch.capacity() > 4 * kMaxTypicalBlock) std::string().swap(scratch);
     return Status::OK();
 }
 

@@ -70,6 +70,11 @@ struct BlockContents {
 Status ReadBlock(const platform::RandomAccessFile* file, Compressor* const* compressors,
                  const ReadOptions& options, const BlockHandle& handle, BlockContents* result);
 
+// A process-wide pool for the buffers of cached blocks: an evicted block's buffer
+// is reused for the next block read instead of being freed and reallocated.
+// Never destroyed, so cached blocks may outlive everything else.
+DecompressAllocator* SharedBlockBufferPool();
+
 // Decompresses input by compression id into *output (replacing its content).
 // Deflate streams do not record their decompressed size, so the output grows as
 // needed up to max_output bytes; larger output is Corruption.

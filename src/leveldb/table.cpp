@@ -62,13 +62,17 @@ struct Table::Rep {
                 return Status::OK();
             }
         }
+        const bool to_cache = cache != nullptr && ro.fill_cache;
+        ReadOptions block_ro = ro;
+        // A cached block may outlive the caller's allocator, so it borrows from the shared pool.
+        if (to_cache) block_ro.decompress_allocator = SharedBlockBufferPool();
         BlockContents contents;
-        Status s = ReadBlock(file.get(), options->compressors, ro, handle, &contents);
+        Status s = ReadBlock(file.get(), options->compressors, block_ro, handle, &contents);
         if (!s.ok()) return s;
         if (contents.compression_id < 32) ids_seen.fetch_or(uint32_t{1} << contents.compression_id);
-        if (cache != nullptr && ro.fill_cache) {
-            Block* block = new Block(std::move(contents.owned));
-            const size_t charge = block->size();
+        if (to_cache) {
+            Block* block = new Block(std::move(contents.owned), SharedBlockBufferPool());
+            const size_t charge = block->capacity();  // what it really holds
             ref->block = block;
             ref->handle = cache->Insert(Slice(cache_key, sizeof(cache_key)), block, charge, &DeleteCachedBlock);
             ref->cache = cache;

@@ -232,7 +232,8 @@ int32_t readTagPayload(std::string_view bytes, int type, int32_t startPos, int32
 }
 
 void readDocument(std::string_view bytes, int32_t firstPos, NbtTag& document) {
-    if (bytes.size() > static_cast<size_t>(INT32_MAX) || firstPos < 0) {
+    if (bytes.size() > static_cast<size_t>(INT32_MAX) || firstPos < 0 ||
+        static_cast<size_t>(firstPos) > bytes.size()) {
         stop(bytes, document);
         return;
     }

@@ -202,6 +202,10 @@ TEST(NbtReader, StopsInsteadOfReadingPastTheEnd) {
         EXPECT_TRUE(doc.incomplete);
         EXPECT_LE(doc.records.size(), static_cast<size_t>(kNbtMaxDepth) + 1);
     }
+    NbtTag pastTheEnd;
+    readDocument(hex("01 00 00 05"), 5, pastTheEnd);
+    EXPECT_TRUE(pastTheEnd.incomplete);
+
     NbtTag deepButFine;
     readDocument(nested(500), 0, deepButFine);
     EXPECT_FALSE(deepButFine.incomplete);

@@ -272,10 +272,20 @@ private slots:
     }
 
     void failedBackupLeavesWorldUntouched() {
-        // A folder name the file system accepts but whose "-Backup[1]" sibling is
-        // one character too long: the copy fails whoever runs the test, root included.
-        const QString name(255 - int(QStringLiteral("-Backup[1]").size()) + 1, 'w');
-        const QString world = freshWorld("rbedrock-example2-1.21.72", name);
+        // A file whose path fits the system's limit inside the world but not inside
+        // the longer "-Backup[1]" copy: the copy fails halfway, whoever runs the
+        // test (root ignores permission bits, so an unreadable file would not do).
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "deep");
+        const int dirLength = 3989;  // + "/" + 100 characters = 4090, under 4096
+        QString deepDir = world + "/resource_packs";
+        while (dirLength - deepDir.size() > 201)
+            deepDir += "/" + QString(200, 'd');
+        deepDir += "/" + QString(dirLength - deepDir.size() - 1, 'd');
+        QVERIFY(QDir().mkpath(deepDir));
+        QFile deepFile(deepDir + "/" + QString(100, 'f'));
+        QVERIFY2(deepFile.open(QIODevice::WriteOnly), qPrintable(deepFile.errorString()));
+        deepFile.write("pack");
+        deepFile.close();
         const auto before = readFolder(world + "/db");
         pruneValues values;
         values.worldDir = world.toStdString();
@@ -294,6 +304,7 @@ private slots:
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith("File Copy Error: "); }));
         QCOMPARE(readFolder(world + "/db"), before);
+        QVERIFY(QDir(worldsDir + "/deep-Backup[1]").exists());  // the partial copy stays
         QCOMPARE(logFiles().size(), 1);
     }
 

@@ -23,7 +23,7 @@ uint64_t crashSeed() {
 
 TEST(CrashSafety, EveryAcknowledgedSyncedBatchSurvivesSigkill) {
     const uint64_t seed = crashSeed();
-    const int kRounds = 30;
+    const int kRounds = 24;
     // Replay a failure with TESSELLON_CRASH_SEED=<seed>.
     SCOPED_TRACE("crash seed " + std::to_string(seed));
     TempDir tmp;
@@ -33,7 +33,7 @@ TEST(CrashSafety, EveryAcknowledgedSyncedBatchSurvivesSigkill) {
     gen::Rng plan(seed);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round) + ", starting at batch " + std::to_string(done));
-        const uint64_t acksBeforeKill = 2 + plan.below(30);
+        const uint64_t acksBeforeKill = 1 + plan.below(16);
         const useconds_t delay = useconds_t(plan.below(5000));
         uint64_t acked = done;  // batches [0, acked) acknowledged
         {

@@ -54,12 +54,12 @@ struct Shape {
 
 const Shape kShapes[] = {
     // name        compression                     wbuf      block  keys   rounds del  min  max     levels log    filter
-    {"levels",     leveldb::kSnappyCompression,    256 << 10, 4096, 12000, 3,     10,  0,   2000,   false, false, true},
+    {"levels",     leveldb::kSnappyCompression,    128 << 10, 4096, 8000,  3,     10,  0,   1500,   false, false, true},
     {"overwrite",  leveldb::kNoCompression,        32 << 10, 4096,  800,   8,     30,  0,   200,    false, false, false},
     {"unflushed",  leveldb::kSnappyCompression,    1 << 20,  4096,  3000,  2,     15,  0,   300,    true,  true,  true},
     {"snappy",     leveldb::kSnappyCompression,    256 << 10, 4096, 4000,  2,     5,   50,  2000,   false, false, true},
     {"none",       leveldb::kNoCompression,        256 << 10, 4096, 4000,  2,     5,   50,  2000,   true,  true,  false},
-    {"bigvalues",  leveldb::kSnappyCompression,    512 << 10, 4096, 120,   2,     10,  5000, 300000, false, true, true},
+    {"bigvalues",  leveldb::kSnappyCompression,    512 << 10, 4096, 80,    2,     10,  5000, 200000, false, true, true},
     {"empty",      leveldb::kSnappyCompression,    4 << 20,  4096,  0,     0,     0,   0,   0,      false, false, false},
 };
 

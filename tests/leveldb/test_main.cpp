@@ -53,7 +53,7 @@ int hold(const std::string& dir) {
 }
 
 // Writes synced batches of the stream from batch `start` on, and after each one
-// prints its number; every 25th batch is followed by a full compaction. Runs until
+// prints its number; every 10th batch is followed by a full compaction. Runs until
 // killed. The small write buffer makes flushes frequent.
 int crashWriter(const std::string& dir, uint64_t seed, uint64_t start) {
     testutil::TestOptions o;
@@ -65,7 +65,7 @@ int crashWriter(const std::string& dir, uint64_t seed, uint64_t start) {
         writeOrDie(db, ops::batch(seed, i, ops::kCrashMaxValue), true);
         std::string ack = std::to_string(i) + "\n";
         if (write(1, ack.data(), ack.size()) != ssize_t(ack.size())) std::_Exit(4);
-        if (i % 25 == 24 && !db->CompactRange(nullptr, nullptr).ok()) std::_Exit(5);
+        if (i % 10 == 9 && !db->CompactRange(nullptr, nullptr).ok()) std::_Exit(5);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "layout.h"
 
+#ifdef TESSELLON_HAVE_SNAPPY
 #include <snappy.h>
+#endif
 #include <zlib.h>
 
 #include <algorithm>
@@ -194,8 +196,14 @@ bool decompressBlock(uint8_t compression, const char* data, size_t n, std::strin
             out->assign(data, n);
             return true;
         case 1: {
+#ifdef TESSELLON_HAVE_SNAPPY
             if (!snappy::Uncompress(data, n, out)) { *error = "bad snappy block"; return false; }
             return true;
+#else
+            // The game writes zlib blocks only, so a build without snappy (the Windows one) still reads its worlds.
+            *error = "snappy block, and this build has no snappy";
+            return false;
+#endif
         }
         case 2:
         case 4: {

@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/prune_run.h"
 #include "layout.h"
-#include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
-#include "leveldb/filter_policy.h"
 #include "leveldb/iterator.h"
 #include "platform/platform.h"
 #include "sha1.h"
@@ -30,30 +29,6 @@ int usage() {
                  kProgram, kProgram, kProgram);
     return 2;
 }
-
-// Owns everything the options point at, for as long as the database is open.
-struct OpenOptions {
-    std::unique_ptr<leveldb::Cache> cache;
-    std::unique_ptr<const leveldb::FilterPolicy> filter;
-    std::unique_ptr<leveldb::Compressor> raw, wrapped;
-    leveldb::Options options;
-
-    // The options the game's worlds are written with: raw deflate for new blocks,
-    // zlib-wrapped deflate readable too, 10-bit bloom filters.
-    explicit OpenOptions(bool readOnly) {
-        cache.reset(leveldb::NewLRUCache(40 * 1024 * 1024));
-        filter.reset(leveldb::NewBloomFilterPolicy(10));
-        raw.reset(new leveldb::ZlibCompressorRaw(-1));
-        wrapped.reset(new leveldb::ZlibCompressor(-1));
-        options.create_if_missing = false;
-        options.read_only = readOnly;
-        options.block_cache = cache.get();
-        options.filter_policy = filter.get();
-        options.write_buffer_size = 4 * 1024 * 1024;
-        options.compressors[0] = raw.get();
-        options.compressors[1] = wrapped.get();
-    }
-};
 
 // Refuses anything that is not plainly a database before the engine sees it, so
 // that a mistyped path can never turn into a new, empty database.
@@ -92,7 +67,7 @@ leveldb::ReadOptions scanOptions(leveldb::DecompressAllocator* allocator) {
 }
 
 int dump(const std::string& dir) {
-    OpenOptions oo(true);
+    WorldOptions oo(true);
     std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
     if (!db) return 1;
     leveldb::DecompressAllocator allocator;
@@ -116,7 +91,7 @@ int dump(const std::string& dir) {
 }
 
 int stats(const std::string& dir) {
-    OpenOptions oo(true);
+    WorldOptions oo(true);
     std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
     if (!db) return 1;
     uint64_t keys = 0, keyBytes = 0, valueBytes = 0;
@@ -188,7 +163,7 @@ uint64_t folderBytes(const std::string& dir) {
 int compact(const std::string& dir) {
     const uint64_t before = folderBytes(dir);
     {
-        OpenOptions oo(false);
+        WorldOptions oo(false);
         std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
         if (!db) return 1;
         leveldb::Status s = db->CompactRange(nullptr, nullptr);

@@ -1,0 +1,93 @@
+// The POSIX platform layer: the database lock (inside this process and against
+// another process), atomic replacement, and reads at and past the end of a file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/leveldbfmt-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+// Runs lockFile in a child process and returns what the child saw.
+platform::LockResult lockFromOtherProcess(const std::string& path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::unique_ptr<platform::FileLock> lock;
+        std::string error;
+        _exit(static_cast<int>(platform::lockFile(path, &lock, &error)));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return static_cast<platform::LockResult>(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+TEST(Platform, LockIsExclusiveInAndAcrossProcesses) {
+    TempDir dir;
+    const std::string lockPath = dir.path + "/LOCK";
+    std::unique_ptr<platform::FileLock> first, second;
+    std::string error;
+    ASSERT_EQ(platform::lockFile(lockPath, &first, &error), platform::LockResult::Locked) << error;
+    EXPECT_TRUE(platform::fileExists(lockPath));
+    EXPECT_EQ(platform::lockFile(lockPath, &second, &error), platform::LockResult::InUse);
+    EXPECT_FALSE(second);
+    // The refused attempt must not have dropped the lock we hold.
+    EXPECT_EQ(lockFromOtherProcess(lockPath), platform::LockResult::InUse);
+    // Another spelling of the same file is the same lock.
+    EXPECT_EQ(platform::lockFile(dir.path + "/./LOCK", &second, &error), platform::LockResult::InUse);
+    first.reset();
+    EXPECT_EQ(lockFromOtherProcess(lockPath), platform::LockResult::Locked);
+    EXPECT_EQ(platform::lockFile(lockPath, &second, &error), platform::LockResult::Locked);
+    EXPECT_EQ(platform::lockFile(dir.path + "/missing/LOCK", &first, &error), platform::LockResult::Error);
+}
+
+TEST(Platform, FilesWriteAppendReadAndReplace) {
+    TempDir dir;
+    const std::string p = dir.path + "/f";
+    std::string error, contents;
+    {
+        auto w = platform::openWritable(p, true, &error);
+        ASSERT_TRUE(w) << error;
+        ASSERT_TRUE(w->append("hello ", 6));
+        ASSERT_TRUE(w->sync());
+        ASSERT_TRUE(w->close());
+    }
+    {
+        auto w = platform::openWritable(p, false, &error);
+        std::string big(200000, 'x');  // larger than the write buffer
+        ASSERT_TRUE(w->append(big.data(), big.size()));
+        ASSERT_TRUE(w->close());
+    }
+    ASSERT_TRUE(platform::readWholeFile(p, &contents, &error));
+    EXPECT_EQ(contents.size(), 200006u);
+    EXPECT_EQ(contents.substr(0, 7), "hello x");
+    auto r = platform::openRandomAccess(p, &error);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->size(), 200006u);
+    char buf[16];
+    EXPECT_EQ(r->read(200000, 16, buf), 6);  // short read at the end
+    EXPECT_EQ(r->read(300000, 16, buf), 0);
+
+    ASSERT_TRUE(platform::writeFileAtomic(dir.path + "/CURRENT", "MANIFEST-000002\n", &error)) << error;
+    ASSERT_TRUE(platform::writeFileAtomic(dir.path + "/CURRENT", "MANIFEST-000007\n", &error)) << error;
+    ASSERT_TRUE(platform::readWholeFile(dir.path + "/CURRENT", &contents, &error));
+    EXPECT_EQ(contents, "MANIFEST-000007\n");
+    std::vector<std::string> names;
+    ASSERT_TRUE(platform::listDirectory(dir.path, &names, &error));
+    EXPECT_EQ(names.size(), 2u);  // f and CURRENT, no temporary left behind
+    EXPECT_FALSE(platform::openRandomAccess(dir.path + "/none", &error));
+    EXPECT_FALSE(error.empty());
+}

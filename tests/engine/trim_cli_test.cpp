@@ -6,9 +6,10 @@
 
 #include "engine_test_util.h"
 
+// The trimmer is run through a POSIX shell; these tests are for POSIX hosts.
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
-#endif
 
 using namespace testutil;
 
@@ -149,4 +150,15 @@ TEST(TrimCli, BackupComesFirst) {
     EXPECT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_LT(o.out.find("->Creating Backup..."), o.out.find("-> Starting Process..."));
     EXPECT_EQ(readWorld(dir.path() / "w-Backup[1]"), kRecords);
+
+    // A backup that cannot be completed stops everything (a pipe cannot be copied).
+    ASSERT_EQ(mkfifo((world / "pipe").c_str(), 0644), 0);
+    const auto before = snapshotFiles(world / "db");
+    const Outcome failed = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    EXPECT_EQ(failed.code, 1) << failed.out;
+    EXPECT_NE(failed.out.find("File Copy Error: "), std::string::npos) << failed.out;
+    EXPECT_NE(failed.out.find(" |- The trim was not started."), std::string::npos);
+    EXPECT_EQ(failed.out.find("-> Starting Process..."), std::string::npos);
+    EXPECT_EQ(snapshotFiles(world / "db"), before);
 }
+#endif  // _WIN32

@@ -58,20 +58,29 @@ TEST(Log, KnownRecordBytes) {
 }
 
 TEST(Log, RoundTripAcrossBlocks) {
-    // Sizes around the block and header boundaries, and an empty record.
     const std::vector<std::string> records = {
         "",
-        bigRecord(kBlockSize - 2 * kHeaderSize, 1),  // leaves exactly 7 bytes: header-only FIRST
-        bigRecord(100000, 2),
+        bigRecord(kBlockSize - 3 * kHeaderSize, 1),  // leaves exactly 7 bytes in block 0
+        bigRecord(100000, 2),                        // so this one opens with an empty FIRST
         "small",
-        bigRecord(kBlockSize - kHeaderSize - 3, 3),  // leaves fewer than 7: zero trailer
         bigRecord(3 * kBlockSize, 4),
         "tail",
     };
     const std::string bytes = writeAll(records);
+    const size_t first = kBlockSize - kHeaderSize;
+    EXPECT_EQ(bytes[first + 4], 0);
+    EXPECT_EQ(bytes[first + 5], 0);
+    EXPECT_EQ(bytes[first + 6], kFirstType);
     Collect report;
     EXPECT_TRUE(readAll(bytes, &report) == records);
     EXPECT_EQ(report.reports, 0);
+
+    // Fewer than 7 bytes left: zero padding, and the next record starts a block.
+    const std::vector<std::string> padded = {bigRecord(kBlockSize - kHeaderSize - 3, 3), "next"};
+    const std::string pbytes = writeAll(padded);
+    EXPECT_EQ(pbytes.substr(kBlockSize - 3, 3), std::string(3, '\0'));
+    EXPECT_EQ(pbytes[kBlockSize + 6], kFullType);
+    EXPECT_TRUE(readAll(pbytes, &report) == padded);
 
     // Appending to an existing file keeps the block grid.
     StringSink sink;

@@ -271,6 +271,12 @@ TableBuilder::~TableBuilder() {
 void TableBuilder::Add(const Slice& key, const Slice& value) {
     Rep* r = rep_.get();
     if (r->closed || !r->status.ok()) return;
+    // A table with keys out of order would silently hide data from every reader,
+    // so refuse it here rather than write it.
+    if (key.size() < 8 || (r->num_entries > 0 && CompareInternalKey(key, r->last_key) <= 0)) {
+        r->status = Status::InvalidArgument("table keys must be internal keys in strictly increasing order");
+        return;
+    }
     if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
         // The previous block is out; its separator only needs to reach this key.
         std::string sep = r->last_key;
@@ -280,7 +286,7 @@ void TableBuilder::Add(const Slice& key, const Slice& value) {
         r->TryEmitIndexEntries();
     }
     if (r->filter) {
-        const Slice user_key = key.size() >= 8 ? ExtractUserKey(key) : key;
+        const Slice user_key = ExtractUserKey(key);
         r->current->filter_keys.append(user_key.data(), user_key.size());
         r->current->key_lengths.push_back(static_cast<uint32_t>(user_key.size()));
     }

@@ -176,6 +176,27 @@ TEST(Table, ThreadedOutputIsByteIdentical) {
     b.Abandon();
 }
 
+TEST(Table, OutOfOrderKeysAreRefused) {
+    Options options;
+    auto ik = [](const char* u, SequenceNumber s) { return InternalKey(u, s, kTypeValue).Encode().ToString(); };
+    const struct {
+        std::string first, second;
+    } cases[] = {
+        {ik("b", 1), ik("a", 1)},  // user keys descending
+        {ik("a", 1), ik("a", 2)},  // same user key, newer after older
+        {ik("a", 1), ik("a", 1)},  // duplicate
+        {ik("a", 1), "short"},     // not an internal key
+    };
+    for (const auto& c : cases) {
+        StringSink sink;
+        TableBuilder b(options, &sink);
+        b.Add(c.first, "v");
+        b.Add(c.second, "v");
+        EXPECT_TRUE(b.status().IsInvalidArgument());
+        EXPECT_FALSE(b.Finish().ok());
+    }
+}
+
 TEST(Table, OneEighthRule) {
     // A compressor that shrinks every block to exactly a chosen size.
     struct FixedSize : Compressor {

@@ -1,6 +1,7 @@
 // tessellon-trim: the same trim as the window, for servers and scripts.
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +13,15 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #define isatty _isatty
 #define fileno _fileno
 #else
@@ -22,6 +31,7 @@
 #include "engine/backup.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
+#include "engine/world_locations.h"
 #include "platform/platform.h"
 
 namespace {
@@ -34,6 +44,7 @@ constexpr int kExitCannotOpen = 3;
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
     "                            [--optimize] [--backup] [--dry-run] [--log FILE]\n"
+    "       tessellon-trim --list\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"
     "that lie outside the given rectangle of block coordinates.\n"
@@ -42,6 +53,8 @@ const char* const kUsage =
     "  --backup     copy the world to a numbered backup folder first\n"
     "  --dry-run    scan and report what would be deleted; change no file\n"
     "  --log FILE   also write the log to FILE\n"
+    "  --list       print the worlds in the game's world folders, newest first:\n"
+    "               date, name and folder, separated by tabs\n"
     "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened.\n";
 
 struct Args {
@@ -204,11 +217,99 @@ private:
 
 std::string homeFolder() {
 #ifdef _WIN32
-    const char* home = std::getenv("USERPROFILE");
+    const std::filesystem::path home = processEnvironmentPath("USERPROFILE");
+    return home.empty() ? "." : home.generic_u8string();
 #else
     const char* home = std::getenv("HOME");
-#endif
     return home ? home : ".";
+#endif
+}
+
+#ifdef _WIN32
+// The narrow argv is in the ANSI code page, which cannot spell every folder name;
+// the wide command line can, and everything past this point speaks UTF-8.
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    int n = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (wide == nullptr) {
+        args.assign(argv, argv + argc);
+        return args;
+    }
+    for (int i = 0; i < n; ++i) args.push_back(std::filesystem::path(wide[i]).u8string());
+    LocalFree(wide);
+    return args;
+}
+
+// Log lines are UTF-8 (world names, folders); a console left in its OEM code page
+// would show them garbled. The console's own page is put back on the way out.
+class Utf8Console {
+public:
+    Utf8Console() : old_(GetConsoleOutputCP()) {
+        if (old_ != 0) SetConsoleOutputCP(CP_UTF8);
+    }
+    ~Utf8Console() {
+        if (old_ != 0) SetConsoleOutputCP(old_);
+    }
+
+private:
+    UINT old_;
+};
+#endif
+
+// The rewritten progress line needs a terminal that understands "\r\033[K"; a
+// Windows console does once asked to, and without it the line is left out.
+bool stderrShowsProgress() {
+    if (isatty(fileno(stderr)) == 0) return false;
+#ifdef _WIN32
+    const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode)) return false;
+    if (!(mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) && !SetConsoleMode(h, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+        return false;
+#endif
+    return true;
+}
+
+std::string localDateTime(int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+#ifdef _WIN32
+    if (localtime_s(&tm, &t) != 0) return "?";
+#else
+    if (localtime_r(&t, &tm) == nullptr) return "?";
+#endif
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm) == 0) return "?";
+    return text;
+}
+
+// One world per line, so a name with a line break or tab must not split it.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The same locations and order as the world chooser.
+int listWorlds() {
+    const std::vector<std::filesystem::path> locations = existingWorldLocations();
+    if (locations.empty()) {
+        std::cerr << "tessellon-trim: none of the game's world folders exists on this computer\n";
+        return kExitOk;
+    }
+    const std::vector<WorldInfo> worlds = scanWorlds(locations);
+    for (const WorldInfo& w : worlds)
+        std::cout << localDateTime(w.modified) << '\t' << oneLine(w.name) << '\t' << w.folder.generic_u8string()
+                  << '\n';
+    if (worlds.empty()) {
+        std::cerr << "tessellon-trim: no worlds in";
+        for (const std::filesystem::path& l : locations) std::cerr << ' ' << l.generic_u8string();
+        std::cerr << '\n';
+    }
+    std::cout << std::flush;
+    return kExitOk;
 }
 
 std::string normalizeWorldPath(std::string path) {
@@ -238,12 +339,29 @@ bool insideFolder(const std::string& path, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    std::vector<std::string> utf8Args = utf8Arguments(argc, argv);
+    std::vector<char*> utf8Argv;
+    for (std::string& a : utf8Args) utf8Argv.push_back(&a[0]);
+    utf8Argv.push_back(nullptr);
+    argc = static_cast<int>(utf8Args.size());
+    argv = utf8Argv.data();
+    Utf8Console utf8Console;
+#endif
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return kExitOk;
         }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) != "--list") continue;
+        if (argc != 2) {
+            std::cerr << "tessellon-trim: --list takes no world folder or other options\n\n" << kUsage;
+            return kExitUsage;
+        }
+        return listWorlds();
     }
     Args args;
     try {
@@ -271,7 +389,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (args.logFile) {
-        logFile.open(*args.logFile, std::ios::out | std::ios::trunc);
+        logFile.open(std::filesystem::u8path(*args.logFile), std::ios::out | std::ios::trunc);
         if (!logFile) {
             std::cerr << "tessellon-trim: cannot write the log file " << *args.logFile << ": "
                       << std::strerror(errno) << "\n";
@@ -279,7 +397,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    ConsoleReporter reporter(args.logFile ? &logFile : nullptr, isatty(fileno(stderr)) != 0);
+    ConsoleReporter reporter(args.logFile ? &logFile : nullptr, stderrShowsProgress());
     try {
         if (args.backup) {
             const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);

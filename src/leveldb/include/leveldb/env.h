@@ -14,7 +14,11 @@ public:
 };
 
 void Log(Logger* info_log, const char* format, ...)
-#if defined(__GNUC__)
+#if defined(__MINGW32__)
+    // MinGW's plain "printf" means the old Microsoft runtime's dialect, which lacks %zu;
+    // C++ builds there use the standard-conforming printf family.
+    __attribute__((__format__(__gnu_printf__, 2, 3)))
+#elif defined(__GNUC__)
     __attribute__((__format__(__printf__, 2, 3)))
 #endif
     ;

@@ -1,0 +1,417 @@
+#include "platform/platform.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+// Paths arrive as UTF-8 and go to Windows as UTF-16 through the W functions only:
+// the narrow functions would read them in the ANSI code page and mangle every world
+// folder whose name is not plain ASCII.
+
+namespace platform {
+namespace {
+
+std::wstring widen(const std::string& s) {
+    if (s.empty()) return std::wstring();
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    if (n <= 0) return std::wstring();
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], n);
+    return w;
+}
+
+std::string narrow(const wchar_t* w, size_t len) {
+    if (len == 0) return std::string();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w, static_cast<int>(len), nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return std::string();
+    std::string s(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w, static_cast<int>(len), &s[0], n, nullptr, nullptr);
+    return s;
+}
+
+// Worlds live deep in the user profile, and a world's own folder name can be long,
+// so table files may pass the classic 260-character limit. Such paths are made
+// absolute and given the \\?\ prefix, which lifts the limit but also switches off
+// the usual clean-up of the path: hence the separators are fixed here first.
+constexpr size_t kLongPath = 240;
+
+std::wstring widePath(const std::string& path) {
+    std::wstring w = widen(path);
+    for (wchar_t& c : w)
+        if (c == L'/') c = L'\\';
+    if (w.size() < kLongPath || w.compare(0, 4, L"\\\\?\\") == 0) return w;
+    const DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return w;
+    std::wstring full(n, L'\0');
+    const DWORD got = GetFullPathNameW(w.c_str(), n, &full[0], nullptr);
+    if (got == 0 || got >= n) return w;
+    full.resize(got);
+    if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+std::string systemMessage(DWORD err) {
+    wchar_t* buf = nullptr;
+    const DWORD len = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, err, 0, reinterpret_cast<wchar_t*>(&buf), 0, nullptr);
+    std::string text;
+    if (len > 0 && buf != nullptr) text = narrow(buf, len);
+    if (buf != nullptr) LocalFree(buf);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    if (text.empty()) text = "Windows error " + std::to_string(err);
+    return text;
+}
+
+std::string errorText(const std::string& what, const std::string& path, DWORD err) {
+    return what + " " + path + ": " + systemMessage(err);
+}
+
+// Other readers, and deleting or renaming a file that is still open, are allowed
+// as on POSIX systems; the database itself never writes one file twice at once.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+class WindowsFileLock : public FileLock {
+public:
+    explicit WindowsFileLock(HANDLE h) : h_(h) {}
+    ~WindowsFileLock() override {
+        OVERLAPPED ov{};
+        UnlockFileEx(h_, 0, MAXDWORD, MAXDWORD, &ov);
+        CloseHandle(h_);
+    }
+
+private:
+    HANDLE h_;
+};
+
+class WindowsWritableFile : public WritableFile {
+public:
+    WindowsWritableFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
+    ~WindowsWritableFile() override {
+        if (h_ != INVALID_HANDLE_VALUE) close();
+    }
+
+    bool append(const char* data, size_t n) override {
+        if (h_ == INVALID_HANDLE_VALUE) return false;
+        // Small appends (log records) are gathered; large ones go straight out.
+        if (buf_.size() + n <= kBufferSize) {
+            buf_.append(data, n);
+            return true;
+        }
+        if (!flush()) return false;
+        if (n <= kBufferSize) {
+            buf_.append(data, n);
+            return true;
+        }
+        return writeAll(data, n);
+    }
+
+    bool flush() override {
+        if (h_ == INVALID_HANDLE_VALUE) return false;
+        if (buf_.empty()) return true;
+        const bool ok = writeAll(buf_.data(), buf_.size());
+        buf_.clear();
+        return ok;
+    }
+
+    bool sync() override {
+        if (!flush()) return false;
+        return FlushFileBuffers(h_) != 0;
+    }
+
+    bool close() override {
+        if (h_ == INVALID_HANDLE_VALUE) return true;
+        const bool ok = flush();
+        const bool closed = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return ok && closed;
+    }
+
+private:
+    static constexpr size_t kBufferSize = 64 * 1024;
+
+    bool writeAll(const char* data, size_t n) {
+        while (n > 0) {
+            const DWORD chunk = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+            DWORD written = 0;
+            if (!WriteFile(h_, data, chunk, &written, nullptr)) return false;
+            if (written == 0) return false;
+            data += written;
+            n -= written;
+        }
+        return true;
+    }
+
+    HANDLE h_;
+    std::string path_;
+    std::string buf_;
+};
+
+class WindowsRandomAccessFile : public RandomAccessFile {
+public:
+    WindowsRandomAccessFile(HANDLE h, uint64_t size) : h_(h), size_(size) {}
+    ~WindowsRandomAccessFile() override { CloseHandle(h_); }
+
+    // A read with its own offset in OVERLAPPED on a synchronous handle is
+    // positional and serialised by the system, so threads may share the handle.
+    int64_t read(uint64_t offset, size_t n, char* scratch) const override {
+        size_t done = 0;
+        while (done < n) {
+            const uint64_t at = offset + done;
+            OVERLAPPED ov{};
+            ov.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+            ov.OffsetHigh = static_cast<DWORD>(at >> 32);
+            const size_t want = n - done;
+            const DWORD chunk = want > (1u << 30) ? (1u << 30) : static_cast<DWORD>(want);
+            DWORD got = 0;
+            if (!ReadFile(h_, scratch + done, chunk, &got, &ov)) {
+                if (GetLastError() == ERROR_HANDLE_EOF) break;
+                return -1;
+            }
+            if (got == 0) break;  // end of file
+            done += got;
+        }
+        return static_cast<int64_t>(done);
+    }
+
+    uint64_t size() const override { return size_; }
+
+private:
+    HANDLE h_;
+    uint64_t size_;
+};
+
+// POSIX systems delete and replace read-only files in a writable folder; Windows
+// refuses both. World files copied from read-only media or a synced folder carry
+// the flag, and leaving obsolete tables behind would make every trim leak space.
+bool clearReadOnly(const std::wstring& path) {
+    const DWORD attrs = GetFileAttributesW(path.c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_READONLY)) return false;
+    return SetFileAttributesW(path.c_str(), attrs & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
+}
+
+std::string parentDirectory(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return path.substr(0, 1);
+    // "C:/" is a folder of its own; "C:" alone would mean that drive's current folder.
+    if (slash == 2 && path[1] == ':') return path.substr(0, 3);
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error) {
+    lock->reset();
+    // Byte-range locks belong to the handle, so a second open of the same database,
+    // whether in this process or another, is refused by the system itself.
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        // Another program (the game's own storage, for one) may hold LOCK open
+        // without sharing it at all.
+        if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION) {
+            if (error) *error = "database is in use by another program: " + path;
+            return LockResult::InUse;
+        }
+        if (error) *error = errorText("cannot open lock file", path, err);
+        return LockResult::Error;
+    }
+    OVERLAPPED ov{};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &ov)) {
+        const DWORD err = GetLastError();
+        CloseHandle(h);
+        if (err == ERROR_LOCK_VIOLATION || err == ERROR_SHARING_VIOLATION || err == ERROR_IO_PENDING) {
+            if (error) *error = "database is in use by another program: " + path;
+            return LockResult::InUse;
+        }
+        if (error) *error = errorText("cannot lock", path, err);
+        return LockResult::Error;
+    }
+    lock->reset(new WindowsFileLock(h));
+    return LockResult::Locked;
+}
+
+std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error) {
+    // FILE_APPEND_DATA without FILE_WRITE_DATA makes every write land at the end,
+    // like O_APPEND.
+    const DWORD access = truncate ? GENERIC_WRITE : (FILE_APPEND_DATA | SYNCHRONIZE);
+    HANDLE h = CreateFileW(widePath(path).c_str(), access, kShareAll, nullptr, truncate ? CREATE_ALWAYS : OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open for writing", path, GetLastError());
+        return nullptr;
+    }
+    return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, path));
+}
+
+std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std::string* error) {
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_RANDOM_ACCESS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open", path, GetLastError());
+        return nullptr;
+    }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(h, &size)) {
+        if (error) *error = errorText("cannot get the size of", path, GetLastError());
+        CloseHandle(h);
+        return nullptr;
+    }
+    return std::unique_ptr<RandomAccessFile>(new WindowsRandomAccessFile(h, static_cast<uint64_t>(size.QuadPart)));
+}
+
+bool readWholeFile(const std::string& path, std::string* contents, std::string* error) {
+    contents->clear();
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open", path, GetLastError());
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(h, buf, sizeof(buf), &got, nullptr)) {
+            if (error) *error = errorText("cannot read", path, GetLastError());
+            CloseHandle(h);
+            return false;
+        }
+        if (got == 0) break;
+        contents->append(buf, got);
+    }
+    CloseHandle(h);
+    return true;
+}
+
+bool renameReplace(const std::string& from, const std::string& to, std::string* error) {
+    // Write-through: the call returns only once the new name is on the disk, which
+    // is what syncDirectory does on POSIX systems.
+    const std::wstring wfrom = widePath(from), wto = widePath(to);
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (MoveFileExW(wfrom.c_str(), wto.c_str(), flags)) return true;
+    DWORD err = GetLastError();
+    if (err == ERROR_ACCESS_DENIED && clearReadOnly(wto)) {
+        if (MoveFileExW(wfrom.c_str(), wto.c_str(), flags)) return true;
+        err = GetLastError();
+    }
+    if (error) *error = errorText("cannot rename " + from + " to", to, err);
+    return false;
+}
+
+bool syncDirectory(const std::string& dir, std::string* error) {
+    // Windows has no call to flush a folder's entries; renames are written through
+    // and new files are made durable by FlushFileBuffers on the file. A missing
+    // folder is still an error, as elsewhere.
+    const DWORD attrs = GetFileAttributesW(widePath(dir.empty() ? "." : dir).c_str());
+    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
+        if (error) *error = errorText("cannot open folder", dir, attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY);
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::unique_ptr<WritableFile> f = openWritable(tmp, true, error);
+        if (!f) return false;
+        if (!f->append(contents.data(), contents.size()) || !f->sync()) {
+            const DWORD err = GetLastError();
+            f.reset();
+            if (error) *error = errorText("cannot write", tmp, err);
+            DeleteFileW(widePath(tmp).c_str());
+            return false;
+        }
+        if (!f->close()) {
+            const DWORD err = GetLastError();
+            if (error) *error = errorText("cannot write", tmp, err);
+            DeleteFileW(widePath(tmp).c_str());
+            return false;
+        }
+    }
+    if (!renameReplace(tmp, path, error)) {
+        DeleteFileW(widePath(tmp).c_str());
+        return false;
+    }
+    return syncDirectory(parentDirectory(path), error);
+}
+
+bool fileExists(const std::string& path) {
+    return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool isDirectory(const std::string& path) {
+    const DWORD attrs = GetFileAttributesW(widePath(path).c_str());
+    return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool createDirectory(const std::string& path, std::string* error) {
+    if (CreateDirectoryW(widePath(path).c_str(), nullptr)) return true;
+    const DWORD err = GetLastError();
+    if (err == ERROR_ALREADY_EXISTS && isDirectory(path)) return true;
+    if (error) *error = errorText("cannot create folder", path, err);
+    return false;
+}
+
+bool removeFile(const std::string& path, std::string* error) {
+    const std::wstring wpath = widePath(path);
+    if (DeleteFileW(wpath.c_str())) return true;
+    DWORD err = GetLastError();
+    if (err == ERROR_ACCESS_DENIED && clearReadOnly(wpath)) {
+        if (DeleteFileW(wpath.c_str())) return true;
+        err = GetLastError();
+    }
+    if (error) *error = errorText("cannot delete", path, err);
+    return false;
+}
+
+bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error) {
+    names->clear();
+    std::string pattern = dir;
+    if (pattern.empty()) pattern = ".";
+    if (pattern.back() != '/' && pattern.back() != '\\') pattern += '/';
+    pattern += '*';
+    WIN32_FIND_DATAW data;
+    HANDLE h = FindFirstFileExW(widePath(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                FIND_FIRST_EX_LARGE_FETCH);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        // Only a drive's root can be empty of even "." and "..".
+        if (err == ERROR_FILE_NOT_FOUND && isDirectory(dir.empty() ? "." : dir)) return true;
+        if (error) *error = errorText("cannot list folder", dir, err);
+        return false;
+    }
+    do {
+        const std::wstring name = data.cFileName;
+        if (name != L"." && name != L"..") names->push_back(narrow(name.data(), name.size()));
+    } while (FindNextFileW(h, &data));
+    const DWORD err = GetLastError();
+    FindClose(h);
+    if (err != ERROR_NO_MORE_FILES) {
+        names->clear();
+        if (error) *error = errorText("cannot list folder", dir, err);
+        return false;
+    }
+    return true;
+}
+
+bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data)) {
+        if (error) *error = errorText("cannot stat", path, GetLastError());
+        return false;
+    }
+    *size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
+}  // namespace platform

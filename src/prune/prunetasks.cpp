@@ -122,10 +122,12 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     appendPLog(QString());
     appendPLog(QStringLiteral("Prune Program Started."));
 
-    connect(this, &pruneWindow::sendPLog, this, &pruneWindow::receivePLog);
-    connect(this, &pruneWindow::sendProgress, this, &pruneWindow::receiveProgress);
-    connect(this, &pruneWindow::sendProgressFormat, this, &pruneWindow::receiveProgressFormat);
-    connect(this, &pruneWindow::sendProgressLabel, this, &pruneWindow::receiveProgressLabel);
+    // Unique, so a window handed a second request does not show every line twice.
+    const auto type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    connect(this, &pruneWindow::sendPLog, this, &pruneWindow::receivePLog, type);
+    connect(this, &pruneWindow::sendProgress, this, &pruneWindow::receiveProgress, type);
+    connect(this, &pruneWindow::sendProgressFormat, this, &pruneWindow::receiveProgressFormat, type);
+    connect(this, &pruneWindow::sendProgressLabel, this, &pruneWindow::receiveProgressLabel, type);
 
     // The compaction runs as a second task while the prune task waits for it;
     // a one-thread pool would leave it queued forever.

@@ -271,6 +271,18 @@ private slots:
         QVERIFY(!QDir(logsFolder).exists());  // never created behind the user's back
     }
 
+    void secondRequestShowsEachLineOnce() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "twice");
+        pruneValues values;  // nothing selected: the run only opens and closes
+        values.worldDir = world.toStdString();
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, false);
+        w.receivePruneValues(values, false);
+        QCOMPARE(answers.titles.size(), 2);
+        QCOMPARE(consoleLines(w).count("-> Starting Process..."), 2);
+    }
+
     void failedBackupLeavesWorldUntouched() {
         // A file whose path fits the system's limit inside the world but not inside
         // the longer "-Backup[1]" copy: the copy fails halfway, whoever runs the

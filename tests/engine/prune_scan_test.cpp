@@ -170,6 +170,23 @@ TEST(PruneRun, FailedOpenTouchesNothingAndSaysSo) {
     EXPECT_FALSE(rep.logged("-> Calculating Database Size."));
     EXPECT_FALSE(fs::exists(world / "db"));
     EXPECT_EQ(rep.logLines().back().rfind("\nProcess took ", 0), 0u);
+
+    // The name in the log is whatever follows the last "/", whole.
+    const struct { std::string dir, name; } names[] = {
+        {"tessellon-no-such-world", "tessellon-no-such-world"},
+        {(dir.path() / "Welt \xc3\xa4\xc3\xb6\xc3\xbc \xe4\xb8\x96\xe7\x95\x8c").generic_string(),
+         "Welt \xc3\xa4\xc3\xb6\xc3\xbc \xe4\xb8\x96\xe7\x95\x8c"},
+    };
+    for (const auto& n : names) {
+        RecordingReporter r2;
+        pruneValues p;
+        p.worldDir = n.dir;
+        p.optimize = true;
+        EXPECT_EQ(runPrune(p, r2), RunStatus::OpenFailed);
+        EXPECT_TRUE(r2.logged(" |- Loading " + n.name + " world...")) << n.name;
+        EXPECT_TRUE(r2.logged(" |- Opening Source World : " + n.name + " failed.")) << n.name;
+        EXPECT_FALSE(fs::exists(fs::u8path(n.dir))) << n.dir;
+    }
 }
 
 TEST(PruneRun, DryRunLogsTheSameCountsAndChangesNoFile) {

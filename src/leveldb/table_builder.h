@@ -32,7 +32,8 @@ public:
     // Requires Finish() or Abandon() to have been called.
     ~TableBuilder();
 
-    // key is an internal key, strictly greater than every key added before.
+    // key is an internal key, strictly greater than every key added before;
+    // anything else sets status() to InvalidArgument and nothing more is added.
     void Add(const Slice& key, const Slice& value);
 
     // First error met while writing (write errors may surface a few blocks late

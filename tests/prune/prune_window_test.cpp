@@ -338,6 +338,27 @@ private slots:
         QCOMPARE(answers.titles, QStringList{"Prune Failed..."});
         QCOMPARE(answers.texts, QStringList{"The prune process did not complete.\nSee the log for details."});
     }
+
+    // Keep this one last: once the application has been told to quit, every
+    // later event loop in this process returns at once.
+    void quittingMidRunStillFinishesTheTrim() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "quitting");
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        // The user closes the last window as soon as the run reports anything.
+        connect(&w, &pruneWindow::sendPLog, &w, [] { QCoreApplication::quit(); });
+        w.receivePruneValues(values, false);
+
+        const QStringList lines = consoleLines(w);
+        QVERIFY(lines.contains("->Process Complete."));
+        QVERIFY(lines.last().startsWith("Log file saved at: "));
+        QFile log(lines.last().mid(int(strlen("Log file saved at: "))));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList logLines = QString::fromUtf8(log.readAll()).trimmed().split('\n');
+        QVERIFY2(logLines.last().startsWith("Process took "), qPrintable(logLines.last()));
+    }
 };
 
 QTEST_MAIN(PruneWindowTest)

@@ -1,0 +1,376 @@
+// Compaction: merging tables into fewer, non-overlapping ones at a deeper level
+// while dropping versions no reader can see any more.
+#include <algorithm>
+#include <atomic>
+#include <cinttypes>
+#include <thread>
+
+#include "db_impl.h"
+#include "filename.h"
+#include "leveldb/env.h"
+#include "merger.h"
+#include "table_builder.h"
+#include "table_writer.h"
+
+namespace leveldb {
+
+namespace {
+
+// Below this much input, splitting the work across threads costs more than it saves.
+constexpr uint64_t kMinParallelBytes = 8u << 20;
+constexpr int kMaxCompactionThreads = 4;
+
+int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
+
+// One key range of a compaction, (lower, upper] in user keys; empty bounds are open.
+struct Range {
+    bool has_lower = false, has_upper = false;
+    std::string lower, upper;
+};
+
+}  // namespace
+
+struct DBImpl::CompactionOutput {
+    FileMetaData meta;
+};
+
+Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Status s = WriteAllowed();
+    if (!s.ok()) return s;
+    if (begin == nullptr && end == nullptr) return FullCompaction();
+    return RangeCompaction(begin, end);
+}
+
+Status DBImpl::FullCompaction() {
+    Status s;
+    if (!mem_->Empty()) {
+        s = FlushMemTable();
+        if (!s.ok()) return s;
+    }
+    auto v = versions_->current();
+    Inputs inputs;
+    uint64_t total = 0;
+    int levels_used = 0;
+    std::set<uint64_t> numbers;
+    for (int l = 0; l < kNumLevels; ++l) {
+        if (!v->files[l].empty()) ++levels_used;
+        for (const auto& f : v->files[l]) {
+            inputs.emplace_back(l, f);
+            total += f->file_size;
+            numbers.insert(f->number);
+        }
+    }
+    if (inputs.empty()) return Status::OK();
+    // Exactly what the previous full compaction produced: nothing to drop.
+    if (levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_) return Status::OK();
+
+    // The shallowest level whose stock size target holds everything, so a stock
+    // engine opening the result sees no level over its target and has no
+    // compaction debt to pay back.
+    int out_level = 1;
+    while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
+
+    VersionEdit edit;
+    std::vector<uint64_t> outputs;
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs);
+    if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
+    return s;
+}
+
+Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
+    Status s;
+    if (!mem_->Empty()) {
+        s = FlushMemTable();
+        if (!s.ok()) return s;
+    }
+    // Push the range down one level at a time, as far as data exists below it.
+    for (int level = 0; level < kNumLevels - 1; ++level) {
+        auto v = versions_->current();
+        int deepest = 0;
+        for (int l = 0; l < kNumLevels; ++l)
+            if (!v->files[l].empty()) deepest = l;
+        if (level >= deepest && level > 0) break;
+        std::vector<FilePtr> upper = v->Overlapping(level, begin, end);
+        if (upper.empty()) continue;
+        // Level-0 files may overlap each other: moving only some of them down could
+        // put newer data below older data.
+        if (level == 0) upper = v->files[0];
+        std::string lo = upper[0]->smallest.user_key().ToString(), hi = upper[0]->largest.user_key().ToString();
+        for (const auto& f : upper) {
+            if (CompareUser(f->smallest.user_key(), lo) < 0) lo = f->smallest.user_key().ToString();
+            if (CompareUser(f->largest.user_key(), hi) > 0) hi = f->largest.user_key().ToString();
+        }
+        Slice los(lo), his(hi);
+        // Widen to every file of the level that the chosen files' range touches, so
+        // no user key ends up split between what moves down and what stays.
+        if (level > 0) upper = v->Overlapping(level, &los, &his);
+        std::vector<FilePtr> lower = v->Overlapping(level + 1, &los, &his);
+        Inputs inputs;
+        for (const auto& f : upper) inputs.emplace_back(level, f);
+        for (const auto& f : lower) inputs.emplace_back(level + 1, f);
+        VersionEdit edit;
+        s = DoCompaction(inputs, level + 1, true, &edit, nullptr);
+        if (!s.ok()) return s;
+    }
+    return Status::OK();
+}
+
+Status DBImpl::MaybeCompact() {
+    for (int round = 0; round < 1000; ++round) {
+        auto v = versions_->current();
+        int best = -1;
+        double best_score = 1.0;
+        const double l0 = static_cast<double>(v->NumFiles(0)) / kL0CompactionTrigger;
+        if (l0 >= best_score) { best = 0; best_score = l0; }
+        for (int l = 1; l < kNumLevels - 1; ++l) {
+            const double score = static_cast<double>(v->LevelBytes(l)) / MaxBytesForLevel(l);
+            if (score > best_score) { best = l; best_score = score; }
+        }
+        if (best < 0) return Status::OK();
+
+        std::vector<FilePtr> upper;
+        if (best == 0) {
+            upper = v->files[0];
+        } else {
+            // Round-robin through the level, resuming after the last compacted key.
+            const InternalKey& ptr = versions_->CompactPointer(best);
+            for (const auto& f : v->files[best]) {
+                if (ptr.empty() || CompareInternalKey(f->largest.Encode(), ptr.Encode()) > 0) {
+                    upper.push_back(f);
+                    break;
+                }
+            }
+            if (upper.empty()) upper.push_back(v->files[best][0]);
+            // Pull in neighbours that continue the same user key.
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (const auto& f : v->files[best]) {
+                    if (std::find(upper.begin(), upper.end(), f) != upper.end()) continue;
+                    for (const auto& u : upper) {
+                        if (f->smallest.user_key() == u->largest.user_key() || f->largest.user_key() == u->smallest.user_key()) {
+                            upper.push_back(f);
+                            grew = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        std::string lo = upper[0]->smallest.user_key().ToString(), hi = upper[0]->largest.user_key().ToString();
+        InternalKey largest = upper[0]->largest;
+        for (const auto& f : upper) {
+            if (CompareUser(f->smallest.user_key(), lo) < 0) lo = f->smallest.user_key().ToString();
+            if (CompareUser(f->largest.user_key(), hi) > 0) hi = f->largest.user_key().ToString();
+            if (CompareInternalKey(f->largest.Encode(), largest.Encode()) > 0) largest = f->largest;
+        }
+        Slice los(lo), his(hi);
+        std::vector<FilePtr> lower = v->Overlapping(best + 1, &los, &his);
+
+        VersionEdit edit;
+        if (best > 0) edit.SetCompactPointer(best, largest);
+        Status s;
+        if (lower.empty() && (best > 0 || upper.size() == 1)) {
+            // Nothing to merge with: move the files down without rewriting them.
+            for (const auto& f : upper) {
+                edit.RemoveFile(best, f->number);
+                edit.AddFile(best + 1, *f);
+            }
+            s = versions_->LogAndApply(&edit);
+            if (!s.ok()) bg_error_ = s;
+        } else {
+            Inputs inputs;
+            for (const auto& f : upper) inputs.emplace_back(best, f);
+            for (const auto& f : lower) inputs.emplace_back(best + 1, f);
+            s = DoCompaction(inputs, best + 1, true, &edit, nullptr);
+        }
+        if (!s.ok()) return s;
+    }
+    return Status::OK();
+}
+
+Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
+                            std::vector<uint64_t>* outputs) {
+    auto v = versions_->current();
+    const SequenceNumber smallest_snapshot = SmallestSnapshot();
+
+    // Files below the output level that stay: a deletion must be kept while one of
+    // them may still hold an older value of its key.
+    Version rest;
+    std::set<uint64_t> input_numbers;
+    uint64_t total = 0;
+    for (const auto& in : inputs) {
+        input_numbers.insert(in.second->number);
+        total += in.second->file_size;
+    }
+    for (int l = out_level + 1; l < kNumLevels; ++l)
+        for (const auto& f : v->files[l])
+            if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    auto is_base_level = [&](const Slice& user_key) {
+        for (int l = out_level + 1; l < kNumLevels; ++l)
+            if (rest.Covers(l, user_key)) return false;
+        return true;
+    };
+
+    // Split the key space at table boundaries into ranges of similar input size,
+    // one per thread.
+    int threads = 1;
+    if (parallel && total >= kMinParallelBytes) {
+        const unsigned hw = std::thread::hardware_concurrency();
+        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(hw == 0 ? 2 : hw)));
+    }
+    std::vector<Range> ranges(1);
+    if (threads > 1) {
+        std::vector<std::pair<std::string, uint64_t>> ends;
+        for (const auto& in : inputs) ends.emplace_back(in.second->largest.user_key().ToString(), in.second->file_size);
+        std::sort(ends.begin(), ends.end());
+        uint64_t acc = 0;
+        int made = 1;
+        for (size_t i = 0; i + 1 < ends.size() && made < threads; ++i) {
+            acc += ends[i].second;
+            if (acc * threads >= total * static_cast<uint64_t>(made) && ends[i].first != ends[i + 1].first &&
+                (!ranges.back().has_lower || ranges.back().lower < ends[i].first)) {
+                ranges.back().has_upper = true;
+                ranges.back().upper = ends[i].first;
+                Range next;
+                next.has_lower = true;
+                next.lower = ends[i].first;
+                ranges.push_back(next);
+                ++made;
+            }
+        }
+    }
+    const int builder_threads = ranges.size() == 1 ? 1 : 0;
+
+    std::vector<FilePtr> by_level[kNumLevels];
+    for (const auto& in : inputs) by_level[in.first].push_back(in.second);
+    for (int l = 1; l < kNumLevels; ++l)
+        std::sort(by_level[l].begin(), by_level[l].end(), [](const FilePtr& a, const FilePtr& b) {
+            return CompareInternalKey(a->smallest.Encode(), b->smallest.Encode()) < 0;
+        });
+
+    std::mutex out_mu;  // guards file numbers and the output lists below
+    std::vector<FileMetaData> produced;
+    std::vector<std::string> created;
+    std::vector<Status> results(ranges.size());
+
+    auto new_number = [&]() {
+        std::lock_guard<std::mutex> lock(out_mu);
+        const uint64_t n = versions_->NewFileNumber();
+        pending_outputs_.insert(n);
+        created.push_back(TableFileName(dbname_, n));
+        return n;
+    };
+
+    auto work = [&](size_t index) {
+        const Range& range = ranges[index];
+        ReadOptions ro;
+        ro.verify_checksums = true;  // never copy damaged blocks into new tables
+        ro.fill_cache = false;
+        std::vector<std::unique_ptr<Iterator>> children;
+        for (const auto& f : by_level[0]) children.emplace_back(table_cache_->NewIterator(ro, f->number, f->file_size));
+        for (int l = 1; l < kNumLevels; ++l)
+            if (!by_level[l].empty()) children.emplace_back(NewLevelIterator(ro, table_cache_.get(), by_level[l]));
+        std::unique_ptr<Iterator> iter(NewMergingIterator(std::move(children)));
+        if (range.has_lower) iter->Seek(InternalKey(range.lower, kMaxSequenceNumber, kValueTypeForSeek).Encode());
+        else iter->SeekToFirst();
+
+        Status s;
+        TableWriter w;
+        bool open = false;
+        std::string current;
+        bool has_current = false;
+        SequenceNumber last_seq = kMaxSequenceNumber + 1;
+        std::vector<FileMetaData> mine;
+
+        auto finish = [&]() -> Status {
+            open = false;
+            Status fs = w.Finish();
+            std::shared_ptr<Table> check;
+            if (fs.ok()) fs = table_cache_->FindTable(w.meta.number, w.meta.file_size, &check);
+            if (fs.ok()) mine.push_back(w.meta);
+            return fs;
+        };
+
+        for (; iter->Valid(); iter->Next()) {
+            const Slice key = iter->key();
+            ParsedInternalKey ik;
+            if (!ParseInternalKey(key, &ik)) {
+                s = Status::Corruption("bad internal key in table during compaction");
+                break;
+            }
+            if (range.has_lower && CompareUser(ik.user_key, range.lower) <= 0) continue;
+            if (range.has_upper && CompareUser(ik.user_key, range.upper) > 0) break;
+            if (!has_current || ik.user_key != Slice(current)) {
+                // Tables end only between user keys, so a key's versions stay together.
+                if (open && w.builder->FileSize() >= options_.max_file_size) {
+                    s = finish();
+                    if (!s.ok()) break;
+                }
+                current.assign(ik.user_key.data(), ik.user_key.size());
+                has_current = true;
+                last_seq = kMaxSequenceNumber + 1;
+            }
+            bool drop = false;
+            if (last_seq <= smallest_snapshot) {
+                drop = true;  // a newer version is visible to every reader
+            } else if (ik.type == kTypeDeletion && ik.sequence <= smallest_snapshot && is_base_level(ik.user_key)) {
+                drop = true;  // nothing older is left below for it to hide
+            }
+            last_seq = ik.sequence;
+            if (drop) continue;
+            if (!open) {
+                s = w.Open(dbname_, options_, new_number(), builder_threads);
+                if (!s.ok()) break;
+                open = true;
+            }
+            w.Add(key, iter->value());
+        }
+        if (s.ok()) s = iter->status();
+        if (open) {
+            if (s.ok()) s = finish();
+            else w.Abandon();
+        }
+        std::lock_guard<std::mutex> lock(out_mu);
+        results[index] = s;
+        produced.insert(produced.end(), mine.begin(), mine.end());
+    };
+
+    if (ranges.size() == 1) {
+        work(0);
+    } else {
+        std::vector<std::thread> pool;
+        for (size_t i = 1; i < ranges.size(); ++i) pool.emplace_back(work, i);
+        work(0);
+        for (auto& t : pool) t.join();
+    }
+
+    Status s;
+    for (const Status& r : results)
+        if (s.ok() && !r.ok()) s = r;
+    if (s.ok()) {
+        for (const auto& in : inputs) edit->RemoveFile(in.first, in.second->number);
+        for (const auto& m : produced) edit->AddFile(out_level, m);
+        s = versions_->LogAndApply(edit);
+        if (!s.ok()) bg_error_ = s;
+    }
+    if (!s.ok()) {
+        if (bg_error_.ok()) {
+            std::string ignored;
+            for (const auto& name : created) platform::removeFile(name, &ignored);
+        }
+        pending_outputs_.clear();
+        return s;
+    }
+    uint64_t out_bytes = 0;
+    for (const auto& m : produced) out_bytes += m.file_size;
+    Log(options_.info_log, "Compacted %zu files (%" PRIu64 " bytes) to %zu files (%" PRIu64 " bytes) at level %d",
+        inputs.size(), total, produced.size(), out_bytes, out_level);
+    if (outputs)
+        for (const auto& m : produced) outputs->push_back(m.number);
+    pending_outputs_.clear();
+    DeleteObsoleteFiles();
+    return Status::OK();
+}
+
+}  // namespace leveldb

@@ -321,6 +321,9 @@ Status TableBuilder::Finish() {
 
     BlockHandle filter_handle;
     if (r->filter) {
+        // Close the windows up to the end of the data, as every LevelDB writer
+        // does, so the filter array has the same length as theirs.
+        r->filter->StartBlock(r->offset);
         const Slice f = r->filter->Finish();
         r->WriteSmallBlock(f.ToString(), /*compress=*/false, &filter_handle);
     }

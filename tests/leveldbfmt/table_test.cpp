@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <zlib.h>
 
 #include <map>
 #include <memory>
@@ -371,4 +372,69 @@ TEST(Table, RealWorldTablesReadCleanly) {
     if (tables == 0) GTEST_SKIP() << "sample worlds not found at " << TESSELLON_WORLDS_DIR;
     EXPECT_TRUE(ids & (1u << 4));
     EXPECT_TRUE(ids & (1u << 2));
+}
+
+namespace {
+
+// zlib itself at level 6, as the game compresses; libdeflate's output differs.
+struct ZlibLevel6Raw : Compressor {
+    ZlibLevel6Raw() : Compressor(static_cast<char>(kZlibRawCompression)) {}
+    void compressImpl(const char* in, size_t n, std::string& out) const override {
+        z_stream s{};
+        deflateInit2(&s, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        const size_t base = out.size();
+        out.resize(base + deflateBound(&s, static_cast<uLong>(n)));
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in));
+        s.avail_in = static_cast<uInt>(n);
+        s.next_out = reinterpret_cast<Bytef*>(&out[base]);
+        s.avail_out = static_cast<uInt>(out.size() - base);
+        deflate(&s, Z_FINISH);
+        out.resize(base + s.total_out);
+        deflateEnd(&s);
+    }
+    bool decompress(const char* in, size_t n, std::string& out) const override {
+        return compression::Inflate(in, n, false, kMaxDecompressedBlockSize, &out);
+    }
+};
+
+}  // namespace
+
+TEST(Table, RealWorldTablesRewriteByteForByte) {
+    // Rewriting a game table's entries must give back the game's file exactly:
+    // block cuts, restarts, separators, filter windows, the 1/8 rule, footer.
+    // Only meaningful where this zlib reproduces the game's deflate bytes, which
+    // is checked on the first data block; other zlib builds skip the table.
+    ZlibLevel6Raw l6;
+    std::unique_ptr<const FilterPolicy> bloom(NewBloomFilterPolicy(10));
+    Options options;
+    options.compressors[0] = &l6;
+    options.filter_policy = bloom.get();
+    size_t compared = 0;
+    for (const std::string& world : listFiles(TESSELLON_WORLDS_DIR, "")) {
+        for (const std::string& path : listFiles(world + "/db", ".ldb")) {
+            std::string original, error;
+            ASSERT_TRUE(platform::readWholeFile(path, &original, &error)) << error;
+            if (original.size() > 512 * 1024) continue;  // zlib level 6 is slow; the small ones suffice
+            const auto blocks = dataBlocks(original);
+            if (blocks.empty() || blocks[0].second != kZlibRawCompression) continue;  // 2016-era zlib tables
+            std::string first_raw, again;
+            const BlockHandle h = blocks[0].first;
+            ASSERT_TRUE(compression::Inflate(original.data() + h.offset(), h.size(), false, 1 << 28, &first_raw));
+            l6.compress(first_raw.data(), first_raw.size(), again);
+            if (again != original.substr(h.offset(), h.size())) continue;  // a different zlib build
+
+            std::unique_ptr<Table> table;
+            ASSERT_TRUE(openTable(options, original, &table).ok());
+            std::unique_ptr<Iterator> it(table->NewIterator(ReadOptions()));
+            for (int threads : {0, 1}) {
+                StringSink sink;
+                TableBuilder b(options, &sink, threads);
+                for (it->SeekToFirst(); it->Valid(); it->Next()) b.Add(it->key(), it->value());
+                ASSERT_TRUE(b.Finish().ok());
+                EXPECT_TRUE(sink.contents == original) << path << " with " << threads << " worker threads";
+            }
+            ++compared;
+        }
+    }
+    if (compared == 0) GTEST_SKIP() << "no sample table could be compared here";
 }

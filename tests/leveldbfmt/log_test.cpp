@@ -2,6 +2,8 @@
 // and the damage rules (torn tails are silent, corruption is reported and skipped).
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <memory>
 
 #include "coding.h"
@@ -150,4 +152,34 @@ TEST(Log, ByteFlipsNeverYieldWrongRecords) {
         Collect report;
         readAll(good.substr(0, cut), &report);
     }
+}
+
+TEST(Log, RealWorldLogsAndManifestsRewriteByteForByte) {
+    // The game's logs and manifests, read and written again record by record,
+    // come back identical: same fragmentation, same padding, same checksums.
+    size_t files = 0;
+    DIR* worlds = opendir(TESSELLON_WORLDS_DIR);
+    if (worlds == nullptr) GTEST_SKIP() << "sample worlds not found";
+    while (dirent* w = readdir(worlds)) {
+        const std::string db = std::string(TESSELLON_WORLDS_DIR) + "/" + w->d_name + "/db";
+        DIR* d = opendir(db.c_str());
+        if (d == nullptr) continue;
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            const bool is_log = name.size() > 4 && name.compare(name.size() - 4, 4, ".log") == 0;
+            if (!is_log && name.rfind("MANIFEST-", 0) != 0) continue;
+            std::string original, error;
+            ASSERT_TRUE(platform::readWholeFile(db + "/" + name, &original, &error)) << error;
+            Collect report;
+            StringSink sink;
+            Writer writer(&sink);
+            for (const auto& r : readAll(original, &report)) ASSERT_TRUE(writer.AddRecord(r).ok());
+            EXPECT_EQ(report.reports, 0) << db << "/" << name;
+            EXPECT_TRUE(sink.contents == original) << db << "/" << name;
+            ++files;
+        }
+        closedir(d);
+    }
+    closedir(worlds);
+    EXPECT_GT(files, 0u);
 }

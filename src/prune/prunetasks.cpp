@@ -178,12 +178,12 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
 
     if (backupFailed) {
         QMessageBox::warning(this, QStringLiteral("Prune Stopped..."),
-                                 QStringLiteral("The backup could not be made, so the world was not changed.\n"
-                                                "See the log for details."));
+                             QStringLiteral("The backup could not be made, so the world was not changed.\n"
+                                            "See the log for details."));
     } else if (!pruneCompleted) {
         QMessageBox::warning(this, QStringLiteral("Prune Failed..."),
-                                 QStringLiteral("The prune process did not complete.\n"
-                                                "See the log for details."));
+                             QStringLiteral("The prune process did not complete.\n"
+                                            "See the log for details."));
     } else {
         QMessageBox::information(this, QStringLiteral("Prune Completed..."),
                                  QStringLiteral("The prune process is complete.\nYou can now safely exit the app."));

@@ -197,6 +197,21 @@ bool clearReadOnly(const std::wstring& path) {
     return SetFileAttributesW(path.c_str(), attrs & ~DWORD(FILE_ATTRIBUTE_READONLY)) != 0;
 }
 
+// Virus scanners, indexers and sync tools open files for a moment without sharing
+// them; a rename or delete that meets one is tried again for about a second before
+// it counts as failed, instead of failing a trim over a passing scan.
+template <class Op>
+bool withRetries(Op op, const std::wstring& target, DWORD* err) {
+    for (int attempt = 0;; ++attempt) {
+        if (op()) return true;
+        *err = GetLastError();
+        if (*err == ERROR_ACCESS_DENIED && clearReadOnly(target)) continue;
+        const bool passing = *err == ERROR_SHARING_VIOLATION || *err == ERROR_LOCK_VIOLATION || *err == ERROR_ACCESS_DENIED;
+        if (!passing || attempt >= 10) return false;
+        Sleep(100);
+    }
+}
+
 std::string parentDirectory(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     if (slash == std::string::npos) return ".";
@@ -297,12 +312,8 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     // is what syncDirectory does on POSIX systems.
     const std::wstring wfrom = widePath(from), wto = widePath(to);
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (MoveFileExW(wfrom.c_str(), wto.c_str(), flags)) return true;
-    DWORD err = GetLastError();
-    if (err == ERROR_ACCESS_DENIED && clearReadOnly(wto)) {
-        if (MoveFileExW(wfrom.c_str(), wto.c_str(), flags)) return true;
-        err = GetLastError();
-    }
+    DWORD err = 0;
+    if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err)) return true;
     if (error) *error = errorText("cannot rename " + from + " to", to, err);
     return false;
 }
@@ -364,12 +375,8 @@ bool createDirectory(const std::string& path, std::string* error) {
 
 bool removeFile(const std::string& path, std::string* error) {
     const std::wstring wpath = widePath(path);
-    if (DeleteFileW(wpath.c_str())) return true;
-    DWORD err = GetLastError();
-    if (err == ERROR_ACCESS_DENIED && clearReadOnly(wpath)) {
-        if (DeleteFileW(wpath.c_str())) return true;
-        err = GetLastError();
-    }
+    DWORD err = 0;
+    if (withRetries([&] { return DeleteFileW(wpath.c_str()) != 0; }, wpath, &err)) return true;
     if (error) *error = errorText("cannot delete", path, err);
     return false;
 }

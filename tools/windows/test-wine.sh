@@ -218,13 +218,13 @@ make_listed() {  # worlds-folder id name date
   touch -d "$4" "$1/$2/levelname.txt"
 }
 make_listed "$list_root/Users/2535412345678901/games/com.mojang/minecraftWorlds" "AAAAAA==" "Älpha ✓" "2024-01-02 03:04:00 UTC"
-make_listed "$list_root/Users/Shared/games/com.mojang/minecraftWorlds" "CCCCCC==" "Gämma" "2023-05-06 07:08:00 UTC"
+make_listed "$list_root/Users/Shared/games/com.mojang/minecraftWorlds" "Wörld ✓" "Gämma" "2023-05-06 07:08:00 UTC"
 make_listed "$uwp_root/LocalState/games/com.mojang/minecraftWorlds" "BBBBBB==" "Beta 世界" "2025-06-07 08:09:00 UTC"
 slashes() { printf '%s' "$1" | tr '\\' '/'; }
 expected=$(printf '%s\t%s\t%s\n' \
   "2025-06-07 08:09" "Beta 世界" "$(slashes "$localappdata")/Packages/Microsoft.MinecraftUWP_8wekyb3d8bbwe/LocalState/games/com.mojang/minecraftWorlds/BBBBBB==" \
   "2024-01-02 03:04" "Älpha ✓" "$(slashes "$appdata")/Minecraft Bedrock/Users/2535412345678901/games/com.mojang/minecraftWorlds/AAAAAA==" \
-  "2023-05-06 07:08" "Gämma" "$(slashes "$appdata")/Minecraft Bedrock/Users/Shared/games/com.mojang/minecraftWorlds/CCCCCC==")
+  "2023-05-06 07:08" "Gämma" "$(slashes "$appdata")/Minecraft Bedrock/Users/Shared/games/com.mojang/minecraftWorlds/Wörld ✓")
 rc=0
 actual=$("$wine" "$trim_exe" --list 2>"$tmp/list-err" | tr -d '\r') || rc=$?
 rm -rf "$list_root" "$uwp_root"

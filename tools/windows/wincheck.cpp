@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -113,6 +114,23 @@ void checkFiles(const std::string& dir) {
     check(setReadOnly(a) && platform::removeFile(a, &err), "delete a read-only file: " + err);
     check(!platform::fileExists(a), "read-only file is gone");
     check(!platform::removeFile(a, &err) && !err.empty(), "deleting a missing file fails with a reason");
+
+    // A scanner holding the target without sharing it for a moment only delays a
+    // rename or a delete.
+    for (const bool rename : {true, false}) {
+        check(writeNew(a, "old") && writeNew(b, "new"), "prepare a briefly held target");
+        HANDLE held = CreateFileW(wide(a).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        check(held != INVALID_HANDLE_VALUE, "hold the target");
+        std::thread release([held] {
+            Sleep(300);
+            CloseHandle(held);
+        });
+        const bool ok = rename ? platform::renameReplace(b, a, &err) : platform::removeFile(a, &err);
+        release.join();
+        check(ok, std::string(rename ? "rename over" : "delete") + " a briefly held file: " + err);
+        platform::removeFile(a, &err);
+        platform::removeFile(b, &err);
+    }
     check(platform::createDirectory(dir, &err), "creating an existing folder succeeds");
     check(!platform::syncDirectory(dir + "/missing", &err), "syncing a missing folder fails");
 }

@@ -227,8 +227,13 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
     lock->reset();
     // Byte-range locks belong to the handle, so a second open of the same database,
     // whether in this process or another, is refused by the system itself.
-    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+    const std::wstring wpath = widePath(path);
+    HANDLE h = CreateFileW(wpath.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A read-only LOCK (copied from read-only media) cannot be opened for writing,
+    // but the byte-range lock needs only read access; its contents are never used.
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        h = CreateFileW(wpath.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD err = GetLastError();
         // Another program (the game's own storage, for one) may hold LOCK open

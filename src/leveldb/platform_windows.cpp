@@ -261,13 +261,17 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
 }
 
 std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error) {
-    // FILE_APPEND_DATA without FILE_WRITE_DATA makes every write land at the end,
-    // like O_APPEND.
-    const DWORD access = truncate ? GENERIC_WRITE : (FILE_APPEND_DATA | SYNCHRONIZE);
-    HANDLE h = CreateFileW(widePath(path).c_str(), access, kShareAll, nullptr, truncate ? CREATE_ALWAYS : OPEN_ALWAYS,
+    // Full write access even for appending: FlushFileBuffers refuses a handle that
+    // may only append. Each file has one writer, so starting at the end is enough.
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, truncate ? CREATE_ALWAYS : OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         if (error) *error = errorText("cannot open for writing", path, GetLastError());
+        return nullptr;
+    }
+    if (!truncate && !SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END)) {
+        if (error) *error = errorText("cannot open for appending", path, GetLastError());
+        CloseHandle(h);
         return nullptr;
     }
     return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, path));

@@ -410,6 +410,11 @@ Status VersionSet::LogAndApply(VersionEdit* edit) {
     }
     if (s.ok()) s = descriptor_log_->AddRecord(record);
     if (s.ok() && !descriptor_file_->sync()) s = Status::IOError("manifest", "sync failed");
+    // The edit may name tables and a log created since the folder was last synced;
+    // their directory entries must be as durable as the edit that relies on them.
+    std::string dir_err;
+    if (s.ok() && new_manifest == 0 && !platform::syncDirectory(dbname_, &dir_err))
+        s = Status::IOError(dbname_, dir_err);
     bool renamed = false;
     if (s.ok() && new_manifest != 0) s = SetCurrentFile(dbname_, new_manifest, &renamed);
 

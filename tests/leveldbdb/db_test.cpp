@@ -258,6 +258,12 @@ TEST(Database, AgreesWithAModelAcrossFlushesAndReopens) {
                 model[Key(k)] = v;
             }
         }
+        if (round == 1) {
+            // A bounded range compaction moves part of the data down; the reopen of
+            // the next round checks that the levels it leaves are still valid.
+            const Slice lo("key000300"), hi("key000900");
+            ASSERT_TRUE(db->CompactRange(&lo, &hi).ok());
+        }
         EXPECT_EQ(Scan(db.get()), model);
         for (int k = 0; k < 1500; k += 7) {
             std::string v;

@@ -59,7 +59,7 @@ struct Endpoints {
 }  // namespace
 
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, uint64_t* removedOut,
-                        bool dryRun) {
+                        bool dryRun, PruneObserver* observer) {
     if (removedOut) *removedOut = 0;
     r.progress(0);
     r.label("[6/6] Scanning Portal Data...");
@@ -85,7 +85,7 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
     }
     const std::vector<PortalRecord> records = collectPortalRecords(document);
 
-    struct Erased { int32_t startPos; int32_t size; };
+    struct Erased { int32_t startPos; int32_t size; int32_t dim; };
     std::vector<Erased> erased;
     uint64_t removed = 0;
     int32_t shift = 0;
@@ -109,7 +109,7 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
             return true;
         }
         value.erase(static_cast<size_t>(at), static_cast<size_t>(size));
-        erased.push_back({p.startPos, static_cast<int32_t>(size)});
+        erased.push_back({p.startPos, static_cast<int32_t>(size), dim});
         shift += static_cast<int32_t>(size);
         ++removed;
     }
@@ -131,6 +131,8 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
                   encodeInt32LE(static_cast<int32_t>(info.elementCount - static_cast<int64_t>(removed))));
     r.log(" |- Found " + std::to_string(removed) + " portal records in this dimension, outside of the safe area.");
     if (removedOut) *removedOut = removed;
+    if (observer)
+        for (const Erased& e : erased) observer->portalRemoved(e.dim);
     if (dryRun) {
         r.log(" |- Dry run: the portal data was not changed.");
         return true;

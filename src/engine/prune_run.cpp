@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <future>
 #include <map>
@@ -159,7 +158,7 @@ private:
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* statsOut, bool dryRun) {
+                   PruneStats* statsOut, bool dryRun, PruneObserver* observer) {
     PruneStats stats;
     stats.keyCount = keyCount;
     bool ok = true;
@@ -191,6 +190,11 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     break;
                 case KeyKind::Digest:
                     ++stats.digestsFound;
+                    if (observer) {
+                        const leveldb::Slice v = it->value();
+                        observer->record(info, key, std::string_view(v.data(), v.size()),
+                                         isRemoved(bounds, info.dim, info.x, info.z));
+                    }
                     if (isRemoved(bounds, info.dim, info.x, info.z)) {
                         deleteList.emplace_back(key);
                         stats.bytesToDelete += key.size() + it->value().size();
@@ -203,6 +207,11 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     break;
                 case KeyKind::Chunk:
                     ++stats.chunksFound;
+                    if (observer) {
+                        const leveldb::Slice v = it->value();
+                        observer->record(info, key, std::string_view(v.data(), v.size()),
+                                         isRemoved(bounds, info.dim, info.x, info.z));
+                    }
                     if (isRemoved(bounds, info.dim, info.x, info.z)) {
                         deleteList.emplace_back(key);
                         stats.bytesToDelete += key.size() + it->value().size();
@@ -245,6 +254,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             rule.step(i++, actorIndex.size());
             if (digestIndex.find(id) == digestIndex.end()) {
                 ++stats.lostEntities;
+                if (observer) observer->lostEntity(id, entry.key.size(), entry.valueSize);
                 deleteList.push_back(entry.key);
                 stats.bytesToDelete += entry.key.size() + entry.valueSize;
             }
@@ -271,6 +281,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             rule.step(i++, digestIndex.size());
             if (actorIndex.find(id) != actorIndex.end()) continue;
             ++stats.lostDigestValues;
+            if (observer) observer->lostDigestValue(id, digestKey);
             std::string value;
             if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
             std::string kept;
@@ -335,7 +346,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
 
     // Step [6/6].
     uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun)) ok = false;
+    if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
     stats.portalRecordsRemoved = portalsRemoved;
     if (statsOut) *statsOut = stats;
     return ok;

@@ -4,9 +4,11 @@
 // Everything reaches the user through a Reporter; nothing here knows about widgets.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/world_keys.h"
 #include "leveldb/db.h"
 #include "leveldb/options.h"
 
@@ -72,11 +74,29 @@ inline RunStatus planPrune(const pruneValues& values, Reporter& r, PruneStats* s
 // iterator reports an error (the count would be wrong and so would the scan).
 int calculateDatabaseSize(leveldb::DB* db, Reporter& r);
 
+// Follows a scan record by record, for callers that show more than the totals
+// (the trim preview draws every chunk and splits the counts by dimension). Called
+// on the scanning thread, in scan order. During a dry run an observer may throw to
+// abandon the scan: nothing has been written and the scan releases what it holds.
+class PruneObserver {
+public:
+    virtual ~PruneObserver() = default;
+    // Every chunk and digest record, and whether the trim deletes it.
+    virtual void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {}
+    // An entity record that no kept digest lists: it is deleted.
+    virtual void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {}
+    // An id that the kept digest digestKey lists without an entity record behind it.
+    virtual void lostDigestValue(int64_t actorId, std::string_view digestKey) {}
+    // A portal record that goes, by its DimId; reported only once the shortened
+    // value is known to be sound enough to store.
+    virtual void portalRemoved(int32_t dim) {}
+};
+
 // Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
 // write (digest repairs, the deletion batch, the portal value) but logs the same
 // numbers. Returns false when a write or a read of the database failed.
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* stats = nullptr, bool dryRun = false);
+                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
 
 // One portal compound of the "portals" value, with the texts of its position.
 struct PortalRecord {
@@ -100,7 +120,7 @@ struct PortalListInfo {
 // the "portals" value. Returns false when the value could not be read or stored,
 // or a record carries a coordinate that is not a 32-bit number.
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
-                        uint64_t* removedOut = nullptr, bool dryRun = false);
+                        uint64_t* removedOut = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
 
 // Compacts the whole database twice on a second thread while this thread animates
 // the bar's dots every 100 ms; returns when the compaction is over. Returns false

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "app/constants.h"
+#include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "world/trimsettings.h"
 
@@ -56,6 +57,9 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
         ui.actionRemoveBlocks,  ui.actionDeleteRegions,  ui.actionDeleteChunks,
     };
     for (QAction* a : menuActions) connect(a, SIGNAL(triggered()), this, SLOT(onMenuActionTriggered()));
+
+    connect(ui.previewButton, SIGNAL(clicked()), this, SLOT(previewWorld()));
+    connect(ui.actionPreview, SIGNAL(triggered()), this, SLOT(previewWorld()));
 }
 
 worldWindow::~worldWindow() = default;
@@ -241,4 +245,43 @@ void worldWindow::loadPruneWorld(pruneValues values) {
     QApplication::restoreOverrideCursor();
     hide();
     emit sendPruneValues(values, backup);
+}
+
+pruneValues worldWindow::formValues() const {
+    pruneValues values;
+    values.worldDir = worldDir.toStdString();
+    values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
+    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
+    const QCheckBox* const includes[3] = {ui.overworldCheck, ui.netherCheck, ui.endCheck};
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
+        dimensionValues& t = *targets[dim];
+        t.trim = includes[dim]->checkState() != Qt::Unchecked;
+        t.chunkX1 = d.chunkX1;
+        t.chunkX2 = d.chunkX2;
+        t.chunkZ1 = d.chunkZ1;
+        t.chunkZ2 = d.chunkZ2;
+    }
+    return values;
+}
+
+void worldWindow::previewWorld() {
+    auto* preview = new previewWindow(formValues(), this);
+    connect(preview, &previewWindow::sendSafeArea, this, &worldWindow::receiveSafeArea);
+    preview->show();
+    preview->startScan();
+}
+
+void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
+    QLineEdit* const fields[3][4] = {
+        {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2},
+        {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2},
+        {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2},
+    };
+    if (dimension < 0 || dimension > 2) return;
+    fields[dimension][0]->setText(number(x1));
+    fields[dimension][1]->setText(number(x2));
+    fields[dimension][2]->setText(number(z1));
+    fields[dimension][3]->setText(number(z2));
+    valueChanged();  // the labels and the settings file, exactly as after typing
 }

@@ -118,6 +118,10 @@ struct Ui_worldWindow {
     QMenu* menuFile = nullptr;
     QStatusBar* statusbar = nullptr;
 
+    // Added after the form above: the trim preview's button and menu entry.
+    QPushButton* previewButton = nullptr;
+    QAction* actionPreview = nullptr;
+
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
 };
@@ -147,6 +151,11 @@ public slots:
     void inputChecked();
     void pruneWorld();
     void pruneWindowClosed();
+    // Opens the trim preview for this world and the values now in the form.
+    void previewWorld();
+    // A safe area drawn on the preview's map: the dimension's four fields take
+    // these values and everything follows as if they had been typed.
+    void receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,6 +164,9 @@ private:
     // The four fields of one dimension, parsed; a text that is not an integer
     // counts as 0.
     dimensionBounds readDimensionFields(int dimension) const;
+    // The request the form describes now, as "Trim World" would build it, without
+    // touching the settings file.
+    pruneValues formValues() const;
 
     Ui_worldWindow ui;
     QString worldDir;

@@ -115,6 +115,31 @@ const char* const styleSheet =
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
+    "#previewButton {\n"
+    "\tfont-family: 'Mojangles';\n"
+    "\tfont-size: 10pt;\n"
+    "\tborder-radius: 2px;\n"
+    "\tborder: 2px solid #5a5b5c;\n"
+    "\tbackground-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
+    "stop:0 rgba(110, 110, 110, 255), stop:1 rgba(88, 88, 88, 255));\n"
+    "\tcolor: #cccccc;\n"
+    "\tmargin: 10px;\n"
+    "\theight: 48px;\n"
+    "\tmin-height: 48px;\n"
+    "\tpadding-left: 16px;\n"
+    "\tpadding-right: 16px;\n"
+    "}\n"
+    "\n"
+    "#previewButton:hover {\n"
+    "\tborder: 2px solid #e3e3e5;\n"
+    "\tcolor: #FFFFFF;\n"
+    "}\n"
+    "\n"
+    "#previewButton:focus {\n"
+    "\tborder: 2px solid #cccccc;\n"
+    "\tcolor: #cccccc;\n"
+    "}\n"
+    "\n"
     "Line {\n"
     "\tborder: none;\n"
     "\toutline: none;\n"
@@ -373,6 +398,13 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     pruneButton->setFocusPolicy(Qt::TabFocus);
     pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
     footerLayout->addWidget(pruneButton);
+    previewButton = new QPushButton(centralWidget);
+    previewButton->setObjectName(QStringLiteral("previewButton"));
+    previewButton->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    previewButton->setMinimumSize(QSize(140, 72));
+    previewButton->setCursor(QCursor(Qt::PointingHandCursor));
+    previewButton->setFocusPolicy(Qt::TabFocus);
+    footerLayout->addWidget(previewButton);
     optimizeCheck = new QCheckBox(centralWidget);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
     footerLayout->addWidget(optimizeCheck);
@@ -393,6 +425,8 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     menubar->addAction(menuFile->menuAction());
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
+    actionPreview = makeAction(window, "actionPreview");
+    menuFile->addAction(actionPreview);
 
     retranslateUi(window);
 
@@ -465,6 +499,9 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
     }
 
+    actionPreview->setText(tr("Preview Trim"));
+    actionPreview->setToolTip(tr("See what a trim with these values would delete"));
+
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 
     overworldLabel->setText(tr("Overworld Dimension"));
@@ -529,6 +566,9 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
 
     setTips(pruneButton, "Trim your Minecraft Wordl", "Start the trim process...");
     pruneButton->setText(tr("Trim World"));
+    setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
+            "Preview the trim on a map of the world...");
+    previewButton->setText(tr("Preview..."));
     setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
     optimizeCheck->setText(tr("Optimize after Trim"));
     menuFile->setTitle(tr("File"));

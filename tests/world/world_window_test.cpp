@@ -458,11 +458,12 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
-    QCOMPARE(menu.size(), 2);
+    QCOMPARE(menu.size(), 3);
     QCOMPARE(menu[0]->text(), QStringLiteral("&Change World"));
     QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(menu[1]->text(), QStringLiteral("&Exit"));
     QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(menu[2]->text(), QStringLiteral("Preview Trim"));
 
     const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
                             "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",

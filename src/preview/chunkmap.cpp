@@ -1,0 +1,372 @@
+#include "preview/chunkmap.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Dark blue for a nearly empty chunk, through teal and green to yellow and red
+// for the chunks where players built and lived.
+struct stop {
+    double at;
+    int r, g, b;
+};
+const stop kHeatStops[] = {
+    {0.00, 28, 42, 110}, {0.35, 28, 140, 150}, {0.60, 110, 196, 70}, {0.82, 245, 205, 45}, {1.00, 235, 60, 35},
+};
+
+QRgb heatColor(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    for (size_t i = 1; i < std::size(kHeatStops); ++i) {
+        const stop& a = kHeatStops[i - 1];
+        const stop& b = kHeatStops[i];
+        if (t <= b.at) {
+            const double f = (t - a.at) / (b.at - a.at);
+            return qRgb(int(a.r + (b.r - a.r) * f), int(a.g + (b.g - a.g) * f), int(a.b + (b.b - a.b) * f));
+        }
+    }
+    return qRgb(kHeatStops[4].r, kHeatStops[4].g, kHeatStops[4].b);
+}
+
+// A deleted chunk keeps a trace of its heat in grey, washed with dark red, so the
+// kept area stands out in colour and the doomed one reads as struck out.
+QRgb deletedColor(QRgb heat, bool stripe) {
+    const int grey = (qRed(heat) * 30 + qGreen(heat) * 59 + qBlue(heat) * 11) / 100;
+    int r = int(grey * 0.45 + 120 * 0.55), g = int(grey * 0.45 + 30 * 0.55), b = int(grey * 0.45 + 34 * 0.55);
+    if (stripe) r = r * 55 / 100, g = g * 55 / 100, b = b * 55 / 100;
+    return qRgb(r, g, b);
+}
+
+const QRgb kBackground = qRgb(38, 38, 40);
+const QColor kSafeArea(255, 255, 255);
+const QColor kDrawing(80, 220, 255);
+
+}  // namespace
+
+QString formatBytes(uint64_t bytes) {
+    if (bytes < 1024) return QString::number(static_cast<qulonglong>(bytes)) + QStringLiteral(" B");
+    const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
+    double v = double(bytes);
+    int u = -1;
+    while (v >= 1024 && u < 3) {
+        v /= 1024;
+        ++u;
+    }
+    return QString::number(v, 'f', v < 10 ? 1 : 0) + QLatin1Char(' ') + QLatin1String(units[u]);
+}
+
+chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
+    setMouseTracking(true);
+    setMinimumSize(320, 240);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::OpenHandCursor);
+}
+
+void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
+    cells_ = std::move(cells);
+    minBytes_ = maxBytes_ = 0;
+    for (const chunkCell& c : cells_) {
+        if (c.bytes == 0) continue;
+        if (minBytes_ == 0 || c.bytes < minBytes_) minBytes_ = c.bytes;
+        maxBytes_ = std::max(maxBytes_, c.bytes);
+    }
+    fitted_ = false;
+    if (width() > 0 && height() > 0) fitToContents();
+    update();
+}
+
+void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
+    safeArea_ = bounds;
+    update();
+}
+
+void chunkMapWidget::setMessage(const QString& text) {
+    message_ = text;
+    update();
+}
+
+void chunkMapWidget::setView(QPointF centerChunk, double pixelsPerChunk) {
+    center_ = centerChunk;
+    scale_ = std::clamp(pixelsPerChunk, kMinScale, kMaxScale);
+    fitted_ = true;  // the caller chose the view; a resize must not undo it
+    update();
+}
+
+void chunkMapWidget::fitToContents() {
+    if (cells_.empty()) {
+        center_ = QPointF(0, 0);
+        scale_ = 8;
+        return;
+    }
+    // The middle 99% of positions on each axis: a single chunk a million blocks
+    // away (a teleport, a stray write) must not shrink the real world to a dot.
+    std::vector<int32_t> xs, zs;
+    xs.reserve(cells_.size());
+    zs.reserve(cells_.size());
+    for (const chunkCell& c : cells_) {
+        xs.push_back(c.x);
+        zs.push_back(c.z);
+    }
+    auto quantile = [](std::vector<int32_t>& v, double q) {
+        const size_t k = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
+        std::nth_element(v.begin(), v.begin() + long(k), v.end());
+        return double(v[k]);
+    };
+    const double x0 = quantile(xs, 0.005), x1 = quantile(xs, 0.995) + 1;
+    const double z0 = quantile(zs, 0.005), z1 = quantile(zs, 0.995) + 1;
+    center_ = QPointF((x0 + x1) / 2, (z0 + z1) / 2);
+    const double w = std::max(1.0, double(width()) - 40), h = std::max(1.0, double(height()) - 40);
+    scale_ = std::clamp(std::min(w / (x1 - x0), h / (z1 - z0)), kMinScale, kMaxScale);
+    fitted_ = true;
+    update();
+}
+
+QPointF chunkMapWidget::chunkAt(QPointF pos) const {
+    return QPointF(center_.x() + (pos.x() - width() / 2.0) / scale_, center_.y() + (pos.y() - height() / 2.0) / scale_);
+}
+
+QPointF chunkMapWidget::widgetPos(QPointF chunk) const {
+    return QPointF((chunk.x() - center_.x()) * scale_ + width() / 2.0, (chunk.y() - center_.y()) * scale_ + height() / 2.0);
+}
+
+QString chunkMapWidget::hoverText(QPointF pos) const {
+    const QPointF c = chunkAt(pos);
+    // Blocks and chunks on the map are the game's: chunk c holds blocks 16c to 16c + 15.
+    const qint64 bx = qint64(std::floor(c.x() * 16)), bz = qint64(std::floor(c.y() * 16));
+    const qint64 cx = qint64(std::floor(c.x())), cz = qint64(std::floor(c.y()));
+    QString text = QStringLiteral("Chunk %1, %2  |  Block %3, %4").arg(cx).arg(cz).arg(bx).arg(bz);
+    if (cx >= INT32_MIN && cx <= INT32_MAX && cz >= INT32_MIN && cz <= INT32_MAX) {
+        const long i = findChunkCell(cells_, int32_t(cx), int32_t(cz));
+        if (i >= 0) {
+            text += QStringLiteral("  |  ") + formatBytes(cells_[size_t(i)].bytes);
+            if (isRemoved(PruneBounds{{safeArea_, safeArea_, safeArea_}}, dimension_, int32_t(cx), int32_t(cz)))
+                text += QStringLiteral("  |  deleted by the trim");
+        } else {
+            text += QStringLiteral("  |  no chunk");
+        }
+    }
+    return text;
+}
+
+QImage chunkMapWidget::renderCells() const {
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(kBackground);
+    if (cells_.empty()) return img;
+    const int w = img.width(), h = img.height();
+    const double lo = std::log(double(std::max<uint64_t>(minBytes_, 1)));
+    const double span = std::max(1e-9, std::log(double(std::max<uint64_t>(maxBytes_, 1))) - lo);
+    PruneBounds bounds;
+    bounds.dims[dimension_] = safeArea_;
+    // Gaps between cells once they are big enough to tell apart.
+    const int gap = scale_ >= 6 ? 1 : 0;
+    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
+    for (const chunkCell& c : cells_) {
+        const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
+        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) continue;
+        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
+        // At least one pixel, so far zoomed out every chunk still shows.
+        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_)) - gap));
+        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_)) - gap));
+        const double t = c.bytes == 0 ? 0.0 : (std::log(double(c.bytes)) - lo) / span;
+        const QRgb heat = heatColor(t);
+        const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = x0; x < x1; ++x)
+                line[x] = removed ? deletedColor(heat, ((x + y) & 7) < 3) : heat;
+        }
+    }
+    return img;
+}
+
+void chunkMapWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, renderCells());
+
+    // The safe area exactly as the trim applies it: from the low edge of chunk
+    // x1 to the low edge of chunk x2, which is itself outside.
+    const DimensionBounds& b = safeArea_;
+    const QPointF a = widgetPos(QPointF(b.chunkX1, b.chunkZ1));
+    const QPointF c = widgetPos(QPointF(b.chunkX2, b.chunkZ2));
+    // Keep the outline on screen even for bounds near the 32-bit edge.
+    auto clampX = [&](double v) { return std::clamp(v, -10.0, double(width()) + 10); };
+    auto clampY = [&](double v) { return std::clamp(v, -10.0, double(height()) + 10); };
+    const QRectF safe(QPointF(clampX(a.x()), clampY(a.y())), QPointF(clampX(c.x()), clampY(c.y())));
+    QPen pen(kSafeArea, 2, b.trim ? Qt::SolidLine : Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(safe);
+
+    if (drag_ == drag::Draw) {
+        const int x0 = std::min(drawStart_.x(), drawEnd_.x()), x1 = std::max(drawStart_.x(), drawEnd_.x()) + 1;
+        const int z0 = std::min(drawStart_.y(), drawEnd_.y()), z1 = std::max(drawStart_.y(), drawEnd_.y()) + 1;
+        p.setPen(QPen(kDrawing, 2, Qt::DashLine));
+        p.setBrush(QColor(80, 220, 255, 40));
+        p.drawRect(QRectF(widgetPos(QPointF(x0, z0)), widgetPos(QPointF(x1, z1))));
+    }
+
+    // Outline the chunk under the pointer once cells are big enough to aim at.
+    if (hoverPos_.x() >= 0 && scale_ >= 4) {
+        const QPointF ch = chunkAt(hoverPos_);
+        const QPointF tl = widgetPos(QPointF(std::floor(ch.x()), std::floor(ch.y())));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(tl, QSizeF(scale_, scale_)));
+    }
+
+    QFont font = p.font();
+    font.setPointSizeF(9);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    if (!message_.isEmpty()) {
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);
+    }
+    if (hoverPos_.x() >= 0) {
+        const QString text = hoverText(hoverPos_);
+        const QRect box(8, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+        p.fillRect(box, QColor(0, 0, 0, 170));
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    if (!b.trim) {
+        const QString text = QStringLiteral("Not included in the trim: nothing here is deleted");
+        const QRect box(width() - fm.horizontalAdvance(text) - 24, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+        p.fillRect(box, QColor(0, 0, 0, 170));
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    drawLegend(p);
+}
+
+void chunkMapWidget::drawLegend(QPainter& p) const {
+    const QFontMetrics fm(p.font());
+    const int lineH = fm.height() + 4;
+    const int boxW = 250, boxH = lineH * 5 + 16;
+    const QRect box(8, height() - boxH - 8, boxW, boxH);
+    p.fillRect(box, QColor(0, 0, 0, 170));
+    int y = box.top() + 8;
+    const int x = box.left() + 10;
+
+    // Heat: the colour scale is logarithmic, so a lived-in chunk stands out from
+    // the thousands of plain generated ones around it.
+    QLinearGradient g(x, 0, x + 150, 0);
+    for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
+    p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
+    p.setPen(QColor(230, 230, 230));
+    p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
+    y += lineH;
+    p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
+    p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
+    y += lineH;
+
+    const QRect del(x, y + 3, 24, lineH - 6);
+    p.fillRect(del, QColor(deletedColor(heatColor(0.5), false)));
+    for (int i = 0; i < del.width(); i += 8)
+        p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), QColor(deletedColor(heatColor(0.5), true)));
+    p.setPen(QColor(230, 230, 230));
+    p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("deleted by the trim"));
+    y += lineH;
+    p.setPen(QPen(kSafeArea, 2));
+    p.drawRect(QRect(x + 1, y + 4, 22, lineH - 8));
+    p.setPen(QColor(230, 230, 230));
+    p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("safe area (kept)"));
+    y += lineH;
+
+    // Scale bar: a round number of blocks between 60 and 150 pixels long.
+    const double pxPerBlock = scale_ / 16;
+    double blocks = 1;
+    for (double m = 1; m < 1e9; m *= 10) {
+        for (double f : {1.0, 2.0, 5.0}) {
+            if (m * f * pxPerBlock >= 60) {
+                blocks = m * f;
+                goto found;
+            }
+        }
+    }
+found:
+    const int len = int(blocks * pxPerBlock);
+    p.setPen(QPen(QColor(230, 230, 230), 2));
+    p.drawLine(x, y + lineH / 2, x + len, y + lineH / 2);
+    p.drawLine(x, y + 4, x, y + lineH - 4);
+    p.drawLine(x + len, y + 4, x + len, y + lineH - 4);
+    p.drawText(QRect(x + len + 8, y, boxW - len - 20, lineH), Qt::AlignVCenter,
+               QString::number(qlonglong(blocks)) + QStringLiteral(" blocks"));
+}
+
+void chunkMapWidget::zoomAt(QPointF pos, double factor) {
+    const QPointF before = chunkAt(pos);
+    scale_ = std::clamp(scale_ * factor, kMinScale, kMaxScale);
+    // Keep the chunk under the pointer where it was.
+    center_ = QPointF(before.x() - (pos.x() - width() / 2.0) / scale_, before.y() - (pos.y() - height() / 2.0) / scale_);
+    fitted_ = true;
+    update();
+}
+
+void chunkMapWidget::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0) zoomAt(event->position(), std::pow(1.25, steps));
+    event->accept();
+}
+
+void chunkMapWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressPos_ = event->localPos();
+    pressCenter_ = center_;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        drag_ = drag::Draw;
+        const QPointF c = chunkAt(pressPos_);
+        drawStart_ = drawEnd_ = QPoint(int(std::floor(c.x())), int(std::floor(c.y())));
+        setCursor(Qt::CrossCursor);
+    } else {
+        drag_ = drag::Pan;
+        setCursor(Qt::ClosedHandCursor);
+    }
+    update();
+}
+
+void chunkMapWidget::mouseMoveEvent(QMouseEvent* event) {
+    hoverPos_ = event->localPos();
+    if (drag_ == drag::Pan) {
+        const QPointF d = event->localPos() - pressPos_;
+        center_ = pressCenter_ - d / scale_;
+        fitted_ = true;
+    } else if (drag_ == drag::Draw) {
+        const QPointF c = chunkAt(event->localPos());
+        drawEnd_ = QPoint(int(std::floor(c.x())), int(std::floor(c.y())));
+    }
+    emit hoverChanged(hoverText(hoverPos_));
+    update();
+}
+
+void chunkMapWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || drag_ == drag::None) return QWidget::mouseReleaseEvent(event);
+    if (drag_ == drag::Draw) {
+        const QPointF c = chunkAt(event->localPos());
+        drawEnd_ = QPoint(int(std::floor(c.x())), int(std::floor(c.y())));
+        const qint64 x0 = std::min(drawStart_.x(), drawEnd_.x()), x1 = std::max(drawStart_.x(), drawEnd_.x());
+        const qint64 z0 = std::min(drawStart_.y(), drawEnd_.y()), z1 = std::max(drawStart_.y(), drawEnd_.y());
+        drag_ = drag::None;
+        // Block 16c lies in chunk c whichever way division rounds, so these values
+        // turn back into exactly the chunks drawn; the far bound is exclusive,
+        // hence the chunk past the last one touched.
+        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16, z0 * 16, (z1 + 1) * 16);
+    }
+    drag_ = drag::None;
+    setCursor(Qt::OpenHandCursor);
+    update();
+}
+
+void chunkMapWidget::leaveEvent(QEvent*) {
+    hoverPos_ = QPointF(-1, -1);
+    emit hoverChanged(QString());
+    update();
+}
+
+void chunkMapWidget::resizeEvent(QResizeEvent*) {
+    if (!fitted_) fitToContents();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A top-down map of one dimension's chunks: one cell per chunk coloured by how
+// many bytes it holds, the safe area as the trim applies it, and the cells a trim
+// would delete shaded. Wheel zooms, dragging pans, Shift+drag draws a new safe area.
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <vector>
+
+#include "engine/prune_values.h"
+#include "preview/previewscan.h"
+
+class chunkMapWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit chunkMapWidget(int dimension, QWidget* parent = nullptr);
+
+    int dimension() const { return dimension_; }
+    void setCells(std::vector<chunkCell> cells);
+    const std::vector<chunkCell>& cells() const { return cells_; }
+    void setSafeArea(const DimensionBounds& bounds);
+    const DimensionBounds& safeArea() const { return safeArea_; }
+    // Placeholder text drawn while there is nothing to show (scanning, errors).
+    void setMessage(const QString& text);
+
+    // The view: the chunk position at the widget's centre and the pixels per chunk.
+    void setView(QPointF centerChunk, double pixelsPerChunk);
+    QPointF center() const { return center_; }
+    double scale() const { return scale_; }
+    // Frames the bulk of the chunks (stray far-off chunks do not shrink the world
+    // to a dot).
+    void fitToContents();
+    // Fractional chunk coordinates under a widget position, and back.
+    QPointF chunkAt(QPointF pos) const;
+    QPointF widgetPos(QPointF chunk) const;
+    // The text shown for the pointer at pos: chunk, block and the chunk's bytes.
+    QString hoverText(QPointF pos) const;
+
+    static constexpr double kMinScale = 1.0 / 64;
+    static constexpr double kMaxScale = 64;
+
+signals:
+    void hoverChanged(QString text);
+    // A safe area drawn with Shift+drag, as block values for the form's four
+    // fields: the chunks from the first to the last cell touched are kept.
+    void safeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class drag { None, Pan, Draw };
+    QImage renderCells() const;
+    void drawLegend(class QPainter& p) const;
+    void zoomAt(QPointF pos, double factor);
+
+    int dimension_;
+    std::vector<chunkCell> cells_;
+    uint64_t minBytes_ = 0, maxBytes_ = 0;
+    DimensionBounds safeArea_;
+    QString message_;
+    QPointF center_{0, 0};
+    double scale_ = 4;
+    bool fitted_ = false;
+
+    drag drag_ = drag::None;
+    QPointF pressPos_;
+    QPointF pressCenter_;
+    QPoint drawStart_, drawEnd_;  // chunk cells, inclusive
+    QPointF hoverPos_{-1, -1};
+};
+
+// Human-readable byte size ("512 B", "12.3 KiB", "4.0 MiB").
+QString formatBytes(uint64_t bytes);

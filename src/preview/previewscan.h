@@ -1,0 +1,62 @@
+#pragma once
+// The scan behind the trim preview: a dry run of the engine's own scan, so every
+// count it shows is the number a real trim would log, plus one small cell per
+// chunk for the map and the counts split by dimension.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/prune_run.h"
+#include "engine/prune_values.h"
+#include "engine/reporter.h"
+
+// One chunk position of one dimension: what the map needs and nothing more, so a
+// world of millions of records costs a few megabytes here.
+struct chunkCell {
+    int32_t x = 0;
+    int32_t z = 0;
+    uint64_t bytes = 0;  // keys and values of the chunk's records and its digest
+};
+
+// What a trim would delete from one dimension (or, at index 3 of previewResult::dims,
+// from no dimension: entities that no digest lists at all).
+struct previewCounts {
+    uint64_t chunks = 0;            // chunk records
+    uint64_t digests = 0;           // digest records
+    uint64_t entities = 0;          // lost entity records
+    uint64_t lostDigestValues = 0;  // ids cut out of kept digests
+    uint64_t portals = 0;           // portal records
+    uint64_t bytes = 0;             // keys and values of the deleted records
+};
+
+enum class previewStatus {
+    Ok,
+    InUse,       // the game (or another program) holds the database's lock
+    OpenFailed,  // no database, or one that cannot be opened
+    ReadFailed,  // the scan met a read error; the counts are incomplete
+    Cancelled,
+};
+
+struct previewResult {
+    previewStatus status = previewStatus::OpenFailed;
+    std::string error;  // the storage engine's message when status is not Ok
+    bool anySelected = false;  // without a ticked dimension a trim deletes nothing
+    uint64_t keyCount = 0;
+    PruneStats totals;       // straight from the engine: what a real run logs
+    previewCounts dims[4];   // Overworld, Nether, The End, no dimension
+    previewCounts total;     // the sum of dims; equals totals
+    std::vector<chunkCell> chunks[3];  // sorted by x, then z; one cell per position
+};
+
+// Thrown out of the scan when cancel is set; the dry run has written nothing.
+struct previewCancelled {};
+
+// Opens the world's database read-only, runs the engine's dry-run scan with the
+// request's safe areas and closes the database (releasing its lock) before it
+// returns. Reports progress through r; checks cancel often enough that a scan of
+// millions of keys stops within a moment. Never throws.
+previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r);
+
+// Index of the cell at (x, z) in a sorted cell list, or -1.
+long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z);

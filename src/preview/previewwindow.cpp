@@ -1,0 +1,293 @@
+#include "preview/previewwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include "app/constants.h"
+
+namespace {
+
+const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
+
+// Hands the engine's reports to the window on the user-interface thread. The
+// engine sends at most one progress value per percent, so a scan of millions of
+// keys posts a few hundred events.
+class windowReporter : public Reporter {
+public:
+    windowReporter(QObject* target, QProgressBar* bar) : target_(target), bar_(bar) {}
+    void log(const std::string&) override {}
+    void progress(int percent) override {
+        QProgressBar* bar = bar_;
+        QMetaObject::invokeMethod(target_, [bar, percent] {
+            if (bar->maximum() == 0) bar->setRange(0, 100);
+            bar->setValue(percent);
+        }, Qt::QueuedConnection);
+    }
+    void format(const std::string&) override {}
+    void label(const std::string& text) override {
+        QProgressBar* bar = bar_;
+        const QString t = QString::fromStdString(text);
+        QMetaObject::invokeMethod(target_, [bar, t] {
+            // Opening and counting have no percentage: the bar just moves.
+            const bool steps = t.startsWith(QLatin1Char('['));
+            bar->setRange(0, steps ? 100 : 0);
+            bar->setValue(0);
+            bar->setFormat(t + (steps ? QStringLiteral(" %p%") : QString()));
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    QObject* target_;
+    QProgressBar* bar_;
+};
+
+quint64 columnValue(const previewCounts& c, previewWindow::row r) {
+    switch (r) {
+        case previewWindow::Chunks: return c.chunks;
+        case previewWindow::Digests: return c.digests;
+        case previewWindow::Entities: return c.entities;
+        case previewWindow::LostDigestValues: return c.lostDigestValues;
+        case previewWindow::Portals: return c.portals;
+        case previewWindow::Bytes: return c.bytes;
+        default: return 0;
+    }
+}
+
+// The engine's own totals, so the last column is the number a real run logs.
+quint64 totalValue(const PruneStats& s, previewWindow::row r) {
+    switch (r) {
+        case previewWindow::Chunks: return s.chunksOutside;
+        case previewWindow::Digests: return s.digestsOutside;
+        case previewWindow::Entities: return s.lostEntities;
+        case previewWindow::LostDigestValues: return s.lostDigestValues;
+        case previewWindow::Portals: return s.portalRecordsRemoved;
+        case previewWindow::Bytes: return s.bytesToDelete;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
+    : QWidget(parent, Qt::Window), values_(values) {
+    setObjectName(QStringLiteral("previewWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // While the scan holds the database's lock a trim could not open it; and the
+    // form must not change under a preview of its values.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(appTitle + QStringLiteral(" - Trim Preview"));
+    resize(1100, 860);
+    setStyleSheet(QStringLiteral(
+        "#previewWindow { background-color: #48494a; }\n"
+        "QLabel { color: #cccccc; }\n"
+        "#previewMessage { color: #ffffff; font-weight: bold; }\n"
+        "QTableWidget { background-color: #313233; color: #e0e0e0; gridline-color: #5a5b5c; }\n"
+        "QHeaderView::section { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; padding: 3px; }\n"));
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("previewTabs"));
+    const char* const mapNames[3] = {"overworldMap", "netherMap", "endMap"};
+    const dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
+    for (int d = 0; d < 3; ++d) {
+        maps_[d] = new chunkMapWidget(d, tabs_);
+        maps_[d]->setObjectName(QLatin1String(mapNames[d]));
+        maps_[d]->setSafeArea(narrowBounds(*dims[d]));
+        tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
+        connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
+        connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
+            hoverLabel_->setText(t.isEmpty() ? QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area")
+                                             : t);
+        });
+    }
+    layout->addWidget(tabs_, 1);
+
+    hoverLabel_ = new QLabel(QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area"), this);
+    hoverLabel_->setObjectName(QStringLiteral("hoverLabel"));
+    layout->addWidget(hoverLabel_);
+
+    counts_ = new QTableWidget(RowCount, ColumnCount, this);
+    counts_->setObjectName(QStringLiteral("countsTable"));
+    counts_->setHorizontalHeaderLabels({QStringLiteral("Overworld"), QStringLiteral("Nether"), QStringLiteral("The End"),
+                                        QStringLiteral("No dimension"), QStringLiteral("Total")});
+    counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
+                                      QStringLiteral("Entities"), QStringLiteral("Lost entity digest values"),
+                                      QStringLiteral("Portal records"), QStringLiteral("Bytes")});
+    counts_->horizontalHeaderItem(NoDimension)
+        ->setToolTip(QStringLiteral("Entities that no digest lists at all: any trim deletes them"));
+    counts_->verticalHeaderItem(LostDigestValues)
+        ->setToolTip(QStringLiteral("Entity ids cut out of kept digests because their entity record is missing"));
+    counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    counts_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    counts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    counts_->setFixedHeight(counts_->horizontalHeader()->sizeHint().height() + RowCount * 30 + 4);
+    layout->addWidget(counts_);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("previewMessage"));
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+
+    auto* footer = new QHBoxLayout();
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("previewProgress"));
+    footer->addWidget(progress_, 1);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    footer->addWidget(cancelButton_);
+    recountButton_ = new QPushButton(QStringLiteral("Recount"), this);
+    recountButton_->setObjectName(QStringLiteral("recountButton"));
+    footer->addWidget(recountButton_);
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    footer->addWidget(closeButton_);
+    layout->addLayout(footer);
+
+    connect(cancelButton_, &QPushButton::clicked, this, &previewWindow::cancelScan);
+    connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(&watcher_, &QFutureWatcher<previewResult>::finished, this, &previewWindow::scanDone);
+    setBusy(false);
+}
+
+previewWindow::~previewWindow() {
+    cancelScan();
+    waitForScan();
+}
+
+bool previewWindow::isScanning() const { return watcher_.isRunning(); }
+
+void previewWindow::waitForScan() { watcher_.waitForFinished(); }
+
+void previewWindow::setBusy(bool busy) {
+    cancelButton_->setEnabled(busy);
+    recountButton_->setEnabled(!busy);
+    if (!busy) {
+        progress_->setRange(0, 100);
+    }
+}
+
+void previewWindow::startScan() {
+    if (isScanning()) return;
+    cancel_ = false;
+    for (chunkMapWidget* m : maps_) m->setMessage(QStringLiteral("Scanning the world..."));
+    message_->setText(QString());
+    progress_->setRange(0, 0);
+    progress_->setFormat(QStringLiteral("Opening the world..."));
+    setBusy(true);
+    const pruneValues values = values_;
+    // The reporter lives with the task: it posts to this window, which waits for
+    // the task before it goes away.
+    auto reporter = std::make_shared<windowReporter>(this, progress_);
+    std::atomic<bool>* cancel = &cancel_;
+    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel] {
+        return scanWorldPreview(values, *cancel, *reporter);
+    }));
+}
+
+void previewWindow::cancelScan() {
+    if (isScanning()) cancel_ = true;
+}
+
+void previewWindow::scanDone() {
+    result_ = watcher_.result();
+    watcher_.setFuture(QFuture<previewResult>());  // the window keeps the only copy
+    setBusy(false);
+    const QString error = QString::fromStdString(result_.error);
+    QString text;
+    switch (result_.status) {
+        case previewStatus::Ok:
+            progress_->setValue(100);
+            progress_->setFormat(QStringLiteral("Scanned %1 keys").arg(static_cast<qulonglong>(result_.keyCount)));
+            if (!result_.anySelected)
+                text = QStringLiteral("No dimension is included in the trim, so a trim would delete nothing. "
+                                      "Tick \"Include in Trim\" for a dimension to see what it would delete.");
+            break;
+        case previewStatus::InUse:
+            text = QStringLiteral("This world is open in Minecraft (or another program is using it), so it cannot be "
+                                  "read now. Close the world in the game, then press Recount.");
+            break;
+        case previewStatus::OpenFailed:
+            text = QStringLiteral("The world's database could not be opened: ") + error;
+            break;
+        case previewStatus::ReadFailed:
+            text = QStringLiteral("The world's database could not be read completely; the numbers below are "
+                                  "incomplete: ") + error;
+            break;
+        case previewStatus::Cancelled:
+            text = QStringLiteral("Preview cancelled. Press Recount to scan again.");
+            break;
+    }
+    if (result_.status != previewStatus::Ok) {
+        progress_->setValue(0);
+        progress_->setFormat(result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
+                                                                        : QStringLiteral("Failed"));
+    }
+    message_->setText(text);
+    const bool drawn = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    for (int d = 0; d < 3; ++d) {
+        // The map keeps the cells; the result need not hold a second copy.
+        maps_[d]->setCells(std::move(result_.chunks[d]));
+        result_.chunks[d] = std::vector<chunkCell>();
+        const bool empty = maps_[d]->cells().empty();
+        maps_[d]->setMessage(!drawn ? QString()
+                                    : empty ? QStringLiteral("No chunks of this dimension are stored in the world.")
+                                            : QString());
+        if (!drawn) maps_[d]->setMessage(result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
+                                                                                   : QStringLiteral("Nothing to show"));
+    }
+    showCounts();
+    emit scanFinished();
+}
+
+void previewWindow::showCounts() {
+    const bool known = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    for (int r = 0; r < RowCount; ++r) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            const quint64 v = c == Total ? totalValue(result_.totals, row(r)) : columnValue(result_.dims[c], row(r));
+            QString text = !known ? QStringLiteral("-")
+                           : r == Bytes ? formatBytes(v)
+                                        : QLocale::system().toString(static_cast<qulonglong>(v));
+            auto* item = new QTableWidgetItem(text);
+            item->setData(Qt::UserRole, known ? QVariant(static_cast<qulonglong>(v)) : QVariant());
+            if (r == Bytes && known) item->setToolTip(QStringLiteral("%1 bytes").arg(static_cast<qulonglong>(v)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            counts_->setItem(r, c, item);
+        }
+    }
+    counts_->setEnabled(true);
+}
+
+quint64 previewWindow::count(row r, column c) const {
+    const QTableWidgetItem* item = counts_->item(r, c);
+    return item ? item->data(Qt::UserRole).toULongLong() : 0;
+}
+
+void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
+    dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
+    if (dimension < 0 || dimension > 2) return;
+    dimensionValues& d = *dims[dimension];
+    d = dimensionFromBlocks(d.trim, x1, x2, z1, z2);
+    maps_[dimension]->setSafeArea(narrowBounds(d));
+    // The shading follows at once; the counts need the scan again (lost entities
+    // depend on every digest that stays).
+    counts_->setEnabled(false);
+    message_->setText(QStringLiteral("The safe area of the %1 changed: press Recount for the new numbers.")
+                          .arg(QLatin1String(kDimensionNames[dimension])));
+    emit sendSafeArea(dimension, x1, x2, z1, z2);
+}
+
+void previewWindow::closeEvent(QCloseEvent* event) {
+    cancelScan();
+    waitForScan();
+    QWidget::closeEvent(event);
+}

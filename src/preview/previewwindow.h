@@ -1,0 +1,75 @@
+#pragma once
+// The trim preview: what a trim of the form's values would delete, before anything
+// is deleted. A read-only dry run of the engine's scan on a worker thread fills one
+// chunk map per dimension and a table of counts.
+#include <QFutureWatcher>
+#include <QWidget>
+#include <atomic>
+
+#include "engine/prune_values.h"
+#include "preview/chunkmap.h"
+#include "preview/previewscan.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+class previewWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Rows and columns of the counts table.
+    enum row { Chunks, Digests, Entities, LostDigestValues, Portals, Bytes, RowCount };
+    enum column { Overworld, Nether, End, NoDimension, Total, ColumnCount };
+
+    explicit previewWindow(const pruneValues& values, QWidget* parent = nullptr);
+    ~previewWindow() override;
+
+    // Starts (or restarts) the scan with the current values.
+    void startScan();
+    bool isScanning() const;
+    // Blocks until a running scan has ended (tests, and closing the window).
+    void waitForScan();
+
+    const pruneValues& values() const { return values_; }
+    const previewResult& result() const { return result_; }
+    chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    // The number in a cell of the counts table (also held in the cell's data).
+    quint64 count(row r, column c) const;
+
+signals:
+    // A safe area drawn on a map, as the form's block values of that dimension.
+    void sendSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    void scanFinished();
+
+public slots:
+    void cancelScan();
+
+private slots:
+    void scanDone();
+    void mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showCounts();
+    void setBusy(bool busy);
+
+    pruneValues values_;
+    previewResult result_;
+    std::atomic<bool> cancel_{false};
+    QFutureWatcher<previewResult> watcher_;
+
+    QTabWidget* tabs_ = nullptr;
+    chunkMapWidget* maps_[3] = {};
+    QLabel* hoverLabel_ = nullptr;
+    QTableWidget* counts_ = nullptr;
+    QLabel* message_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* recountButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};

@@ -117,8 +117,9 @@ struct PortalListInfo {
 // engine/portal_records.h.
 
 // Step [6/6]: removes the portal records that lie outside the safe areas from
-// the "portals" value. Returns false when the value could not be read or stored,
-// or a record carries a coordinate that is not a 32-bit number.
+// the "portals" value. Returns false only when the database failed to give or
+// store the value; a value it cannot make sense of (unreadable NBT, a coordinate
+// that is not a 32-bit number, no record list) is logged and left as it is.
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
                         uint64_t* removedOut = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
 

@@ -59,7 +59,9 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
 
     // The new name in both places; every other file byte for byte.
     EXPECT_EQ(readFile(copy / "levelname.txt").substr(0, 13), "abc-Backup[3]");
-    if (fs::exists(world / "level.dat")) EXPECT_EQ(levelName(copy), "abc-Backup[3]");
+    if (fs::exists(world / "level.dat")) {
+        EXPECT_EQ(levelName(copy), "abc-Backup[3]");
+    }
     auto source = snapshotFiles(world), copied = snapshotFiles(copy);
     for (const char* renamed : {"levelname.txt", "level.dat"}) source.erase(renamed), copied.erase(renamed);
     EXPECT_EQ(copied, source);

@@ -139,7 +139,9 @@ TEST(PortalRecords, NothingToDoLeavesTheValueAlone) {
         RecordingReporter rep;
         prunePortalRecords(fixture.db, overworldBounds(true), rep);
         EXPECT_EQ(rep.logLines(), c.lines);
-        if (c.value) EXPECT_EQ(fixture.portals(), *c.value);
+        if (c.value) {
+            EXPECT_EQ(fixture.portals(), *c.value);
+        }
         ASSERT_GE(rep.calls.size(), 6u);
         EXPECT_EQ(rep.calls[1].text, "[6/6] Scanning Portal Data...");
         const size_t n = rep.calls.size();

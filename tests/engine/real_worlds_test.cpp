@@ -104,14 +104,16 @@ TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
             auto was = before.find(k);
             ASSERT_NE(was, before.end()) << "new key after the trim";
             const KeyInfo info = classifyKey(k);
-            if (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest)
+            if (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) {
                 EXPECT_FALSE(isRemoved(bounds, info.dim, info.x, info.z)) << "record outside kept";
-            if (info.kind == KeyKind::Digest)
+            }
+            if (info.kind == KeyKind::Digest) {
                 EXPECT_TRUE(isSubsequence(value, was->second)) << "digest gained ids";
-            else if (k == "portals")
+            } else if (k == "portals") {
                 EXPECT_LE(value.size(), was->second.size());
-            else
+            } else {
                 EXPECT_EQ(value, was->second) << "record changed";
+            }
         }
         // Keys that are not terrain, digests or entities are never deleted or changed.
         for (const auto& [k, value] : before) {
@@ -119,10 +121,13 @@ TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
             if (!looksLikeTerrain(k) && k.rfind("digp", 0) != 0 && k.rfind("actorprefix", 0) != 0) {
                 auto now = after.find(k);
                 ASSERT_NE(now, after.end()) << "kept key deleted: " << k;
-                if (k != "portals") EXPECT_EQ(now->second, value) << k;
+                if (k != "portals") {
+                    EXPECT_EQ(now->second, value) << k;
+                }
             }
-            if (info.kind == KeyKind::Chunk && !isRemoved(bounds, info.dim, info.x, info.z))
+            if (info.kind == KeyKind::Chunk && !isRemoved(bounds, info.dim, info.x, info.z)) {
                 EXPECT_EQ(after.count(k), 1u) << "chunk inside deleted";
+            }
         }
     }
 }

@@ -62,6 +62,8 @@ TEST(WorldKeys, ClassificationTable) {
             EXPECT_EQ(info.z, c.z) << c.key;
             EXPECT_EQ(info.dim, c.dim) << c.key;
         }
-        if (c.kind == KeyKind::Entity) EXPECT_EQ(info.actorId, c.actor);
+        if (c.kind == KeyKind::Entity) {
+            EXPECT_EQ(info.actorId, c.actor);
+        }
     }
 }

@@ -8,35 +8,36 @@ namespace {
 
 class MergingIterator : public Iterator {
 public:
-    explicit MergingIterator(std::vector<std::unique_ptr<Iterator>> children) : children_(std::move(children)) {}
+    explicit MergingIterator(std::vector<std::unique_ptr<Iterator>> children)
+        : children_(std::move(children)), keys_(children_.size()), valid_(children_.size(), false) {}
 
     bool Valid() const override { return current_ != nullptr; }
 
     void SeekToFirst() override {
         status_ = Status::OK();
-        for (auto& c : children_) {
-            c->SeekToFirst();
-            if (!Check(c.get())) return;
+        for (size_t i = 0; i < children_.size(); ++i) {
+            children_[i]->SeekToFirst();
+            if (!Check(i)) return;
         }
         FindSmallest();
     }
 
     void Seek(const Slice& target) override {
         status_ = Status::OK();
-        for (auto& c : children_) {
-            c->Seek(target);
-            if (!Check(c.get())) return;
+        for (size_t i = 0; i < children_.size(); ++i) {
+            children_[i]->Seek(target);
+            if (!Check(i)) return;
         }
         FindSmallest();
     }
 
     void Next() override {
-        current_->Next();
-        if (!Check(current_)) return;
+        children_[index_]->Next();
+        if (!Check(index_)) return;
         FindSmallest();
     }
 
-    Slice key() const override { return current_->key(); }
+    Slice key() const override { return keys_[index_]; }
     Slice value() const override { return current_->value(); }
 
     Status status() const override {
@@ -49,11 +50,15 @@ public:
     }
 
 private:
-    // False (and the merge stopped) when child ran into an error.
-    bool Check(Iterator* child) {
+    // Caches child i's position; false (and the merge stopped) when it ran into
+    // an error. The cached key stays valid until that child moves again.
+    bool Check(size_t i) {
+        Iterator* child = children_[i].get();
         Status s;
-        if (child->Valid()) {
-            if (child->key().size() >= 8) return true;
+        valid_[i] = child->Valid();
+        if (valid_[i]) {
+            keys_[i] = child->key();
+            if (keys_[i].size() >= 8) return true;
             s = Status::Corruption("table entry key is shorter than its tag");
         } else {
             s = child->status();
@@ -65,16 +70,21 @@ private:
     }
 
     void FindSmallest() {
-        Iterator* smallest = nullptr;
-        for (auto& c : children_) {
-            if (!c->Valid()) continue;
-            if (smallest == nullptr || CompareInternalKey(c->key(), smallest->key()) < 0) smallest = c.get();
+        current_ = nullptr;
+        for (size_t i = 0; i < children_.size(); ++i) {
+            if (!valid_[i]) continue;
+            if (current_ == nullptr || CompareInternalKey(keys_[i], keys_[index_]) < 0) {
+                current_ = children_[i].get();
+                index_ = i;
+            }
         }
-        current_ = smallest;
     }
 
     std::vector<std::unique_ptr<Iterator>> children_;
+    std::vector<Slice> keys_;
+    std::vector<bool> valid_;
     Iterator* current_ = nullptr;
+    size_t index_ = 0;
     Status status_;
 };
 

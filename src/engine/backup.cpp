@@ -141,9 +141,15 @@ void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
     }
 }
 
-bool exists(const std::string& path) {
+// Whether anything stands at path. An error other than "not found" (a name too long
+// for the file system, a folder we may not search) is reported rather than taken as
+// "exists", or the search for a free backup number would never end.
+bool exists(const std::string& path, std::error_code* error) {
     std::error_code ec;
-    return fs::symlink_status(u8path(path), ec).type() != fs::file_type::not_found;
+    const fs::file_status st = fs::symlink_status(u8path(path), ec);
+    if (st.type() == fs::file_type::not_found) return false;
+    if (ec) *error = ec;
+    return true;
 }
 
 }  // namespace
@@ -208,7 +214,14 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         for (;; ++n) {
             backupName = name + "-Backup[" + std::to_string(n) + "]";
             backupPath = parent + "/" + backupName;
-            if (!exists(backupPath)) break;
+            std::error_code probeError;
+            if (!exists(backupPath, &probeError)) break;
+            if (probeError) {
+                result.error = describe(probeError, u8path(backupPath));
+                r.log("File Copy Error: " + result.error);
+                r.log(" |- The world was not changed.");
+                return result;
+            }
         }
         result.backupPath = backupPath;
         r.log(" |- Copying Files...");

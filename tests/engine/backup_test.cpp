@@ -122,6 +122,22 @@ TEST(Backup, FailedCopyReportsAndLeavesTheWorldAlone) {
     EXPECT_EQ(snapshotFiles(world), before);
 }
 
+TEST(Backup, BackupNameTooLongForTheFileSystemFailsInsteadOfSearchingForever) {
+    // The world's own name fits (255 bytes is the usual limit), but with "-Backup[1]"
+    // appended it does not: the probe for a free number errors out instead of
+    // answering "exists", and the backup must stop rather than loop.
+    TempDir dir;
+    const fs::path world = dir.path() / std::string(250, 'w');
+    makeWorld(world, {{"BiomeData", "b"}});
+    const auto before = snapshotFiles(world);
+    RecordingReporter rep;
+    const BackupResult b = backupWorld(world.generic_string(), dir.str(), rep);
+    EXPECT_FALSE(b.ok);
+    EXPECT_TRUE(rep.logged("File Copy Error: " + b.error));
+    EXPECT_TRUE(rep.logged(" |- The world was not changed."));
+    EXPECT_EQ(snapshotFiles(world), before);
+}
+
 TEST(Backup, SymbolicLinksAreCopiedAsLinks) {
     TempDir dir;
     const fs::path outside = dir.path() / "outside";

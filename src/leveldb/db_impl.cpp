@@ -118,7 +118,8 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
         }
     }
 
-    if (!has_current) {
+    // Only now, under the lock, is it certain that nobody else is creating it too.
+    if (!has_current && !platform::fileExists(CurrentFileName(dbname))) {
         Status s = VersionSet::CreateNew(dbname);
         if (!s.ok()) return s;
     }

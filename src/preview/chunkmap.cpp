@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -75,8 +76,7 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
         maxBytes_ = std::max(maxBytes_, c.bytes);
     }
     fitted_ = false;
-    if (width() > 0 && height() > 0) fitToContents();
-    update();
+    fitToContents();
 }
 
 void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
@@ -102,26 +102,52 @@ void chunkMapWidget::fitToContents() {
         scale_ = 8;
         return;
     }
-    // The middle 99% of positions on each axis: a single chunk a million blocks
-    // away (a teleport, a stray write) must not shrink the real world to a dot.
-    std::vector<int32_t> xs, zs;
-    xs.reserve(cells_.size());
-    zs.reserve(cells_.size());
-    for (const chunkCell& c : cells_) {
-        xs.push_back(c.x);
-        zs.push_back(c.z);
+    // Frame the biggest connected group of regions (16 x 16 chunks), not every
+    // chunk: one far-off outpost or a few chunks written at the world border would
+    // otherwise shrink the place people live in to a dot. The rest is a pan or a
+    // zoom away.
+    constexpr int kRegion = 16;
+    auto regionKey = [](int64_t rx, int64_t rz) { return (uint64_t(uint32_t(rx)) << 32) | uint32_t(rz); };
+    auto regionOf = [](int32_t c) { return int64_t(std::floor(double(c) / kRegion)); };
+    std::unordered_map<uint64_t, int> regions;
+    regions.reserve(cells_.size() / 8 + 16);
+    for (const chunkCell& c : cells_) ++regions[regionKey(regionOf(c.x), regionOf(c.z))];
+    uint64_t best = 0;
+    int bestCount = -1;
+    for (const auto& [key, count] : regions)
+        if (count > bestCount || (count == bestCount && key < best)) best = key, bestCount = count;
+    // Flood over occupied regions, bridging gaps of one empty region.
+    std::unordered_map<uint64_t, bool> seen;
+    std::vector<std::pair<int64_t, int64_t>> todo{{int32_t(best >> 32), int32_t(best & 0xFFFFFFFFu)}};
+    seen[best] = true;
+    int64_t rx0 = todo[0].first, rx1 = rx0, rz0 = todo[0].second, rz1 = rz0;
+    while (!todo.empty()) {
+        const auto [rx, rz] = todo.back();
+        todo.pop_back();
+        rx0 = std::min(rx0, rx), rx1 = std::max(rx1, rx), rz0 = std::min(rz0, rz), rz1 = std::max(rz1, rz);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dz = -2; dz <= 2; ++dz) {
+                const uint64_t k = regionKey(rx + dx, rz + dz);
+                if ((dx || dz) && regions.count(k) && !seen[k]) {
+                    seen[k] = true;
+                    todo.push_back({rx + dx, rz + dz});
+                }
+            }
     }
-    auto quantile = [](std::vector<int32_t>& v, double q) {
-        const size_t k = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
-        std::nth_element(v.begin(), v.begin() + long(k), v.end());
-        return double(v[k]);
-    };
-    const double x0 = quantile(xs, 0.005), x1 = quantile(xs, 0.995) + 1;
-    const double z0 = quantile(zs, 0.005), z1 = quantile(zs, 0.995) + 1;
+    // Within those regions, the chunks themselves.
+    double x0 = 1e18, x1 = -1e18, z0 = 1e18, z1 = -1e18;
+    for (const chunkCell& c : cells_) {
+        const int64_t rx = regionOf(c.x), rz = regionOf(c.z);
+        if (rx < rx0 || rx > rx1 || rz < rz0 || rz > rz1) continue;
+        x0 = std::min(x0, double(c.x)), x1 = std::max(x1, double(c.x) + 1);
+        z0 = std::min(z0, double(c.z)), z1 = std::max(z1, double(c.z) + 1);
+    }
     center_ = QPointF((x0 + x1) / 2, (z0 + z1) / 2);
-    const double w = std::max(1.0, double(width()) - 40), h = std::max(1.0, double(height()) - 40);
+    // Frame it above the legend, so the legend does not hide the world at first.
+    const double legend = legendHeight() + 16;
+    const double w = std::max(1.0, double(width()) - 40), h = std::max(1.0, double(height()) - 24 - legend);
     scale_ = std::clamp(std::min(w / (x1 - x0), h / (z1 - z0)), kMinScale, kMaxScale);
-    fitted_ = true;
+    center_.ry() += legend / 2 / scale_;
     update();
 }
 
@@ -246,7 +272,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
-    const int boxW = 250, boxH = lineH * 5 + 16;
+    const int boxW = 290, boxH = legendHeight();
     const QRect box(8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
     int y = box.top() + 8;
@@ -295,7 +321,13 @@ found:
     p.drawLine(x, y + 4, x, y + lineH - 4);
     p.drawLine(x + len, y + 4, x + len, y + lineH - 4);
     p.drawText(QRect(x + len + 8, y, boxW - len - 20, lineH), Qt::AlignVCenter,
-               QString::number(qlonglong(blocks)) + QStringLiteral(" blocks"));
+               QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up"));
+}
+
+int chunkMapWidget::legendHeight() const {
+    QFont font = this->font();
+    font.setPointSizeF(9);
+    return (QFontMetrics(font).height() + 4) * 5 + 16;
 }
 
 void chunkMapWidget::zoomAt(QPointF pos, double factor) {
@@ -368,5 +400,12 @@ void chunkMapWidget::leaveEvent(QEvent*) {
 }
 
 void chunkMapWidget::resizeEvent(QResizeEvent*) {
+    // Until the user moves the view, it follows the widget's size.
     if (!fitted_) fitToContents();
+}
+
+void chunkMapWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    fitted_ = false;
+    fitToContents();
 }

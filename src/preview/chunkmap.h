@@ -1,7 +1,8 @@
 #pragma once
 // A top-down map of one dimension's chunks: one cell per chunk coloured by how
 // many bytes it holds, the safe area as the trim applies it, and the cells a trim
-// would delete shaded. Wheel zooms, dragging pans, Shift+drag draws a new safe area.
+// would delete shaded. Wheel zooms, dragging pans, Shift+drag draws a new safe area,
+// a double click frames the world again.
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -54,11 +55,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     enum class drag { None, Pan, Draw };
     QImage renderCells() const;
     void drawLegend(class QPainter& p) const;
+    int legendHeight() const;
     void zoomAt(QPointF pos, double factor);
 
     int dimension_;
@@ -68,7 +71,7 @@ private:
     QString message_;
     QPointF center_{0, 0};
     double scale_ = 4;
-    bool fitted_ = false;
+    bool fitted_ = false;  // the user (or a caller) chose the view
 
     drag drag_ = drag::None;
     QPointF pressPos_;

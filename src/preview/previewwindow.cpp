@@ -16,6 +16,8 @@
 namespace {
 
 const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
+const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area  |  "
+                                     "Double click: frame the world again");
 
 // Hands the engine's reports to the window on the user-interface thread. The
 // engine sends at most one progress value per percent, so a scan of millions of
@@ -90,7 +92,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         "QLabel { color: #cccccc; }\n"
         "#previewMessage { color: #ffffff; font-weight: bold; }\n"
         "QTableWidget { background-color: #313233; color: #e0e0e0; gridline-color: #5a5b5c; }\n"
-        "QHeaderView::section { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; padding: 3px; }\n"));
+        "QHeaderView::section { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; padding: 3px; }\n"
+        "QTableCornerButton::section { background-color: #3a3a3b; border: 1px solid #5a5b5c; }\n"));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -104,13 +107,13 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
-            hoverLabel_->setText(t.isEmpty() ? QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area")
+            hoverLabel_->setText(t.isEmpty() ? kHelp
                                              : t);
         });
     }
     layout->addWidget(tabs_, 1);
 
-    hoverLabel_ = new QLabel(QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area"), this);
+    hoverLabel_ = new QLabel(kHelp, this);
     hoverLabel_->setObjectName(QStringLiteral("hoverLabel"));
     layout->addWidget(hoverLabel_);
 
@@ -127,9 +130,12 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         ->setToolTip(QStringLiteral("Entity ids cut out of kept digests because their entity record is missing"));
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    counts_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
     counts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    counts_->setFixedHeight(counts_->horizontalHeader()->sizeHint().height() + RowCount * 30 + 4);
+    counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    counts_->setFixedHeight(counts_->horizontalHeader()->sizeHint().height() +
+                            RowCount * counts_->verticalHeader()->defaultSectionSize() + 2 * counts_->frameWidth() + 2);
     layout->addWidget(counts_);
 
     message_ = new QLabel(this);
@@ -155,7 +161,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &previewWindow::cancelScan);
     connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(&watcher_, &QFutureWatcher<previewResult>::finished, this, &previewWindow::scanDone);
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
     setBusy(false);
 }
 
@@ -189,8 +195,12 @@ void previewWindow::startScan() {
     // the task before it goes away.
     auto reporter = std::make_shared<windowReporter>(this, progress_);
     std::atomic<bool>* cancel = &cancel_;
-    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel] {
-        return scanWorldPreview(values, *cancel, *reporter);
+    // The result travels through a shared slot rather than the future, which would
+    // keep its own copy of every chunk cell for as long as the window lives.
+    auto slot = std::make_shared<previewResult>();
+    pending_ = slot;
+    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot] {
+        *slot = scanWorldPreview(values, *cancel, *reporter);
     }));
 }
 
@@ -199,8 +209,9 @@ void previewWindow::cancelScan() {
 }
 
 void previewWindow::scanDone() {
-    result_ = watcher_.result();
-    watcher_.setFuture(QFuture<previewResult>());  // the window keeps the only copy
+    if (!pending_ || isScanning()) return;
+    result_ = std::move(*pending_);
+    pending_.reset();
     setBusy(false);
     const QString error = QString::fromStdString(result_.error);
     QString text;

@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <atomic>
+#include <memory>
 
 #include "engine/prune_values.h"
 #include "preview/chunkmap.h"
@@ -61,7 +62,9 @@ private:
     pruneValues values_;
     previewResult result_;
     std::atomic<bool> cancel_{false};
-    QFutureWatcher<previewResult> watcher_;
+    QFutureWatcher<void> watcher_;
+    // Where the running task leaves its result; empty while no scan is pending.
+    std::shared_ptr<previewResult> pending_;
 
     QTabWidget* tabs_ = nullptr;
     chunkMapWidget* maps_[3] = {};

@@ -1,0 +1,330 @@
+// The trim preview: its numbers against a real trim, drawing a safe area on the
+// map, leaving the world untouched, a world held by another program, and a
+// screenshot of the map for the eye.
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+
+#include "engine/prune_run.h"
+#include "preview/previewwindow.h"
+#include "world/trimsettings.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+class logRecorder : public Reporter {
+public:
+    void log(const std::string& line) override { lines.push_back(QString::fromStdString(line)); }
+    void progress(int) override {}
+    void format(const std::string&) override {}
+    void label(const std::string&) override {}
+    // The number in the line that starts with prefix and ends with suffix; 0 when
+    // no line does (a run logs nothing for what it did not find).
+    quint64 number(const QString& prefix, const QString& suffix) const {
+        for (const QString& l : lines)
+            if (l.startsWith(prefix) && l.endsWith(suffix))
+                return l.mid(prefix.size(), l.size() - prefix.size() - suffix.size()).toULongLong();
+        return 0;
+    }
+    QStringList lines;
+};
+
+// Path and content of every file under dir.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[path] = f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                                  : QByteArray("unreadable");
+    }
+    return files;
+}
+
+pruneValues values(const QString& world, bool o, int ox1, int ox2, int oz1, int oz2, bool n = false, bool e = false) {
+    pruneValues v;
+    v.worldDir = world.toStdString();
+    v.overworld = dimensionFromBlocks(o, ox1, ox2, oz1, oz2);
+    v.nether = dimensionFromBlocks(n, -40, 40, -40, 40);
+    v.end = dimensionFromBlocks(e, 0, 0, 0, 0);
+    return v;
+}
+
+// QTest's mouseMove warps the cursor, which the offscreen platform never turns
+// into a move event; a drag needs the event itself.
+void moveMouse(QWidget* w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, modifiers);
+    QApplication::sendEvent(w, &e);
+}
+
+bool waitForScan(previewWindow& p) {
+    QSignalSpy done(&p, &previewWindow::scanFinished);
+    return done.count() > 0 || done.wait(60000);
+}
+
+}  // namespace
+
+class previewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void countsEqualRealTrim_data();
+    void countsEqualRealTrim();
+    void drawingOnMapFillsFormAndSettings();
+    void worldUnchangedAndLockReleased();
+    void worldInUseSaysSo();
+    void cancelledScanReleasesLock();
+    void hoverShowsChunkAndBlock_data();
+    void hoverShowsChunkAndBlock();
+    void renderMap();
+
+private:
+    QString copyWorld();
+    QTemporaryDir dir_;
+    QString master_;
+    int copies_ = 0;
+};
+
+void previewTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    master_ = dir_.path() + QStringLiteral("/master");
+    QProcess gen;
+    gen.start(QStringLiteral(TESSELLON_MKWORLD), {master_, QStringLiteral("--size"), QStringLiteral("small")});
+    QVERIFY(gen.waitForFinished(120000));
+    QCOMPARE(gen.exitCode(), 0);
+}
+
+void previewTest::init() {
+    QDir(QStringLiteral("data")).removeRecursively();
+    QDir().mkpath(QStringLiteral("data"));
+}
+
+QString previewTest::copyWorld() {
+    const QString to = dir_.path() + QStringLiteral("/copy%1").arg(++copies_);
+    std::filesystem::copy(master_.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+    return to;
+}
+
+void previewTest::countsEqualRealTrim_data() {
+    QTest::addColumn<bool>("overworld");
+    QTest::addColumn<bool>("nether");
+    QTest::addColumn<bool>("end");
+    QTest::addColumn<QVector<int>>("blocks");  // Overworld x1, x2, z1, z2
+    QTest::newRow("overworld around spawn") << true << false << false << QVector<int>{-100, 100, -60, 90};
+    QTest::newRow("all three, off-centre") << true << true << true << QVector<int>{40, -200, 17, -33};
+    QTest::newRow("empty safe area") << true << false << false << QVector<int>{0, 0, 0, 0};
+    QTest::newRow("nothing ticked") << false << false << false << QVector<int>{-100, 100, -100, 100};
+}
+
+void previewTest::countsEqualRealTrim() {
+    QFETCH(bool, overworld);
+    QFETCH(bool, nether);
+    QFETCH(bool, end);
+    QFETCH(QVector<int>, blocks);
+    const QString previewed = copyWorld(), trimmed = copyWorld();
+
+    previewWindow p(values(previewed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(p.result().status, previewStatus::Ok);
+
+    logRecorder log;
+    PruneStats real;
+    QCOMPARE(runPrune(values(trimmed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end), log, {},
+                      &real),
+             RunStatus::Completed);
+
+    using W = previewWindow;
+    QCOMPARE(p.count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
+    QCOMPARE(p.count(W::Digests, W::Total), log.number(" |- Deleted ", " digest data keys from the world."));
+    QCOMPARE(p.count(W::Entities, W::Total), log.number(" |- Deleted ", " entity keys from world."));
+    QCOMPARE(p.count(W::LostDigestValues, W::Total), log.number(" |- Found ", " lost entity digest values!"));
+    QCOMPARE(p.count(W::Portals, W::Total), log.number(" |- Deleted ", " portal records."));
+    QCOMPARE(p.count(W::Bytes, W::Total), real.bytesToDelete);
+    if (overworld) {
+        QVERIFY(p.count(W::Chunks, W::Total) > 0);  // the case shows something
+        QCOMPARE(quint64(p.result().keyCount), log.number(" |- Source Database has ", " keys to process."));
+    }
+    // The split by dimension accounts for every record of the total.
+    for (int r = 0; r < W::RowCount; ++r) {
+        quint64 sum = 0;
+        for (int c = W::Overworld; c <= W::NoDimension; ++c) sum += p.count(W::row(r), W::column(c));
+        QCOMPARE(sum, p.count(W::row(r), W::Total));
+    }
+    // Only ticked dimensions lose chunks.
+    if (!nether) QCOMPARE(p.count(W::Chunks, W::Nether), quint64(0));
+    if (!end) QCOMPARE(p.count(W::Chunks, W::End), quint64(0));
+}
+
+void previewTest::drawingOnMapFillsFormAndSettings() {
+    const QString world = copyWorld();
+    worldWindow w;
+    w.show();
+    w.receiveWorldDirectory(world);
+    w.findChild<QCheckBox*>(QStringLiteral("overworldCheck"))->setChecked(true);
+    w.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
+    auto* p = w.findChild<previewWindow*>();
+    QVERIFY(p);
+    QVERIFY(waitForScan(*p));
+    QVERIFY(p->values().overworld.trim);
+
+    chunkMapWidget* map = p->map(0);
+    QVERIFY(map->isVisible());
+    map->setView(QPointF(0, 0), 16);  // 16 pixels per chunk, chunk (0, 0) at the centre
+    const QPoint mid(map->width() / 2, map->height() / 2);
+    const QPoint from = mid + QPoint(-40, -24);  // chunk (-3, -2)
+    const QPoint to = mid + QPoint(56, 40);      // chunk (3, 2)
+    QTest::mousePress(map, Qt::LeftButton, Qt::ShiftModifier, from);
+    moveMouse(map, mid, Qt::LeftButton, Qt::ShiftModifier);
+    moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(map, Qt::LeftButton, Qt::ShiftModifier, to);
+
+    // Chunks -3..3 and -2..2 kept: the far bounds are the first chunks outside.
+    const char* const names[4] = {"overworldX1", "overworldX2", "overworldZ1", "overworldZ2"};
+    const QStringList expected{"-48", "64", "-32", "48"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.findChild<QLineEdit*>(QLatin1String(names[i]))->text(), expected[i]);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldCoords"))->text(), QStringLiteral("Chunks (-3,-2 to 4,3)"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldXCoords"))->text(), QStringLiteral("-48 to 64"));
+    const dimensionBounds stored = readDimensionSettings(QStringLiteral("Overworld"));
+    QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 64, -32, 48}));
+    // The map now shows the new area, exactly as the trim will apply it.
+    const DimensionBounds b = map->safeArea();
+    QCOMPARE(QVector<int>({b.chunkX1, b.chunkX2, b.chunkZ1, b.chunkZ2}), QVector<int>({-3, 4, -2, 3}));
+    QVERIFY(b.trim);
+
+    // A plain drag pans and leaves the form alone.
+    const QPointF centre = map->center();
+    QTest::mousePress(map, Qt::LeftButton, Qt::NoModifier, mid);
+    moveMouse(map, mid + QPoint(32, 0));
+    QTest::mouseRelease(map, Qt::LeftButton, Qt::NoModifier, mid + QPoint(32, 0));
+    QCOMPARE(map->center().x(), centre.x() - 2);
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("overworldX1"))->text(), QStringLiteral("-48"));
+
+    // The recount uses the drawn area.
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    QVERIFY(waitForScan(*p));
+    QCOMPARE(p->result().status, previewStatus::Ok);
+    QCOMPARE(p->values().overworld.chunkX2, int64_t(4));
+    p->close();
+}
+
+void previewTest::worldUnchangedAndLockReleased() {
+    const QString world = copyWorld();
+    const QMap<QString, QByteArray> before = snapshot(world);
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100, true, true));
+        p.show();
+        p.startScan();
+        QVERIFY(waitForScan(p));
+        QCOMPARE(p.result().status, previewStatus::Ok);
+        QVERIFY(p.count(previewWindow::Chunks, previewWindow::Total) > 0);
+        QCOMPARE(snapshot(world), before);
+
+        // Done scanning, the window still open: a trim can take the database.
+        WorldOptions options;
+        leveldb::DB* db = nullptr;
+        const leveldb::Status s = leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db);
+        QVERIFY2(s.ok(), s.ToString().c_str());
+        delete db;
+    }
+}
+
+void previewTest::worldInUseSaysSo() {
+    const QString world = copyWorld();
+    WorldOptions options;
+    leveldb::DB* db = nullptr;
+    QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    delete db;
+    QCOMPARE(p.result().status, previewStatus::InUse);
+    QVERIFY(p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().contains(QStringLiteral("open in Minecraft")));
+    QVERIFY(p.map(0)->cells().empty());
+    QCOMPARE(p.count(previewWindow::Chunks, previewWindow::Total), quint64(0));
+}
+
+void previewTest::cancelledScanReleasesLock() {
+    const QString world = copyWorld();
+    std::atomic<bool> cancel{true};
+    NullReporter quiet;
+    const previewResult r = scanWorldPreview(values(world, true, 0, 0, 0, 0), cancel, quiet);
+    QCOMPARE(r.status, previewStatus::Cancelled);
+    WorldOptions options;
+    leveldb::DB* db = nullptr;
+    QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
+    delete db;
+}
+
+void previewTest::hoverShowsChunkAndBlock_data() {
+    // Pixel offsets from the centre at 16 pixels per chunk: one pixel is one block.
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("origin") << QPoint(0, 0) << QStringLiteral("Chunk 0, 0  |  Block 0, 0");
+    QTest::newRow("just west and north") << QPoint(-1, -1) << QStringLiteral("Chunk -1, -1  |  Block -1, -1");
+    QTest::newRow("block -16 is chunk -1") << QPoint(-16, 15) << QStringLiteral("Chunk -1, 0  |  Block -16, 15");
+    QTest::newRow("block -17 is chunk -2") << QPoint(-17, 16) << QStringLiteral("Chunk -2, 1  |  Block -17, 16");
+}
+
+void previewTest::hoverShowsChunkAndBlock() {
+    QFETCH(QPoint, offset);
+    QFETCH(QString, prefix);
+    chunkMapWidget map(0);
+    map.resize(320, 240);
+    map.setView(QPointF(0, 0), 16);
+    const QString text = map.hoverText(QPointF(160, 120) + offset);
+    QVERIFY2(text.startsWith(prefix), qPrintable(text));
+}
+
+void previewTest::renderMap() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -150, 120, -90, 200, true, false));
+    p.resize(1100, 860);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(p.result().status, previewStatus::Ok);
+    QVERIFY(!p.map(0)->cells().empty());
+    QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+    const QString shots = QStringLiteral(TESSELLON_SHOTS_DIR);
+    QVERIFY(p.grab().save(shots + QStringLiteral("/preview_window.png")));
+    // Hover the middle so the screenshot shows the pointer read-out too.
+    chunkMapWidget* map = p.map(0);
+    moveMouse(map, QPoint(map->width() / 2, map->height() / 2), Qt::NoButton);
+    QVERIFY(map->grab().save(shots + QStringLiteral("/overworld_map.png")));
+    auto* tabs = p.findChild<QTabWidget*>(QStringLiteral("previewTabs"));
+    tabs->setCurrentIndex(1);
+    QVERIFY(p.map(1)->grab().save(shots + QStringLiteral("/nether_map.png")));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir(work.path()).mkpath(QStringLiteral("data"))) return 1;
+    QDir::setCurrent(work.path());
+    int failures = 0;
+    {
+        previewTest t;
+        failures = QTest::qExec(&t, argc, argv);
+    }
+    QDir::setCurrent(QDir::tempPath());
+    return failures;
+}
+
+#include "preview_test.moc"

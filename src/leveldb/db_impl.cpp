@@ -248,7 +248,8 @@ Status DBImpl::WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdi
     pending_outputs_.insert(number);
     std::unique_ptr<Iterator> iter(NewMemTableIterator(mem));
     TableWriter w;
-    Status s = w.Open(dbname_, options_, number, 0);
+    // Compress on a second thread while this one keeps building blocks.
+    Status s = w.Open(dbname_, options_, number, 1);
     if (s.ok()) {
         for (iter->SeekToFirst(); iter->Valid(); iter->Next()) w.Add(iter->key(), iter->value());
         s = w.Finish();

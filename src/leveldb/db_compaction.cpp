@@ -116,14 +116,14 @@ Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
     return Status::OK();
 }
 
-Status DBImpl::MaybeCompact() {
+Status DBImpl::MaybeCompact(bool level0_only) {
     for (int round = 0; round < 1000; ++round) {
         auto v = versions_->current();
         int best = -1;
         double best_score = 1.0;
         const double l0 = static_cast<double>(v->NumFiles(0)) / kL0CompactionTrigger;
         if (l0 >= best_score) { best = 0; best_score = l0; }
-        for (int l = 1; l < kNumLevels - 1; ++l) {
+        for (int l = 1; l < kNumLevels - 1 && !level0_only; ++l) {
             const double score = static_cast<double>(v->LevelBytes(l)) / MaxBytesForLevel(l);
             if (score > best_score) { best = l; best_score = score; }
         }

@@ -189,7 +189,9 @@ Status DBImpl::Recover() {
     logfile_number_ = new_log;
     log_ = std::make_unique<log::Writer>(logfile_.get());
     DeleteObsoleteFiles();
-    return MaybeCompact();
+    // Each session adds a level-0 table or two, so keep level 0 from piling up;
+    // deeper levels are left as they are, an open should not rewrite a world.
+    return MaybeCompact(true);
 }
 
 namespace {

@@ -54,7 +54,8 @@ private:
     Status FlushMemTable();
     // Leveled compaction as stock LevelDB would schedule it, run in the caller's
     // thread, so level 0 stays small and level sizes stay near their targets.
-    Status MaybeCompact();
+    // level0_only limits it to emptying a crowded level 0.
+    Status MaybeCompact(bool level0_only = false);
     Status FullCompaction();
     Status RangeCompaction(const Slice* begin, const Slice* end);
     // Merges inputs into non-overlapping tables at out_level, dropping what no

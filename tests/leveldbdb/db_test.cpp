@@ -406,6 +406,13 @@ TEST(Database, FullCompactionDropsDeletionsAndLeavesOneSortedLevel) {
     EXPECT_EQ(FilesOfType(dir.path(), leveldb::FileType::Manifest).size(), 1u);
     EXPECT_EQ(FilesOfType(dir.path(), leveldb::FileType::Temp).size(), 0u);
     EXPECT_LE(FilesOfType(dir.path(), leveldb::FileType::Log).size(), 1u);
+
+    // Older writers named tables .sst; they must read the same.
+    db.reset();
+    for (const auto& t : FilesOfType(dir.path(), leveldb::FileType::Table))
+        fs::rename(t, fs::path(t).replace_extension(".sst"));
+    db = Open(dir.path());
+    EXPECT_EQ(Scan(db.get()), model);
 }
 
 TEST(Database, CompactedTablesDoNotOverlapWithinALevel) {

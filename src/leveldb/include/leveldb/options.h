@@ -26,7 +26,9 @@ struct Options {
     bool paranoid_checks = false;
 
     // Open without writing anything: the log is replayed in memory, no file is
-    // created, renamed or deleted (the lock is still taken). Writes fail.
+    // created, renamed or deleted. The lock is still taken when LOCK exists; when
+    // it does not, nobody can be holding it and creating it would be a write, so
+    // the open goes ahead without it. Writes and compaction fail.
     bool read_only = false;
 
     Logger* info_log = nullptr;  // not owned; nullptr writes nothing

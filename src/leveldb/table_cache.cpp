@@ -52,7 +52,7 @@ Status TableCache::FindTable(uint64_t number, uint64_t file_size, std::shared_pt
     if (file->size() < file_size) return Status::Corruption(fname, "table file is shorter than the manifest records");
     std::unique_ptr<Table> opened;
     Status s = Table::Open(*options_, std::move(file), file_size, &opened);
-    if (!s.ok()) return Status::Corruption(fname, s.ToString());
+    if (!s.ok()) return s.IsIOError() ? Status::IOError(fname, s.ToString()) : Status::Corruption(fname, s.ToString());
     std::shared_ptr<Table> shared(std::move(opened));
 
     std::lock_guard<std::mutex> lock(mu_);

@@ -43,6 +43,11 @@ QRgb deletedColor(QRgb heat, bool stripe) {
 }
 
 const QRgb kBackground = qRgb(38, 38, 40);
+
+bool sameBounds(const DimensionBounds& a, const DimensionBounds& b) {
+    return a.trim == b.trim && a.chunkX1 == b.chunkX1 && a.chunkX2 == b.chunkX2 && a.chunkZ1 == b.chunkZ1 &&
+           a.chunkZ2 == b.chunkZ2;
+}
 const QColor kSafeArea(255, 255, 255);
 const QColor kDrawing(80, 220, 255);
 
@@ -75,6 +80,17 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
         if (minBytes_ == 0 || c.bytes < minBytes_) minBytes_ = c.bytes;
         maxBytes_ = std::max(maxBytes_, c.bytes);
     }
+    // Logarithmic, so a lived-in chunk stands out from the thousands of plain
+    // generated ones around it.
+    const double lo = std::log(double(std::max<uint64_t>(minBytes_, 1)));
+    const double span = std::max(1e-9, std::log(double(std::max<uint64_t>(maxBytes_, 1))) - lo);
+    heat_.resize(cells_.size());
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const double t = cells_[i].bytes == 0 ? 0.0 : (std::log(double(cells_[i].bytes)) - lo) / span;
+        heat_[i] = uint8_t(std::clamp(t, 0.0, 1.0) * 255 + 0.5);
+    }
+    heat_.shrink_to_fit();
+    cacheDirty_ = true;
     fitted_ = false;
     fitToContents();
 }
@@ -182,28 +198,36 @@ QImage chunkMapWidget::renderCells() const {
     QImage img(size(), QImage::Format_RGB32);
     img.fill(kBackground);
     if (cells_.empty()) return img;
+    // Colours by heat step, worked out once per frame rather than once per pixel.
+    QRgb kept[256], deleted[256], deletedStripe[256];
+    for (int i = 0; i < 256; ++i) {
+        kept[i] = heatColor(i / 255.0);
+        deleted[i] = deletedColor(kept[i], false);
+        deletedStripe[i] = deletedColor(kept[i], true);
+    }
     const int w = img.width(), h = img.height();
-    const double lo = std::log(double(std::max<uint64_t>(minBytes_, 1)));
-    const double span = std::max(1e-9, std::log(double(std::max<uint64_t>(maxBytes_, 1))) - lo);
     PruneBounds bounds;
     bounds.dims[dimension_] = safeArea_;
     // Gaps between cells once they are big enough to tell apart.
     const int gap = scale_ >= 6 ? 1 : 0;
     const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
-    for (const chunkCell& c : cells_) {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const chunkCell& c = cells_[i];
         const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
         if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) continue;
         const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
         // At least one pixel, so far zoomed out every chunk still shows.
         const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_)) - gap));
         const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_)) - gap));
-        const double t = c.bytes == 0 ? 0.0 : (std::log(double(c.bytes)) - lo) / span;
-        const QRgb heat = heatColor(t);
+        const uint8_t t = heat_[i];
         const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
         for (int y = y0; y < y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = x0; x < x1; ++x)
-                line[x] = removed ? deletedColor(heat, ((x + y) & 7) < 3) : heat;
+            if (!removed) {
+                std::fill(line + x0, line + x1, kept[t]);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) line[x] = ((x + y) & 7) < 3 ? deletedStripe[t] : deleted[t];
         }
     }
     return img;
@@ -211,7 +235,18 @@ QImage chunkMapWidget::renderCells() const {
 
 void chunkMapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, renderCells());
+    // Hovering only moves the overlays; the cells are drawn again only when the
+    // view, the cells or the safe area change.
+    const QRect view(QPoint(0, 0), size());
+    if (cache_.size() != size() || cacheCenter_ != center_ || cacheScale_ != scale_ ||
+        !sameBounds(cacheSafeArea_, safeArea_) || cacheDirty_) {
+        cache_ = renderCells();
+        cacheCenter_ = center_;
+        cacheScale_ = scale_;
+        cacheSafeArea_ = safeArea_;
+        cacheDirty_ = false;
+    }
+    p.drawImage(view, cache_);
 
     // The safe area exactly as the trim applies it: from the low edge of chunk
     // x1 to the low edge of chunk x2, which is itself outside.

@@ -66,6 +66,12 @@ private:
 
     int dimension_;
     std::vector<chunkCell> cells_;
+    std::vector<uint8_t> heat_;  // per cell: its step on the colour scale
+    QImage cache_;               // the cells as last drawn
+    QPointF cacheCenter_;
+    double cacheScale_ = 0;
+    DimensionBounds cacheSafeArea_;
+    bool cacheDirty_ = true;
     uint64_t minBytes_ = 0, maxBytes_ = 0;
     DimensionBounds safeArea_;
     QString message_;

@@ -1,0 +1,190 @@
+// preview_bench [--chunks N] [--keep DIR]
+// The preview's scan on a synthetic world of N chunks (10 sub-chunk records, a
+// digest and an entity each: 12 keys per chunk; 200,000 chunks by default, 2.4
+// million keys). Prints the scan's speed, the longest silence between two progress
+// reports (how long the window can go without news), how fast a cancel is obeyed,
+// the memory the map's cells take and how long one frame of the map takes to draw.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/prune_run.h"
+#include "leveldb/db.h"
+#include "leveldb/write_batch.h"
+#include <QApplication>
+
+#include "preview/chunkmap.h"
+#include "preview/previewscan.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return double(resident) * 4096.0 / (1 << 20);
+}
+
+void put32(std::string& s, int32_t v) {
+    for (int i = 0; i < 4; ++i) s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+}
+void put64BE(std::string& s, int64_t v) {
+    for (int i = 7; i >= 0; --i) s.push_back(char((uint64_t(v) >> (8 * i)) & 0xFF));
+}
+
+bool makeWorld(const fs::path& dir, long chunks) {
+    fs::create_directories(dir / "db");
+    WorldOptions options;
+    options.options.create_if_missing = true;
+    leveldb::DB* db = nullptr;
+    if (!leveldb::DB::Open(options.options, (dir / "db").string(), &db).ok()) return false;
+    const int side = int(std::ceil(std::sqrt(double(chunks))));
+    std::string value(180, '\0');
+    uint32_t seed = 12345;
+    leveldb::WriteBatch batch;
+    long n = 0;
+    for (long c = 0; c < chunks; ++c) {
+        const int32_t x = int32_t(c % side) - side / 2, z = int32_t(c / side) - side / 2;
+        for (int sub = 0; sub < 10; ++sub) {
+            std::string key;
+            put32(key, x);
+            put32(key, z);
+            key.push_back(char(0x2f));
+            key.push_back(char(sub));
+            for (char& ch : value) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+            batch.Put(key, leveldb::Slice(value.data(), 60 + (seed % 120)));
+        }
+        std::string digest = "digp";
+        put32(digest, x);
+        put32(digest, z);
+        std::string ids;
+        put64BE(ids, c + 1);
+        batch.Put(digest, ids);
+        std::string actor = "actorprefix";
+        put64BE(actor, c + 1);
+        batch.Put(actor, std::string(120, 'a'));
+        if (++n % 2000 == 0) {
+            db->Write(leveldb::WriteOptions(), &batch);
+            batch.Clear();
+        }
+    }
+    db->Write(leveldb::WriteOptions(), &batch);
+    delete db;
+    std::ofstream(dir / "levelname.txt") << "Preview bench";
+    return true;
+}
+
+// Times the gaps between reports: the window hears nothing in between.
+class gapReporter : public Reporter {
+public:
+    void log(const std::string&) override {}
+    void format(const std::string&) override {}
+    void progress(int) override { tick(); }
+    void label(const std::string&) override { tick(); }
+    void tick() {
+        std::lock_guard<std::mutex> l(m);
+        const auto now = Clock::now();
+        if (calls++ > 0) longest = std::max(longest, now - last);
+        last = now;
+    }
+    std::mutex m;
+    Clock::time_point last;
+    Clock::duration longest{};
+    long calls = 0;
+};
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    long chunks = 200000;
+    fs::path keep;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--chunks") && i + 1 < argc) chunks = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
+    }
+    const fs::path dir = keep.empty() ? fs::temp_directory_path() / "tessellon_preview_bench" : keep;
+    if (!fs::exists(dir / "db")) {
+        const auto t0 = Clock::now();
+        std::printf("making a world of %ld chunks in %s...\n", chunks, dir.string().c_str());
+        if (!makeWorld(dir, chunks)) {
+            std::fprintf(stderr, "could not make the world\n");
+            return 1;
+        }
+        std::printf("  made in %.1f s\n", ms(Clock::now() - t0) / 1000);
+    }
+
+    pruneValues v;
+    v.worldDir = dir.string();
+    v.overworld = dimensionFromBlocks(true, -800, 800, -800, 800);
+
+    const double before = residentMiB();
+    std::atomic<bool> cancel{false};
+    gapReporter gaps;
+    const auto t0 = Clock::now();
+    previewResult r = scanWorldPreview(v, cancel, gaps);
+    const double took = ms(Clock::now() - t0);
+    size_t cells = 0;
+    for (const auto& c : r.chunks) cells += c.size();
+    std::printf("scan: status %d, %llu keys in %.0f ms (%.0f keys/s)\n", int(r.status),
+                (unsigned long long)r.keyCount, took, double(r.keyCount) / (took / 1000));
+    std::printf("  chunk records to delete %llu, digests %llu, entities %llu, bytes %llu\n",
+                (unsigned long long)r.totals.chunksOutside, (unsigned long long)r.totals.digestsOutside,
+                (unsigned long long)r.totals.lostEntities, (unsigned long long)r.totals.bytesToDelete);
+    std::printf("  longest silence between progress reports: %.0f ms (%ld reports)\n", ms(gaps.longest), gaps.calls);
+    std::printf("  map cells: %zu, %.1f MiB (%zu bytes each); resident memory %.0f MiB before, %.0f MiB after\n",
+                cells, double(cells * sizeof(chunkCell)) / (1 << 20), sizeof(chunkCell), before, residentMiB());
+
+    // Every hover and drag repaints the map from its cells.
+    {
+        chunkMapWidget map(0);
+        map.resize(1000, 700);
+        map.setCells(r.chunks[0]);
+        map.setSafeArea(narrowBounds(v.overworld));
+        map.grab();
+        const QPointF centre = map.center();
+        for (double scale : {map.scale(), 1.0, 16.0}) {
+            // A pan draws the cells again; a hover only the overlays.
+            auto f0 = Clock::now();
+            for (int i = 0; i < 10; ++i) {
+                map.setView(centre + QPointF(i, 0), scale);
+                map.grab();
+            }
+            const double pan = ms(Clock::now() - f0) / 10;
+            f0 = Clock::now();
+            for (int i = 0; i < 10; ++i) map.grab();
+            std::printf("map frame at %.2f pixels per chunk: %.1f ms panning, %.1f ms hovering\n", scale, pan,
+                        ms(Clock::now() - f0) / 10);
+        }
+    }
+
+    // Cancel a third of the way in and time how long the scan takes to stop.
+    cancel = false;
+    NullReporter quiet;
+    Clock::time_point stopped;
+    std::thread worker([&] {
+        scanWorldPreview(v, cancel, quiet);
+        stopped = Clock::now();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(took / 3)));
+    const auto asked = Clock::now();
+    cancel = true;
+    worker.join();
+    std::printf("cancel: the scan stopped %.1f ms after it was asked to\n", ms(stopped - asked));
+    if (keep.empty()) fs::remove_all(dir);
+    return 0;
+}

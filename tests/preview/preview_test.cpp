@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "engine/prune_run.h"
+#include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
@@ -88,6 +89,7 @@ private slots:
     void worldUnchangedAndLockReleased();
     void worldInUseSaysSo();
     void cancelledScanReleasesLock();
+    void countsByDimension();
     void hoverShowsChunkAndBlock_data();
     void hoverShowsChunkAndBlock();
     void renderMap();
@@ -220,6 +222,8 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     QVERIFY(waitForScan(*p));
     QCOMPARE(p->result().status, previewStatus::Ok);
     QCOMPARE(p->values().overworld.chunkX2, int64_t(4));
+    QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+    QVERIFY(w.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/world_window.png")));
     p->close();
 }
 
@@ -269,6 +273,85 @@ void previewTest::cancelledScanReleasesLock() {
     leveldb::DB* db = nullptr;
     QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
     delete db;
+}
+
+namespace {
+std::string le32(int32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+    return s;
+}
+std::string be64(int64_t v) {
+    std::string s;
+    for (int i = 7; i >= 0; --i) s.push_back(char((uint64_t(v) >> (8 * i)) & 0xFF));
+    return s;
+}
+}  // namespace
+
+void previewTest::countsByDimension() {
+    // Each record is charged to the dimension it would be deleted from: entities
+    // to the dimension of the deleted digest that listed them, entities no digest
+    // lists to no dimension, ids cut from kept digests to the digest's dimension.
+    const QString world = dir_.path() + QStringLiteral("/byDimension");
+    QVERIFY(QDir().mkpath(world + QStringLiteral("/db")));
+    const std::string owChunk = le32(10) + le32(10) + char(0x2f);
+    const std::string owDigest = "digp" + le32(10) + le32(10);
+    const std::string netherChunk = le32(5) + le32(5) + le32(1) + char(0x2f);
+    const std::string netherDigest = "digp" + le32(5) + le32(5) + le32(1);
+    const std::string keptDigest = "digp" + le32(0) + le32(0);
+    const std::string endDigest = "digp" + le32(0) + le32(0) + le32(2);
+    auto actor = [](int64_t id) { return "actorprefix" + be64(id); };
+    {
+        WorldOptions options;
+        options.options.create_if_missing = true;
+        leveldb::DB* db = nullptr;
+        QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
+        leveldb::WriteBatch b;
+        b.Put(owChunk, std::string(100, 'c'));
+        b.Put(owDigest, be64(1));
+        b.Put(netherChunk, std::string(50, 'n'));
+        b.Put(netherDigest, be64(2));
+        b.Put(keptDigest, be64(4) + be64(9));
+        b.Put(endDigest, be64(8));
+        for (int64_t id : {1, 2, 3, 4}) b.Put(actor(id), std::string(20, 'a'));
+        QVERIFY(db->Write(leveldb::WriteOptions(), &b).ok());
+        delete db;
+    }
+    pruneValues v;
+    v.worldDir = world.toStdString();
+    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);  // chunks 0 and 1 kept
+    v.nether = dimensionFromBlocks(true, 0, 16, 0, 16);     // chunk 0 kept
+    std::atomic<bool> cancel{false};
+    NullReporter quiet;
+    const previewResult r = scanWorldPreview(v, cancel, quiet);
+    QCOMPARE(r.status, previewStatus::Ok);
+
+    struct expected {
+        quint64 chunks, digests, entities, lostDigestValues, bytes;
+    };
+    const uint64_t entityBytes = actor(1).size() + 20;
+    const expected want[4] = {
+        {1, 1, 1, 1, owChunk.size() + 100 + owDigest.size() + 8 + entityBytes},
+        {1, 1, 1, 0, netherChunk.size() + 50 + netherDigest.size() + 8 + entityBytes},
+        {0, 0, 0, 1, 0},
+        {0, 0, 1, 0, entityBytes},
+    };
+    for (int d = 0; d < 4; ++d) {
+        const previewCounts& c = r.dims[d];
+        QCOMPARE(QVector<quint64>({c.chunks, c.digests, c.entities, c.lostDigestValues, c.bytes}),
+                 QVector<quint64>({want[d].chunks, want[d].digests, want[d].entities, want[d].lostDigestValues,
+                                   want[d].bytes}));
+    }
+    QCOMPARE(r.total.bytes, r.totals.bytesToDelete);
+
+    // One cell per position: the deleted chunk and its digest share (10, 10); the
+    // kept digest alone makes (0, 0).
+    const std::vector<chunkCell>& cells = r.chunks[0];
+    QCOMPARE(int(cells.size()), 2);
+    QCOMPARE(QVector<int>({cells[0].x, cells[0].z, cells[1].x, cells[1].z}), QVector<int>({0, 0, 10, 10}));
+    QCOMPARE(quint64(cells[1].bytes), quint64(owChunk.size() + 100 + owDigest.size() + 8));
+    QCOMPARE(findChunkCell(cells, 10, 10), 1L);
+    QCOMPARE(findChunkCell(cells, 10, 11), -1L);
 }
 
 void previewTest::hoverShowsChunkAndBlock_data() {

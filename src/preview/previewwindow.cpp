@@ -128,6 +128,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         ->setToolTip(QStringLiteral("Entities that no digest lists at all: any trim deletes them"));
     counts_->verticalHeaderItem(LostDigestValues)
         ->setToolTip(QStringLiteral("Entity ids cut out of kept digests because their entity record is missing"));
+    counts_->verticalHeaderItem(Bytes)->setToolTip(
+        QStringLiteral("Keys and values as stored, before compression: the world's files shrink by less, and only "
+                       "once the database is optimized"));
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

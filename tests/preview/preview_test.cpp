@@ -86,16 +86,18 @@ private slots:
     void countsEqualRealTrim_data();
     void countsEqualRealTrim();
     void drawingOnMapFillsFormAndSettings();
+    void worldUnchangedAndLockReleased_data();
     void worldUnchangedAndLockReleased();
     void worldInUseSaysSo();
     void cancelledScanReleasesLock();
     void countsByDimension();
     void hoverShowsChunkAndBlock_data();
     void hoverShowsChunkAndBlock();
+    void renderMap_data();
     void renderMap();
 
 private:
-    QString copyWorld();
+    QString copyWorld(const QString& realWorld = QString());
     QTemporaryDir dir_;
     QString master_;
     int copies_ = 0;
@@ -115,21 +117,42 @@ void previewTest::init() {
     QDir().mkpath(QStringLiteral("data"));
 }
 
-QString previewTest::copyWorld() {
+QString previewTest::copyWorld(const QString& realWorld) {
+    // The sample worlds are read-only and shared: every test works on a copy,
+    // made writable so a trim of the copy can run.
+    namespace fs = std::filesystem;
+    const QString from = realWorld.isEmpty() ? master_ : QStringLiteral(TESSELLON_WORLDS_DIR "/") + realWorld;
     const QString to = dir_.path() + QStringLiteral("/copy%1").arg(++copies_);
-    std::filesystem::copy(master_.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+    fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive);
+    for (const auto& e : fs::recursive_directory_iterator(to.toStdString()))
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write |
+                                      (e.is_directory() ? fs::perms::owner_exec : fs::perms::none),
+                        fs::perm_options::add);
     return to;
 }
 
+// A sample world by name, or a skip when the shared worlds are not beside the sources.
+#define REQUIRE_WORLD(name)                                                                          \
+    do {                                                                                             \
+        if (!(name).isEmpty() && !QDir(QStringLiteral(TESSELLON_WORLDS_DIR "/") + (name)).exists()) \
+            QSKIP("the sample worlds are not available");                                           \
+    } while (0)
+
 void previewTest::countsEqualRealTrim_data() {
+    QTest::addColumn<QString>("world");  // a sample world, or empty for the generated one
     QTest::addColumn<bool>("overworld");
     QTest::addColumn<bool>("nether");
     QTest::addColumn<bool>("end");
     QTest::addColumn<QVector<int>>("blocks");  // Overworld x1, x2, z1, z2
-    QTest::newRow("overworld around spawn") << true << false << false << QVector<int>{-100, 100, -60, 90};
-    QTest::newRow("all three, off-centre") << true << true << true << QVector<int>{40, -200, 17, -33};
-    QTest::newRow("empty safe area") << true << false << false << QVector<int>{0, 0, 0, 0};
-    QTest::newRow("nothing ticked") << false << false << false << QVector<int>{-100, 100, -100, 100};
+    const QString generated;
+    QTest::newRow("overworld around spawn") << generated << true << false << false << QVector<int>{-100, 100, -60, 90};
+    QTest::newRow("all three, off-centre") << generated << true << true << true << QVector<int>{40, -200, 17, -33};
+    QTest::newRow("empty safe area") << generated << true << false << false << QVector<int>{0, 0, 0, 0};
+    QTest::newRow("nothing ticked") << generated << false << false << false << QVector<int>{-100, 100, -100, 100};
+    QTest::newRow("2017 world with a log") << QStringLiteral("creamersive-mcpe-2017") << true << true << true
+                                           << QVector<int>{-64, 64, -64, 64};
+    QTest::newRow("1.16 world") << QStringLiteral("amulet-1.16.200") << true << true << false
+                                << QVector<int>{-200, 50, -100, 150};
 }
 
 void previewTest::countsEqualRealTrim() {
@@ -137,7 +160,9 @@ void previewTest::countsEqualRealTrim() {
     QFETCH(bool, nether);
     QFETCH(bool, end);
     QFETCH(QVector<int>, blocks);
-    const QString previewed = copyWorld(), trimmed = copyWorld();
+    QFETCH(QString, world);
+    REQUIRE_WORLD(world);
+    const QString previewed = copyWorld(world), trimmed = copyWorld(world);
 
     previewWindow p(values(previewed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end));
     p.startScan();
@@ -227,8 +252,17 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     p->close();
 }
 
+void previewTest::worldUnchangedAndLockReleased_data() {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("generated") << QString();
+    // Unflushed writes in the log are replayed in memory, never into a new table.
+    QTest::newRow("sample world with a large log") << QStringLiteral("amulet-1.16.200");
+}
+
 void previewTest::worldUnchangedAndLockReleased() {
-    const QString world = copyWorld();
+    QFETCH(QString, source);
+    REQUIRE_WORLD(source);
+    const QString world = copyWorld(source);
     const QMap<QString, QByteArray> before = snapshot(world);
     {
         previewWindow p(values(world, true, -100, 100, -100, 100, true, true));
@@ -374,8 +408,18 @@ void previewTest::hoverShowsChunkAndBlock() {
     QVERIFY2(text.startsWith(prefix), qPrintable(text));
 }
 
+void previewTest::renderMap_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("generated") << QString() << QStringLiteral("generated");
+    QTest::newRow("sample") << QStringLiteral("creamersive-mcpe-2017") << QStringLiteral("creamersive");
+}
+
 void previewTest::renderMap() {
-    const QString world = copyWorld();
+    QFETCH(QString, source);
+    QFETCH(QString, shot);
+    REQUIRE_WORLD(source);
+    const QString world = copyWorld(source);
     previewWindow p(values(world, true, -150, 120, -90, 200, true, false));
     p.resize(1100, 860);
     p.show();
@@ -383,8 +427,8 @@ void previewTest::renderMap() {
     QVERIFY(waitForScan(p));
     QCOMPARE(p.result().status, previewStatus::Ok);
     QVERIFY(!p.map(0)->cells().empty());
-    QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
-    const QString shots = QStringLiteral(TESSELLON_SHOTS_DIR);
+    const QString shots = QStringLiteral(TESSELLON_SHOTS_DIR "/") + shot;
+    QVERIFY(QDir().mkpath(shots));
     QVERIFY(p.grab().save(shots + QStringLiteral("/preview_window.png")));
     // Hover the middle so the screenshot shows the pointer read-out too.
     chunkMapWidget* map = p.map(0);

@@ -11,24 +11,97 @@
 #include "merger.h"
 #include "table_builder.h"
 #include "table_writer.h"
+#include "table.h"
 
 namespace leveldb {
 
 namespace {
 
 // Below this much input, splitting the work across threads costs more than it saves.
-constexpr uint64_t kMinParallelBytes = 8u << 20;
+constexpr uint64_t kMinParallelBytes = 4u << 20;
 constexpr int kMaxCompactionThreads = 4;
 
 int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
 
+}  // namespace
+
 // One key range of a compaction, (lower, upper] in user keys; empty bounds are open.
-struct Range {
+struct DBImpl::Range {
     bool has_lower = false, has_upper = false;
     std::string lower, upper;
 };
 
+namespace {
+
+// Stored bytes of the inputs that hold user keys up to ukey, from each table's index.
+uint64_t BytesBelow(TableCache* cache, const std::vector<std::pair<int, FilePtr>>& inputs, const std::string& ukey) {
+    const InternalKey probe(ukey, kMaxSequenceNumber, kValueTypeForSeek);
+    uint64_t sum = 0;
+    for (const auto& in : inputs) {
+        const FileMetaData& f = *in.second;
+        if (CompareUser(ukey, f.smallest.user_key()) < 0) continue;
+        if (CompareUser(ukey, f.largest.user_key()) > 0) {
+            sum += f.file_size;
+            continue;
+        }
+        std::shared_ptr<Table> table;
+        if (cache->FindTable(f.number, f.file_size, &table).ok()) sum += table->ApproximateOffsetOf(probe.Encode());
+    }
+    return sum;
+}
+
+// Keys as numbers: the 8 bytes after a shared prefix, big-endian, so that
+// bisecting the number bisects the key order.
+uint64_t KeyNumber(const std::string& key, size_t prefix) {
+    uint64_t n = 0;
+    for (size_t i = 0; i < 8; ++i)
+        n = (n << 8) | (prefix + i < key.size() ? static_cast<unsigned char>(key[prefix + i]) : 0u);
+    return n;
+}
+
+std::string NumberKey(const std::string& base, size_t prefix, uint64_t n) {
+    std::string key = base.substr(0, prefix);
+    for (int i = 7; i >= 0; --i) key.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+    return key;
+}
+
 }  // namespace
+
+// Cuts the inputs' key space into ranges holding about the same number of stored
+// bytes, one per thread. The cut keys need not exist: they only bound the ranges.
+// Table boundaries alone are not enough, since level-0 tables usually span
+// nearly the whole key space.
+void DBImpl::SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges) {
+    std::string lo = inputs[0].second->smallest.user_key().ToString();
+    std::string hi = inputs[0].second->largest.user_key().ToString();
+    for (const auto& in : inputs) {
+        if (CompareUser(in.second->smallest.user_key(), lo) < 0) lo = in.second->smallest.user_key().ToString();
+        if (CompareUser(in.second->largest.user_key(), hi) > 0) hi = in.second->largest.user_key().ToString();
+    }
+    size_t prefix = 0;
+    while (prefix < lo.size() && prefix < hi.size() && lo[prefix] == hi[prefix]) ++prefix;
+    const uint64_t lo_n = KeyNumber(lo, prefix), hi_n = KeyNumber(hi, prefix);
+    if (hi_n <= lo_n + 1) return;
+
+    for (int part = 1; part < threads; ++part) {
+        const uint64_t target = total * static_cast<uint64_t>(part) / static_cast<uint64_t>(threads);
+        uint64_t a = lo_n, b = hi_n;  // smallest n with BytesBelow(key(n)) >= target lies in (a, b]
+        while (b - a > 1) {
+            const uint64_t mid = a + (b - a) / 2;
+            if (BytesBelow(table_cache_.get(), inputs, NumberKey(lo, prefix, mid)) >= target) b = mid;
+            else a = mid;
+        }
+        std::string cut = NumberKey(lo, prefix, b);
+        if (CompareUser(cut, hi) >= 0) break;
+        if (ranges->back().has_lower && CompareUser(cut, ranges->back().lower) <= 0) continue;
+        ranges->back().has_upper = true;
+        ranges->back().upper = cut;
+        Range next;
+        next.has_lower = true;
+        next.lower = cut;
+        ranges->push_back(next);
+    }
+}
 
 struct DBImpl::CompactionOutput {
     FileMetaData meta;
@@ -212,34 +285,13 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         return true;
     };
 
-    // Split the key space at table boundaries into ranges of similar input size,
-    // one per thread.
     int threads = 1;
     if (parallel && total >= kMinParallelBytes) {
         const unsigned hw = std::thread::hardware_concurrency();
         threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(hw == 0 ? 2 : hw)));
     }
     std::vector<Range> ranges(1);
-    if (threads > 1) {
-        std::vector<std::pair<std::string, uint64_t>> ends;
-        for (const auto& in : inputs) ends.emplace_back(in.second->largest.user_key().ToString(), in.second->file_size);
-        std::sort(ends.begin(), ends.end());
-        uint64_t acc = 0;
-        int made = 1;
-        for (size_t i = 0; i + 1 < ends.size() && made < threads; ++i) {
-            acc += ends[i].second;
-            if (acc * threads >= total * static_cast<uint64_t>(made) && ends[i].first != ends[i + 1].first &&
-                (!ranges.back().has_lower || ranges.back().lower < ends[i].first)) {
-                ranges.back().has_upper = true;
-                ranges.back().upper = ends[i].first;
-                Range next;
-                next.has_lower = true;
-                next.lower = ends[i].first;
-                ranges.push_back(next);
-                ++made;
-            }
-        }
-    }
+    if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);
     const int builder_threads = ranges.size() == 1 ? 1 : 0;
 
     std::vector<FilePtr> by_level[kNumLevels];

@@ -62,6 +62,8 @@ private:
     // snapshot can see, and commits the result with edit.
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
                         std::vector<uint64_t>* outputs);
+    struct Range;
+    void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();
     SequenceNumber SmallestSnapshot() const;
     Status WriteAllowed() const;

@@ -415,14 +415,27 @@ TEST(Database, FullCompactionDropsDeletionsAndLeavesOneSortedLevel) {
     EXPECT_EQ(Scan(db.get()), model);
 }
 
+// Enough data (several MiB of tables) that the full compaction splits the key
+// space between threads; the seams must neither lose, repeat nor overlap keys.
 TEST(Database, CompactedTablesDoNotOverlapWithinALevel) {
     TempDir dir;
-    Options options = Creating(64 * 1024);
-    options.max_file_size = 64 * 1024;
+    Options options = Creating(1 << 20);
+    options.max_file_size = 256 * 1024;
     auto db = Open(dir.path(), options);
+    Contents model;
     std::srand(3);
-    for (int i = 0; i < 30000; ++i) ASSERT_TRUE(db->Put(WriteOptions(), Key(std::rand() % 20000), Value(i, 50)).ok());
+    for (int i = 0; i < 24000; ++i) {
+        const std::string k = Key(std::rand() % 12000);
+        if (i % 5 == 4) {
+            ASSERT_TRUE(db->Delete(WriteOptions(), k).ok());
+            model.erase(k);
+        } else {
+            ASSERT_TRUE(db->Put(WriteOptions(), k, Value(i, 600)).ok());
+            model[k] = Value(i, 600);
+        }
+    }
     ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    EXPECT_EQ(Scan(db.get()), model);
     db.reset();
 
     // Read the key range of each table back from the tables themselves.

@@ -88,11 +88,13 @@ private slots:
     void drawingOnMapFillsFormAndSettings();
     void worldUnchangedAndLockReleased_data();
     void worldUnchangedAndLockReleased();
-    void worldInUseSaysSo();
+    void worldThatCannotBeReadSaysSo_data();
+    void worldThatCannotBeReadSaysSo();
     void cancelledScanReleasesLock();
     void countsByDimension();
     void hoverShowsChunkAndBlock_data();
     void hoverShowsChunkAndBlock();
+    void wheelZoomKeepsPointedChunk();
     void renderMap_data();
     void renderMap();
 
@@ -282,19 +284,40 @@ void previewTest::worldUnchangedAndLockReleased() {
     }
 }
 
-void previewTest::worldInUseSaysSo() {
+void previewTest::worldThatCannotBeReadSaysSo_data() {
+    QTest::addColumn<bool>("heldByGame");
+    QTest::addColumn<bool>("withoutDatabase");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("open in the game") << true << false << int(previewStatus::InUse)
+                                      << QStringLiteral("open in Minecraft");
+    QTest::newRow("no database") << false << true << int(previewStatus::OpenFailed)
+                                 << QStringLiteral("could not be opened");
+}
+
+void previewTest::worldThatCannotBeReadSaysSo() {
+    QFETCH(bool, heldByGame);
+    QFETCH(bool, withoutDatabase);
+    QFETCH(int, status);
+    QFETCH(QString, message);
     const QString world = copyWorld();
+    if (withoutDatabase) QVERIFY(QDir(world + QStringLiteral("/db")).removeRecursively());
+    const QMap<QString, QByteArray> before = snapshot(world);
     WorldOptions options;
     leveldb::DB* db = nullptr;
-    QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
+    if (heldByGame)
+        QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
     previewWindow p(values(world, true, -100, 100, -100, 100));
     p.startScan();
     QVERIFY(waitForScan(p));
     delete db;
-    QCOMPARE(p.result().status, previewStatus::InUse);
-    QVERIFY(p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().contains(QStringLiteral("open in Minecraft")));
+    QCOMPARE(int(p.result().status), status);
+    QVERIFY(p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().contains(message));
     QVERIFY(p.map(0)->cells().empty());
     QCOMPARE(p.count(previewWindow::Chunks, previewWindow::Total), quint64(0));
+    // A missing database is not made, not even an empty one.
+    if (withoutDatabase) QCOMPARE(snapshot(world), before);
+    QCOMPARE(QDir(world + QStringLiteral("/db")).exists(), !withoutDatabase);
 }
 
 void previewTest::cancelledScanReleasesLock() {
@@ -406,6 +429,24 @@ void previewTest::hoverShowsChunkAndBlock() {
     map.setView(QPointF(0, 0), 16);
     const QString text = map.hoverText(QPointF(160, 120) + offset);
     QVERIFY2(text.startsWith(prefix), qPrintable(text));
+}
+
+void previewTest::wheelZoomKeepsPointedChunk() {
+    chunkMapWidget map(0);
+    map.resize(320, 240);
+    map.setView(QPointF(5, -3), 8);
+    const QPointF at(250, 40);
+    const QPointF before = map.chunkAt(at);
+    QWheelEvent in(at, QPointF(map.mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
+    QApplication::sendEvent(&map, &in);
+    QCOMPARE(map.scale(), 10.0);
+    QCOMPARE(map.chunkAt(at), before);
+    QWheelEvent out(at, QPointF(map.mapToGlobal(at.toPoint())), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&map, &out);
+    QCOMPARE(map.scale(), 6.4);
+    QCOMPARE(map.chunkAt(at), before);
 }
 
 void previewTest::renderMap_data() {

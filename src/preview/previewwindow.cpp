@@ -252,12 +252,13 @@ void previewWindow::scanDone() {
         // The map keeps the cells; the result need not hold a second copy.
         maps_[d]->setCells(std::move(result_.chunks[d]));
         result_.chunks[d] = std::vector<chunkCell>();
-        const bool empty = maps_[d]->cells().empty();
-        maps_[d]->setMessage(!drawn ? QString()
-                                    : empty ? QStringLiteral("No chunks of this dimension are stored in the world.")
-                                            : QString());
-        if (!drawn) maps_[d]->setMessage(result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
-                                                                                   : QStringLiteral("Nothing to show"));
+        QString note;
+        if (!drawn)
+            note = result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
+                                                              : QStringLiteral("Nothing to show");
+        else if (maps_[d]->cells().empty())
+            note = QStringLiteral("No chunks of this dimension are stored in the world.");
+        maps_[d]->setMessage(note);
     }
     showCounts();
     emit scanFinished();

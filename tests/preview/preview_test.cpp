@@ -478,6 +478,8 @@ void previewTest::renderMap() {
     auto* tabs = p.findChild<QTabWidget*>(QStringLiteral("previewTabs"));
     tabs->setCurrentIndex(1);
     QVERIFY(p.map(1)->grab().save(shots + QStringLiteral("/nether_map.png")));
+    tabs->setCurrentIndex(2);  // not ticked: nothing shaded
+    QVERIFY(p.map(2)->grab().save(shots + QStringLiteral("/end_map.png")));
 }
 
 int main(int argc, char** argv) {

@@ -256,15 +256,20 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
 
 void previewTest::worldUnchangedAndLockReleased_data() {
     QTest::addColumn<QString>("source");
-    QTest::newRow("generated") << QString();
+    QTest::addColumn<bool>("withoutLockFile");
+    QTest::newRow("generated") << QString() << false;
     // Unflushed writes in the log are replayed in memory, never into a new table.
-    QTest::newRow("sample world with a large log") << QStringLiteral("amulet-1.16.200");
+    QTest::newRow("sample world with a large log") << QStringLiteral("amulet-1.16.200") << false;
+    // Copied without its LOCK file (some tools leave it out): none is made.
+    QTest::newRow("no LOCK file") << QString() << true;
 }
 
 void previewTest::worldUnchangedAndLockReleased() {
     QFETCH(QString, source);
+    QFETCH(bool, withoutLockFile);
     REQUIRE_WORLD(source);
     const QString world = copyWorld(source);
+    if (withoutLockFile) QVERIFY(QFile::remove(world + QStringLiteral("/db/LOCK")));
     const QMap<QString, QByteArray> before = snapshot(world);
     {
         previewWindow p(values(world, true, -100, 100, -100, 100, true, true));

@@ -69,6 +69,14 @@ inline double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// CPU time of every thread of this process: on a machine shared with other work
+// it shows what a run costs apart from the time spent waiting for a core.
+inline double cpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
 inline double maxRssMiB() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);

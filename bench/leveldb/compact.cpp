@@ -27,6 +27,17 @@ int main(int argc, char** argv) {
     pid_t pid = fork();
     if (pid == 0) {
         prepare(args);
+        std::string raw, error;
+        BlockTotals in = forEachDataBlock(args.dir, [&](const char* data, size_t n, int compression) {
+            if (!tooling::decompressBlock(uint8_t(compression), data, n, &raw, &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::exit(1);
+            }
+            return raw.size();
+        });
+        std::printf("before: %llu tables, %llu data blocks, raw %.1f MiB, data block ratio %.3f\n",
+                    (unsigned long long)in.tables, (unsigned long long)in.dataBlocks, mib(double(in.rawBytes)),
+                    double(in.rawBytes) / double(in.storedBytes));
         std::fflush(stdout);
         _exit(0);
     }
@@ -37,13 +48,14 @@ int main(int argc, char** argv) {
 
     const uint64_t before = folderBytes(args.dir);
     const double rssBefore = maxRssMiB();
-    double secs;
+    double secs, cpu;
     {
         WorldOptions wo;
         std::unique_ptr<leveldb::DB> db(open(args.dir, wo.options));
-        const double t0 = now();
+        const double t0 = now(), c0 = cpuSeconds();
         leveldb::Status s = db->CompactRange(nullptr, nullptr);
         secs = now() - t0;
+        cpu = cpuSeconds() - c0;
         if (!s.ok()) {
             std::fprintf(stderr, "compaction: %s\n", s.ToString().c_str());
             return 1;
@@ -55,7 +67,7 @@ int main(int argc, char** argv) {
     // The same raw blocks through zlib level 6, raw deflate, one block at a time.
     std::string raw, packed;
     uint64_t zlibIn = 0, zlibOut = 0;
-    double zlibSecs = 0;
+    double zlibSecs = 0, zlibCpu = 0;
     BlockTotals out = forEachDataBlock(args.dir, [&](const char* data, size_t n, int compression) {
         std::string error;
         if (!tooling::decompressBlock(uint8_t(compression), data, n, &raw, &error)) {
@@ -63,7 +75,7 @@ int main(int argc, char** argv) {
             std::exit(1);
         }
         packed.resize(compressBound(uLong(raw.size())) + 64);
-        const double t0 = now();
+        const double t0 = now(), c0 = cpuSeconds();
         z_stream zs{};
         deflateInit2(&zs, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
         zs.next_in = reinterpret_cast<Bytef*>(&raw[0]);
@@ -74,6 +86,7 @@ int main(int argc, char** argv) {
         const size_t produced = packed.size() - zs.avail_out;
         deflateEnd(&zs);
         zlibSecs += now() - t0;
+        zlibCpu += cpuSeconds() - c0;
         zlibIn += raw.size();
         zlibOut += produced;
         return raw.size();
@@ -86,8 +99,9 @@ int main(int argc, char** argv) {
     std::printf("database %.1f MiB before, %.1f MiB after; %llu output tables, %llu data blocks\n",
                 mib(double(before)), mib(double(after)), (unsigned long long)out.tables,
                 (unsigned long long)out.dataBlocks);
-    std::printf("full compaction: %.2f s, %.1f MiB/s of raw output blocks\n", secs, ours);
-    std::printf("zlib level 6 raw deflate, 1 thread: %.2f s, %.1f MiB/s\n", zlibSecs, zlib6);
+    std::printf("full compaction: %.2f s, %.1f MiB/s of raw output blocks (%.2f s CPU, all threads)\n", secs, ours,
+                cpu);
+    std::printf("zlib level 6 raw deflate, 1 thread: %.2f s, %.1f MiB/s (%.2f s CPU)\n", zlibSecs, zlib6, zlibCpu);
     std::printf("speed-up %.2fx (target >= 3x)\n", ours / zlib6);
     std::printf("data block ratio: ours %.3f, zlib level 6 %.3f (%+.1f%%; target within 5%%); "
                 "whole files %.3f\n",

@@ -46,16 +46,17 @@ size_t libdeflateInflate(const char* data, size_t n, int compression) {
 
 struct InflateRun {
     BlockTotals totals;
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
 };
 
 template <typename Fn>
 InflateRun inflateAll(const std::string& dir, Fn inflateOne) {
     InflateRun run;
     run.totals = forEachDataBlock(dir, [&](const char* data, size_t n, int compression) {
-        const double t0 = now();
+        const double t0 = now(), c0 = cpuSeconds();
         size_t raw = inflateOne(data, n, compression);
         run.seconds += now() - t0;
+        run.cpu += cpuSeconds() - c0;
         return raw;
     });
     return run;
@@ -72,12 +73,14 @@ int main(int argc, char** argv) {
     std::printf("tables %llu, data blocks %llu, stored %.1f MiB, raw %.1f MiB (ratio %.2f)\n",
                 (unsigned long long)z.totals.tables, (unsigned long long)z.totals.dataBlocks,
                 mib(double(z.totals.storedBytes)), mib(raw), raw / double(z.totals.storedBytes));
-    std::printf("zlib inflate, 1 thread:       %8.1f MiB/s raw (%.2f s)\n", mib(raw) / z.seconds, z.seconds);
+    std::printf("zlib inflate, 1 thread:       %8.1f MiB/s raw (%.2f s, %.2f s CPU)\n", mib(raw) / z.seconds, z.seconds,
+                z.cpu);
     double inflateSeconds = z.seconds;
     const char* inflateName = "zlib";
 #ifdef TESSELLON_HAVE_LIBDEFLATE
     InflateRun ld = inflateAll(args.dir, libdeflateInflate);
-    std::printf("libdeflate inflate, 1 thread: %8.1f MiB/s raw (%.2f s)\n", mib(raw) / ld.seconds, ld.seconds);
+    std::printf("libdeflate inflate, 1 thread: %8.1f MiB/s raw (%.2f s, %.2f s CPU)\n", mib(raw) / ld.seconds, ld.seconds,
+                ld.cpu);
     inflateSeconds = ld.seconds;
     inflateName = "libdeflate";
 #endif
@@ -90,21 +93,21 @@ int main(int argc, char** argv) {
         leveldb::ReadOptions ro;  // as a trim's scan reads: no checksums, cache filled
         ro.decompress_allocator = &allocator;
         uint64_t keys = 0, bytes = 0;
-        const double t0 = now();
+        const double t0 = now(), c0 = cpuSeconds();
         std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             ++keys;
             bytes += it->key().size() + it->value().size();
         }
-        const double secs = now() - t0;
+        const double secs = now() - t0, cpu = cpuSeconds() - c0;
         if (!it->status().ok()) {
             std::fprintf(stderr, "iteration: %s\n", it->status().ToString().c_str());
             return 1;
         }
         std::printf("iteration pass %d: %llu keys, %.1f MiB keys+values in %.2f s: %.1f MiB/s, %.0f keys/s, "
-                    "%.1f MiB/s of raw blocks = %.0f%% of %s inflate\n",
+                    "%.1f MiB/s of raw blocks = %.0f%% of %s inflate (%.2f s CPU)\n",
                     pass, (unsigned long long)keys, mib(double(bytes)), secs, mib(double(bytes)) / secs,
-                    double(keys) / secs, mib(raw) / secs, 100.0 * inflateSeconds / secs, inflateName);
+                    double(keys) / secs, mib(raw) / secs, 100.0 * inflateSeconds / secs, inflateName, cpu);
     }
     db.reset();
     std::printf("peak memory %.0f MiB\n", maxRssMiB());

@@ -388,7 +388,9 @@ Iterator* DBImpl::NewIterator(const ReadOptions& options) {
     const SequenceNumber seq = options.snapshot ? static_cast<const SnapshotImpl*>(options.snapshot)->sequence
                                                 : versions_->LastSequence();
     std::vector<std::unique_ptr<Iterator>> children;
-    children.emplace_back(NewMemTableIterator(mem_));
+    // Later writes are newer than this view, so an empty memtable has nothing to
+    // add; leaving it out lets a single-level database skip the merge entirely.
+    if (!mem_->Empty()) children.emplace_back(NewMemTableIterator(mem_));
     std::shared_ptr<const Version> v = versions_->current();
     v->AddIterators(options, table_cache_.get(), &children);
     return NewDBIterator(std::unique_ptr<Iterator>(NewMergingIterator(std::move(children))), seq, std::move(v));

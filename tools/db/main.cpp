@@ -39,7 +39,10 @@ bool looksLikeDatabase(const std::string& dir) {
         return false;
     }
     if (!platform::fileExists(dir + "/CURRENT")) {
-        std::fprintf(stderr, "%s: %s is not a database: it has no CURRENT file\n", kProgram, dir.c_str());
+        // A world folder is the usual slip: its database lives in db/.
+        const bool world = platform::fileExists(dir + "/db/CURRENT");
+        std::fprintf(stderr, "%s: %s is not a database: it has no CURRENT file%s%s\n", kProgram, dir.c_str(),
+                     world ? "; did you mean " : "", world ? (dir + "/db").c_str() : "");
         return false;
     }
     return true;

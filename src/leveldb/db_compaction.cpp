@@ -1,7 +1,6 @@
 // Compaction: merging tables into fewer, non-overlapping ones at a deeper level
 // while dropping versions no reader can see any more.
 #include <algorithm>
-#include <atomic>
 #include <cinttypes>
 #include <thread>
 
@@ -102,10 +101,6 @@ void DBImpl::SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, st
         ranges->push_back(next);
     }
 }
-
-struct DBImpl::CompactionOutput {
-    FileMetaData meta;
-};
 
 Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
     std::lock_guard<std::mutex> lock(mu_);

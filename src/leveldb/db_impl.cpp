@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <thread>

@@ -42,7 +42,6 @@ public:
 
 private:
     friend class DB;
-    struct CompactionOutput;
     using Inputs = std::vector<std::pair<int, FilePtr>>;
 
     Status Recover();

@@ -55,7 +55,10 @@ DBImpl::DBImpl(const Options& options, const std::string& dbname) : options_(opt
         owned_cache_.reset(NewLRUCache(kDefaultBlockCacheBytes));
         options_.block_cache = owned_cache_.get();
     }
-    table_cache_ = std::make_unique<TableCache>(dbname_, &options_, static_cast<size_t>(options_.max_open_files - 10));
+    // Each open table holds a file descriptor; staying well below the usual limit
+    // of 1024 leaves room for the rest of the program even on huge worlds.
+    const size_t open_tables = std::min<size_t>(static_cast<size_t>(options_.max_open_files - 10), 500);
+    table_cache_ = std::make_unique<TableCache>(dbname_, &options_, open_tables);
     versions_ = std::make_unique<VersionSet>(dbname_, &options_, table_cache_.get());
     mem_ = std::make_shared<MemTable>();
 }

@@ -2,6 +2,7 @@
 // compaction, read-only opening, locking and damaged metadata.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -692,4 +693,35 @@ TEST(Database, RealWorldsKeepTheirContentThroughRecoveryAndCompaction) {
         EXPECT_EQ(Scan(db.get()), live);
     }
     EXPECT_GT(seen, 0);
+}
+
+// A compaction that meets a damaged block must fail before it replaces
+// anything: no input table may be deleted and the manifest must not move on.
+TEST(Database, CompactionOverADamagedTableChangesNothing) {
+    TempDir dir;
+    {
+        auto db = Open(dir.path(), Creating(64 * 1024));
+        for (int i = 0; i < 3000; ++i) ASSERT_TRUE(db->Put(WriteOptions(), Key(i), Value(i)).ok());
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    }
+    auto tables = FilesOfType(dir.path(), leveldb::FileType::Table);
+    ASSERT_FALSE(tables.empty());
+    std::sort(tables.begin(), tables.end());
+    std::string bytes = ReadFile(tables[0]);
+    bytes[100] ^= 0x10;  // inside the first data block
+    WriteFile(tables[0], bytes);
+
+    auto db = Open(dir.path());
+    ASSERT_TRUE(db->Delete(WriteOptions(), Key(2000)).ok());
+    const auto before = FolderBytes(dir.path());
+    const Status s = db->CompactRange(nullptr, nullptr);
+    EXPECT_TRUE(s.IsCorruption()) << s.ToString();
+    auto after = FolderBytes(dir.path());
+    for (const auto& t : tables) EXPECT_EQ(after.count(fs::path(t).filename().string()), 1u) << t;
+    EXPECT_EQ(after.at("CURRENT"), before.at("CURRENT"));
+    // The database stays usable, and what the damage does not touch still reads.
+    std::string v;
+    EXPECT_TRUE(db->Get(ReadOptions(), Key(2999), &v).ok());
+    EXPECT_TRUE(db->Get(ReadOptions(), Key(2000), &v).IsNotFound());
+    EXPECT_TRUE(db->Put(WriteOptions(), "after", "ok").ok());
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -119,7 +120,9 @@ uint32_t crc32c(const char* data, size_t n, uint32_t init) {
 }
 
 bool readFile(const std::string& path, std::string* contents, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
+    // Paths are UTF-8; going through a path object keeps non-ASCII folder names
+    // working on Windows, where a narrow name would be read in the ANSI code page.
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) { *error = "cannot open " + path; return false; }
     std::ostringstream ss;
     ss << in.rdbuf();
@@ -186,8 +189,8 @@ std::string tablePath(const std::string& dbdir, uint64_t number) {
     char name[32];
     std::snprintf(name, sizeof name, "%06llu", static_cast<unsigned long long>(number));
     std::string ldb = dbdir + "/" + name + ".ldb";
-    std::ifstream probe(ldb, std::ios::binary);
-    if (probe) return ldb;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::u8path(ldb), ec)) return ldb;
     return dbdir + "/" + name + ".sst";
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/prune_run.h"
 #include "layout.h"
@@ -16,6 +17,14 @@
 #include "leveldb/iterator.h"
 #include "platform/platform.h"
 #include "sha1.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <filesystem>
+#endif
 
 namespace {
 
@@ -180,11 +189,32 @@ int compact(const std::string& dir) {
     return 0;
 }
 
+#ifdef _WIN32
+// Folder names may hold characters the ANSI code page cannot spell, so the
+// arguments are taken from the wide command line and turned into UTF-8.
+std::vector<std::string> arguments(int argc, char** argv) {
+    int n = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!wide) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back(std::filesystem::path(wide[i]).u8string());
+    LocalFree(wide);
+    return out;
+}
+#else
+std::vector<std::string> arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return usage();
-    const std::string command = argv[1], dir = argv[2];
+#ifdef _WIN32
+    // Dumps are compared byte for byte with ones made elsewhere: no CRLF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const std::vector<std::string> args = arguments(argc, argv);
+    if (args.size() != 3) return usage();
+    const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact") return usage();
     if (!looksLikeDatabase(dir)) return 1;
     if (command == "dump") return dump(dir);

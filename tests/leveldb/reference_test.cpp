@@ -8,6 +8,7 @@
 
 #include "gen.h"
 #include "helpers.h"
+#include "plain_reader.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 #include "sha1.h"
@@ -67,6 +68,13 @@ TEST_P(ReferenceShape, WeSeeWhatItWrote) {
     std::vector<std::string> probes;
     splitReference(ref.out, &refDump, &probes);
     const auto before = fileDigests(dir);
+    {
+        // The plain reader vouches for worlds the system LevelDB cannot read, so
+        // it must agree with it wherever it can.
+        std::string plain, error;
+        ASSERT_TRUE(plainDump(dir, &plain, &error)) << error;
+        EXPECT_EQ(plain, refDump) << "the plain reader disagrees with the system LevelDB";
+    }
     {
         TestOptions o(true, true);
         auto db = openDb(dir, o.options);

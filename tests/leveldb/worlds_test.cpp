@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "helpers.h"
+#include "plain_reader.h"
 
 using namespace testutil;
 namespace fs = std::filesystem;
@@ -57,6 +58,11 @@ TEST_P(World, DumpTouchesNothingAndCompactionKeepsEveryRecord) {
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     ASSERT_FALSE(dump.out.empty());
     expectStrictlyIncreasingKeys(dump.out);
+    // A second opinion from a reader that shares no code with the engine: the
+    // tables merged with the unflushed logs, newest sequence first.
+    std::string plain, error;
+    ASSERT_TRUE(plainDump(db, &plain, &error)) << error;
+    EXPECT_EQ(plain, dump.out) << "the engine and the plain reader disagree";
     RunResult stats = run({dbTool(), "stats", db});
     ASSERT_EQ(stats.exitCode, 0) << stats.err;
     EXPECT_NE(stats.out.find("compression id"), std::string::npos) << stats.out;
@@ -69,6 +75,8 @@ TEST_P(World, DumpTouchesNothingAndCompactionKeepsEveryRecord) {
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(after.out, dump.out) << "compaction changed the live records";
     EXPECT_LE(treeBytes(db), bytesBefore) << "compaction made the database larger";
+    ASSERT_TRUE(plainDump(db, &plain, &error)) << error;
+    EXPECT_EQ(plain, dump.out) << "the compacted tables say something else to the plain reader";
 
     // A normal reopen after the tool has closed it still sees the same records.
     TestOptions o;

@@ -60,7 +60,8 @@ bool slice(const char** p, const char* end, std::string* s) {
     return true;
 }
 
-// Splits a log-format file into logical records. Stops quietly at a torn tail.
+}  // namespace
+
 bool logRecords(const std::string& file, std::vector<std::string>* records, std::string* error) {
     const size_t kBlock = 32768;
     std::string pending;
@@ -110,8 +111,6 @@ bool logRecords(const std::string& file, std::vector<std::string>* records, std:
     }
     return true;
 }
-
-}  // namespace
 
 uint32_t crc32c(const char* data, size_t n, uint32_t init) {
     uint32_t c = ~init;
@@ -258,7 +257,7 @@ bool loadBlock(const std::string& file, BlockKind kind, uint64_t off, uint64_t s
 
 // Calls fn(key, value) for each entry of a raw block.
 template <typename Fn>
-bool blockEntries(const std::string& block, Fn fn, std::string* error) {
+bool forEachEntry(const std::string& block, Fn fn, std::string* error) {
     if (block.size() < 4) { *error = "block too short"; return false; }
     uint32_t restarts = fixed32(block.data() + block.size() - 4);
     if (restarts > (block.size() - 4) / 4) { *error = "bad restart count"; return false; }
@@ -298,7 +297,7 @@ bool walkTable(const std::string& file, std::vector<BlockInfo>* blocks, std::str
     std::string meta, index;
     if (!loadBlock(file, BlockKind::Meta, metaOff, metaSize, blocks, &meta, error)) return false;
     if (!loadBlock(file, BlockKind::Index, indexOff, indexSize, blocks, &index, error)) return false;
-    bool ok = blockEntries(meta, [&](const std::string& key, const std::string& value) {
+    bool ok = forEachEntry(meta, [&](const std::string& key, const std::string& value) {
         const char* q = value.data();
         uint64_t off, size;
         if (!readHandle(&q, value.data() + value.size(), &off, &size)) { *error = "bad metaindex handle"; return false; }
@@ -307,11 +306,20 @@ bool walkTable(const std::string& file, std::vector<BlockInfo>* blocks, std::str
         return true;
     }, error);
     if (!ok) return false;
-    return blockEntries(index, [&](const std::string&, const std::string& value) {
+    return forEachEntry(index, [&](const std::string&, const std::string& value) {
         const char* q = value.data();
         uint64_t off, size;
         if (!readHandle(&q, value.data() + value.size(), &off, &size)) { *error = "bad index handle"; return false; }
         return loadBlock(file, BlockKind::Data, off, size, blocks, nullptr, error);
+    }, error);
+}
+
+bool blockEntries(const std::string& block, std::vector<std::pair<std::string, std::string>>* entries,
+                  std::string* error) {
+    entries->clear();
+    return forEachEntry(block, [&](const std::string& key, const std::string& value) {
+        entries->emplace_back(key, value);
+        return true;
     }, error);
 }
 

@@ -4,6 +4,7 @@
 // and benchmarks use it to look beneath the engine's API without trusting it.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tooling {
@@ -40,6 +41,14 @@ struct BlockInfo {
 // Lists every block of a table held in memory (footer, index, metaindex, filter and
 // data blocks), checking block checksums. Fails with a message on damage.
 bool walkTable(const std::string& contents, std::vector<BlockInfo>* blocks, std::string* error);
+
+// The key/value entries of a raw block, keys with their shared prefixes restored.
+bool blockEntries(const std::string& block, std::vector<std::pair<std::string, std::string>>* entries,
+                  std::string* error);
+
+// The logical records of a log-format file (logs and manifests). A torn tail ends
+// the file quietly; a checksum or framing error fails with a message.
+bool logRecords(const std::string& file, std::vector<std::string>* records, std::string* error);
 
 // Turns stored block bytes into raw block bytes for ids 0, 1, 2 and 4.
 bool decompressBlock(uint8_t compression, const char* data, size_t n, std::string* out, std::string* error);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "helpers.h"
+#include "plain_reader.h"
 #include "ops.h"
 
 using namespace testutil;
@@ -57,6 +58,12 @@ TEST(CrashSafety, EveryAcknowledgedSyncedBatchSurvivesSigkill) {
         for (uint64_t i = done; i < acked; ++i) ops::apply(&upTo, ops::batch(seed, i, ops::kCrashMaxValue));
         ops::State withNext = upTo;
         ops::apply(&withNext, ops::batch(seed, acked, ops::kCrashMaxValue));
+
+        // The files as the kill left them, read without the engine's recovery.
+        std::string plain, error;
+        ASSERT_TRUE(plainDump(dir, &plain, &error)) << error;
+        EXPECT_TRUE(plain == ops::dump(upTo) || plain == ops::dump(withNext))
+            << "the files on disk hold something other than the acknowledged batches";
 
         TestOptions o;
         leveldb::Status s;

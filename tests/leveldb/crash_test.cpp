@@ -24,7 +24,7 @@ uint64_t crashSeed() {
 
 TEST(CrashSafety, EveryAcknowledgedSyncedBatchSurvivesSigkill) {
     const uint64_t seed = crashSeed();
-    const int kRounds = 24;
+    const int kRounds = 32;
     // Replay a failure with TESSELLON_CRASH_SEED=<seed>.
     SCOPED_TRACE("crash seed " + std::to_string(seed));
     TempDir tmp;

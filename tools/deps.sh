@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
   zlib1g-dev libdeflate-dev libsnappy-dev
   libgtest-dev
   libleveldb-dev python3-plyvel   # reference LevelDB, used by tests only

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/world_keys.h"
+#include "leveldb/compressor.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/env.h"
@@ -103,9 +104,20 @@ std::string formatElapsed(int64_t elapsedMs) {
     return os.str();
 }
 
+// A whole-database pass: no checksum work beyond what the engine must do, blocks
+// kept in the cache for the steps that follow, buffers reused across blocks.
+static leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = false;
+    ro.fill_cache = true;
+    ro.decompress_allocator = allocator;
+    return ro;
+}
+
 int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
     r.label("[1/6] Calculating Database Size...");
-    leveldb::Iterator* it = db->NewIterator(leveldb::ReadOptions());
+    leveldb::DecompressAllocator allocator;  // must outlive the iterator
+    leveldb::Iterator* it = db->NewIterator(scanReadOptions(&allocator));
     r.format("Scanning...");
     r.progress(100);
     DotAnimation dots;
@@ -173,7 +185,8 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     std::vector<std::string> deleteList;
     leveldb::Status scanStatus;
     {
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
         ProgressRule rule(r);
         uint64_t i = 0;
         for (it->SeekToFirst(); it->Valid(); it->Next(), ++i) {
@@ -189,35 +202,22 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     actorIndex[info.actorId] = ActorEntry{std::string(key), it->value().size()};
                     break;
                 case KeyKind::Digest:
-                    ++stats.digestsFound;
-                    if (observer) {
-                        const leveldb::Slice v = it->value();
-                        observer->record(info, key, std::string_view(v.data(), v.size()),
-                                         isRemoved(bounds, info.dim, info.x, info.z));
-                    }
-                    if (isRemoved(bounds, info.dim, info.x, info.z)) {
+                case KeyKind::Chunk: {
+                    const bool digest = info.kind == KeyKind::Digest;
+                    ++(digest ? stats.digestsFound : stats.chunksFound);
+                    const leveldb::Slice v = it->value();
+                    const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
+                    if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                    if (removed) {
                         deleteList.emplace_back(key);
-                        stats.bytesToDelete += key.size() + it->value().size();
-                        ++stats.digestsOutside;
-                    } else {
-                        const leveldb::Slice v = it->value();
+                        stats.bytesToDelete += key.size() + v.size();
+                        ++(digest ? stats.digestsOutside : stats.chunksOutside);
+                    } else if (digest) {
                         for (size_t off = 0; off + 8 <= v.size(); off += 8)
                             digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
                     }
                     break;
-                case KeyKind::Chunk:
-                    ++stats.chunksFound;
-                    if (observer) {
-                        const leveldb::Slice v = it->value();
-                        observer->record(info, key, std::string_view(v.data(), v.size()),
-                                         isRemoved(bounds, info.dim, info.x, info.z));
-                    }
-                    if (isRemoved(bounds, info.dim, info.x, info.z)) {
-                        deleteList.emplace_back(key);
-                        stats.bytesToDelete += key.size() + it->value().size();
-                        ++stats.chunksOutside;
-                    }
-                    break;
+                }
             }
         }
         scanStatus = it->status();

@@ -8,22 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "splitmix.h"
+
 namespace benchrec {
 
-class Rng {
-public:
-    explicit Rng(uint64_t seed) : s_(seed) {}
-    uint64_t next() {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    uint64_t below(uint64_t n) { return n ? next() % n : 0; }
-
-private:
-    uint64_t s_;
-};
+using Rng = SplitMix64;
 
 inline void le32(std::string* s, uint32_t v) {
     for (int i = 0; i < 4; ++i) s->push_back(char(v >> (8 * i)));

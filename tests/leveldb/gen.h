@@ -5,24 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "splitmix.h"
+
 namespace gen {
 
-// splitmix64: small, fast and the same on every platform.
-class Rng {
-public:
-    explicit Rng(uint64_t seed) : s_(seed) {}
-    uint64_t next() {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    uint64_t below(uint64_t n) { return n ? next() % n : 0; }
-    bool chance(int percent) { return below(100) < uint64_t(percent); }
-
-private:
-    uint64_t s_;
-};
+using Rng = SplitMix64;
 
 inline void putLE32(std::string* s, int32_t v) {
     uint32_t u = uint32_t(v);

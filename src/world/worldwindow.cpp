@@ -70,21 +70,21 @@ void worldWindow::onMenuActionTriggered() {
     auto* action = qobject_cast<QAction*>(sender());
     if (!action) return;
     const QString name = action->objectName();
+    // Both confirmations are Yes/No questions with no default button, so a stray
+    // Enter never leaves the window.
+    auto confirmed = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::NoButton) == QMessageBox::Yes;
+    };
     if (name == QLatin1String("actionOpen")) {
-        const auto answer = QMessageBox::question(
-            this, QStringLiteral("Confirm Close Window"),
-            QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer == QMessageBox::Yes) {
+        if (confirmed(QStringLiteral("Confirm Close Window"),
+                      QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
-        const auto answer = QMessageBox::question(
-            this, QStringLiteral("Confirm Exit"),
-            QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-        if (answer == QMessageBox::Yes) {
+        if (confirmed(QStringLiteral("Confirm Exit"),
+                      QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"))) {
             emit exitAll();
             close();
         }

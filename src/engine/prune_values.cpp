@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-int64_t blockToChunk(int64_t block) { return block / 16; }  // C++ division truncates toward zero
+int64_t blockToChunk(int64_t block) {
+    // C++ division truncates toward zero; the chunk of block -1 is -1, not 0.
+    const int64_t q = block / 16;
+    return (block % 16 != 0 && block < 0) ? q - 1 : q;
+}
 
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2) {
     dimensionValues d;
     d.trim = trim;
     d.chunkX1 = blockToChunk(std::min(x1, x2));
-    d.chunkX2 = blockToChunk(std::max(x1, x2));
+    d.chunkX2 = blockToChunk(std::max(x1, x2)) + 1;  // the chunk of the last block typed stays
     d.chunkZ1 = blockToChunk(std::min(z1, z2));
-    d.chunkZ2 = blockToChunk(std::max(z1, z2));
+    d.chunkZ2 = blockToChunk(std::max(z1, z2)) + 1;
     return d;
 }
 

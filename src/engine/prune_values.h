@@ -6,7 +6,7 @@
 struct dimensionValues {
     bool trim = false;
     int64_t chunkX1 = 0;  // smallest chunk X kept
-    int64_t chunkX2 = 0;  // chunk X bound, exclusive
+    int64_t chunkX2 = 0;  // chunk X bound, exclusive: the last chunk kept is chunkX2 - 1
     int64_t chunkZ1 = 0;
     int64_t chunkZ2 = 0;
 };
@@ -19,11 +19,13 @@ struct pruneValues {
     dimensionValues end;        // dimension 2
 };
 
-// Block coordinate to chunk coordinate: division by 16 rounding toward zero, so
-// blocks -15..15 all land in chunk 0.
+// Block coordinate to the chunk that holds it: floor(block / 16), so blocks
+// -16..-1 are chunk -1 and 0..15 chunk 0.
 int64_t blockToChunk(int64_t block);
 
 // Orders the two block values of each axis and converts them to chunk bounds.
+// Both typed blocks are kept: the safe area is every chunk that holds at least
+// one block of the range, so chunkX2 is the chunk of the larger X plus one.
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2);
 
 // One dimension's bounds as the scan compares them: 32-bit, saturated rather than

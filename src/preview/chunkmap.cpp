@@ -418,10 +418,9 @@ void chunkMapWidget::mouseReleaseEvent(QMouseEvent* event) {
         const qint64 x0 = std::min(drawStart_.x(), drawEnd_.x()), x1 = std::max(drawStart_.x(), drawEnd_.x());
         const qint64 z0 = std::min(drawStart_.y(), drawEnd_.y()), z1 = std::max(drawStart_.y(), drawEnd_.y());
         drag_ = drag::None;
-        // Block 16c lies in chunk c whichever way division rounds, so these values
-        // turn back into exactly the chunks drawn; the far bound is exclusive,
-        // hence the chunk past the last one touched.
-        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16, z0 * 16, (z1 + 1) * 16);
+        // The first and last blocks of the chunks drawn: typed back into the form
+        // they keep exactly those chunks.
+        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16 - 1, z0 * 16, (z1 + 1) * 16 - 1);
     }
     drag_ = drag::None;
     setCursor(Qt::OpenHandCursor);

@@ -20,7 +20,7 @@ struct RunResult {
 pruneValues request(const fs::path& world) {
     pruneValues v;
     v.worldDir = world.generic_string();
-    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);
+    v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
     return v;
 }
 
@@ -69,7 +69,7 @@ TEST(PruneScan, UnlistedEntitiesGoWhicheverDimensionIsSelected) {
     RunResult r = trim(records, [](const fs::path& w) {
         pruneValues v;
         v.worldDir = w.generic_string();
-        v.nether = dimensionFromBlocks(true, 0, 32, 0, 32);
+        v.nether = dimensionFromBlocks(true, 0, 31, 0, 31);
         return v;
     });
     const KeyValues expected = {
@@ -123,7 +123,7 @@ TEST(PruneScan, UnknownKeysOfChunkLengthsSurviveATinyOverworldTrim) {
     RunResult r = trim(records, [](const fs::path& w) {
         pruneValues v;
         v.worldDir = w.generic_string();
-        v.overworld = dimensionFromBlocks(true, 0, 16, 0, 16);  // one chunk
+        v.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);  // one chunk
         return v;
     });
     KeyValues expected = records;

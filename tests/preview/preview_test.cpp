@@ -222,15 +222,15 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
     QTest::mouseRelease(map, Qt::LeftButton, Qt::ShiftModifier, to);
 
-    // Chunks -3..3 and -2..2 kept: the far bounds are the first chunks outside.
+    // Chunks -3..3 and -2..2 kept: the fields take their first and last blocks.
     const char* const names[4] = {"overworldX1", "overworldX2", "overworldZ1", "overworldZ2"};
-    const QStringList expected{"-48", "64", "-32", "48"};
+    const QStringList expected{"-48", "63", "-32", "47"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w.findChild<QLineEdit*>(QLatin1String(names[i]))->text(), expected[i]);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldCoords"))->text(), QStringLiteral("Chunks (-3,-2 to 4,3)"));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldXCoords"))->text(), QStringLiteral("-48 to 64"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldCoords"))->text(), QStringLiteral("Chunks (-3,-2 to 3,2)"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldXCoords"))->text(), QStringLiteral("-48 to 63"));
     const dimensionBounds stored = readDimensionSettings(QStringLiteral("Overworld"));
-    QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 64, -32, 48}));
+    QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 63, -32, 47}));
     // The map now shows the new area, exactly as the trim will apply it.
     const DimensionBounds b = map->safeArea();
     QCOMPARE(QVector<int>({b.chunkX1, b.chunkX2, b.chunkZ1, b.chunkZ2}), QVector<int>({-3, 4, -2, 3}));
@@ -381,8 +381,8 @@ void previewTest::countsByDimension() {
     }
     pruneValues v;
     v.worldDir = world.toStdString();
-    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);  // chunks 0 and 1 kept
-    v.nether = dimensionFromBlocks(true, 0, 16, 0, 16);     // chunk 0 kept
+    v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);  // chunks 0 and 1 kept
+    v.nether = dimensionFromBlocks(true, 0, 15, 0, 15);     // chunk 0 kept
     std::atomic<bool> cancel{false};
     NullReporter quiet;
     const previewResult r = scanWorldPreview(v, cancel, quiet);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/prune_values.h"
-#include "preview/previewscan.h"
+#include "engine/previewscan.h"
 
 class chunkMapWidget : public QWidget {
     Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "engine/prune_values.h"
 #include "preview/chunkmap.h"
-#include "preview/previewscan.h"
+#include "engine/previewscan.h"
 
 class QLabel;
 class QProgressBar;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../common/rounding_cases.h"
 #include "engine_test_util.h"
 
 // The trimmer is run through a POSIX shell; these tests are for POSIX hosts.
@@ -125,11 +126,11 @@ TEST(TrimCli, DryRunThenRealRun) {
     EXPECT_EQ(snapshotFiles(world), before);
 
     const fs::path logFile = dir.path() / "trim.log";
-    // Blocks are ordered and divided toward zero: 15,15 to -15,-15 is chunk 0 only,
-    // and an empty safe area; 16 gives chunk 1.
+    // Blocks are ordered and every chunk holding one of them stays: -15 lies in
+    // chunk -1 and 16 in chunk 1.
     const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()}, dir);
     EXPECT_EQ(real.code, 0) << real.out << real.err;
-    EXPECT_NE(real.out.find(" |- Chunk Coordinates: 0,0 to 1,1"), std::string::npos) << real.out;
+    EXPECT_NE(real.out.find(" |- Chunk Coordinates: -1,-1 to 1,1"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
     std::ifstream lf(logFile);
     std::stringstream logText;
@@ -139,6 +140,24 @@ TEST(TrimCli, DryRunThenRealRun) {
     expected.erase(chunkKey(40, 0, 0, 0x2c));
     expected.erase(actorKey(2));
     EXPECT_EQ(readWorld(world), expected);
+}
+
+TEST(TrimCli, RoundsTypedBlocksOutward) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    for (const RoundingCase& c : kRoundingCases) {
+        const std::string from = std::to_string(c.from), to = std::to_string(c.to);
+        const Outcome o = run({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"}, dir);
+        EXPECT_EQ(o.code, 0) << c.what << o.err;
+        const std::string fb = std::to_string(c.firstBlock), lb = std::to_string(c.lastBlock);
+        const std::string fc = std::to_string(c.firstChunk), lc = std::to_string(c.lastChunk);
+        EXPECT_NE(o.out.find(" |- Block Coordinates: " + fb + "," + fb + " to " + lb + "," + lb + "\n"), std::string::npos)
+            << c.what << "\n" << o.out;
+        EXPECT_NE(o.out.find(" |- Chunk Coordinates: " + fc + "," + fc + " to " + lc + "," + lc + "\n"), std::string::npos)
+            << c.what << "\n" << o.out;
+    }
 }
 
 TEST(TrimCli, BackupComesFirst) {

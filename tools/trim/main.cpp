@@ -31,6 +31,8 @@
 #include "engine/backup.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
+#include "engine/previewscan.h"
+#include "engine/trim_summary.h"
 #include "engine/world_locations.h"
 #include "platform/platform.h"
 
@@ -60,6 +62,7 @@ const char* const kUsage =
 struct Args {
     std::string world;
     std::optional<dimensionValues> dims[3];
+    bool unsetArea[3] = {false, false, false};  // all four coordinates given as 0
     bool optimize = false;
     bool backup = false;
     bool dryRun = false;
@@ -137,7 +140,17 @@ Args parseArgs(int argc, char** argv) {
         for (int d = 0; d < 3; ++d) {
             if (arg != names[d]) continue;
             if (a.dims[d]) throw UsageError{arg + " is given twice"};
-            a.dims[d] = parseArea(arg, value());
+            const std::string area = value();
+            a.dims[d] = parseArea(arg, area);
+            int64_t v = 0;
+            bool zeros = true;
+            for (size_t start = 0;;) {
+                const size_t comma = area.find(',', start);
+                zeros = zeros && parseInt64(area.substr(start, comma - start), &v) && v == 0;
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            a.unsetArea[d] = zeros;
             matched = true;
         }
         if (matched) continue;
@@ -414,7 +427,22 @@ int main(int argc, char** argv) {
         if (args.dims[2]) values.end = *args.dims[2];
         RunOptions options;
         options.dryRun = args.dryRun;
+        previewResult plan;
+        plan.anySelected = anyDimensionSelected(values);
+        trimPlanObserver observer(plan);
+        if (args.dryRun) options.observer = &observer;
         const RunStatus status = runPrune(values, reporter, options);
+        if (args.dryRun && status == RunStatus::Completed) {
+            // The same summary the window shows before a trim, after the log.
+            finishPlan(plan);
+            std::string name;
+            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
+                name = args.world.substr(args.world.rfind('/') + 1);
+            reporter.log("");
+            reporter.log("-> Summary of what a trim would delete:");
+            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+                reporter.log(" |- " + line);
+        }
         reporter.clearProgress();
         switch (status) {
             case RunStatus::Completed: return kExitOk;

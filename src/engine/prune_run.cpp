@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <exception>
 #include <future>
 #include <map>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/world_keys.h"
-#include "leveldb/compressor.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/env.h"
@@ -91,6 +92,33 @@ const std::string& DotAnimation::next() {
     static const std::string dots[5] = {".", "..", "...", "....", "....."};
     index_ = (index_ + 1) % 5;
     return dots[index_];
+}
+
+uint64_t databaseBytes(const std::string& dbDir) {
+    std::error_code ec;
+    uint64_t total = 0;
+    for (std::filesystem::directory_iterator it(std::filesystem::u8path(dbDir), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const uintmax_t size = it->file_size(fileError);
+        if (!fileError) total += size;
+    }
+    return total;
+}
+
+std::string formatSize(uint64_t bytes) {
+    const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    double v = double(bytes);
+    int u = 0;
+    while (v >= 1024 && u < 4) {
+        v /= 1024;
+        ++u;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, v < 10 ? "%.2f %s" : v < 100 ? "%.1f %s" : "%.0f %s", v, units[u]);
+    return text;
 }
 
 std::string formatElapsed(int64_t elapsedMs) {
@@ -290,7 +318,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             for (; off + 8 <= value.size(); off += 8)
                 if (readActorIdBE(value.data() + off) != id) kept.append(value, off, 8);
             kept.append(value, off, std::string::npos);  // a ragged tail is not ours to judge
-            if (!dryRun) db->Put(leveldb::WriteOptions(), digestKey, kept);
+            if (!dryRun) {
+                stats.wrote = true;
+                db->Put(leveldb::WriteOptions(), digestKey, kept);
+            }
         }
         if (stats.lostDigestValues < 1)
             r.log(" |- No lost entity digest values found.");
@@ -332,6 +363,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         } else {
             leveldb::WriteOptions wo;
             wo.sync = true;
+            stats.wrote = true;
             if (db->Write(wo, &batch).ok()) {
                 stats.deleted = true;
                 r.log(" |- Deleted " + chunkLine);
@@ -348,6 +380,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     uint64_t portalsRemoved = 0;
     if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
     stats.portalRecordsRemoved = portalsRemoved;
+    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
     if (statsOut) *statsOut = stats;
     return ok;
 }
@@ -391,8 +424,12 @@ bool runOptimize(leveldb::DB* db, Reporter& r) {
     return done.get() == 100;
 }
 
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* stats) {
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* statsOut) {
     const auto start = std::chrono::steady_clock::now();
+    PruneStats localStats;
+    PruneStats* const stats = statsOut ? statsOut : &localStats;
+    const std::string dbDir = values.worldDir + "/db";
+    const uint64_t bytesBefore = databaseBytes(dbDir);
     RunStatus status = RunStatus::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
@@ -403,7 +440,7 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         options = std::make_unique<WorldOptions>(runOptions.dryRun);
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
-        const leveldb::Status opened = leveldb::DB::Open(options->options, values.worldDir + "/db", &db);
+        const leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
         if (opened.ok()) {
             r.log(" |- Source World database opened successfully");
         } else {
@@ -411,6 +448,8 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             r.log(" |- Opening Source World : " + name + " failed.");
             r.log(" |- " + opened.ToString());
             status = RunStatus::OpenFailed;
+            stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
+                                              : "The world's database could not be opened (" + opened.ToString() + ").";
         }
         if (db && anyDimensionSelected(values)) {
             const PruneBounds bounds = narrowBounds(values);
@@ -421,13 +460,17 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             for (int d = 0; d < 3; ++d) {
                 const DimensionBounds& b = bounds.dims[d];
                 if (!b.trim) continue;
-                // 64-bit products: a saturated bound times 16 must not wrap in the log.
-                auto blocks = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                // Both ends inclusive, as the user typed them: the first block of the
+                // first chunk kept to the last block of the last chunk kept. 64-bit,
+                // so a saturated bound times 16 never wraps in the log.
+                auto first = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
+                auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
                 r.log(headings[d]);
-                r.log(" |- Block Coordinates: " + blocks(b.chunkX1) + "," + blocks(b.chunkZ1) + " to " +
-                      blocks(b.chunkX2) + "," + blocks(b.chunkZ2));
+                r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
+                      last(b.chunkX2) + "," + last(b.chunkZ2));
                 r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
-                      " to " + std::to_string(b.chunkX2) + "," + std::to_string(b.chunkZ2));
+                      " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
             }
             r.log("");
             r.log("-> Calculating Database Size.");
@@ -441,7 +484,8 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                 r.log("");
                 r.log("-> Scanning database...");
                 r.log(" |- Please wait...");
-                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun))
+                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
+                                   runOptions.observer))
                     status = RunStatus::Failed;
             }
         }
@@ -453,8 +497,20 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             } else if (runOptions.dryRun) {
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
-            } else if (!runOptimize(db, r)) {
-                status = RunStatus::Failed;
+            } else {
+                r.log("");
+                r.log("-> Optimizing the database...");
+                r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
+                stats->wrote = true;
+                if (runOptimize(db, r)) {
+                    stats->optimized = true;
+                    r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
+                } else {
+                    status = RunStatus::Failed;
+                    stats->failure = anyDimensionSelected(values)
+                                         ? "Optimizing the database failed. The trim itself is complete."
+                                         : "Optimizing the database failed.";
+                }
             }
         }
     } catch (const std::exception& e) {
@@ -474,6 +530,10 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     }
     delete db;  // only what was opened
     options.reset();
+    if (status != RunStatus::Completed && stats->failure.empty())
+        stats->failure = "The trim stopped because of an error; the log says which.";
+    stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
+    stats->dbBytesAfter = databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
         const auto ms =

@@ -51,11 +51,26 @@ struct PruneStats {
     uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
     uint64_t bytesToDelete = 0;         // keys + values of the records deleted
     bool deleted = false;               // the batch of deletions was written
+    bool optimized = false;             // the compaction ran to its end
+    bool wrote = false;                 // a write to the database was started: it may have changed
+    std::string failure;                // why the run failed, in one line for the user
+    uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
+    uint64_t dbBytesAfter = 0;          // and after it closed it
 };
+
+// The bytes of the regular files in a database folder; 0 when it cannot be read.
+uint64_t databaseBytes(const std::string& dbDir);
+
+// 74776576 -> "71.3 MB".
+std::string formatSize(uint64_t bytes);
+
+class PruneObserver;
 
 struct RunOptions {
     // Open read-only, scan, log the same counts and change no file.
     bool dryRun = false;
+    // Follows the scan record by record (a dry run's summary by dimension).
+    PruneObserver* observer = nullptr;
 };
 
 // The whole run. Never throws: an error becomes a log line, the database is

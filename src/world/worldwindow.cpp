@@ -4,6 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +17,8 @@
 #include <QStatusBar>
 
 #include "app/constants.h"
+#include "engine/previewscan.h"
+#include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "world/trimsettings.h"
@@ -102,7 +110,13 @@ void worldWindow::actionAbout() {
     QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
 }
 
-void worldWindow::pruneWindowClosed() {}
+void worldWindow::pruneWindowClosed() {
+    // Back to the form, so another trim (or another world) needs no restart.
+    setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
 
 dimensionBounds worldWindow::readDimensionFields(int dimension) const {
     const QLineEdit* const fields[3][4] = {
@@ -147,7 +161,7 @@ void worldWindow::showDimensionBounds(dimensionBounds b) {
     w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
     w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
     w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
-                      QStringLiteral(" to ") + number(b.chunkX2) + QStringLiteral(",") + number(b.chunkZ2) +
+                      QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
                       QStringLiteral(")"));
 }
 
@@ -156,16 +170,18 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     const QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile);
     setWindowTitle(appTitle + QStringLiteral(" - ") + name);
 
+    // This world's own values; a world never trimmed starts from the values last
+    // typed anywhere, but never with another world's dimensions ticked.
     for (int dim = 0; dim < 3; ++dim) {
-        dimensionBounds d = readDimensionSettings(QString::fromLatin1(sectionNames[dim]));
+        dimensionBounds d = readWorldDimensionSettings(worldDir, QString::fromLatin1(sectionNames[dim]));
         d.dimension = dim;
         showDimensionBounds(computeDimensionBounds(d));
     }
 
-    const QString optimize = readSettingText(QStringLiteral("Options"), QStringLiteral("optimize"));
-    const QString overworld = readSettingText(QStringLiteral("Overworld"), QStringLiteral("trim"));
-    const QString nether = readSettingText(QStringLiteral("Nether"), QStringLiteral("trim"));
-    const QString end = readSettingText(QStringLiteral("End"), QStringLiteral("trim"));
+    const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), true);
+    const QString overworld = readWorldSettingText(worldDir, QStringLiteral("Overworld"), QStringLiteral("trim"), false);
+    const QString nether = readWorldSettingText(worldDir, QStringLiteral("Nether"), QStringLiteral("trim"), false);
+    const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
     const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
     ui.optimizeCheck->setChecked(optimize == yes);
     ui.overworldCheck->setChecked(overworld == yes);
@@ -185,7 +201,7 @@ void worldWindow::valueChanged() {
         entries.push_back({section, QStringLiteral("z2"), number(d.z2)});
     }
     // One replacement of the file per keystroke rather than twelve.
-    writeSettings(entries);
+    writeWorldSettings(worldDir, entries);
 }
 
 void worldWindow::pruneWorld() {
@@ -211,7 +227,7 @@ void worldWindow::pruneWorld() {
     }
     // Stored before the checks, so the aligned values are remembered even when
     // the trim is refused or cancelled.
-    writeSettings(entries);
+    writeWorldSettings(worldDir, entries);
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
@@ -227,15 +243,81 @@ void worldWindow::pruneWorld() {
             QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
+    } else if (!confirmTrim(values)) {
+        return;
     }
     loadPruneWorld(values);
 }
 
+bool worldWindow::confirmTrim(const pruneValues& values) {
+    // The same dry run the preview makes: the counts below are the ones the trim
+    // will log, read before anything is changed.
+    std::atomic<bool> cancel{false};
+    QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
+                             this);
+    progress.setWindowTitle(appTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
+    QFutureWatcher<previewResult> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<previewResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    watcher.setFuture(QtConcurrent::run([values, &cancel] {
+        NullReporter quiet;
+        return scanWorldPreview(values, cancel, quiet);
+    }));
+    loop.exec();
+    watcher.waitForFinished();
+    const previewResult plan = watcher.result();
+    progress.reset();
+    progress.hide();
+
+    switch (plan.status) {
+        case previewStatus::Ok:
+            break;
+        case previewStatus::Cancelled:
+            return false;
+        case previewStatus::InUse:
+            QMessageBox::warning(this, QStringLiteral("World in use"),
+                                 QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
+                                                "Nothing was changed."));
+            return false;
+        default:
+            QMessageBox::warning(this, QStringLiteral("World not readable"),
+                                 QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
+                                     .arg(QString::fromStdString(plan.error)));
+            return false;
+    }
+
+    bool unset[3];
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionBounds d = readDimensionFields(dim);
+        unset[dim] = d.x1 == 0 && d.x2 == 0 && d.z1 == 0 && d.z2 == 0;
+    }
+    QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile).trimmed();
+    if (name.isEmpty()) name = QFileInfo(worldDir).fileName();
+    const trimSummary summary = summarizeTrim(name.toStdString(), values, plan, unset);
+    QStringList lines;
+    for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+
+    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Confirm Trim"),
+                    QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
+                    this);
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    // Enter, Escape and closing the box all keep the world as it is.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void worldWindow::loadPruneWorld(pruneValues values) {
-    const bool backup = QMessageBox::question(this, QStringLiteral("Backup World?"),
-                                              QStringLiteral("Do you want to make a backup before starting?"),
-                                              QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::NoButton) == QMessageBox::Yes;
+    // Escape or closing the box means Cancel: only a plain "No" trims without a copy.
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Backup World?"), QStringLiteral("Do you want to make a backup before starting?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+    const bool backup = answer == QMessageBox::Yes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     auto* prune = new pruneWindow();

@@ -167,6 +167,9 @@ private:
     // The request the form describes now, as "Trim World" would build it, without
     // touching the settings file.
     pruneValues formValues() const;
+    // Counts what a trim of values would delete and asks the user to confirm it;
+    // true only on an explicit "Trim".
+    bool confirmTrim(const pruneValues& values);
 
     Ui_worldWindow ui;
     QString worldDir;

@@ -212,10 +212,20 @@ private slots:
         w.receivePruneValues(values, true);
 
         QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
-        QCOMPARE(answers.texts, QStringList{"The prune process is complete.\nYou can now safely exit the app."});
+        // The closing box says what happened: counts, sizes, where the backup and the log went.
+        const QStringList told = answers.texts.value(0).split('\n');
+        QCOMPARE(told.value(0), QStringLiteral("The trim is complete."));
+        QVERIFY2(QRegularExpression("^Overworld: [0-9,]+ chunk records, [0-9,]+ digests, [0-9,]+ entities and [0-9,]+ "
+                                    "portal records deleted\\.$")
+                     .match(told.value(1))
+                     .hasMatch(),
+                 qPrintable(told.value(1)));
+        QVERIFY2(told.value(2).startsWith("Database size: "), qPrintable(told.value(2)));
+        QCOMPARE(told.value(3), "Backup: " + worldsDir + "/abc-Backup[1]");
 
         const QStringList lines = consoleLines(w);
         QVERIFY(lines.size() > 10);
+        QVERIFY(lines.contains("-> Optimizing the database..."));
         QCOMPARE(lines[0], QString(65, '#'));
         QCOMPARE(lines[1], QStringLiteral("# Prune v") + pruneVersion);
         QCOMPARE(lines[2], QStringLiteral("# "));
@@ -245,6 +255,7 @@ private slots:
         QVERIFY(QRegularExpression("^Prune \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$").match(logs[0]).hasMatch());
         const QString logPath = logsFolder + "/" + logs[0];
         QCOMPARE(lines.last(), QStringLiteral("Log file saved at: ") + logPath);
+        QCOMPARE(told.value(4), "Log file: " + QFileInfo(logPath).absoluteFilePath());
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList logLines = QString::fromUtf8(log.readAll()).split('\n');
@@ -336,7 +347,11 @@ private slots:
 
         QVERIFY(consoleLines(w).contains(" |- Opening Source World : busy failed."));
         QCOMPARE(answers.titles, QStringList{"Prune Failed..."});
-        QCOMPARE(answers.texts, QStringList{"The prune process did not complete.\nSee the log for details."});
+        const QStringList told = answers.texts.value(0).split('\n');
+        QCOMPARE(told.value(0), QStringLiteral("The trim did not complete: The world is open in the game or a server. "
+                                               "Close it and try again."));
+        QCOMPARE(told.value(1), QStringLiteral("Nothing was changed."));
+        QVERIFY(w.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() != 100);
     }
 
     // Keep this one last: once the application has been told to quit, every

@@ -38,6 +38,10 @@ private slots:
     void optimizeOnly_data();
     void optimizeOnly();
     void requestCarriesChunkBounds();
+    void noStrayKeyTrims_data();
+    void noStrayKeyTrims();
+    void confirmationCallsOutADimensionLostWhole();
+    void closingPruneWindowReturnsToTheForm();
     void menuActions_data();
     void menuActions();
     void shortcuts_data();

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,13 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "../common/rounding_cases.h"
+#include <cstring>
+
 #include "app/constants.h"
+#include "leveldb/db.h"
+#include "leveldb/options.h"
+#include "leveldb/write_batch.h"
 #include "message_box_answerer.h"
 #include "prune/prunewindow.h"
 #include "test_classes.h"
@@ -55,6 +63,37 @@ void makeWorld(const QString& dir, const QByteArray& name) {
     f.write(name);
 }
 
+std::string chunkKey(int32_t x, int32_t z) {
+    std::string k(9, '\0');
+    std::memcpy(&k[0], &x, 4);
+    std::memcpy(&k[4], &z, 4);
+    k[8] = 0x2c;
+    return k;
+}
+
+// A world with a database of Overworld chunks at x 0..3, z 0: enough for the
+// dry run that comes before the confirmation.
+void makeDatabase(const QString& dir) {
+    leveldb::Options o;
+    o.create_if_missing = true;
+    leveldb::DB* db = nullptr;
+    QVERIFY(leveldb::DB::Open(o, (dir + QStringLiteral("/db")).toStdString(), &db).ok());
+    for (int32_t x = 0; x < 4; ++x) QVERIFY(db->Put(leveldb::WriteOptions(), chunkKey(x, 0), "terrain").ok());
+    delete db;
+}
+
+// Every file under dir with its bytes, to prove that nothing was touched.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[path] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
+
 QList<pruneWindow*> pruneWindows() {
     QList<pruneWindow*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -92,6 +131,7 @@ void worldWindowTest::initTestCase() {
     worldB = QDir::current().absoluteFilePath(QStringLiteral("worlds/W\u00f6rld \u2713"));
     makeWorld(worldA, "World A");
     makeWorld(worldB, "W\xc3\xb6rld B");
+    makeDatabase(worldB);
 }
 
 void worldWindowTest::init() { resetDataFolder(); }
@@ -111,17 +151,18 @@ void worldWindowTest::formArithmetic_data() {
         QTest::newRow(name) << dim << typed << QString::fromLatin1(x) << QString::fromLatin1(z)
                             << QString::fromLatin1(c);
     };
-    row("-100 to 100", 0, {"-100", "100", "0", "40"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
-    row("100 to -100, swapped", 1, {"100", "-100", "40", "0"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
-    row("block -1", 2, {"-1", "-1", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block -15", 0, {"-15", "0", "-15", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block -16", 1, {"-16", "0", "-16", "0"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
-    row("block -17", 2, {"0", "-17", "0", "-17"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
-    row("block 15", 0, {"15", "0", "0", "15"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block 16", 1, {"16", "0", "0", "16"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
-    row("block 17", 2, {"0", "17", "17", "0"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
-    row("all zeros", 0, {"0", "0", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("X 5..40, Z -40..-5", 2, {"5", "40", "-40", "-5"}, "0 to 32", "-32 to 0", "Chunks (0,-2 to 2,0)");
+    // The rows every part of the program shares: the form shows the blocks and
+    // chunks the trim keeps, both ends inclusive.
+    int dim = 0;
+    for (const RoundingCase& c : kRoundingCases) {
+        const QString from = QString::number(c.from), to = QString::number(c.to);
+        const QString blocks = QStringLiteral("%1 to %2").arg(c.firstBlock).arg(c.lastBlock);
+        const QString chunks =
+            QStringLiteral("Chunks (%1,%1 to %2,%2)").arg(c.firstChunk).arg(c.lastChunk);
+        row(c.what, dim, {from, to, to, from}, qPrintable(blocks), qPrintable(blocks), qPrintable(chunks));
+        dim = (dim + 1) % 3;
+    }
+    row("X 5..40, Z -40..-5", 2, {"5", "40", "-40", "-5"}, "0 to 47", "-48 to -1", "Chunks (0,-3 to 2,-1)");
 }
 
 void worldWindowTest::formArithmetic() {
@@ -182,7 +223,9 @@ void worldWindowTest::checkingNetherWritesFourKeys() {
     child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
     QVERIFY(child<QCheckBox>(w, QStringLiteral("netherCheck"))->isChecked());
     QCOMPARE(QString::fromUtf8(settingsFileBytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-             QStringLiteral("[Overworld]\ntrim=No\n[Nether]\ntrim=Yes\n[End]\ntrim=No\n[Options]\noptimize=No\n"));
+             QStringLiteral("[Overworld]\ntrim=No\n[Nether]\ntrim=Yes\n[End]\ntrim=No\n[Options]\noptimize=No\n"
+                            "[World %1]\nOverworld.trim=No\nNether.trim=Yes\nEnd.trim=No\nOptions.optimize=No\n")
+                 .arg(worldA));
 }
 
 void worldWindowTest::loadingCheckBoxes_data() {
@@ -203,14 +246,14 @@ void worldWindowTest::loadingCheckBoxes() {
     QFETCH(QStringList, after);
     const QStringList sections{"Overworld", "Nether", "End", "Options"};
     const QStringList keys{"trim", "trim", "trim", "optimize"};
-    for (int i = 0; i < 4; ++i) writeSetting(sections[i], keys[i], stored[i]);
+    for (int i = 0; i < 4; ++i) writeSetting(worldSettingsSection(worldA), sections[i] + "." + keys[i], stored[i]);
 
     worldWindow w;
     openWorld(w, worldA);
     const QStringList boxes{"overworldCheck", "netherCheck", "endCheck", "optimizeCheck"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(child<QCheckBox>(w, boxes[i])->isChecked(), checked[i]);
-        QCOMPARE(readSettingText(sections[i], keys[i]), after[i]);
+        QCOMPARE(readWorldSettingText(worldA, sections[i], keys[i], false), after[i]);
     }
 }
 
@@ -226,15 +269,15 @@ void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
     QCOMPARE(answers.seen.size(), 1);  // refused: nothing ticked
     QVERIFY(!capture.sent);
 
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-96"));
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("96"));
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-112"));
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("111"));
     QCOMPARE(field(w, 0, 0)->text(), QStringLiteral("-100"));
     QCOMPARE(field(w, 0, 1)->text(), QStringLiteral("100"));
 
     worldWindow next;
     openWorld(next, worldB);
-    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-96"));
-    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("96"));
+    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-112"));
+    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("111"));
 }
 
 void worldWindowTest::secondWorldOffersLastTypedValues() {
@@ -248,8 +291,16 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
     openWorld(second, worldB);
     QCOMPARE(second.windowTitle(), QStringLiteral("Tessellon - W\u00f6rld B"));
     QCOMPARE(field(second, 2, 2)->text(), QStringLiteral("-37"));
-    QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-32 to 0"));
-    QVERIFY(child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+    QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-48 to 15"));
+    // A tick is never carried over from another world: it could trim this one.
+    QVERIFY(!child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+    edit(field(second, 2, 2), QStringLiteral("500"));
+
+    // Each world comes back with its own values and ticks.
+    worldWindow again;
+    openWorld(again, worldA);
+    QCOMPARE(field(again, 2, 2)->text(), QStringLiteral("-37"));
+    QVERIFY(child<QCheckBox>(again, QStringLiteral("endCheck"))->isChecked());
 }
 
 void worldWindowTest::nothingSelectedOnlyWarns() {
@@ -305,11 +356,12 @@ void worldWindowTest::optimizeOnly() {
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].title, QStringLiteral("Backup World?"));
     QCOMPARE(answers.seen[1].text, QStringLiteral("Do you want to make a backup before starting?"));
+    QCOMPARE(answers.seen[1].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(capture.sent);
     QVERIFY(!capture.backup);
     QVERIFY(capture.values.optimize);
     QVERIFY(!capture.values.overworld.trim && !capture.values.nether.trim && !capture.values.end.trim);
-    QCOMPARE(capture.values.overworld.chunkX2, int64_t(6));  // bounds are filled all the same
+    QCOMPARE(capture.values.overworld.chunkX2, int64_t(7));  // bounds are filled all the same
 
     const QList<pruneWindow*> opened = pruneWindows();
     QCOMPARE(opened.size(), 1);
@@ -328,12 +380,13 @@ void worldWindowTest::requestCarriesChunkBounds() {
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
     child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
 
-    messageBoxAnswerer answers({QMessageBox::Yes});
+    messageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
     trimCapture capture;
     pressTrim(w, capture);
 
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].title, QStringLiteral("Backup World?"));
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Confirm Trim"));
+    QCOMPARE(answers.seen[1].title, QStringLiteral("Backup World?"));
     QVERIFY(capture.sent);
     QVERIFY(capture.backup);
     QCOMPARE(QString::fromStdString(capture.values.worldDir), worldB);
@@ -342,7 +395,7 @@ void worldWindowTest::requestCarriesChunkBounds() {
         bool trim;
         int64_t x1, x2, z1, z2;
     };
-    const expected want[3] = {{true, -6, 6, 0, 2}, {true, 0, 2, -2, 0}, {false, -1, 1, 0, 1}};
+    const expected want[3] = {{true, -7, 7, 0, 3}, {true, 0, 3, -3, 0}, {false, -2, 2, -1, 2}};
     const dimensionValues* got[3] = {&capture.values.overworld, &capture.values.nether, &capture.values.end};
     for (int dim = 0; dim < 3; ++dim) {
         QCOMPARE(got[dim]->trim, want[dim].trim);
@@ -351,6 +404,75 @@ void worldWindowTest::requestCarriesChunkBounds() {
         QCOMPARE(got[dim]->chunkZ1, want[dim].z1);
         QCOMPARE(got[dim]->chunkZ2, want[dim].z2);
     }
+}
+
+void worldWindowTest::noStrayKeyTrims_data() {
+    QTest::addColumn<int>("confirmAnswer");
+    QTest::addColumn<int>("backupAnswer");
+    QTest::newRow("Cancel at the confirmation") << int(QMessageBox::Cancel) << int(QMessageBox::NoButton);
+    QTest::newRow("Escape at the confirmation") << int(messageBoxAnswerer::PressEscape) << int(QMessageBox::NoButton);
+    QTest::newRow("Escape at the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::PressEscape);
+    QTest::newRow("closing the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::CloseBox);
+    QTest::newRow("Cancel at the backup question") << int(QMessageBox::Ok) << int(QMessageBox::Cancel);
+}
+
+void worldWindowTest::noStrayKeyTrims() {
+    QFETCH(int, confirmAnswer);
+    QFETCH(int, backupAnswer);
+    const QMap<QString, QByteArray> before = snapshot(worldB);
+    worldWindow w;
+    openWorld(w, worldB);  // all four Overworld fields 0, as a new user finds them
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+
+    QList<QMessageBox::StandardButton> answers{QMessageBox::StandardButton(confirmAnswer)};
+    if (backupAnswer != QMessageBox::NoButton) answers << QMessageBox::StandardButton(backupAnswer);
+    messageBoxAnswerer answerer(answers);
+    trimCapture capture;
+    pressTrim(w, capture);
+
+    QVERIFY(!answerer.seen.isEmpty());
+    const auto& confirm = answerer.seen[0];
+    QCOMPARE(confirm.title, QStringLiteral("Confirm Trim"));
+    QCOMPARE(confirm.defaultButton, QMessageBox::Cancel);  // Enter keeps the world too
+    QCOMPARE(confirm.icon, QMessageBox::Warning);
+    QVERIFY2(confirm.info.contains(QStringLiteral("World: W\u00f6rld B")), qPrintable(confirm.info));
+    QVERIFY2(confirm.info.contains(QStringLiteral("Deletes 3 of 4 chunks")), qPrintable(confirm.info));
+    QVERIFY2(confirm.info.contains(QStringLiteral("The Overworld safe area is still all zeros")), qPrintable(confirm.info));
+    QCOMPARE(answerer.seen.size(), backupAnswer == QMessageBox::NoButton ? 1 : 2);
+    QVERIFY(!capture.sent);
+    QVERIFY(pruneWindows().isEmpty());
+    QVERIFY(w.isVisible() && w.isEnabled());
+    QCOMPARE(snapshot(worldB), before);
+}
+
+void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
+    worldWindow w;
+    openWorld(w, worldB);
+    for (int i = 0; i < 4; ++i) edit(field(w, 0, i), QStringLiteral("-100"));  // chunk -7,-7 holds nothing
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+    messageBoxAnswerer answerer({QMessageBox::Cancel});
+    trimCapture capture;
+    pressTrim(w, capture);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen[0].info.contains(QStringLiteral("All 4 Overworld chunks will be deleted.")),
+             qPrintable(answerer.seen[0].info));
+    QVERIFY(!answerer.seen[0].info.contains(QStringLiteral("all zeros")));
+    QVERIFY(!capture.sent);
+}
+
+void worldWindowTest::closingPruneWindowReturnsToTheForm() {
+    worldWindow w;
+    openWorld(w, worldA);
+    child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
+    messageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
+    trimCapture capture;
+    pressTrim(w, capture);
+    QVERIFY(capture.sent);
+    QVERIFY(!w.isVisible());
+    const QList<pruneWindow*> opened = pruneWindows();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0]->close());
+    QVERIFY(w.isVisible() && w.isEnabled());
 }
 
 void worldWindowTest::menuActions_data() {

@@ -123,6 +123,13 @@ TEST(TrimCli, DryRunThenRealRun) {
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find(" |- Found 1 lost entities in the world!"), std::string::npos);
+    // The same summary the window's confirmation shows, after the log.
+    const std::string summary = "\n-> Summary of what a trim would delete:\n"
+                                " |- World: fixture\n"
+                                " |- Overworld: keep blocks X 0 to 31, Z 0 to 31 (chunks 0,0 to 1,1).\n"
+                                " |-   Deletes 1 of 2 chunks, 0 digests, 0 entities and 0 portal records.\n"
+                                " |- Entities that no chunk digest lists: 1 will be deleted.\n";
+    EXPECT_NE(dry.out.find(summary), std::string::npos) << dry.out;
     EXPECT_EQ(snapshotFiles(world), before);
 
     const fs::path logFile = dir.path() / "trim.log";

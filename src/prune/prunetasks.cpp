@@ -235,6 +235,9 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
         lines << QStringLiteral("Database size: %1 before, %2 after.")
                      .arg(QString::fromStdString(formatSize(lastStats_.dbBytesBefore)),
                           QString::fromStdString(formatSize(lastStats_.dbBytesAfter)));
+        if (lastPlan_.anySelected && !lastStats_.optimized && lastStats_.deleted)
+            lines << QStringLiteral("The deleted records free their disk space once the world is optimized "
+                                    "(\"Optimize after Trim\") or the game compacts it.");
     }
     if (!backupPath_.isEmpty() && !backupFailed) lines << QStringLiteral("Backup: ") + backupPath_;
     lines << (logSaved ? QStringLiteral("Log file: ") + QDir(logPath).absolutePath()

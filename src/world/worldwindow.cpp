@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QProgressDialog>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
@@ -304,6 +306,11 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
                     QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
                     this);
     box.setInformativeText(lines.join(QLatin1Char('\n')));
+    // Message boxes size themselves to their first line; the lines below need room
+    // to stay one line each.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
     // Enter, Escape and closing the box all keep the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);

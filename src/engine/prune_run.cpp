@@ -467,10 +467,23 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                 auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
                 auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
                 r.log(headings[d]);
-                r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
-                      last(b.chunkX2) + "," + last(b.chunkZ2));
-                r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
-                      " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
+                const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+                if (dv.rectangle) {
+                    r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
+                          last(b.chunkX2) + "," + last(b.chunkZ2));
+                    r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
+                          " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
+                } else {
+                    r.log(" |- No rectangle: only the keep areas below.");
+                }
+                // A rule such as "every chunk with a block entity" makes thousands of
+                // areas; the log names the first ones and counts the rest.
+                constexpr size_t kAreasNamed = 20;
+                for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+                    r.log(" |- Keep " + describeArea(dv.areas[i]));
+                if (dv.areas.size() > kAreasNamed)
+                    r.log(" |- ... and " + std::to_string(dv.areas.size() - kAreasNamed) + " more keep areas");
+                if (dv.margin > 0) r.log(" |- Margin: " + std::to_string(dv.margin) + " chunks around every area");
             }
             r.log("");
             r.log("-> Calculating Database Size.");

@@ -28,10 +28,20 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         any = true;
         const std::string name = kNames[d];
         auto n = [](int64_t v) { return std::to_string(v); };
-        s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
-                          n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
-                          n(int64_t(b.chunkZ2) * 16 - 1) + " (chunks " + n(b.chunkX1) + "," + n(b.chunkZ1) +
-                          " to " + n(int64_t(b.chunkX2) - 1) + "," + n(int64_t(b.chunkZ2) - 1) + ").");
+        const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+        if (dv.rectangle)
+            s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
+                              n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
+                              n(int64_t(b.chunkZ2) * 16 - 1) + " (chunks " + n(b.chunkX1) + "," + n(b.chunkZ1) +
+                              " to " + n(int64_t(b.chunkX2) - 1) + "," + n(int64_t(b.chunkZ2) - 1) + ").");
+        else
+            s.lines.push_back(name + ": keep only the areas below.");
+        constexpr size_t kAreasNamed = 10;
+        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+            s.lines.push_back("  Keep " + describeArea(dv.areas[i]) + ".");
+        if (dv.areas.size() > kAreasNamed)
+            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - kAreasNamed) + " more areas.");
+        if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
         const std::vector<chunkCell>& cells = plan.chunks[d];
         uint64_t gone = 0;
         for (const chunkCell& c : cells)

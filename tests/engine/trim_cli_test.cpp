@@ -167,6 +167,81 @@ TEST(TrimCli, RoundsTypedBlocksOutward) {
     }
 }
 
+TEST(TrimCli, KeepAreasFromAFile) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    KeyValues records;
+    for (int32_t x = -6; x <= 6; ++x)
+        for (int32_t z = -6; z <= 6; ++z) {
+            records[chunkKey(x, z, 0, 0x2c)] = "o";
+            records[chunkKey(x, z, 1, 0x2c)] = "n";
+        }
+    const fs::path keep = dir.path() / "areas.json";
+    {
+        std::ofstream f(keep);
+        f << R"({"format": "tessellon-keep-areas", "version": 1,
+                 "overworld": {"areas": [
+                   {"name": "A", "shape": "rectangle", "x1": -96, "z1": -96, "x2": -81, "z2": -81},
+                   {"name": "B", "shape": "rectangle", "x1": 80, "z1": -96, "x2": 95, "z2": -81},
+                   {"name": "C", "shape": "circle", "x": 8, "z": 72, "radius": 4}]}})";
+    }
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    const Outcome dry = run({world.string(), "--keep", keep.string(), "--dry-run"}, dir);
+    ASSERT_EQ(dry.code, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find(" |- Would delete 166 chunk data keys from the world."), std::string::npos) << dry.out;
+    const Outcome real = run({world.string(), "--keep", keep.string()}, dir);
+    ASSERT_EQ(real.code, 0) << real.out << real.err;
+    EXPECT_NE(real.out.find(" |- Keep Circle \"C\": centre 8,72, radius 4 blocks"), std::string::npos) << real.out;
+    EXPECT_NE(real.out.find(" |- Deleted 166 chunk data keys from the world."), std::string::npos) << real.out;
+    KeyValues expected;
+    for (const auto& [k, v] : records)
+        if (v == "n") expected[k] = v;  // the Nether is not named: untouched
+    expected[chunkKey(-6, -6, 0, 0x2c)] = "o";
+    expected[chunkKey(5, -6, 0, 0x2c)] = "o";
+    expected[chunkKey(0, 4, 0, 0x2c)] = "o";
+    EXPECT_EQ(readWorld(world), expected);
+
+    // One rectangle given as an area keeps exactly what --overworld keeps.
+    const fs::path a = dir.path() / "a", b = dir.path() / "b";
+    makeWorld(a, records);
+    makeWorld(b, records);
+    {
+        std::ofstream f(keep);
+        f << R"({"format": "tessellon-keep-areas", "version": 1,
+                 "overworld": {"areas": [{"shape": "rectangle", "x1": -20, "z1": 3, "x2": 40, "z2": -37}]}})";
+    }
+    ASSERT_EQ(run({a.string(), "--overworld", "-20,3,40,-37"}, dir).code, 0);
+    ASSERT_EQ(run({b.string(), "--keep", keep.string()}, dir).code, 0);
+    EXPECT_EQ(readWorld(a), readWorld(b));
+}
+
+TEST(TrimCli, BadKeepAreasChangeNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    const std::string files[] = {
+        "{ not json",
+        R"({"format": "tessellon-keep-areas", "version": 1,
+            "overworld": {"areas": [{"shape": "circle", "x": 0, "z": 0, "radius": -5}]}})",
+        R"({"format": "tessellon-keep-areas", "version": 1,
+            "overworld": {"areas": [{"shape": "rectangle", "x1": 0, "z1": 0, "x2": 99999999999, "z2": 0}]}})",
+    };
+    for (const std::string& text : files) {
+        const fs::path keep = dir.path() / "bad.json";
+        std::ofstream(keep) << text;
+        const Outcome o = run({world.string(), "--keep", keep.string(), "--backup"}, dir);
+        EXPECT_EQ(o.code, 2) << text << o.out << o.err;
+        EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(run({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}, dir).code, 2);
+    EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}, dir).code, 2);  // no dimension named
+    EXPECT_EQ(snapshotFiles(world), before);
+    EXPECT_FALSE(fs::exists(dir.path() / "w-Backup[1]"));
+}
+
 TEST(TrimCli, BackupComesFirst) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

@@ -28,7 +28,10 @@
 #include <unistd.h>
 #endif
 
+#include "engine/areas_file.h"
 #include "engine/backup.h"
+#include "engine/world_areas.h"
+#include "leveldb/db.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
@@ -45,12 +48,19 @@ constexpr int kExitCannotOpen = 3;
 
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
+    "                            [--keep FILE] [--keep-from-world KINDS] [--radius N] [--margin N]\n"
     "                            [--optimize] [--backup] [--dry-run] [--log FILE]\n"
     "       tessellon-trim --list\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"
     "that lie outside the given rectangle of block coordinates.\n"
     "  --overworld, --nether, --end  the safe area in blocks; naming a dimension trims it\n"
+    "  --keep FILE  keep the areas of a keep-areas JSON file as well (see the README);\n"
+    "               a dimension the file names is trimmed\n"
+    "  --keep-from-world KINDS  also keep what the world records, for each trimmed\n"
+    "               dimension: players,spawn,tickingareas,villages,portals,blockentities\n"
+    "  --radius N   chunks kept around each player, the spawn and portals (default 8)\n"
+    "  --margin N   chunks kept around every area of every trimmed dimension\n"
     "  --optimize   compact the database afterwards\n"
     "  --backup     copy the world to a numbered backup folder first\n"
     "  --dry-run    scan and report what would be deleted; change no file\n"
@@ -67,6 +77,10 @@ struct Args {
     bool backup = false;
     bool dryRun = false;
     std::optional<std::string> logFile;
+    std::optional<std::string> keepFile;
+    unsigned worldKinds = 0;
+    int64_t radiusChunks = 8;
+    std::optional<int64_t> margin;
 };
 
 struct UsageError {
@@ -161,6 +175,25 @@ Args parseArgs(int argc, char** argv) {
             if (a.logFile) throw UsageError{"--log is given twice"};
             a.logFile = value();
             if (a.logFile->empty()) throw UsageError{"--log needs a file name"};
+        } else if (arg == "--keep") {
+            if (a.keepFile) throw UsageError{"--keep is given twice"};
+            a.keepFile = value();
+            if (a.keepFile->empty()) throw UsageError{"--keep needs a file name"};
+        } else if (arg == "--keep-from-world") {
+            std::string error;
+            if (!parseWorldAreaKinds(value(), &a.worldKinds, &error)) throw UsageError{"--keep-from-world: " + error};
+        } else if (arg == "--radius") {
+            const std::string text = value();
+            if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
+                throw UsageError{"--radius needs a whole number of chunks from 0 to " +
+                                 std::to_string(kMaxCircleRadius / 16) + ", got \"" + text + "\""};
+        } else if (arg == "--margin") {
+            const std::string text = value();
+            int64_t m = 0;
+            if (!parseInt64(text, &m) || !checkMargin(m).empty())
+                throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
+                                 ", got \"" + text + "\""};
+            a.margin = m;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"unknown option " + arg};
         } else {
@@ -170,8 +203,11 @@ Args parseArgs(int argc, char** argv) {
         }
     }
     if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
-    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize)
-        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, or give --optimize"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile)
+        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
+    if ((a.worldKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+        throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
+                         "--nether, --end or --keep too"};
     if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
     return a;
 }
@@ -349,6 +385,56 @@ bool insideFolder(const std::string& path, const std::string& folder) {
     return true;
 }
 
+// Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
+// is a usage error, found before anything is opened for writing.
+bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    if (args.keepFile) {
+        areasFile file;
+        std::string error;
+        if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
+        for (int d = 0; d < 3; ++d) {
+            if (!file.present[d]) continue;
+            if (!args.dims[d]) {
+                dims[d]->trim = true;
+                dims[d]->rectangle = false;
+            }
+            dims[d]->areas = file.areas[d];
+            dims[d]->margin = file.margin[d];
+        }
+    }
+    if (args.margin)
+        for (dimensionValues* d : dims)
+            if (d->trim) d->margin = int32_t(*args.margin);
+    if (args.worldKinds == 0) return true;
+    reporter.log("");
+    reporter.log("-> Reading keep areas from the world...");
+    worldAreas found;
+    std::string error;
+    {
+        WorldOptions options(true);
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
+        if (!opened.ok()) {
+            reporter.log(" |- The world's database could not be opened: " + opened.ToString());
+            return false;
+        }
+        std::unique_ptr<leveldb::DB> db(raw);
+        if (!readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error)) {
+            reporter.log(" |- The world's database could not be read: " + error);
+            return false;
+        }
+    }
+    const char* names[3] = {"Overworld", "Nether", "The End"};
+    for (int d = 0; d < 3; ++d) {
+        if (!dims[d]->trim) continue;
+        reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
+        dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+    }
+    for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -412,6 +498,15 @@ int main(int argc, char** argv) {
 
     ConsoleReporter reporter(args.logFile ? &logFile : nullptr, stderrShowsProgress());
     try {
+        // Every area is known and checked before the backup starts: a bad areas
+        // file stops the run with nothing copied or changed.
+        pruneValues values;
+        values.worldDir = args.world;
+        values.optimize = args.optimize;
+        if (args.dims[0]) values.overworld = *args.dims[0];
+        if (args.dims[1]) values.nether = *args.dims[1];
+        if (args.dims[2]) values.end = *args.dims[2];
+        if (!addKeepAreas(args, values, reporter)) return kExitFailure;
         if (args.backup) {
             const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
             if (!backup.ok) {
@@ -419,12 +514,6 @@ int main(int argc, char** argv) {
                 return kExitFailure;
             }
         }
-        pruneValues values;
-        values.worldDir = args.world;
-        values.optimize = args.optimize;
-        if (args.dims[0]) values.overworld = *args.dims[0];
-        if (args.dims[1]) values.nether = *args.dims[1];
-        if (args.dims[2]) values.end = *args.dims[2];
         RunOptions options;
         options.dryRun = args.dryRun;
         previewResult plan;
@@ -449,6 +538,10 @@ int main(int argc, char** argv) {
             case RunStatus::OpenFailed: return kExitCannotOpen;
             case RunStatus::Failed: return kExitFailure;
         }
+    } catch (const UsageError& e) {
+        reporter.clearProgress();
+        std::cerr << "tessellon-trim: " << e.message << "\n";
+        return kExitUsage;
     } catch (const std::exception& e) {
         reporter.clearProgress();
         std::cerr << "tessellon-trim: " << e.what() << "\n";

@@ -132,7 +132,12 @@ void pruneWindow::appendPLog(QString line) {
     QTextCursor cursor = ui.console->textCursor();
     cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
     ui.console->setTextCursor(cursor);
+    // Follow the tail: ensureCursorVisible() alone stops as soon as the last line
+    // touches the viewport, which with some fonts leaves it partly hidden under the
+    // document margin, one scroll step short of the end.
     ui.console->ensureCursorVisible();
+    QScrollBar* bar = ui.console->verticalScrollBar();
+    bar->setValue(bar->maximum());
     qDebug().noquote() << line;
 }
 

@@ -75,6 +75,12 @@ const char* const styleSheet =
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
+    "QLineEdit[error=\"true\"], QLineEdit[error=\"true\"]:hover, QLineEdit[error=\"true\"]:focus {\n"
+    "\tborder: 3px solid #e5554f;\n"
+    "\tbackground-color: #4a2c2c;\n"
+    "\tcolor: #ffffff;\n"
+    "}\n"
+    "\n"
     "QCheckBox {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
@@ -397,6 +403,9 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     pruneButton->setCursor(QCursor(Qt::PointingHandCursor));
     pruneButton->setFocusPolicy(Qt::TabFocus);
     pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
+    // Enter presses a focused button, as it does in a dialog; the box that
+    // follows still asks before anything is deleted.
+    pruneButton->setAutoDefault(true);
     footerLayout->addWidget(pruneButton);
     previewButton = new QPushButton(centralWidget);
     previewButton->setObjectName(QStringLiteral("previewButton"));
@@ -404,6 +413,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     previewButton->setMinimumSize(QSize(140, 72));
     previewButton->setCursor(QCursor(Qt::PointingHandCursor));
     previewButton->setFocusPolicy(Qt::TabFocus);
+    previewButton->setAutoDefault(true);
     footerLayout->addWidget(previewButton);
     optimizeCheck = new QCheckBox(centralWidget);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
@@ -423,10 +433,13 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     window->setStatusBar(statusbar);
 
     menubar->addAction(menuFile->menuAction());
+    actionPreview = makeAction(window, "actionPreview");
+    actionTrim = makeAction(window, "actionTrim");
+    menuFile->addAction(actionPreview);
+    menuFile->addAction(actionTrim);
+    menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
-    actionPreview = makeAction(window, "actionPreview");
-    menuFile->addAction(actionPreview);
 
     retranslateUi(window);
 
@@ -499,8 +512,12 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
     }
 
-    actionPreview->setText(tr("Preview Trim"));
+    actionPreview->setText(tr("&Preview Trim..."));
     actionPreview->setToolTip(tr("See what a trim with these values would delete"));
+    actionPreview->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionTrim->setText(tr("&Trim World..."));
+    actionTrim->setToolTip(tr("Start the trim process..."));
+    actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));
 
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 

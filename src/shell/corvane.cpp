@@ -57,6 +57,16 @@ QToolButton* makeWorldButton(QWidget* parent, const char* name, const char* icon
     return button;
 }
 
+// Outside Windows the list comes from launchers' folders, not from the Windows
+// 10 edition.
+QString chooseWorldStatusTip() {
+#ifdef Q_OS_WIN
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list (Windows 10)");
+#else
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list");
+#endif
+}
+
 }  // namespace
 
 void Ui_CorvaneClass::setupUi(QMainWindow* window) {
@@ -213,7 +223,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     actionChooseWorld->setText(tr("Choose World"));
     actionChooseWorld->setIconText(tr("Open"));
     actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    actionChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    actionChooseWorld->setStatusTip(chooseWorldStatusTip());
     actionChooseWorld->setWhatsThis(QString());
     actionChooseWorld->setShortcut(QKeySequence(tr("Ctrl+O")));
     actionOpenWorld->setText(tr("Browse for World Folder"));
@@ -237,7 +247,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
     buttonChooseWorld->setText(tr("Choose World"));
     buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    buttonChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    buttonChooseWorld->setStatusTip(chooseWorldStatusTip());
     buttonOpenWorld->setText(tr("Browse"));
     buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
     buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));

@@ -100,13 +100,13 @@ void worldWindow::onMenuActionTriggered() {
     };
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"))) {
+                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
         if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"))) {
+                      QStringLiteral("Are you sure you wish to exit?"))) {
             emit exitAll();
             close();
         }

@@ -524,21 +524,21 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     overworldLabel->setText(tr("Overworld Dimension"));
     setTips(overworldCheck, "If selected, the Overworld dimension will be trimmed.");
     overworldCheck->setText(tr("Include in Trim"));
-    setTips(overworldCoords, "Relative Chunk Coordinates ot the Safe Area");
+    setTips(overworldCoords, "Relative Chunk Coordinates of the Safe Area");
     overworldCoords->setText(QString());
     overworldX->setText(tr("Overworld X"));
     setTips(overworldX1, "Block Position of the smallest X coordinate in the Overworld dimension");
     overworldX1->setPlaceholderText(tr("From"));
     setTips(overworldX2, "Block Position of the largest X coordinate in the Overworld dimension");
     overworldX2->setPlaceholderText(tr("To"));
-    setTips(overworldXCoords, "Relative Block Coordinates ot the Overworld X Values");
+    setTips(overworldXCoords, "Relative Block Coordinates of the Overworld X Values");
     overworldXCoords->setText(QString());
     overworldZ->setText(tr("Overworld Z"));
     setTips(overworldZ1, "Block Position of the smallest Z coordinate in the Overworld dimension");
     overworldZ1->setPlaceholderText(tr("From"));
     setTips(overworldZ2, "Block Position of the largest Z coordinate in the Overworld dimension");
     overworldZ2->setPlaceholderText(tr("To"));
-    setTips(overworldZCoords, "Relative Block Coordinates ot the Overworld Z Values");
+    setTips(overworldZCoords, "Relative Block Coordinates of the Overworld Z Values");
     overworldZCoords->setText(QString());
 
     netherLabel->setText(tr("Nether Dimension"));
@@ -550,7 +550,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherX1->setPlaceholderText(tr("From"));
     setTips(netherX2, "Block Position of the largest X coordinate in the Nether dimension");
     netherX2->setPlaceholderText(tr("To"));
-    setTips(netherXCoords, "Relative Block Coordinates ot the Nether X Values");
+    setTips(netherXCoords, "Relative Block Coordinates of the Nether X Values");
     netherXCoords->setText(QString());
     netherZ->setText(tr("Nether Z"));
     setTips(netherZ1, "Block Position of the smallest Z coordinate in the Nether dimension",
@@ -558,7 +558,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherZ1->setPlaceholderText(tr("From"));
     setTips(netherZ2, "Block Position of the largest Z coordinate in the Nether dimension");
     netherZ2->setPlaceholderText(tr("To"));
-    setTips(netherZCoords, "Relative Block Coordinates ot the Nether Z Values");
+    setTips(netherZCoords, "Relative Block Coordinates of the Nether Z Values");
     netherZCoords->setText(QString());
 
     endLabel->setText(tr("The End Dimension"));
@@ -570,7 +570,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endX1->setPlaceholderText(tr("From"));
     setTips(endX2, "Block Position of the largest X coordinate in the End dimension");
     endX2->setPlaceholderText(tr("To"));
-    setTips(endXCoords, "Relative Block Coordinates ot the End X Values");
+    setTips(endXCoords, "Relative Block Coordinates of the End X Values");
     endXCoords->setText(QString());
     endZ->setText(tr("End Z"));
     setTips(endZ1, "Block Position of the smallest Z coordinate in the End dimension",
@@ -578,10 +578,10 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endZ1->setPlaceholderText(tr("From"));
     setTips(endZ2, "Block Position of the largest Z coordinate in the End dimension");
     endZ2->setPlaceholderText(tr("To"));
-    setTips(endZCoords, "Relative Block Coordinates ot the End Z Values");
+    setTips(endZCoords, "Relative Block Coordinates of the End Z Values");
     endZCoords->setText(QString());
 
-    setTips(pruneButton, "Trim your Minecraft Wordl", "Start the trim process...");
+    setTips(pruneButton, "Trim your Minecraft World", "Start the trim process...");
     pruneButton->setText(tr("Trim World"));
     setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
             "Preview the trim on a map of the world...");

@@ -41,6 +41,13 @@ private slots:
         Corvane main;
         QCOMPARE(main.windowTitle(), QString("Tessellon"));
         QCOMPARE(main.findChild<QLabel*>("text_version")->text(), QString("v3.0 for MCBE 1.18.31+"));
+        // The Windows 10 edition is named only where it is the one listed.
+        const QString tip = main.findChild<QToolButton*>("buttonChooseWorld")->statusTip();
+#ifdef Q_OS_WIN
+        QVERIFY(tip.endsWith("(Windows 10)"));
+#else
+        QVERIFY(!tip.contains("Windows"));
+#endif
     }
 
     void checkWorld_data() {

@@ -422,9 +422,9 @@ void worldWindowTest::menuActions_data() {
 
     const QString closeTitle = QStringLiteral("Confirm Close Window");
     const QString closeText =
-        QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?");
+        QStringLiteral("Close this world and choose another one?<br>The values you entered are kept.");
     const QString exitTitle = QStringLiteral("Confirm Exit");
-    const QString exitText = QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!");
+    const QString exitText = QStringLiteral("Are you sure you wish to exit?");  // everything is stored as typed
     const QString notYet = QStringLiteral("This feature has not been implemented yet");
     QTest::newRow("change world, yes") << "actionOpen" << int(QMessageBox::Yes) << closeTitle << closeText << 1 << 0;
     QTest::newRow("change world, no") << "actionOpen" << int(QMessageBox::No) << closeTitle << closeText << 0 << 0;

@@ -24,15 +24,23 @@
 
 namespace {
 
+// Every rule names our own widgets: a folder dialog or message box opened on this
+// window, and every tool tip shown for it, inherits this sheet, and bare
+// "QLabel" or "QToolButton" rules turned their labels invisible and shrank their
+// tool bar icons to dots.
 const char* const kStyleSheet =
-    "QMainWindow { background-color: #48494a; }\n"
+    "#CorvaneClass { background-color: #48494a; }\n"
     "#centralWidget { background-color: #48494a; }\n"
-    "QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
-    "QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; border: none; }\n"
-    "QToolButton:hover { color: #FFFFFF; }\n"
-    "QMenuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
-    "QStatusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
-    "QMessageBox > QLabel { font-family: \"MS Shell Dlg\"; font-size: 9pt; color: #222222; }\n";
+    "#centralWidget QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
+    "#centralWidget #label_author, #centralWidget #text_version { font-family: \"DejaVu Sans\"; font-size: 9pt; }\n"
+    "#centralWidget QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; "
+    "border: none; background: transparent; }\n"
+    "#centralWidget QToolButton:hover { color: #FFFFFF; }\n"
+    "#label_title { background: transparent; }\n"
+    "#menuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
+    "#statusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
+    "QToolTip { color: #1e1e1f; background-color: #f2f2f2; border: 1px solid #5a5b5c; padding: 4px; "
+    "font-family: \"DejaVu Sans\"; font-size: 9pt; }\n";
 
 const char* const kIconGrass = ":/Corvane/Resources/icons/minecraft2.png";
 const char* const kIconFolder = ":/Corvane/Resources/icons/folder2.png";
@@ -49,7 +57,6 @@ QToolButton* makeWorldButton(QWidget* parent, const char* name, const char* icon
     button->setCursor(QCursor(Qt::PointingHandCursor));
     button->setLayoutDirection(Qt::LeftToRight);
     button->setAutoFillBackground(false);
-    button->setStyleSheet(QStringLiteral("background: transparent;"));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(120, 120));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -137,7 +144,6 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     titleFont.setStyleStrategy(QFont::PreferDefault);
     label_title->setFont(titleFont);
     label_title->setAutoFillBackground(false);
-    label_title->setStyleSheet(QStringLiteral("background: transparent;"));
     label_title->setTextFormat(Qt::RichText);
     headerLayout->addWidget(label_title);
     gridLayout->addLayout(headerLayout, 0, 1, 1, 1);

@@ -20,37 +20,40 @@
 
 namespace {
 
+// Rules name the widgets of the central widget, so message boxes opened on this
+// window and the tool tips shown for it keep the toolkit's own look.
 const char* const styleSheet =
     "#centralWidget {\n"
     "\tbackground-color: #48494a;\n"
     "}\n"
     "\n"
-    "QLabel {\n"
+    "#centralWidget QLabel {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 9pt;\n"
     "\tpadding: 10px;\n"
     "}\n"
     "\n"
-    "#headerLabel {\n"
+    "#centralWidget #headerLabel {\n"
     "\tcolor: #FFFFFF;\n"
     "\tfont-size: 11pt;\n"
     "\tmax-height: 48px;\n"
     "}\n"
     "\n"
-    "#overworldLabel, #netherLabel, #endLabel {\n"
+    "#centralWidget #overworldLabel, #centralWidget #netherLabel, #centralWidget #endLabel {\n"
     "\tfont-size: 10pt;\n"
     "\tcolor: #e9e9e9;\n"
     "}\n"
     "\n"
-    "#overworldCoords, #netherCoords, #endCoords, #overworldXCoords, #overworldZCoords, "
-    "#netherXCoords, #netherZCoords, #endXCoords, #endZCoords {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#centralWidget #overworldCoords, #centralWidget #netherCoords, #centralWidget #endCoords, "
+    "#centralWidget #overworldXCoords, #centralWidget #overworldZCoords, #centralWidget #netherXCoords, "
+    "#centralWidget #netherZCoords, #centralWidget #endXCoords, #centralWidget #endZCoords {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 9pt;\n"
     "}\n"
     "\n"
-    "QLineEdit {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#centralWidget QLineEdit {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 10pt;\n"
     "\tborder-radius: 0px;\n"
     "\tbackground-color: #313233;\n"
@@ -65,23 +68,24 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QLineEdit:hover {\n"
+    "#centralWidget QLineEdit:hover {\n"
     "\tborder: 2px solid #e3e3e5;\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QLineEdit:focus {\n"
+    "#centralWidget QLineEdit:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "QLineEdit[error=\"true\"], QLineEdit[error=\"true\"]:hover, QLineEdit[error=\"true\"]:focus {\n"
+    "#centralWidget QLineEdit[error=\"true\"], #centralWidget QLineEdit[error=\"true\"]:hover, "
+    "#centralWidget QLineEdit[error=\"true\"]:focus {\n"
     "\tborder: 3px solid #e5554f;\n"
     "\tbackground-color: #4a2c2c;\n"
     "\tcolor: #ffffff;\n"
     "}\n"
     "\n"
-    "QCheckBox {\n"
+    "#centralWidget QCheckBox {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 8pt;\n"
@@ -89,11 +93,11 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QCheckBox:hover {\n"
+    "#centralWidget QCheckBox:hover {\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QCheckBox:focus {\n"
+    "#centralWidget QCheckBox:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
@@ -158,10 +162,13 @@ const char* const styleSheet =
     "\tmargin-bottom: 10px;\n"
     "}\n"
     "\n"
-    "QMessageBox > QLabel {\n"
-    "\tfont-family: \"MS Shell Dlg\";\n"
+    "QToolTip {\n"
+    "\tcolor: #1e1e1f;\n"
+    "\tbackground-color: #f2f2f2;\n"
+    "\tborder: 1px solid #5a5b5c;\n"
+    "\tpadding: 4px;\n"
+    "\tfont-family: \"DejaVu Sans\";\n"
     "\tfont-size: 9pt;\n"
-    "\tcolor: #222222;\n"
     "}\n";
 
 QAction* makeAction(QMainWindow* window, const char* name) {
@@ -186,7 +193,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeTitle(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setStyleSheet(QStringLiteral("min-width:320px"));
+    l->setStyleSheet(QStringLiteral("#%1 { min-width: 320px; }").arg(QLatin1String(name)));
     return l;
 }
 
@@ -402,7 +409,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     pruneButton->setFont(buttonFont);
     pruneButton->setCursor(QCursor(Qt::PointingHandCursor));
     pruneButton->setFocusPolicy(Qt::TabFocus);
-    pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
+    pruneButton->setStyleSheet(QStringLiteral("#pruneButton { margin-left: 20px; margin-right: 20px; }"));
     // Enter presses a focused button, as it does in a dialog; the box that
     // follows still asks before anything is deleted.
     pruneButton->setAutoDefault(true);

@@ -206,7 +206,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         r.log(" |- World Folder Name: " + name);
         if (!isWritable(parent)) {
             r.log(" |- Your world folder is not writable. Defaulting to user home directory.");
-            r.log(" |- Consider running this app with Administrator Privalages to fix.");
+            r.log(" |- Consider running this app with Administrator Privileges to fix.");
             parent = homeDir;
         }
         int n = 1;

@@ -1,6 +1,7 @@
 #include "preview/previewwindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,6 +133,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         QStringLiteral("Keys and values as stored, before compression: the world's files shrink by less, and only "
                        "once the database is optimized"));
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the buttons instead of walking thirty cells.
+    counts_->setTabKeyNavigation(false);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
@@ -299,6 +302,14 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     message_->setText(QStringLiteral("The safe area of the %1 changed: press Recount for the new numbers.")
                           .arg(QLatin1String(kDimensionNames[dimension])));
     emit sendSafeArea(dimension, x1, x2, z1, z2);
+}
+
+void previewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void previewWindow::closeEvent(QCloseEvent* event) {

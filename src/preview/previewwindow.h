@@ -54,6 +54,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showCounts();

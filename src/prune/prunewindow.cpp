@@ -36,14 +36,14 @@ const char* const pruneStyleSheet =
     "}\n"
     "QLabel#progressLabel {\n"
     "  color: #e9e9e9;\n"
-    "  font-family: \"Mojangles\";\n"
+    "  font-family: \"DejaVu Sans\";\n"
     "  font-size: 9pt;\n"
     "  padding: 2px;\n"
     "}\n"
     "QProgressBar#progressBar {\n"
     "  background-color: #313233;\n"
     "  color: #cccccc;\n"
-    "  font-family: \"Minecraft\";\n"
+    "  font-family: \"DejaVu Sans\";\n"
     "  font-size: 9pt;\n"
     "  text-align: center;\n"
     "  border-top: 2px solid #666666;\n"
@@ -132,7 +132,12 @@ void pruneWindow::appendPLog(QString line) {
     QTextCursor cursor = ui.console->textCursor();
     cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
     ui.console->setTextCursor(cursor);
+    // Follow the tail: ensureCursorVisible() alone stops as soon as the last line
+    // touches the viewport, which with some fonts leaves it partly hidden under the
+    // document margin, one scroll step short of the end.
     ui.console->ensureCursorVisible();
+    QScrollBar* bar = ui.console->verticalScrollBar();
+    bar->setValue(bar->maximum());
     qDebug().noquote() << line;
 }
 

@@ -24,15 +24,23 @@
 
 namespace {
 
+// Every rule names our own widgets: a folder dialog or message box opened on this
+// window, and every tool tip shown for it, inherits this sheet, and bare
+// "QLabel" or "QToolButton" rules turned their labels invisible and shrank their
+// tool bar icons to dots.
 const char* const kStyleSheet =
-    "QMainWindow { background-color: #48494a; }\n"
+    "#CorvaneClass { background-color: #48494a; }\n"
     "#centralWidget { background-color: #48494a; }\n"
-    "QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
-    "QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; border: none; }\n"
-    "QToolButton:hover { color: #FFFFFF; }\n"
-    "QMenuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
-    "QStatusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
-    "QMessageBox > QLabel { font-family: \"MS Shell Dlg\"; font-size: 9pt; color: #222222; }\n";
+    "#centralWidget QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
+    "#centralWidget #label_author, #centralWidget #text_version { font-family: \"DejaVu Sans\"; font-size: 9pt; }\n"
+    "#centralWidget QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; "
+    "border: none; background: transparent; }\n"
+    "#centralWidget QToolButton:hover { color: #FFFFFF; }\n"
+    "#label_title { background: transparent; }\n"
+    "#menuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
+    "#statusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
+    "QToolTip { color: #1e1e1f; background-color: #f2f2f2; border: 1px solid #5a5b5c; padding: 4px; "
+    "font-family: \"DejaVu Sans\"; font-size: 9pt; }\n";
 
 const char* const kIconGrass = ":/Corvane/Resources/icons/minecraft2.png";
 const char* const kIconFolder = ":/Corvane/Resources/icons/folder2.png";
@@ -49,12 +57,21 @@ QToolButton* makeWorldButton(QWidget* parent, const char* name, const char* icon
     button->setCursor(QCursor(Qt::PointingHandCursor));
     button->setLayoutDirection(Qt::LeftToRight);
     button->setAutoFillBackground(false);
-    button->setStyleSheet(QStringLiteral("background: transparent;"));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(120, 120));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     return button;
+}
+
+// Outside Windows the list comes from launchers' folders, not from the Windows
+// 10 edition.
+QString chooseWorldStatusTip() {
+#ifdef Q_OS_WIN
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list (Windows 10)");
+#else
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list");
+#endif
 }
 
 }  // namespace
@@ -127,7 +144,6 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     titleFont.setStyleStrategy(QFont::PreferDefault);
     label_title->setFont(titleFont);
     label_title->setAutoFillBackground(false);
-    label_title->setStyleSheet(QStringLiteral("background: transparent;"));
     label_title->setTextFormat(Qt::RichText);
     headerLayout->addWidget(label_title);
     gridLayout->addLayout(headerLayout, 0, 1, 1, 1);
@@ -213,7 +229,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     actionChooseWorld->setText(tr("Choose World"));
     actionChooseWorld->setIconText(tr("Open"));
     actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    actionChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    actionChooseWorld->setStatusTip(chooseWorldStatusTip());
     actionChooseWorld->setWhatsThis(QString());
     actionChooseWorld->setShortcut(QKeySequence(tr("Ctrl+O")));
     actionOpenWorld->setText(tr("Browse for World Folder"));
@@ -237,7 +253,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
     buttonChooseWorld->setText(tr("Choose World"));
     buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    buttonChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    buttonChooseWorld->setStatusTip(chooseWorldStatusTip());
     buttonOpenWorld->setText(tr("Browse"));
     buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
     buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -101,6 +102,9 @@ void Ui_dialog_worldChooser::setupUi(QDialog* dialog) {
 
     cancelButton = new QPushButton(dialog);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // Not the dialog's default: Enter in the list opens the world instead. The
+    // button still takes Enter while it has the focus itself.
+    cancelButton->setAutoDefault(false);
     verticalLayout->addWidget(cancelButton);
 
     retranslateUi(dialog);
@@ -175,6 +179,15 @@ void worldChooser::itemChosen() {
 void worldChooser::reject() {
     emit closingChooserWindow();
     close();
+}
+
+void worldChooser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (ui.worldList->currentItem() != nullptr && ui.worldList->currentItem()->isSelected()) itemChosen();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void worldChooser::closeEvent(QCloseEvent* event) {

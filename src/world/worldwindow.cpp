@@ -1,5 +1,7 @@
 #include "world/worldwindow.h"
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,12 +19,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "app/constants.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
+#include "world/coordinatefield.h"
 #include "world/trimsettings.h"
 
 namespace {
@@ -35,6 +39,15 @@ QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 // counts as 0.
 int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); }
 
+// X1, X2, Z1, Z2 of one dimension.
+std::array<QLineEdit*, 4> dimensionFields(const Ui_worldWindow& ui, int dimension) {
+    switch (dimension) {
+        case 0: return {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2};
+        case 1: return {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2};
+        default: return {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2};
+    }
+}
+
 }  // namespace
 
 worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
@@ -44,6 +57,13 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
                                  ui.netherX1,    ui.netherX2,    ui.netherZ1,    ui.netherZ2,
                                  ui.endX1,       ui.endX2,       ui.endZ1,       ui.endZ2};
     for (QLineEdit* f : fields) connect(f, SIGNAL(textEdited(QString)), this, SLOT(valueChanged()));
+    for (QLineEdit* f : fields) {
+        f->setValidator(new blockCoordinateValidator(f));
+        f->setProperty("plainToolTip", f->toolTip());
+        // Also after a value is set in code (loading a world, a safe area drawn on
+        // the preview), so a stored value out of range is marked too.
+        connect(f, &QLineEdit::textChanged, this, &worldWindow::fieldsChanged);
+    }
     QCheckBox* const boxes[] = {ui.overworldCheck, ui.netherCheck, ui.endCheck, ui.optimizeCheck};
     for (QCheckBox* b : boxes) connect(b, SIGNAL(stateChanged(int)), this, SLOT(inputChecked()));
     connect(ui.pruneButton, SIGNAL(clicked()), this, SLOT(pruneWorld()));
@@ -70,6 +90,8 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 
     connect(ui.previewButton, SIGNAL(clicked()), this, SLOT(previewWorld()));
     connect(ui.actionPreview, SIGNAL(triggered()), this, SLOT(previewWorld()));
+    // The menu entry presses the button, so a disabled button stops both.
+    connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
 }
 
 worldWindow::~worldWindow() = default;
@@ -88,13 +110,13 @@ void worldWindow::onMenuActionTriggered() {
     };
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"))) {
+                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
         if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"))) {
+                      QStringLiteral("Are you sure you wish to exit?"))) {
             emit exitAll();
             close();
         }
@@ -135,7 +157,7 @@ dimensionBounds worldWindow::readDimensionFields(int dimension) const {
     return d;
 }
 
-void worldWindow::showDimensionBounds(dimensionBounds b) {
+void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
     struct widgets {
         QLineEdit *x1, *x2, *z1, *z2;
         QLabel *xRange, *zRange, *chunks;
@@ -156,10 +178,12 @@ void worldWindow::showDimensionBounds(dimensionBounds b) {
         default:
             return;
     }
-    w.x1->setText(number(b.x1));
-    w.x2->setText(number(b.x2));
-    w.z1->setText(number(b.z1));
-    w.z2->setText(number(b.z2));
+    if (rewriteFields) {
+        w.x1->setText(number(b.x1));
+        w.x2->setText(number(b.x2));
+        w.z1->setText(number(b.z1));
+        w.z2->setText(number(b.z2));
+    }
     w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
     w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
     w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
@@ -192,15 +216,20 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 }
 
 void worldWindow::valueChanged() {
+    const char* const keys[4] = {"x1", "x2", "z1", "z2"};
     QVector<settingEntry> entries;
     for (int dim = 0; dim < 3; ++dim) {
         const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        showDimensionBounds(d);
+        // The fields keep what is being typed ("-" on the way to "-320").
+        showDimensionBounds(d, false);
         const QString section = QString::fromLatin1(sectionNames[dim]);
-        entries.push_back({section, QStringLiteral("x1"), number(d.x1)});
-        entries.push_back({section, QStringLiteral("x2"), number(d.x2)});
-        entries.push_back({section, QStringLiteral("z1"), number(d.z1)});
-        entries.push_back({section, QStringLiteral("z2"), number(d.z2)});
+        const std::array<QLineEdit*, 4> fields = dimensionFields(ui, dim);
+        for (int i = 0; i < 4; ++i) {
+            qint64 value = 0;
+            // A field in error is not stored: the file keeps its last good value.
+            if (checkCoordinate(fields[i]->text(), &value) == coordinateState::Ok)
+                entries.push_back({section, QString::fromLatin1(keys[i]), number(value)});
+        }
     }
     // One replacement of the file per keystroke rather than twelve.
     writeWorldSettings(worldDir, entries);
@@ -373,4 +402,30 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
     fields[dimension][2]->setText(number(z1));
     fields[dimension][3]->setText(number(z2));
     valueChanged();  // the labels and the settings file, exactly as after typing
+}
+
+void worldWindow::fieldsChanged() {
+    QString firstProblem;
+    for (int dim = 0; dim < 3; ++dim) {
+        for (QLineEdit* f : dimensionFields(ui, dim)) {
+            const QString problem = coordinateProblem(checkCoordinate(f->text()));
+            if (firstProblem.isEmpty()) firstProblem = problem;
+            const bool error = !problem.isEmpty();
+            if (f->property("error").toBool() != error) {
+                f->setProperty("error", error);
+                // Style sheet rules on a property apply only after polishing again.
+                f->style()->unpolish(f);
+                f->style()->polish(f);
+            }
+            const QString tip = error ? problem : f->property("plainToolTip").toString();
+            f->setToolTip(tip);
+            f->setStatusTip(tip);
+        }
+    }
+    const bool ok = firstProblem.isEmpty();
+    ui.pruneButton->setEnabled(ok);
+    ui.actionTrim->setEnabled(ok);
+    ui.previewButton->setEnabled(ok);
+    ui.actionPreview->setEnabled(ok);
+    statusBar()->showMessage(ok ? versionText : firstProblem);
 }

@@ -121,6 +121,8 @@ struct Ui_worldWindow {
     // Added after the form above: the trim preview's button and menu entry.
     QPushButton* previewButton = nullptr;
     QAction* actionPreview = nullptr;
+    // "Trim World" from the menu and the keyboard.
+    QAction* actionTrim = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -134,8 +136,9 @@ public:
     explicit worldWindow(QWidget* parent = nullptr);
     ~worldWindow() override;
 
-    // Writes one dimension's record into its fields and range labels.
-    void showDimensionBounds(dimensionBounds bounds);
+    // Writes one dimension's record into its range labels and, unless the user is
+    // typing in them, its four fields.
+    void showDimensionBounds(dimensionBounds bounds, bool rewriteFields = true);
 
 signals:
     void sendPruneValues(pruneValues values, bool backup);
@@ -159,6 +162,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Marks the fields that do not hold a block coordinate and keeps "Trim World"
+    // and the preview disabled until every field does.
+    void fieldsChanged();
 
 private:
     // The four fields of one dimension, parsed; a text that is not an integer

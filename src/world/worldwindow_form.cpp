@@ -20,37 +20,40 @@
 
 namespace {
 
+// Rules name the widgets of the central widget, so message boxes opened on this
+// window and the tool tips shown for it keep the toolkit's own look.
 const char* const styleSheet =
     "#centralWidget {\n"
     "\tbackground-color: #48494a;\n"
     "}\n"
     "\n"
-    "QLabel {\n"
+    "#centralWidget QLabel {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 9pt;\n"
     "\tpadding: 10px;\n"
     "}\n"
     "\n"
-    "#headerLabel {\n"
+    "#centralWidget #headerLabel {\n"
     "\tcolor: #FFFFFF;\n"
     "\tfont-size: 11pt;\n"
     "\tmax-height: 48px;\n"
     "}\n"
     "\n"
-    "#overworldLabel, #netherLabel, #endLabel {\n"
+    "#centralWidget #overworldLabel, #centralWidget #netherLabel, #centralWidget #endLabel {\n"
     "\tfont-size: 10pt;\n"
     "\tcolor: #e9e9e9;\n"
     "}\n"
     "\n"
-    "#overworldCoords, #netherCoords, #endCoords, #overworldXCoords, #overworldZCoords, "
-    "#netherXCoords, #netherZCoords, #endXCoords, #endZCoords {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#centralWidget #overworldCoords, #centralWidget #netherCoords, #centralWidget #endCoords, "
+    "#centralWidget #overworldXCoords, #centralWidget #overworldZCoords, #centralWidget #netherXCoords, "
+    "#centralWidget #netherZCoords, #centralWidget #endXCoords, #centralWidget #endZCoords {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 9pt;\n"
     "}\n"
     "\n"
-    "QLineEdit {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#centralWidget QLineEdit {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 10pt;\n"
     "\tborder-radius: 0px;\n"
     "\tbackground-color: #313233;\n"
@@ -65,17 +68,24 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QLineEdit:hover {\n"
+    "#centralWidget QLineEdit:hover {\n"
     "\tborder: 2px solid #e3e3e5;\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QLineEdit:focus {\n"
+    "#centralWidget QLineEdit:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "QCheckBox {\n"
+    "#centralWidget QLineEdit[error=\"true\"], #centralWidget QLineEdit[error=\"true\"]:hover, "
+    "#centralWidget QLineEdit[error=\"true\"]:focus {\n"
+    "\tborder: 3px solid #e5554f;\n"
+    "\tbackground-color: #4a2c2c;\n"
+    "\tcolor: #ffffff;\n"
+    "}\n"
+    "\n"
+    "#centralWidget QCheckBox {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 8pt;\n"
@@ -83,11 +93,11 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QCheckBox:hover {\n"
+    "#centralWidget QCheckBox:hover {\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QCheckBox:focus {\n"
+    "#centralWidget QCheckBox:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
@@ -152,10 +162,13 @@ const char* const styleSheet =
     "\tmargin-bottom: 10px;\n"
     "}\n"
     "\n"
-    "QMessageBox > QLabel {\n"
-    "\tfont-family: \"MS Shell Dlg\";\n"
+    "QToolTip {\n"
+    "\tcolor: #1e1e1f;\n"
+    "\tbackground-color: #f2f2f2;\n"
+    "\tborder: 1px solid #5a5b5c;\n"
+    "\tpadding: 4px;\n"
+    "\tfont-family: \"DejaVu Sans\";\n"
     "\tfont-size: 9pt;\n"
-    "\tcolor: #222222;\n"
     "}\n";
 
 QAction* makeAction(QMainWindow* window, const char* name) {
@@ -180,7 +193,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeTitle(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setStyleSheet(QStringLiteral("min-width:320px"));
+    l->setStyleSheet(QStringLiteral("#%1 { min-width: 320px; }").arg(QLatin1String(name)));
     return l;
 }
 
@@ -396,7 +409,10 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     pruneButton->setFont(buttonFont);
     pruneButton->setCursor(QCursor(Qt::PointingHandCursor));
     pruneButton->setFocusPolicy(Qt::TabFocus);
-    pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
+    pruneButton->setStyleSheet(QStringLiteral("#pruneButton { margin-left: 20px; margin-right: 20px; }"));
+    // Enter presses a focused button, as it does in a dialog; the box that
+    // follows still asks before anything is deleted.
+    pruneButton->setAutoDefault(true);
     footerLayout->addWidget(pruneButton);
     previewButton = new QPushButton(centralWidget);
     previewButton->setObjectName(QStringLiteral("previewButton"));
@@ -404,6 +420,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     previewButton->setMinimumSize(QSize(140, 72));
     previewButton->setCursor(QCursor(Qt::PointingHandCursor));
     previewButton->setFocusPolicy(Qt::TabFocus);
+    previewButton->setAutoDefault(true);
     footerLayout->addWidget(previewButton);
     optimizeCheck = new QCheckBox(centralWidget);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
@@ -423,10 +440,13 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     window->setStatusBar(statusbar);
 
     menubar->addAction(menuFile->menuAction());
+    actionPreview = makeAction(window, "actionPreview");
+    actionTrim = makeAction(window, "actionTrim");
+    menuFile->addAction(actionPreview);
+    menuFile->addAction(actionTrim);
+    menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
-    actionPreview = makeAction(window, "actionPreview");
-    menuFile->addAction(actionPreview);
 
     retranslateUi(window);
 
@@ -499,29 +519,33 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
     }
 
-    actionPreview->setText(tr("Preview Trim"));
+    actionPreview->setText(tr("&Preview Trim..."));
     actionPreview->setToolTip(tr("See what a trim with these values would delete"));
+    actionPreview->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionTrim->setText(tr("&Trim World..."));
+    actionTrim->setToolTip(tr("Start the trim process..."));
+    actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));
 
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 
     overworldLabel->setText(tr("Overworld Dimension"));
     setTips(overworldCheck, "If selected, the Overworld dimension will be trimmed.");
     overworldCheck->setText(tr("Include in Trim"));
-    setTips(overworldCoords, "Relative Chunk Coordinates ot the Safe Area");
+    setTips(overworldCoords, "Relative Chunk Coordinates of the Safe Area");
     overworldCoords->setText(QString());
     overworldX->setText(tr("Overworld X"));
     setTips(overworldX1, "Block Position of the smallest X coordinate in the Overworld dimension");
     overworldX1->setPlaceholderText(tr("From"));
     setTips(overworldX2, "Block Position of the largest X coordinate in the Overworld dimension");
     overworldX2->setPlaceholderText(tr("To"));
-    setTips(overworldXCoords, "Relative Block Coordinates ot the Overworld X Values");
+    setTips(overworldXCoords, "Relative Block Coordinates of the Overworld X Values");
     overworldXCoords->setText(QString());
     overworldZ->setText(tr("Overworld Z"));
     setTips(overworldZ1, "Block Position of the smallest Z coordinate in the Overworld dimension");
     overworldZ1->setPlaceholderText(tr("From"));
     setTips(overworldZ2, "Block Position of the largest Z coordinate in the Overworld dimension");
     overworldZ2->setPlaceholderText(tr("To"));
-    setTips(overworldZCoords, "Relative Block Coordinates ot the Overworld Z Values");
+    setTips(overworldZCoords, "Relative Block Coordinates of the Overworld Z Values");
     overworldZCoords->setText(QString());
 
     netherLabel->setText(tr("Nether Dimension"));
@@ -533,7 +557,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherX1->setPlaceholderText(tr("From"));
     setTips(netherX2, "Block Position of the largest X coordinate in the Nether dimension");
     netherX2->setPlaceholderText(tr("To"));
-    setTips(netherXCoords, "Relative Block Coordinates ot the Nether X Values");
+    setTips(netherXCoords, "Relative Block Coordinates of the Nether X Values");
     netherXCoords->setText(QString());
     netherZ->setText(tr("Nether Z"));
     setTips(netherZ1, "Block Position of the smallest Z coordinate in the Nether dimension",
@@ -541,7 +565,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherZ1->setPlaceholderText(tr("From"));
     setTips(netherZ2, "Block Position of the largest Z coordinate in the Nether dimension");
     netherZ2->setPlaceholderText(tr("To"));
-    setTips(netherZCoords, "Relative Block Coordinates ot the Nether Z Values");
+    setTips(netherZCoords, "Relative Block Coordinates of the Nether Z Values");
     netherZCoords->setText(QString());
 
     endLabel->setText(tr("The End Dimension"));
@@ -553,7 +577,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endX1->setPlaceholderText(tr("From"));
     setTips(endX2, "Block Position of the largest X coordinate in the End dimension");
     endX2->setPlaceholderText(tr("To"));
-    setTips(endXCoords, "Relative Block Coordinates ot the End X Values");
+    setTips(endXCoords, "Relative Block Coordinates of the End X Values");
     endXCoords->setText(QString());
     endZ->setText(tr("End Z"));
     setTips(endZ1, "Block Position of the smallest Z coordinate in the End dimension",
@@ -561,10 +585,10 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endZ1->setPlaceholderText(tr("From"));
     setTips(endZ2, "Block Position of the largest Z coordinate in the End dimension");
     endZ2->setPlaceholderText(tr("To"));
-    setTips(endZCoords, "Relative Block Coordinates ot the End Z Values");
+    setTips(endZCoords, "Relative Block Coordinates of the End Z Values");
     endZCoords->setText(QString());
 
-    setTips(pruneButton, "Trim your Minecraft Wordl", "Start the trim process...");
+    setTips(pruneButton, "Trim your Minecraft World", "Start the trim process...");
     pruneButton->setText(tr("Trim World"));
     setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
             "Preview the trim on a map of the world...");

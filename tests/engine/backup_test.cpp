@@ -93,7 +93,7 @@ TEST(Backup, UnwritableParentFallsBackToHome) {
     ASSERT_TRUE(b.ok) << b.error;
     EXPECT_EQ(b.backupPath, (home / "abc-Backup[1]").generic_string());
     EXPECT_TRUE(rep.logged(" |- Your world folder is not writable. Defaulting to user home directory."));
-    EXPECT_TRUE(rep.logged(" |- Consider running this app with Administrator Privalages to fix."));
+    EXPECT_TRUE(rep.logged(" |- Consider running this app with Administrator Privileges to fix."));
     EXPECT_TRUE(fs::is_directory(home / "abc-Backup[1]" / "db"));
     EXPECT_FALSE(folderIsWritable((dir.path() / "missing").string()));
     EXPECT_TRUE(folderIsWritable(dir.str()));

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -95,6 +97,7 @@ private slots:
     void hoverShowsChunkAndBlock_data();
     void hoverShowsChunkAndBlock();
     void wheelZoomKeepsPointedChunk();
+    void keyboard();
     void renderMap_data();
     void renderMap();
 
@@ -452,6 +455,20 @@ void previewTest::wheelZoomKeepsPointedChunk() {
     QApplication::sendEvent(&map, &out);
     QCOMPARE(map.scale(), 6.4);
     QCOMPARE(map.chunkAt(at), before);
+}
+
+void previewTest::keyboard() {
+    // Tab leaves the counts table for the buttons; Escape closes the window.
+    QPointer<previewWindow> p = new previewWindow(values(dir_.path() + QStringLiteral("/missing"), true, 0, 0, 0, 0));
+    p->show();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    auto* table = p->findChild<QTableWidget*>(QStringLiteral("countsTable"));
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(p.isNull() || !p->isVisible());
 }
 
 void previewTest::renderMap_data() {

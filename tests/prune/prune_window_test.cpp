@@ -158,6 +158,7 @@ private slots:
         QCOMPARE(console->toPlainText(), expected);
         // The newest line stays in view.
         QCOMPARE(console->verticalScrollBar()->value(), console->verticalScrollBar()->maximum());
+        QVERIFY(console->viewport()->rect().contains(console->cursorRect()));
         QVERIFY(console->textCursor().atEnd());
         QVERIFY(!console->textCursor().hasSelection());
     }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <functional>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,6 +48,12 @@ void saveNextBox(const QString& name, const std::function<void()>& open) {
     QVERIFY(saved);
 }
 
+QWidget* visibleToolTip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 class ScreenshotTest : public QObject {
@@ -55,6 +63,25 @@ private slots:
     void mainWindow() {
         Corvane main;
         saveShot(&main, "main_window");
+    }
+
+    // A tool tip of the main window, as the pointer resting on "Choose World"
+    // shows it.
+    void toolTip() {
+        Corvane main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* button = main.findChild<QToolButton*>("buttonChooseWorld");
+        QToolTip::showText(button->mapToGlobal(button->rect().center()), button->toolTip(), button);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = visibleToolTip()) != nullptr);
+        QTest::qWait(20);
+        const QImage shot = tip->grab().toImage();
+        QVERIFY(shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/main_window_tooltip.png")));
+        // Our own tool tip colours, not the button's transparent background (a
+        // black bar on screen).
+        QCOMPARE(QColor(shot.pixel(2, 2)), QColor(0xf2, 0xf2, 0xf2));
+        QToolTip::hideText();
     }
 
     void messageBoxes() {

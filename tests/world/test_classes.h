@@ -26,8 +26,9 @@ private slots:
     void cleanup();
     void formArithmetic_data();
     void formArithmetic();
-    void typedTextBecomesZero_data();
-    void typedTextBecomesZero();
+    void typingIntoAField_data();
+    void typingIntoAField();
+    void fieldInErrorBlocksTrimUntilFixed();
     void newWorldWithoutSettingsFile();
     void checkingNetherWritesFourKeys();
     void loadingCheckBoxes_data();
@@ -46,6 +47,7 @@ private slots:
     void menuActions();
     void shortcuts_data();
     void shortcuts();
+    void enterPressesTheFocusedButton();
     void titleBarCloseEmitsNothing();
     void statusBarMenuAndTabOrder();
 

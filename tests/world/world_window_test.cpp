@@ -21,6 +21,7 @@
 #include "leveldb/options.h"
 #include "leveldb/write_batch.h"
 #include "message_box_answerer.h"
+#include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "test_classes.h"
 #include "world/trimsettings.h"
@@ -184,21 +185,79 @@ void worldWindowTest::formArithmetic() {
     }
 }
 
-void worldWindowTest::typedTextBecomesZero_data() {
+void worldWindowTest::typingIntoAField_data() {
     QTest::addColumn<QString>("keys");
-    QTest::newRow("lone minus") << "-";
-    QTest::newRow("letter after digits") << "12a";
+    QTest::addColumn<QString>("shown");   // the field's text after the last key
+    QTest::addColumn<bool>("ok");         // a block coordinate
+    QTest::addColumn<QString>("stored");  // the last good value typed (40 before)
+    QTest::newRow("negative, key by key") << "-320" << "-320" << true << "-320";
+    QTest::newRow("lone minus waits for digits") << "-" << "-" << false << "40";
+    QTest::newRow("letter refused") << "12a" << "12" << true << "12";
+    QTest::newRow("point refused") << "1.5" << "15" << true << "15";
+    QTest::newRow("minus only in front") << "3-2" << "32" << true << "32";
+    QTest::newRow("spaces dropped") << " -7 " << "-7" << true << "-7";
+    QTest::newRow("highest block") << "2147483647" << "2147483647" << true << "2147483647";
+    QTest::newRow("lowest block") << "-2147483648" << "-2147483648" << true << "-2147483648";
+    QTest::newRow("past the highest block") << "2147483648" << "2147483648" << false << "214748364";
+    QTest::newRow("past 64 bits") << "-99999999999999999999" << "-99999999999999999999" << false << "-999999999";
 }
 
-void worldWindowTest::typedTextBecomesZero() {
+void worldWindowTest::typingIntoAField() {
     QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(bool, ok);
+    QFETCH(QString, stored);
     worldWindow w;
     openWorld(w, worldA);
     QLineEdit* f = field(w, 1, 3);
+    edit(f, QStringLiteral("40"));
     f->clear();
     QTest::keyClicks(f, keys);
-    QCOMPARE(f->text(), QStringLiteral("0"));
-    QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), QStringLiteral("0"));
+    QCOMPARE(f->text(), shown);
+    // A field in error keeps the last good value in the settings file.
+    QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), stored);
+    QCOMPARE(f->property("error").toBool(), !ok);
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("pruneButton"))->isEnabled(), ok);
+}
+
+void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QLineEdit* f = field(w, 0, 0);
+    const QString plainTip = f->toolTip();
+    auto* trim = child<QPushButton>(w, QStringLiteral("pruneButton"));
+    auto* preview = child<QPushButton>(w, QStringLiteral("previewButton"));
+    f->clear();
+    QTest::keyClicks(f, QStringLiteral("-"));
+    QVERIFY(!trim->isEnabled() && !preview->isEnabled());
+    QVERIFY(!child<QAction>(w, QStringLiteral("actionTrim"))->isEnabled());
+    QVERIFY(!child<QAction>(w, QStringLiteral("actionPreview"))->isEnabled());
+    QVERIFY(f->toolTip().contains(QStringLiteral("whole number")));
+    QCOMPARE(w.statusBar()->currentMessage(), f->toolTip());
+
+    // The menu entry cannot go round the disabled button.
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    child<QAction>(w, QStringLiteral("actionTrim"))->trigger();
+    QTest::qWait(50);
+    QVERIFY(answers.seen.isEmpty());
+
+    QTest::keyClicks(f, QStringLiteral("320"));
+    QVERIFY(trim->isEnabled() && preview->isEnabled());
+    QCOMPARE(f->toolTip(), plainTip);
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
+    // Swapped From/To: the label shows the range in order, as if typed in order.
+    edit(field(w, 0, 1), QStringLiteral("-640"));
+    const QString swapped = label(w, 0, "XCoords");
+    edit(field(w, 0, 0), QStringLiteral("-640"));
+    edit(field(w, 0, 1), QStringLiteral("-320"));
+    QCOMPARE(swapped, label(w, 0, "XCoords"));
+    QVERIFY(swapped.startsWith(QStringLiteral("-640")));
+
+    // A value set in code is checked too: a safe area drawn far out on the
+    // preview's map can lie past the block range.
+    w.receiveSafeArea(2, qint64(1) << 32, 0, 0, 0);
+    QVERIFY(field(w, 2, 0)->property("error").toBool());
+    QVERIFY(!trim->isEnabled());
 }
 
 void worldWindowTest::newWorldWithoutSettingsFile() {
@@ -485,9 +544,9 @@ void worldWindowTest::menuActions_data() {
 
     const QString closeTitle = QStringLiteral("Confirm Close Window");
     const QString closeText =
-        QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?");
+        QStringLiteral("Close this world and choose another one?<br>The values you entered are kept.");
     const QString exitTitle = QStringLiteral("Confirm Exit");
-    const QString exitText = QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!");
+    const QString exitText = QStringLiteral("Are you sure you wish to exit?");  // everything is stored as typed
     const QString notYet = QStringLiteral("This feature has not been implemented yet");
     QTest::newRow("change world, yes") << "actionOpen" << int(QMessageBox::Yes) << closeTitle << closeText << 1 << 0;
     QTest::newRow("change world, no") << "actionOpen" << int(QMessageBox::No) << closeTitle << closeText << 0 << 0;
@@ -537,16 +596,20 @@ void worldWindowTest::menuActions() {
 
 void worldWindowTest::shortcuts_data() {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("title");  // empty: the shortcut must do nothing
-    QTest::newRow("Ctrl+O") << "Ctrl+O" << "Confirm Close Window";
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "Confirm Exit";
-    QTest::newRow("Ctrl+S, in no menu") << "Ctrl+S" << QString();
-    QTest::newRow("Ctrl+P, in no menu") << "Ctrl+P" << QString();
+    QTest::addColumn<QString>("title");  // empty: the shortcut must open no box
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("Ctrl+O") << "Ctrl+O" << "Confirm Close Window" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "Confirm Exit" << false;
+    QTest::newRow("Ctrl+T, trim asks first") << "Ctrl+T" << "No dimensions selected..." << false;
+    QTest::newRow("Ctrl+P, preview") << "Ctrl+P" << QString() << true;
+    QTest::newRow("Ctrl+S, in no menu") << "Ctrl+S" << QString() << false;
+    QTest::newRow("Ctrl+C, in no menu") << "Ctrl+C" << QString() << false;
 }
 
 void worldWindowTest::shortcuts() {
     QFETCH(QString, keys);
     QFETCH(QString, title);
+    QFETCH(bool, preview);
     worldWindow w;
     openWorld(w, worldA);
     w.activateWindow();
@@ -561,7 +624,30 @@ void worldWindowTest::shortcuts() {
         QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(answers.seen[0].title, title);
     }
+    auto* opened = qobject_cast<previewWindow*>(QApplication::activeModalWidget());
+    QCOMPARE(opened != nullptr, preview);
+    if (opened) opened->close();
     QVERIFY(w.isVisible());
+}
+
+void worldWindowTest::enterPressesTheFocusedButton() {
+    worldWindow w;
+    openWorld(w, worldA);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* trim = child<QPushButton>(w, QStringLiteral("pruneButton"));
+    trim->setFocus();
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    QTest::keyClick(trim, Qt::Key_Return);
+    QCOMPARE(answers.seen.size(), 1);  // nothing ticked: the warning, not a trim
+    QCOMPARE(answers.seen[0].title, QStringLiteral("No dimensions selected..."));
+
+    auto* preview = child<QPushButton>(w, QStringLiteral("previewButton"));
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_Enter, Qt::KeypadModifier);
+    auto* opened = qobject_cast<previewWindow*>(QApplication::activeModalWidget());
+    QVERIFY(opened);
+    opened->close();
 }
 
 void worldWindowTest::titleBarCloseEmitsNothing() {
@@ -580,12 +666,16 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
-    QCOMPARE(menu.size(), 3);
-    QCOMPARE(menu[0]->text(), QStringLiteral("&Change World"));
-    QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(menu[1]->text(), QStringLiteral("&Exit"));
-    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(menu[2]->text(), QStringLiteral("Preview Trim"));
+    QCOMPARE(menu.size(), 5);
+    QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
+    QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(menu[1]->text(), QStringLiteral("&Trim World..."));
+    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    QVERIFY(menu[2]->isSeparator());
+    QCOMPARE(menu[3]->text(), QStringLiteral("&Change World"));
+    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(menu[4]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menu[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
                             "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",

@@ -156,7 +156,11 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         rep.label("Counting keys...");
         uint64_t count = 0;
         {
-            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+            // Checksums verified: a preview of a damaged world must say so, not
+            // draw whatever the damaged blocks happen to decode to.
+            leveldb::ReadOptions ro;
+            ro.verify_checksums = true;
+            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
             for (it->SeekToFirst(); it->Valid(); it->Next()) {
                 if ((++count & 0xFFF) == 0) rep.check();
             }

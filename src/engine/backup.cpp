@@ -33,7 +33,14 @@ std::string copyError(const std::error_code& ec, const fs::path& from, const fs:
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
 
-std::string megabytes(uint64_t bytes) { return std::to_string((bytes + 999999) / 1000000) + " MB"; }
+// Needed space rounds up and free space down, so the two never read as equal
+// when the one does not fit in the other; tenths below 100 MB.
+std::string megabytes(uint64_t bytes, bool roundUp) {
+    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    if (unit == 1000000) return std::to_string(n) + " MB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
+}
 
 // Bytes of the regular files below dir, links not followed. Errors are left for
 // the copy itself to report.
@@ -327,6 +334,23 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
             return result;
         }
 
+        // A backup is made for the trim that follows it; a world that cannot be
+        // written cannot be trimmed, so a copy of it would only fill the disk.
+        // Opening CURRENT for appending writes nothing; a probe file would put a
+        // stray name into the world, and LOCK must not be opened (see copyFile).
+        std::string probeError;
+        const std::string current = worldDir + "/db/CURRENT";
+        std::unique_ptr<platform::WritableFile> probe = platform::openWritable(current, false, &probeError);
+        const bool worldWritable = probe != nullptr || !platform::fileExists(current);
+        if (probe) probe->close();
+        if (!worldWritable) {
+            result.readOnly = true;
+            result.error = "The world is read-only (read-only media or no permission to write it), so it cannot be "
+                           "trimmed.";
+            r.log(" |- " + result.error);
+            r.log(" |- No backup was made and the world was not changed.");
+            return result;
+        }
         if (!isWritable(parent)) {
             r.log(" |- Your world folder is not writable. Defaulting to user home directory.");
             r.log(" |- Consider running this app with Administrator Privalages to fix.");
@@ -354,8 +378,8 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         const fs::space_info space = fs::space(u8path(parent), spaceError);
         const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
         if (!spaceError && space.available < needed + margin) {
-            result.error = "The backup needs about " + megabytes(needed + margin) + " free on the disk of " + parent +
-                           "; " + megabytes(space.available) + " are free.";
+            result.error = "The backup needs about " + megabytes(needed + margin, true) + " free on the disk of " + parent +
+                           "; " + megabytes(space.available, false) + " are free.";
             r.log(" |- " + result.error);
             r.log(" |- No backup was made and the world was not changed.");
             return result;

@@ -15,6 +15,7 @@ struct BackupResult {
     std::string backupPath;  // where the copy went (or the partial copy, on failure)
     std::string error;       // what went wrong, in words for the user, when ok is false
     bool inUse = false;      // refused because the game or a server holds the world
+    bool readOnly = false;   // refused because the world cannot be written, so not trimmed either
 };
 
 // Takes the world's database lock and keeps it while the result lives, so that

@@ -108,12 +108,19 @@ uint64_t optimizeSpaceNeeded(const std::string& dbDir) {
             uint64_t size = 0;
             if (platform::fileSize(dbDir + "/" + n, &size, nullptr)) total += size;
         }
-    return total + total / 10 + 16 * 1000 * 1000;
+    return total + total / 10 + 4 * 1000 * 1000;  // and room for a new log and MANIFEST
 }
 
 namespace {
 
-std::string megabytes(uint64_t bytes) { return std::to_string((bytes + 999999) / 1000000) + " MB"; }
+// Needed space rounds up and free space down, so the two never read as equal
+// when the one does not fit in the other; tenths below 100 MB.
+std::string megabytes(uint64_t bytes, bool roundUp) {
+    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    if (unit == 1000000) return std::to_string(n) + " MB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
+}
 
 }  // namespace
 
@@ -449,7 +456,7 @@ static bool optimizeFits(const std::string& dbDir, bool trimmed, Reporter& r) {
     const std::filesystem::space_info space = std::filesystem::space(std::filesystem::u8path(dbDir), ec);
     if (ec || space.available >= needed) return true;  // unknown: let the optimize find out
     r.log("");
-    r.log("Optimize needs about " + megabytes(needed) + " free on this disk; " + megabytes(space.available) +
+    r.log("Optimize needs about " + megabytes(needed, true) + " free on this disk; " + megabytes(space.available, false) +
           " are free. " + (trimmed ? "The trim itself is complete." : "Nothing was changed."));
     return false;
 }

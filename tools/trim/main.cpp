@@ -476,7 +476,7 @@ int main(int argc, char** argv) {
                 worldLock.reset();
                 // The lock file was made only to be held; a failed run leaves none behind.
                 if (!hadLockFile) platform::removeFile(lockFile, nullptr);
-                return finish(backup.inUse ? kExitCannotOpen : kExitFailure);
+                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
             }
         }
         pruneValues values;

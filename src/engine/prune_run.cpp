@@ -490,6 +490,9 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                                        why.find("Permission denied") != std::string::npos))
                 r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
                       "trimmed. --dry-run and the preview can still read it.");
+            if (why.find("No space left on device") != std::string::npos)
+                r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
+                      "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
             if (isDamage(opened)) damage = opened;
         }

@@ -67,7 +67,9 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
     Endpoints end{r};
 
     std::string value;
-    const leveldb::Status got = db->Get(leveldb::ReadOptions(), "portals", &value);
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = true;  // a damaged block must fail the step, not be rewritten as if sound
+    const leveldb::Status got = db->Get(ro, "portals", &value);
     if (got.IsNotFound()) return true;
     if (!got.ok()) {
         r.log("");

@@ -136,8 +136,10 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         rep.label("Opening the world...");
         const leveldb::Status opened = leveldb::DB::Open(options.options, values.worldDir + "/db", &raw);
         if (!opened.ok()) {
-            result.status = opened.IsInUse() ? previewStatus::InUse : previewStatus::OpenFailed;
-            result.error = opened.ToString();
+            result.status = opened.IsInUse() ? previewStatus::InUse
+                            : isDamage(opened) ? previewStatus::Damaged
+                                               : previewStatus::OpenFailed;
+            result.error = isDamage(opened) ? damageMessage(opened, values.worldDir + "/db") : opened.ToString();
             return result;
         }
         std::unique_ptr<leveldb::DB> db(raw);
@@ -147,13 +149,18 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         rep.label("Counting keys...");
         uint64_t count = 0;
         {
-            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+            // Checksums verified: a preview of a damaged world must say so, not
+            // draw whatever the damaged blocks happen to decode to.
+            leveldb::ReadOptions ro;
+            ro.verify_checksums = true;
+            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
             for (it->SeekToFirst(); it->Valid(); it->Next()) {
                 if ((++count & 0xFFF) == 0) rep.check();
             }
             if (!it->status().ok()) {
-                result.status = previewStatus::ReadFailed;
-                result.error = it->status().ToString();
+                result.status = isDamage(it->status()) ? previewStatus::Damaged : previewStatus::ReadFailed;
+                result.error = isDamage(it->status()) ? damageMessage(it->status(), values.worldDir + "/db")
+                                                      : it->status().ToString();
                 return result;
             }
         }
@@ -163,8 +170,11 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         const bool ok = pruneDatabase(db.get(), narrowBounds(values), count, rep, &result.totals, true, &observer);
         db.reset();  // releases the lock before the results are drawn
         if (!ok) {
-            result.status = previewStatus::ReadFailed;
-            result.error = "The database could not be read completely.";
+            result.status =
+                isDamage(result.totals.readError) ? previewStatus::Damaged : previewStatus::ReadFailed;
+            result.error = isDamage(result.totals.readError)
+                               ? damageMessage(result.totals.readError, values.worldDir + "/db")
+                               : "The database could not be read completely.";
         } else {
             result.status = previewStatus::Ok;
         }

@@ -37,6 +37,7 @@ enum class previewStatus {
     InUse,       // the game (or another program) holds the database's lock
     OpenFailed,  // no database, or one that cannot be opened
     ReadFailed,  // the scan met a read error; the counts are incomplete
+    Damaged,     // a file of the database is damaged; error holds the plain message to show
     Cancelled,
 };
 

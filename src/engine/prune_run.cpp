@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <mutex>
@@ -18,6 +18,7 @@
 #include "leveldb/filter_policy.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -121,6 +122,59 @@ std::string formatSize(uint64_t bytes) {
     return text;
 }
 
+const char* const kWorldInUseMessage = "The world is open in the game or a server. Close it and try again.";
+
+bool isDamage(const leveldb::Status& s) { return s.IsCorruption(); }
+
+uint64_t optimizeSpaceNeeded(const std::string& dbDir) {
+    uint64_t total = 0;
+    std::vector<std::string> names;
+    std::string error;
+    if (platform::listDirectory(dbDir, &names, &error))
+        for (const std::string& n : names) {
+            uint64_t size = 0;
+            if (platform::fileSize(dbDir + "/" + n, &size, nullptr)) total += size;
+        }
+    return total + total / 10 + 4 * 1000 * 1000;  // and room for a new log and MANIFEST
+}
+
+namespace {
+
+// Needed space rounds up and free space down, so the two never read as equal
+// when the one does not fit in the other; tenths below 100 MB.
+std::string megabytes(uint64_t bytes, bool roundUp) {
+    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    if (unit == 1000000) return std::to_string(n) + " MB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
+}
+
+}  // namespace
+
+std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged) {
+    // The engine names files by their full path; the user knows the world, so the
+    // file is named from the world folder down: "db/000005.ldb".
+    std::string detail = s.ToString();
+    const std::string prefix = "Corruption: ";
+    if (detail.compare(0, prefix.size(), prefix) == 0) detail.erase(0, prefix.size());
+    for (size_t at = 0; !dbDir.empty() && (at = detail.find(dbDir, at)) != std::string::npos;) {
+        const size_t end = at + dbDir.size();
+        if (end == detail.size() || detail[end] == '/' || detail[end] == ':') {
+            detail.replace(at, dbDir.size(), "db");
+            at += 2;
+        } else {
+            at = end;
+        }
+    }
+    for (size_t at; (at = detail.find(": Corruption: ")) != std::string::npos;) detail.erase(at + 2, prefix.size());
+    std::string text = "The world's database is damaged (" + detail + "). ";
+    if (nothingChanged)
+        text += "Nothing was changed. Tessellon does not change a damaged database; restore a backup.";
+    else
+        text += "Tessellon stopped at the damage; the steps logged above as done were written. Restore a backup.";
+    return text;
+}
+
 std::string formatElapsed(int64_t elapsedMs) {
     const float seconds = static_cast<float>(elapsedMs / 1000);
     std::ostringstream os;
@@ -142,7 +196,7 @@ static leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* alloca
     return ro;
 }
 
-int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
+int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     r.label("[1/6] Calculating Database Size...");
     leveldb::DecompressAllocator allocator;  // must outlive the iterator
     leveldb::Iterator* it = db->NewIterator(scanReadOptions(&allocator));
@@ -155,6 +209,7 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
         ++count;
     }
     const bool ok = it->status().ok();
+    if (!ok && error) *error = it->status();
     delete it;
     r.format("%p%");
     r.progress(0);
@@ -250,6 +305,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         }
         scanStatus = it->status();
     }
+    if (!scanStatus.ok()) stats.readError = scanStatus;
     r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
     r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
     r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
@@ -385,10 +441,11 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     return ok;
 }
 
-int optimizeWorld(leveldb::DB* db, Reporter& r) {
+int optimizeWorld(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     const leveldb::Status first = db->CompactRange(nullptr, nullptr);
-    const leveldb::Status second = db->CompactRange(nullptr, nullptr);
+    const leveldb::Status second = first.ok() ? db->CompactRange(nullptr, nullptr) : leveldb::Status::OK();
     const bool ok = first.ok() && second.ok();
+    if (!ok && error) *error = first.ok() ? second : first;
     r.label("Finished Optimizing...");
     r.format("Optimized");
     r.progress(100);
@@ -396,13 +453,13 @@ int optimizeWorld(leveldb::DB* db, Reporter& r) {
     return ok ? 100 : -1;
 }
 
-bool runOptimize(leveldb::DB* db, Reporter& r) {
+bool runOptimize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     r.label("Optimizing World... This can take a long time!");
     r.progress(0);
     OptimizeGate gate(r);
-    auto task = [db, &gate]() -> int {
+    auto task = [db, &gate, error]() -> int {
         try {
-            return optimizeWorld(db, gate);
+            return optimizeWorld(db, gate, error);
         } catch (const std::exception& e) {
             gate.log(std::string("Error optimizing the database: ") + e.what());
         } catch (...) {
@@ -424,6 +481,18 @@ bool runOptimize(leveldb::DB* db, Reporter& r) {
     return done.get() == 100;
 }
 
+// A compaction that runs out of space stops halfway through: say so before it starts.
+static bool optimizeFits(const std::string& dbDir, bool trimmed, Reporter& r) {
+    const uint64_t needed = optimizeSpaceNeeded(dbDir);
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(std::filesystem::u8path(dbDir), ec);
+    if (ec || space.available >= needed) return true;  // unknown: let the optimize find out
+    r.log("");
+    r.log("Optimize needs about " + megabytes(needed, true) + " free on this disk; " + megabytes(space.available, false) +
+          " are free. " + (trimmed ? "The trim itself is complete." : "Nothing was changed."));
+    return false;
+}
+
 RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* statsOut) {
     const auto start = std::chrono::steady_clock::now();
     PruneStats localStats;
@@ -433,6 +502,8 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     RunStatus status = RunStatus::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
+    leveldb::Status damage;        // the first sign of a damaged database, if any
+    bool changedBeforeDamage = false;
     try {
         r.log("");
         r.log("-> Starting Process...");
@@ -447,9 +518,19 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             db = nullptr;
             r.log(" |- Opening Source World : " + name + " failed.");
             r.log(" |- " + opened.ToString());
+            if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+            const std::string why = opened.ToString();
+            if (opened.IsIOError() && (why.find("Read-only file system") != std::string::npos ||
+                                       why.find("Permission denied") != std::string::npos))
+                r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
+                      "trimmed. --dry-run and the preview can still read it.");
+            if (why.find("No space left on device") != std::string::npos)
+                r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
+                      "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
             stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
+            if (isDamage(opened)) damage = opened;
         }
         if (db && anyDimensionSelected(values)) {
             const PruneBounds bounds = narrowBounds(values);
@@ -488,8 +569,10 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             r.log("");
             r.log("-> Calculating Database Size.");
             r.log(" | -Please wait...");
-            const int count = calculateDatabaseSize(db, r);
+            leveldb::Status countError;
+            const int count = calculateDatabaseSize(db, r, &countError);
             if (count < 0) {
+                if (isDamage(countError)) damage = countError;
                 r.log("Error reading the database while counting its keys; nothing was changed.");
                 status = RunStatus::Failed;
             } else {
@@ -498,8 +581,10 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                 r.log("-> Scanning database...");
                 r.log(" |- Please wait...");
                 if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
-                                   runOptions.observer))
+                                   runOptions.observer)) {
                     status = RunStatus::Failed;
+                    if (isDamage(stats->readError)) damage = stats->readError;
+                }
             }
         }
         if (db && values.optimize) {
@@ -510,12 +595,17 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             } else if (runOptions.dryRun) {
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
+            } else if (!optimizeFits(dbDir, anyDimensionSelected(values), r)) {
+                status = RunStatus::Failed;
+                stats->failure = std::string("There is not enough free disk space to optimize the world.") +
+                                 (anyDimensionSelected(values) ? " The trim itself is complete." : "");
             } else {
                 r.log("");
                 r.log("-> Optimizing the database...");
                 r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
                 stats->wrote = true;
-                if (runOptimize(db, r)) {
+                leveldb::Status optimizeError;
+                if (runOptimize(db, r, &optimizeError)) {
                     stats->optimized = true;
                     r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
                 } else {
@@ -523,6 +613,13 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                     stats->failure = anyDimensionSelected(values)
                                          ? "Optimizing the database failed. The trim itself is complete."
                                          : "Optimizing the database failed.";
+                    if (stats->deleted)
+                        r.log(" |- The trim's deletions were written before the optimize failed: the world is "
+                              "trimmed, only not compacted.");
+                    if (isDamage(optimizeError)) {
+                        damage = optimizeError;
+                        changedBeforeDamage = true;  // the trim's writes, and tables already rewritten
+                    }
                 }
             }
         }
@@ -535,6 +632,12 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     }
     // Closing never throws past here: reporting is the caller's code, so guard it too.
     try {
+        if (!damage.ok()) {
+            status = RunStatus::Damaged;
+            stats->damage = damageMessage(damage, values.worldDir + "/db", !changedBeforeDamage);
+            r.log("");
+            r.log(stats->damage);
+        }
         r.log("");
         r.log(status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
         r.label(status == RunStatus::Completed ? "Done." : "Failed.");
@@ -543,6 +646,7 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     }
     delete db;  // only what was opened
     options.reset();
+    if (status == RunStatus::Damaged) stats->failure = stats->damage;
     if (status != RunStatus::Completed && stats->failure.empty())
         stats->failure = "The trim stopped because of an error; the log says which.";
     stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record

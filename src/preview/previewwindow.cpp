@@ -240,6 +240,9 @@ void previewWindow::scanDone() {
             text = QStringLiteral("The world's database could not be read completely; the numbers below are "
                                   "incomplete: ") + error;
             break;
+        case previewStatus::Damaged:
+            text = error;  // already the whole plain message: which file, what damage, what to do
+            break;
         case previewStatus::Cancelled:
             text = QStringLiteral("Preview cancelled. Press Recount to scan again.");
             break;

@@ -216,7 +216,8 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
                                    ? QStringLiteral("an unexpected error stopped it; the log says which.")
                                    : QString::fromStdString(lastStats_.failure);
         lines << QStringLiteral("The trim did not complete: ") + reason;
-        if (!lastStats_.wrote) lines << QStringLiteral("Nothing was changed.");
+        if (!lastStats_.wrote && !reason.contains(QStringLiteral("Nothing was changed")))
+            lines << QStringLiteral("Nothing was changed.");
     } else {
         lines << QStringLiteral("The trim is complete.");
         const char* const names[3] = {"Overworld", "Nether", "The End"};

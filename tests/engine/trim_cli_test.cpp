@@ -263,3 +263,69 @@ TEST(TrimCli, BackupComesFirst) {
     EXPECT_EQ(snapshotFiles(world / "db"), before);
 }
 #endif  // _WIN32
+
+#ifndef _WIN32
+// The log file is ours alone: a world file reached by any route is refused before
+// anything is written, an existing file is appended to, never emptied, and a log
+// that cannot be written fails the run.
+TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    fs::create_hard_link(world / "db" / "CURRENT", dir.path() / "hard");
+    fs::create_symlink(world / "db" / "CURRENT", dir.path() / "soft");
+    const auto before = snapshotFiles(world);
+    for (const fs::path& log : {dir.path() / "hard", dir.path() / "soft"}) {
+        const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--log", log.string()}, dir);
+        EXPECT_EQ(o.code, 2) << log << o.err;
+        EXPECT_NE(o.err.find("is a file of the world"), std::string::npos) << o.err;
+        EXPECT_EQ(snapshotFiles(world), before) << log;
+    }
+    // A relative name given from inside the world folder.
+    const std::string cmd = "cd " + quote(world.string()) + " && " + quote(kTrim) +
+                            " . --overworld 0,0,16,16 --log x.log >/dev/null 2>&1";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_FALSE(fs::exists(world / "x.log"));
+    EXPECT_EQ(snapshotFiles(world), before);
+
+    // An existing file keeps what it held; the run's lines follow.
+    const fs::path kept = dir.path() / "kept.log";
+    std::ofstream(kept) << "earlier run\n";
+    const Outcome appended = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()}, dir);
+    EXPECT_EQ(appended.code, 0) << appended.err;
+    std::ifstream lf(kept);
+    std::stringstream text;
+    text << lf.rdbuf();
+    EXPECT_EQ(text.str(), "earlier run\n" + appended.out);
+
+    // A log that cannot be written: said on stderr, and the run fails though the trim succeeded.
+    if (fs::exists("/dev/full")) {
+        const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"}, dir);
+        EXPECT_EQ(full.code, 1) << full.err;
+        EXPECT_NE(full.err.find("cannot write the log file /dev/full: the disk is full"), std::string::npos) << full.err;
+        EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
+    }
+}
+
+// With --backup the world's lock is checked before anything is copied: a world
+// the game holds gets the plain words, exit 3, and no copy.
+TEST(TrimCli, BackupOfAWorldInUseCopiesNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    WorldOptions wo;
+    leveldb::DB* db = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    delete db;
+    EXPECT_EQ(o.code, 3) << o.out << o.err;
+    EXPECT_NE(o.out.find(" |- The world is open in the game or a server. Close it and try again."), std::string::npos)
+        << o.out;
+    EXPECT_EQ(o.out.find("Copying Files"), std::string::npos) << o.out;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+#endif

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "damage_util.h"
 #include "engine/prune_run.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
@@ -92,6 +93,8 @@ private slots:
     void worldUnchangedAndLockReleased();
     void worldThatCannotBeReadSaysSo_data();
     void worldThatCannotBeReadSaysSo();
+    void damagedWorldGetsThePlainMessage_data();
+    void damagedWorldGetsThePlainMessage();
     void cancelledScanReleasesLock();
     void countsByDimension();
     void hoverShowsChunkAndBlock_data();
@@ -326,6 +329,35 @@ void previewTest::worldThatCannotBeReadSaysSo() {
     // A missing database is not made, not even an empty one.
     if (withoutDatabase) QCOMPARE(snapshot(world), before);
     QCOMPARE(QDir(world + QStringLiteral("/db")).exists(), !withoutDatabase);
+}
+
+void previewTest::damagedWorldGetsThePlainMessage_data() {
+    QTest::addColumn<int>("kind");
+    const std::vector<damage::Kind> kinds = damage::kinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].detectable) QTest::newRow(kinds[i].name) << int(i);
+}
+
+// The same damage the trimmer is tested with: the preview says the plain words,
+// draws nothing, and every file stays as it was.
+void previewTest::damagedWorldGetsThePlainMessage() {
+    QFETCH(int, kind);
+    QTemporaryDir tmp;
+    const std::filesystem::path world = std::filesystem::path(tmp.path().toStdString()) / "w";
+    damage::makeWorld(world);
+    damage::kinds()[size_t(kind)].apply(world / "db");
+    const QString worldDir = QString::fromStdString(world.string());
+    const QMap<QString, QByteArray> before = snapshot(worldDir);
+    previewWindow p(values(worldDir, true, 0, 63, 0, 63));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(int(p.result().status), int(previewStatus::Damaged));
+    const QString text = p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text();
+    QVERIFY2(text.startsWith(QStringLiteral("The world's database is damaged (db")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Nothing was changed. Tessellon does not change a damaged database; "
+                                          "restore a backup.")),
+             qPrintable(text));
+    QCOMPARE(snapshot(worldDir), before);
 }
 
 void previewTest::cancelledScanReleasesLock() {

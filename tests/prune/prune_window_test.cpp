@@ -202,6 +202,9 @@ private slots:
 
     void wholeTrimWithBackup() {
         const QString world = freshWorld("rbedrock-example2-1.21.72", "abc");
+        QFile worldNameFile(world + "/" + levelNameFile);
+        QVERIFY(worldNameFile.open(QIODevice::ReadOnly));
+        const QString worldName = QString::fromUtf8(worldNameFile.readLine()).trimmed();
         pruneValues values;
         values.worldDir = world.toStdString();
         values.optimize = true;
@@ -248,7 +251,8 @@ private slots:
         QVERIFY(QDir(backupDir + "/db").exists());
         QFile levelName(backupDir + "/" + levelNameFile);
         QVERIFY(levelName.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(levelName.readAll()).trimmed(), QStringLiteral("abc-Backup[1]"));
+        // The folder keeps its numbered name; the game shows the world's own name.
+        QCOMPARE(QString::fromUtf8(levelName.readAll()).trimmed(), worldName + QStringLiteral(" - Backup 1"));
 
         // The log file is the console as it was before its own line was added.
         const QStringList logs = logFiles();
@@ -328,7 +332,9 @@ private slots:
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith("File Copy Error: "); }));
         QCOMPARE(readFolder(world + "/db"), before);
-        QVERIFY(QDir(worldsDir + "/deep-Backup[1]").exists());  // the partial copy stays
+        // Nothing half-made is left for the game to list, not even hidden.
+        QVERIFY(!QDir(worldsDir + "/deep-Backup[1]").exists());
+        QVERIFY(!QDir(worldsDir + "/.deep-Backup[1].partial").exists());
         QCOMPARE(logFiles().size(), 1);
     }
 

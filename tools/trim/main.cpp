@@ -45,6 +45,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitCannotOpen = 3;
+constexpr int kExitDamaged = 4;
 
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
@@ -67,7 +68,8 @@ const char* const kUsage =
     "  --log FILE   also write the log to FILE\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
     "               date, name and folder, separated by tabs\n"
-    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened.\n";
+    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
+    "4 the world's database is damaged (nothing is changed; restore a backup).\n";
 
 struct Args {
     std::string world;
@@ -216,15 +218,29 @@ Args parseArgs(int argc, char** argv) {
 // rewritten line on stderr when someone is watching it.
 class ConsoleReporter : public Reporter {
 public:
-    ConsoleReporter(std::ofstream* logFile, bool showProgress) : logFile_(logFile), showProgress_(showProgress) {}
+    ConsoleReporter(platform::WritableFile* logFile, std::string logName, bool showProgress)
+        : logFile_(logFile), logName_(std::move(logName)), showProgress_(showProgress) {}
     ~ConsoleReporter() override { clearProgress(); }
 
     void log(const std::string& line) override {
         std::lock_guard<std::mutex> lock(mutex_);
         clearProgressLocked();
         std::cout << line << '\n' << std::flush;
-        if (logFile_) *logFile_ << line << '\n' << std::flush;
+        if (logFile_ && !logFailed_) {
+            const std::string text = line + '\n';
+            // Flushed line by line, so a full disk shows up while the run can still say so.
+            if (!logFile_->append(text.data(), text.size()) || !logFile_->flush()) logFailedLocked();
+        }
         drawLocked();
+    }
+
+    // Closes the log file; false (said on stderr) when any write or the close failed.
+    bool closeLog() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clearProgressLocked();
+        if (logFile_ && !logFailed_ && !logFile_->close()) logFailedLocked();
+        logFile_ = nullptr;
+        return !logFailed_;
     }
     void progress(int percent) override { update([&] { percent_ = percent; }); }
     void format(const std::string& text) override { update([&] { format_ = text; }); }
@@ -255,9 +271,19 @@ private:
         std::cerr << "\r\033[K" << std::flush;
         drawn_ = false;
     }
+    void logFailedLocked() {
+        logFailed_ = true;
+        const int err = errno;
+        std::cerr << "tessellon-trim: cannot write the log file " << logName_ << ": "
+                  << (err == ENOSPC ? std::string("the disk is full") : std::string(std::strerror(err)))
+                  << "; the run goes on, its log is only on the screen\n"
+                  << std::flush;
+    }
 
     std::mutex mutex_;
-    std::ofstream* logFile_;
+    platform::WritableFile* logFile_;
+    std::string logName_;
+    bool logFailed_ = false;
     bool showProgress_;
     bool drawn_ = false;
     std::string label_, format_;
@@ -370,12 +396,16 @@ std::string normalizeWorldPath(std::string path) {
     return path;
 }
 
-// True when path lies in folder (or is it), following links that exist.
+// True when path lies in folder (or is it), following links that exist. Both are
+// made absolute first: a relative name that does not exist yet would otherwise
+// stay relative and never match.
 bool insideFolder(const std::string& path, const std::string& folder) {
     std::error_code ec;
-    const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::u8path(path), ec);
+    const std::filesystem::path p =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(path), ec), ec);
     if (ec) return false;
-    const std::filesystem::path f = std::filesystem::weakly_canonical(std::filesystem::u8path(folder), ec);
+    const std::filesystem::path f =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(folder), ec), ec);
     if (ec) return false;
     auto pi = p.begin();
     for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
@@ -435,6 +465,20 @@ bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
     return true;
 }
 
+// True when path is an existing file that is also a file of the world, reached by
+// any route: a hard link or a symbolic link to it has the same identity.
+bool isWorldFile(const std::string& path, const std::string& world) {
+    platform::FileIdentity target;
+    if (!platform::fileIdentity(path, &target, nullptr)) return false;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(std::filesystem::u8path(world), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        platform::FileIdentity id;
+        if (platform::fileIdentity(it->path().u8string(), &id, nullptr) && id == target) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -482,21 +526,32 @@ int main(int argc, char** argv) {
         return kExitCannotOpen;
     }
 
-    std::ofstream logFile;
-    if (args.logFile && insideFolder(*args.logFile, args.world)) {
-        std::cerr << "tessellon-trim: the log file " << *args.logFile << " would be written inside the world folder\n";
-        return kExitUsage;
-    }
+    // The log is ours alone: never a file of the world, whatever the route to it,
+    // and never a file emptied by opening it (an existing one is appended to).
+    std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
-        logFile.open(std::filesystem::u8path(*args.logFile), std::ios::out | std::ios::trunc);
+        std::error_code ec;
+        const std::string absolute = std::filesystem::absolute(std::filesystem::u8path(*args.logFile), ec).u8string();
+        if (!ec) args.logFile = normalizeWorldPath(absolute);
+        if (insideFolder(*args.logFile, args.world) || isWorldFile(*args.logFile, args.world)) {
+            std::cerr << "tessellon-trim: the log file " << *args.logFile << " is a file of the world; choose one outside it\n";
+            return kExitUsage;
+        }
+        std::string error;
+        logFile = platform::openWritable(*args.logFile, false, &error);
         if (!logFile) {
-            std::cerr << "tessellon-trim: cannot write the log file " << *args.logFile << ": "
-                      << std::strerror(errno) << "\n";
+            std::cerr << "tessellon-trim: cannot write the log file: " << error << "\n";
             return kExitUsage;
         }
     }
 
-    ConsoleReporter reporter(args.logFile ? &logFile : nullptr, stderrShowsProgress());
+    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), stderrShowsProgress());
+    // A log that could not be written fails the run even when the trim succeeded.
+    auto finish = [&](int code) {
+        reporter.clearProgress();
+        const bool logged = reporter.closeLog();
+        return code == kExitOk && !logged ? kExitFailure : code;
+    };
     try {
         // Every area is known and checked before the backup starts: a bad areas
         // file stops the run with nothing copied or changed.
@@ -506,12 +561,30 @@ int main(int argc, char** argv) {
         if (args.dims[0]) values.overworld = *args.dims[0];
         if (args.dims[1]) values.nether = *args.dims[1];
         if (args.dims[2]) values.end = *args.dims[2];
-        if (!addKeepAreas(args, values, reporter)) return kExitFailure;
+        if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
+        // Held from before the copy to the end of the trim, so no other program
+        // (nor a second run) can open the world in between.
+        std::unique_ptr<platform::FileLock> worldLock;
         if (args.backup) {
+            const std::string lockFile = args.world + "/db/LOCK";
+            const bool hadLockFile = platform::fileExists(lockFile);
+            bool inUse = false;
+            std::string error;
+            worldLock = holdWorldLock(args.world, &inUse, &error);
+            if (!worldLock) {
+                reporter.log("");
+                reporter.log("->Creating Backup...");
+                reporter.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + error);
+                reporter.log(" |- No backup was made and the world was not changed.");
+                return finish(inUse ? kExitCannotOpen : kExitFailure);
+            }
             const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
             if (!backup.ok) {
                 reporter.log(" |- The trim was not started.");
-                return kExitFailure;
+                worldLock.reset();
+                // The lock file was made only to be held; a failed run leaves none behind.
+                if (!hadLockFile) platform::removeFile(lockFile, nullptr);
+                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
             }
         }
         RunOptions options;
@@ -520,7 +593,9 @@ int main(int argc, char** argv) {
         plan.anySelected = anyDimensionSelected(values);
         trimPlanObserver observer(plan);
         if (args.dryRun) options.observer = &observer;
-        const RunStatus status = runPrune(values, reporter, options);
+        PruneStats stats;
+        const RunStatus status = runPrune(values, reporter, options, &stats);
+        worldLock.reset();
         if (args.dryRun && status == RunStatus::Completed) {
             // The same summary the window shows before a trim, after the log.
             finishPlan(plan);
@@ -534,17 +609,20 @@ int main(int argc, char** argv) {
         }
         reporter.clearProgress();
         switch (status) {
-            case RunStatus::Completed: return kExitOk;
-            case RunStatus::OpenFailed: return kExitCannotOpen;
-            case RunStatus::Failed: return kExitFailure;
+            case RunStatus::Completed: return finish(kExitOk);
+            case RunStatus::OpenFailed: return finish(kExitCannotOpen);
+            case RunStatus::Failed: return finish(kExitFailure);
+            case RunStatus::Damaged:
+                std::cerr << "tessellon-trim: " << stats.damage << "\n";
+                return finish(kExitDamaged);
         }
     } catch (const UsageError& e) {
         reporter.clearProgress();
         std::cerr << "tessellon-trim: " << e.message << "\n";
-        return kExitUsage;
+        return finish(kExitUsage);
     } catch (const std::exception& e) {
         reporter.clearProgress();
         std::cerr << "tessellon-trim: " << e.what() << "\n";
     }
-    return kExitFailure;
+    return finish(kExitFailure);
 }

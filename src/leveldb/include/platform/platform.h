@@ -31,6 +31,23 @@ public:
     virtual bool close() = 0;
 };
 
+// Takes path's lock for a task made of several opens of one database (a backup
+// and the trim that follows it): while the returned lock lives, other processes
+// are locked out as by lockFile, and lockFile on the same file from this process
+// succeeds for one holder at a time, sharing this lock instead of failing as "in
+// use". So nobody else can take the database between the task's steps.
+LockResult holdLock(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error);
+
+// Which file a path leads to, links followed: equal identities are one file,
+// whatever the spellings or hard links that reach it.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t file = 0;
+    bool operator==(const FileIdentity& o) const { return device == o.device && file == o.file; }
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error);
+
 // truncate=true empties or creates the file; false appends to it (creating it).
 std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error);
 
@@ -49,6 +66,9 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 
 // Replaces to with from in one step (rename / MoveFileExW with write-through).
 bool renameReplace(const std::string& from, const std::string& to, std::string* error);
+
+// Forces a file's bytes, written by anyone, to stable storage.
+bool syncFile(const std::string& path, std::string* error);
 
 // Makes a completed rename or file creation in dir durable (no-op where the OS has no such call).
 bool syncDirectory(const std::string& dir, std::string* error);

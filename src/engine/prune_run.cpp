@@ -6,11 +6,11 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "engine/world_keys.h"
-#include "leveldb/compressor.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/env.h"
@@ -167,6 +167,89 @@ private:
     bool finished_ = false;
 };
 
+// Everything a trim writes besides the chunk and digest deletions: lost entity
+// deletions (no value), repaired digests and the shortened portal value.
+using Changes = std::map<std::string, std::optional<std::string>>;
+
+// The trim's writes in key order for one new table: the deletions the scan met
+// (in key order already) merged with the other changes. Counts the deletions on
+// the bar as they go into the table.
+class TrimChanges : public leveldb::ChangeSource {
+public:
+    TrimChanges(const std::vector<std::string>& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
+        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {}
+    bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
+        const bool haveScanned = at_ < scanned_.size();
+        const bool haveRest = next_ != rest_.end();
+        if (!haveScanned && !haveRest) return false;
+        if (haveRest && (!haveScanned || next_->first <= scanned_[at_])) {
+            if (haveScanned && next_->first == scanned_[at_]) ++at_;  // the later decision wins
+            *key = next_->first;
+            *deletion = !next_->second.has_value();
+            *value = next_->second ? leveldb::Slice(*next_->second) : leveldb::Slice();
+            ++next_;
+        } else {
+            *key = scanned_[at_++];
+            *deletion = true;
+        }
+        if (*deletion) rule_.step(counted_++, deletions_);
+        return true;
+    }
+
+private:
+    const std::vector<std::string>& scanned_;
+    const Changes& rest_;
+    size_t at_ = 0;
+    Changes::const_iterator next_;
+    ProgressRule rule_;
+    uint64_t deletions_;
+    uint64_t counted_ = 0;
+};
+
+// Stands in for the database during the portal step, so that the shortened
+// value joins the trim's other writes: reads see the database as it was before
+// the trim, and the one write is kept (staging) or answered with the outcome of
+// writing all of them (once committed).
+class PortalStage : public leveldb::DB {
+public:
+    explicit PortalStage(leveldb::DB* db) : db_(db) {}
+    void commit(const leveldb::Status& outcome) {
+        committed_ = true;
+        outcome_ = outcome;
+    }
+    Changes staged;
+
+    leveldb::Status Get(const leveldb::ReadOptions& o, const leveldb::Slice& key, std::string* value) override {
+        auto it = reads_.find(key.ToString());
+        if (it == reads_.end()) {
+            std::string v;
+            const leveldb::Status s = db_->Get(o, key, &v);
+            it = reads_.emplace(key.ToString(), std::make_pair(s, std::move(v))).first;
+        }
+        *value = it->second.second;
+        return it->second.first;
+    }
+    leveldb::Status Put(const leveldb::WriteOptions&, const leveldb::Slice& key, const leveldb::Slice& value) override {
+        if (committed_) return outcome_;
+        staged[key.ToString()] = value.ToString();
+        return leveldb::Status::OK();
+    }
+    leveldb::Status Delete(const leveldb::WriteOptions&, const leveldb::Slice&) override { return unsupported(); }
+    leveldb::Status Write(const leveldb::WriteOptions&, leveldb::WriteBatch*) override { return unsupported(); }
+    leveldb::Iterator* NewIterator(const leveldb::ReadOptions& o) override { return db_->NewIterator(o); }
+    const leveldb::Snapshot* GetSnapshot() override { return db_->GetSnapshot(); }
+    void ReleaseSnapshot(const leveldb::Snapshot* s) override { db_->ReleaseSnapshot(s); }
+    bool GetProperty(const leveldb::Slice& p, std::string* v) override { return db_->GetProperty(p, v); }
+    leveldb::Status CompactRange(const leveldb::Slice*, const leveldb::Slice*) override { return unsupported(); }
+
+private:
+    static leveldb::Status unsupported() { return leveldb::Status::NotSupported("portal step"); }
+    leveldb::DB* db_;
+    std::map<std::string, std::pair<leveldb::Status, std::string>> reads_;
+    bool committed_ = false;
+    leveldb::Status outcome_;
+};
+
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
@@ -182,7 +265,9 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.progress(0);
     std::map<int64_t, ActorEntry> actorIndex;
     std::map<int64_t, std::string> digestIndex;
+    // Chunk and digest records that go, in key order; every other write is in changes.
     std::vector<std::string> deleteList;
+    Changes changes;
     leveldb::Status scanStatus;
     {
         leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
@@ -255,7 +340,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             if (digestIndex.find(id) == digestIndex.end()) {
                 ++stats.lostEntities;
                 if (observer) observer->lostEntity(id, entry.key.size(), entry.valueSize);
-                deleteList.push_back(entry.key);
+                changes[entry.key] = std::nullopt;
                 stats.bytesToDelete += entry.key.size() + entry.valueSize;
             }
         }
@@ -282,15 +367,19 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             if (actorIndex.find(id) != actorIndex.end()) continue;
             ++stats.lostDigestValues;
             if (observer) observer->lostDigestValue(id, digestKey);
+            // A digest listing several missing ids is repaired once per id, each
+            // time from the previous repair.
             std::string value;
-            if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
+            const auto staged = changes.find(digestKey);
+            if (staged != changes.end() && staged->second) value = *staged->second;
+            else if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
             std::string kept;
             kept.reserve(value.size());
             size_t off = 0;
             for (; off + 8 <= value.size(); off += 8)
                 if (readActorIdBE(value.data() + off) != id) kept.append(value, off, 8);
             kept.append(value, off, std::string::npos);  // a ragged tail is not ours to judge
-            if (!dryRun) db->Put(leveldb::WriteOptions(), digestKey, kept);
+            if (!dryRun) changes[digestKey] = std::move(kept);
         }
         if (stats.lostDigestValues < 1)
             r.log(" |- No lost entity digest values found.");
@@ -300,26 +389,41 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     actorIndex.clear();
     digestIndex.clear();
 
-    // Step [5/6]: everything picked, in one batch.
+    // The portal step's write joins the others; its log lines come in step [6/6].
+    PortalStage portals(db);
+    if (!dryRun) {
+        NullReporter quiet;
+        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
+        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
+    }
+
+    // Step [5/6]: everything picked, written as one new table that a single
+    // manifest edit adds: after a crash the world holds all of the trim or none.
     r.log("");
     r.log("-> Deleting data.");
     r.log(" |- Please wait...");
     r.progress(0);
     r.label("[5/6] Deleting Data...");
     r.format("%p%");
-    if (deleteList.empty()) {
+    const uint64_t deletions = deleteList.size() + stats.lostEntities;
+    leveldb::Status written;
+    if (!dryRun && (!deleteList.empty() || !changes.empty())) {
+        TrimChanges source(deleteList, changes, r, deletions);
+        written = db->AddTables({&source});
+        std::vector<std::string>().swap(deleteList);
+        Changes().swap(changes);
+    }
+    portals.commit(written);
+    if (deletions == 0) {
         r.log(" |- No Chunk, digest or entity keys to delete.");
+        if (!written.ok()) {
+            r.log("Error writing the database: " + written.ToString());
+            ok = false;
+        }
     } else {
-        leveldb::WriteBatch batch;
-        {
+        if (dryRun) {
             ProgressRule rule(r);
-            const uint64_t n = deleteList.size();
-            for (uint64_t i = 0; i < n; ++i) {
-                rule.step(i, n);
-                batch.Delete(deleteList[i]);
-                std::string().swap(deleteList[i]);  // the batch holds its own copy
-            }
-            std::vector<std::string>().swap(deleteList);
+            for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
         }
         const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
         const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
@@ -330,9 +434,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             r.log(" |- Would delete " + entityLine);
             r.log(" |- Dry run: nothing was deleted.");
         } else {
-            leveldb::WriteOptions wo;
-            wo.sync = true;
-            if (db->Write(wo, &batch).ok()) {
+            if (written.ok()) {
                 stats.deleted = true;
                 r.log(" |- Deleted " + chunkLine);
                 r.log(" |- Deleted " + digestLine);
@@ -346,7 +448,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
 
     // Step [6/6].
     uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
+    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
     stats.portalRecordsRemoved = portalsRemoved;
     if (statsOut) *statsOut = stats;
     return ok;
@@ -401,6 +503,10 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         r.log("-> Starting Process...");
         r.log("-> Setting LevelDB options...");
         options = std::make_unique<WorldOptions>(runOptions.dryRun);
+        // Count and scan read a database that nothing has touched yet: the lock,
+        // the log and the tables are written only once the trim's changes are
+        // known, so a run that fails while reading leaves every file as it was.
+        options->options.deferred_writes = !runOptions.dryRun;
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
         const leveldb::Status opened = leveldb::DB::Open(options->options, values.worldDir + "/db", &db);

@@ -112,10 +112,6 @@ Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
 
 Status DBImpl::FullCompaction() {
     Status s;
-    if (!mem_->Empty()) {
-        s = FlushMemTable();
-        if (!s.ok()) return s;
-    }
     auto v = versions_->current();
     Inputs inputs;
     uint64_t total = 0;
@@ -129,9 +125,11 @@ Status DBImpl::FullCompaction() {
             numbers.insert(f->number);
         }
     }
-    if (inputs.empty()) return Status::OK();
+    const bool with_mem = !mem_->Empty();
+    if (inputs.empty() && !with_mem) return Status::OK();
     // Exactly what the previous full compaction produced: nothing to drop.
-    if (levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_) return Status::OK();
+    if (!with_mem && levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_)
+        return Status::OK();
 
     // The shallowest level whose stock size target holds everything, so a stock
     // engine opening the result sees no level over its target and has no
@@ -139,9 +137,36 @@ Status DBImpl::FullCompaction() {
     int out_level = 1;
     while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
 
+    // The memtable is merged in the same pass rather than flushed first, so
+    // nothing is written twice and one manifest edit takes the database from its
+    // old tables to the compacted ones; a new log replaces the one it came from.
     VersionEdit edit;
+    std::unique_ptr<platform::WritableFile> file;
+    uint64_t new_log = 0;
+    if (with_mem) {
+        new_log = versions_->NewFileNumber();
+        s = NewLogFile(new_log, &file);
+        if (!s.ok()) return s;
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+    }
     std::vector<uint64_t> outputs;
-    s = DoCompaction(inputs, out_level, true, &edit, &outputs);
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr);
+    if (with_mem) {
+        if (!s.ok()) {
+            file->close();
+            std::string ignored;
+            if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
+            return s;
+        }
+        log_.reset();
+        if (logfile_) logfile_->close();
+        logfile_ = std::move(file);
+        logfile_number_ = new_log;
+        log_ = std::make_unique<log::Writer>(logfile_.get());
+        mem_ = std::make_shared<MemTable>();
+        DeleteObsoleteFiles();  // the old log
+    }
     if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
     return s;
 }
@@ -258,7 +283,9 @@ Status DBImpl::MaybeCompact(bool level0_only) {
 }
 
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                            std::vector<uint64_t>* outputs) {
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem) {
+    Status checked = CheckFolder();
+    if (!checked.ok()) return checked;
     auto v = versions_->current();
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
 
@@ -315,6 +342,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         ro.verify_checksums = true;  // never copy damaged blocks into new tables
         ro.fill_cache = false;
         std::vector<std::unique_ptr<Iterator>> children;
+        if (mem) children.emplace_back(NewMemTableIterator(mem));
         for (const auto& f : by_level[0]) children.emplace_back(table_cache_->NewIterator(ro, f->number, f->file_size));
         for (int l = 1; l < kNumLevels; ++l)
             if (!by_level[l].empty()) children.emplace_back(NewLevelIterator(ro, table_cache_.get(), by_level[l]));
@@ -367,6 +395,8 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             last_seq = ik.sequence;
             if (drop) continue;
             if (!open) {
+                s = CheckFolder();
+                if (!s.ok()) break;
                 s = w.Open(dbname_, options_, new_number(), builder_threads);
                 if (!s.ok()) break;
                 open = true;
@@ -395,6 +425,8 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     Status s;
     for (const Status& r : results)
         if (s.ok() && !r.ok()) s = r;
+    // The tables were written by name: make sure they went into this database.
+    if (s.ok()) s = CheckFolder();
     if (s.ok()) {
         for (const auto& in : inputs) edit->RemoveFile(in.first, in.second->number);
         for (const auto& m : produced) edit->AddFile(out_level, m);
@@ -402,7 +434,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         if (!s.ok()) bg_error_ = s;
     }
     if (!s.ok()) {
-        if (bg_error_.ok()) {
+        if (bg_error_.ok() && CheckFolder().ok()) {
             std::string ignored;
             for (const auto& name : created) platform::removeFile(name, &ignored);
         }

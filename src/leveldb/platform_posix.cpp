@@ -332,4 +332,15 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     return true;
 }
 
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (error) *error = errorText("cannot stat", path, errno);
+        return false;
+    }
+    id->device = static_cast<uint64_t>(st.st_dev);
+    id->file = static_cast<uint64_t>(st.st_ino);
+    return true;
+}
+
 }  // namespace platform

@@ -430,4 +430,26 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     return true;
 }
 
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
+    // Backup semantics lets CreateFileW open a folder; no access right is needed
+    // to read its identity, and sharing everything keeps others unhindered.
+    HANDLE h = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open", path, GetLastError());
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const BOOL ok = GetFileInformationByHandle(h, &info);
+    const DWORD err = ok ? 0 : GetLastError();
+    CloseHandle(h);
+    if (!ok) {
+        if (error) *error = errorText("cannot stat", path, err);
+        return false;
+    }
+    id->device = info.dwVolumeSerialNumber;
+    id->file = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return true;
+}
+
 }  // namespace platform

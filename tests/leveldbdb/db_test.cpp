@@ -247,7 +247,11 @@ TEST(Database, AgreesWithAModelAcrossFlushesAndReopens) {
     Contents model;
     std::srand(7);
     for (int round = 0; round < 4; ++round) {
-        auto db = Open(dir.path(), Creating(64 * 1024));
+        // Rounds alternate between leveled compaction on write and plain flushes
+        // that only add level-0 tables; either layout must read the same.
+        Options o = Creating(64 * 1024);
+        o.compact_on_write = round % 2 == 0;
+        auto db = Open(dir.path(), o);
         for (int i = 0; i < 3000; ++i) {
             const int k = std::rand() % 1500;
             if (std::rand() % 4 == 0) {
@@ -277,8 +281,10 @@ TEST(Database, AgreesWithAModelAcrossFlushesAndReopens) {
                 EXPECT_EQ(v, it->second);
             }
         }
-        // Level 0 is kept small by compacting it into deeper levels after flushes.
-        EXPECT_LT(FilesAtLevel(db.get(), 0), 8);
+        // Compaction on write keeps level 0 small; without it (and with no range
+        // compaction in the round), every flush stays a level-0 table.
+        if (o.compact_on_write) EXPECT_LT(FilesAtLevel(db.get(), 0), 8);
+        else if (round != 1) EXPECT_GT(FilesAtLevel(db.get(), 0), 8);
     }
     auto db = Open(dir.path());
     EXPECT_EQ(Scan(db.get()), model);

@@ -890,6 +890,7 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
     options.compressors[1] = &zlib;
     options.filter_policy = filter.get();
     options.write_buffer_size = 4 << 20;
+    options.compact_on_write = true;  // leave the leveled layout a stock engine would
 
     leveldb::DB* db = nullptr;
     leveldb::Status s = leveldb::DB::Open(options, outDir + "/db", &db);

@@ -64,4 +64,15 @@ bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
 bool fileSize(const std::string& path, uint64_t* size, std::string* error);
 
+// What a path leads to: device and inode (volume serial and file index on
+// Windows). Two paths with equal identities name the same file or folder, so a
+// folder renamed or replaced after it was opened is noticed.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t file = 0;
+    bool operator==(const FileIdentity& o) const { return device == o.device && file == o.file; }
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error);
+
 }  // namespace platform

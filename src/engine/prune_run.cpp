@@ -104,11 +104,12 @@ std::string formatElapsed(int64_t elapsedMs) {
     return os.str();
 }
 
-// A whole-database pass: no checksum work beyond what the engine must do, blocks
-// kept in the cache for the steps that follow, buffers reused across blocks.
+// A whole-database pass: every block's checksum verified (a damaged block must
+// stop the trim before it decides anything), blocks kept in the cache for the
+// steps that follow, buffers reused across blocks.
 static leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
     leveldb::ReadOptions ro;
-    ro.verify_checksums = false;
+    ro.verify_checksums = true;
     ro.fill_cache = true;
     ro.decompress_allocator = allocator;
     return ro;

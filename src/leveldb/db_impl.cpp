@@ -241,6 +241,9 @@ Status DBImpl::ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) c
 }
 
 Status DBImpl::BeginWrites() {
+    // Before the lock too: creating LOCK by name is already a write.
+    Status s = CheckFolder();
+    if (!s.ok()) return s;
     std::string err;
     if (!lock_) {
         switch (platform::lockFile(LockFileName(dbname_), &lock_, &err)) {
@@ -249,7 +252,7 @@ Status DBImpl::BeginWrites() {
             case platform::LockResult::Error: return Status::IOError(LockFileName(dbname_), err);
         }
     }
-    Status s = CheckFolder();
+    s = CheckFolder();
     if (!s.ok()) return s;
     // What was read must still be what is there: the writes about to happen were
     // decided on it, and the manifest written next describes it.

@@ -68,7 +68,7 @@ DBImpl::~DBImpl() {
     {
         std::lock_guard<std::mutex> lock(mu_);
         if (writable_ && bg_error_.ok() && log_) {
-            if (!mem_->Empty()) {
+            if (!mem_->Empty() && !options_.keep_log_at_close) {
                 Status s = FlushMemTable();
                 if (!s.ok()) Log(options_.info_log, "flush at close failed: %s", s.ToString().c_str());
             }

@@ -44,6 +44,10 @@ struct Options {
     // layout a stock engine would leave.
     bool compact_on_write = false;
 
+    // Leave what the memtable holds in the log at close, as stock engines do,
+    // instead of writing it out as a level-0 table. The next open replays it.
+    bool keep_log_at_close = false;
+
     Logger* info_log = nullptr;  // not owned; nullptr writes nothing
 
     size_t write_buffer_size = 4 * 1024 * 1024;

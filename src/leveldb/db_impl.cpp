@@ -630,6 +630,10 @@ bool DBImpl::GetProperty(const Slice& property, std::string* value) {
         *value = std::to_string(mem_->ApproximateMemoryUsage() + options_.block_cache->TotalCharge());
         return true;
     }
+    if (in == Slice("copied-blocks")) {
+        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_);
+        return true;
+    }
     if (in == Slice("sstables")) {
         for (int l = 0; l < kNumLevels; ++l) {
             *value += "--- level " + std::to_string(l) + " ---\n";

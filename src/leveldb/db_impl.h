@@ -110,6 +110,8 @@ private:
     // Output of the last full compaction; when the database still consists of
     // exactly these tables, another full compaction has nothing to do.
     std::set<uint64_t> full_compaction_files_;
+    // Data blocks that compactions passed through as stored, and their bytes.
+    uint64_t copied_blocks_ = 0, copied_bytes_ = 0;
 };
 
 }  // namespace leveldb

@@ -275,3 +275,97 @@ TEST(Interop, AddedTablesReadTheSameEverywhere) {
     EXPECT_EQ(theirDump, ours) << "the system LevelDB";
     EXPECT_EQ(theirProbes, ourProbes);
 }
+
+namespace {
+
+class BlockCopyCompression : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// A full compaction copies the data blocks that pass through whole as they are
+// stored and re-encodes the rest. Stripes of sorted keys alternate between
+// untouched and sparsely changed, and one dense range is shadowed entirely by a
+// newer level next to untouched blocks, so copied and re-encoded blocks sit side
+// by side in the same tables. Snappy is what the system LevelDB can check; raw
+// deflate, as in game worlds, is checked by the plain reader.
+TEST_P(BlockCopyCompression, CopiedBlocksReadTheSameEverywhere) {
+    const bool snappy = std::string(GetParam()) == "snappy";
+    leveldb::SnappyCompressor snappyCompressor;
+    TempDir tmp;
+    const std::string dir = tmp.sub("db");
+    TestOptions o(!snappy);
+    if (snappy) o.options.compressors[0] = &snappyCompressor;
+    o.options.create_if_missing = true;
+    o.options.block_size = 4096;
+    std::map<std::string, std::string> model;
+    std::vector<std::string> sorted;
+    {
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        gen::Rng rng(7);
+        for (uint64_t n = 0; n < 6000; ++n) {
+            const std::string k = gen::key(n), v = gen::value(n, 0, 100 + rng.below(400));
+            ASSERT_TRUE(db->Put(leveldb::WriteOptions(), k, v).ok());
+            model[k] = v;
+        }
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    }
+    for (const auto& kv : model) sorted.push_back(kv.first);
+    {
+        auto db = openDb(dir, o.options);  // changes flushed at close: a newer level-0 table
+        ASSERT_TRUE(db);
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const bool shadowed = i >= 2000 && i < 2400;
+            const bool sparse = (i / 150) % 2 == 0 && i % 25 == 0;
+            if (shadowed || sparse) {
+                const std::string v = gen::value(i, 1, 50);
+                if (i % 50 == 0) {
+                    ASSERT_TRUE(db->Delete(leveldb::WriteOptions(), sorted[i]).ok());
+                    model.erase(sorted[i]);
+                } else {
+                    ASSERT_TRUE(db->Put(leveldb::WriteOptions(), sorted[i], v).ok());
+                    model[sorted[i]] = v;
+                }
+            }
+        }
+    }
+    std::string expected;
+    for (const auto& [k, v] : model) expected += tooling::dumpLine(k.data(), k.size(), v.data(), v.size()) + "\n";
+    uint64_t copiedBlocks = 0;
+    {
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+        std::string copied;
+        ASSERT_TRUE(db->GetProperty("leveldb.copied-blocks", &copied));
+        copiedBlocks = std::stoull(copied);
+        EXPECT_GT(copiedBlocks, 100u) << "untouched blocks were re-encoded";
+        std::string stats;
+        ASSERT_TRUE(db->GetProperty("leveldb.num-files-at-level0", &stats));
+        EXPECT_EQ(stats, "0");
+        EXPECT_EQ(dumpOf(db.get()), expected);
+    }
+    // Changed stripes and the shadowed range were re-encoded: the output holds
+    // more data blocks than were copied, all in the database's compression.
+    RunResult tool = run({dbTool(), "stats", dir});
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    const std::string id = snappy ? "compression id 1: " : "compression id 4: ";
+    const size_t at = tool.out.find(id);
+    ASSERT_NE(at, std::string::npos) << tool.out;
+    EXPECT_GT(std::stoull(tool.out.substr(at + id.size())), copiedBlocks) << tool.out;
+
+    std::string plain, error;
+    ASSERT_TRUE(plainDump(dir, &plain, &error)) << error;
+    EXPECT_EQ(plain, expected) << "the plain reader";
+    if (snappy) {
+        RunResult theirs = run({ldbref(), "dump", dir});
+        ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
+        std::string theirDump;
+        std::vector<std::string> probes;
+        splitReference(theirs.out, &theirDump, &probes);
+        EXPECT_EQ(theirDump, expected) << "the system LevelDB";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, BlockCopyCompression, ::testing::Values("snappy", "rawdeflate"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -49,7 +49,9 @@ public:
     virtual Iterator* NewIterator(const ReadOptions& options) = 0;
     virtual const Snapshot* GetSnapshot() = 0;
     virtual void ReleaseSnapshot(const Snapshot* snapshot) = 0;
-    // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage".
+    // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage",
+    // "leveldb.copied-blocks" (data blocks, and their stored bytes, that this
+    // handle's compactions copied into new tables as stored, without re-encoding).
     virtual bool GetProperty(const Slice& property, std::string* value) = 0;
     // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
     // overwritten records no longer take space. Returns when done.

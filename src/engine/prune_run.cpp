@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <future>
+#include <random>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -168,6 +171,97 @@ private:
     bool finished_ = false;
 };
 
+// The chunk and digest keys a trim deletes, in scan (key) order, kept in a
+// temporary file outside the world rather than in memory, so that a world with
+// millions of records to delete needs no more memory than one with none. Should
+// no temporary file be possible, they are kept in memory instead.
+class DeletedKeys {
+public:
+    DeletedKeys() = default;
+    DeletedKeys(const DeletedKeys&) = delete;
+    DeletedKeys& operator=(const DeletedKeys&) = delete;
+    ~DeletedKeys() {
+        if (file_) std::fclose(file_);
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
+    }
+
+    void add(std::string_view key) {
+        ++count_;
+        if (!file_ && !inMemory_) open();
+        if (inMemory_) {
+            memory_.emplace_back(key);
+            return;
+        }
+        char len[5];
+        size_t n = 0;
+        for (uint32_t v = static_cast<uint32_t>(key.size()); ; v >>= 7) {
+            len[n++] = static_cast<char>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0));
+            if (v < 0x80) break;
+        }
+        if (std::fwrite(len, 1, n, file_) != n || std::fwrite(key.data(), 1, key.size(), file_) != key.size())
+            failed_ = true;
+    }
+    uint64_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // Reading back, in the order added.
+    bool rewind() {
+        at_ = 0;
+        if (inMemory_ || !file_) return true;
+        if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
+        return !failed_;
+    }
+    bool next(std::string* key) {
+        if (at_ >= count_ || failed_) return false;
+        if (inMemory_) {
+            key->swap(memory_[at_++]);
+            return true;
+        }
+        uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            const int c = std::fgetc(file_);
+            if (c == EOF || shift > 28) {
+                failed_ = true;
+                return false;
+            }
+            len |= static_cast<uint32_t>(c & 0x7f) << shift;
+            if (!(c & 0x80)) break;
+        }
+        key->resize(len);
+        if (len > 0 && std::fread(&(*key)[0], 1, len, file_) != len) {
+            failed_ = true;
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    void open() {
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+        if (!ec) {
+            std::random_device rd;
+            const std::filesystem::path p =
+                dir / ("tessellon-trim-" + std::to_string(rd()) + std::to_string(rd()) + ".keys");
+            file_ = std::fopen(p.string().c_str(), "w+b");
+            if (file_) path_ = p.string();
+        }
+        if (!file_) inMemory_ = true;
+    }
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool inMemory_ = false;
+    bool failed_ = false;
+    uint64_t count_ = 0, at_ = 0;
+    std::vector<std::string> memory_;
+};
+
 // Everything a trim writes besides the chunk and digest deletions: lost entity
 // deletions (no value), repaired digests and the shortened portal value.
 using Changes = std::map<std::string, std::optional<std::string>>;
@@ -177,30 +271,42 @@ using Changes = std::map<std::string, std::optional<std::string>>;
 // the bar as they go into the table.
 class TrimChanges : public leveldb::ChangeSource {
 public:
-    TrimChanges(const std::vector<std::string>& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
-        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {}
+    TrimChanges(DeletedKeys& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
+        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
+        if (!scanned_.rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        pull();
+    }
     bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
-        const bool haveScanned = at_ < scanned_.size();
+        if (!status_.ok()) return false;
         const bool haveRest = next_ != rest_.end();
-        if (!haveScanned && !haveRest) return false;
-        if (haveRest && (!haveScanned || next_->first <= scanned_[at_])) {
-            if (haveScanned && next_->first == scanned_[at_]) ++at_;  // the later decision wins
+        if (!haveScanned_ && !haveRest) return false;
+        if (haveRest && (!haveScanned_ || next_->first <= scannedKey_)) {
+            if (haveScanned_ && next_->first == scannedKey_) pull();  // the later decision wins
             *key = next_->first;
             *deletion = !next_->second.has_value();
             *value = next_->second ? leveldb::Slice(*next_->second) : leveldb::Slice();
             ++next_;
         } else {
-            *key = scanned_[at_++];
+            current_.swap(scannedKey_);
+            pull();
+            *key = current_;
             *deletion = true;
         }
         if (*deletion) rule_.step(counted_++, deletions_);
         return true;
     }
+    leveldb::Status status() const override { return status_; }
 
 private:
-    const std::vector<std::string>& scanned_;
+    void pull() {
+        haveScanned_ = scanned_.next(&scannedKey_);
+        if (scanned_.failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+    }
+    DeletedKeys& scanned_;
+    bool haveScanned_ = false;
+    std::string scannedKey_, current_;
+    leveldb::Status status_;
     const Changes& rest_;
-    size_t at_ = 0;
     Changes::const_iterator next_;
     ProgressRule rule_;
     uint64_t deletions_;
@@ -267,7 +373,8 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     std::map<int64_t, ActorEntry> actorIndex;
     std::map<int64_t, std::string> digestIndex;
     // Chunk and digest records that go, in key order; every other write is in changes.
-    std::vector<std::string> deleteList;
+    DeletedKeys deleteList;
+    uint64_t scanDeletions = 0;
     Changes changes;
     leveldb::Status scanStatus;
     {
@@ -295,9 +402,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
                     if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
                     if (removed) {
-                        deleteList.emplace_back(key);
+                        if (!dryRun) deleteList.add(key);
                         stats.bytesToDelete += key.size() + v.size();
                         ++(digest ? stats.digestsOutside : stats.chunksOutside);
+                        ++scanDeletions;
                     } else if (digest) {
                         for (size_t off = 0; off + 8 <= v.size(); off += 8)
                             digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
@@ -406,12 +514,11 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.progress(0);
     r.label("[5/6] Deleting Data...");
     r.format("%p%");
-    const uint64_t deletions = deleteList.size() + stats.lostEntities;
+    const uint64_t deletions = scanDeletions + stats.lostEntities;
     leveldb::Status written;
     if (!dryRun && (!deleteList.empty() || !changes.empty())) {
         TrimChanges source(deleteList, changes, r, deletions);
         written = db->AddTables({&source});
-        std::vector<std::string>().swap(deleteList);
         Changes().swap(changes);
     }
     portals.commit(written);

@@ -11,6 +11,18 @@ using namespace benchutil;
 
 namespace {
 
+// Bytes this process has handed to write calls so far (Linux).
+uint64_t bytesWritten() {
+    std::FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f) return 0;
+    char name[64];
+    unsigned long long value = 0, wchar = 0;
+    while (std::fscanf(f, "%63s %llu", name, &value) == 2)
+        if (std::strcmp(name, "wchar:") == 0) wchar = value;
+    std::fclose(f);
+    return wchar;
+}
+
 uint64_t folderBytes(const std::string& dir) {
     uint64_t total = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -49,13 +61,20 @@ int main(int argc, char** argv) {
     const uint64_t before = folderBytes(args.dir);
     const double rssBefore = maxRssMiB();
     double secs, cpu;
+    uint64_t written = 0, copiedBlocks = 0, copiedBytes = 0;
     {
         WorldOptions wo;
         std::unique_ptr<leveldb::DB> db(open(args.dir, wo.options));
         const double t0 = now(), c0 = cpuSeconds();
+        const uint64_t w0 = bytesWritten();
         leveldb::Status s = db->CompactRange(nullptr, nullptr);
         secs = now() - t0;
         cpu = cpuSeconds() - c0;
+        written = bytesWritten() - w0;
+        std::string copied;
+        if (db->GetProperty("leveldb.copied-blocks", &copied))
+            std::sscanf(copied.c_str(), "%llu %llu", reinterpret_cast<unsigned long long*>(&copiedBlocks),
+                        reinterpret_cast<unsigned long long*>(&copiedBytes));
         if (!s.ok()) {
             std::fprintf(stderr, "compaction: %s\n", s.ToString().c_str());
             return 1;
@@ -101,6 +120,12 @@ int main(int argc, char** argv) {
                 (unsigned long long)out.dataBlocks);
     std::printf("full compaction: %.2f s, %.1f MiB/s of raw output blocks (%.2f s CPU, all threads)\n", secs, ours,
                 cpu);
+    std::printf("written: %.1f MiB (%.2f x the final size); data blocks copied as stored: %llu of %llu (%.1f%%), "
+                "%.1f%% of the stored data bytes\n",
+                mib(double(written)), double(written) / double(after), (unsigned long long)copiedBlocks,
+                (unsigned long long)out.dataBlocks, 100.0 * double(copiedBlocks) / double(out.dataBlocks),
+                100.0 * double(copiedBytes) / double(out.storedBytes));
+    std::printf("time against zlib level 6: %.2fx faster\n", zlibSecs / secs);
     std::printf("zlib level 6 raw deflate, 1 thread: %.2f s, %.1f MiB/s (%.2f s CPU)\n", zlibSecs, zlib6, zlibCpu);
     std::printf("speed-up %.2fx (target >= 3x)\n", ours / zlib6);
     std::printf("data block ratio: ours %.3f, zlib level 6 %.3f (%+.1f%%; target within 5%%); "

@@ -1,8 +1,10 @@
-// trim_bench [WORLD] [--size SIZE] [--keep-world]
-// A full trim with optimize of a big world, timing each step and printing the
-// process's peak memory. Without WORLD it makes one with tessellon-mkworld (size
-// "large" unless --size says otherwise); a given WORLD is copied first and never
-// changed itself.
+// trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] [--keep-world]
+// A full trim (with optimize unless --no-optimize) of a big world keeping about a
+// quarter of its chunks, timing each step, next to one plain full read of the
+// original database; prints wall and CPU time, bytes written and the process's
+// peak memory. Without WORLD it makes one with tessellon-mkworld (size "large"
+// and the leveled layout unless told otherwise); a given WORLD is copied first
+// and never changed itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -50,6 +52,26 @@ double currentMiB() {
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+double cpuSeconds() {
+#ifndef _WIN32
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+#else
+    return 0;
+#endif
+}
+
+// Bytes this process has handed to write calls so far (Linux).
+uint64_t bytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    uint64_t value = 0;
+    while (io >> name >> value)
+        if (name == "wchar:") return value;
+    return 0;
+}
+
 uint64_t folderBytes(const fs::path& dir) {
     uint64_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir))
@@ -94,15 +116,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string world, size = "large";
-    bool keep = false;
+    std::string world, size = "large", layout = "leveled";
+    bool keep = false, optimize = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) size = argv[++i];
+        else if (a == "--layout" && i + 1 < argc) layout = argv[++i];
         else if (a == "--keep-world") keep = true;
+        else if (a == "--no-optimize") optimize = false;
         else if (!a.empty() && a[0] != '-' && world.empty()) world = a;
         else {
-            std::fprintf(stderr, "usage: trim_bench [WORLD] [--size SIZE] [--keep-world]\n");
+            std::fprintf(stderr,
+                         "usage: trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] "
+                         "[--keep-world]\n");
             return 2;
         }
     }
@@ -113,7 +139,7 @@ int main(int argc, char** argv) {
     auto t0 = Clock::now();
     if (world.empty()) {
         const std::string gen = std::string(TESSELLON_BIN_DIR) + "/tessellon-mkworld";
-        const std::string cmd = "'" + gen + "' '" + copy.string() + "' --size " + size;
+        const std::string cmd = "'" + gen + "' '" + copy.string() + "' --size " + size + " --layout " + layout;
         std::printf("generating: %s\n", cmd.c_str());
         std::fflush(stdout);
         if (std::system(cmd.c_str()) != 0) {
@@ -126,6 +152,30 @@ int main(int argc, char** argv) {
         std::printf("copied %s in %.1f s\n", world.c_str(), seconds(t0, Clock::now()));
     }
     const uint64_t bytesBefore = folderBytes(copy / "db");
+
+    // One plain full read of the original: every key and value, in order.
+    double plainRead = 0;
+    {
+        const fs::path original = work / "original";
+        fs::copy(copy, original, fs::copy_options::recursive);
+        WorldOptions wo(true);
+        leveldb::DB* db = nullptr;
+        const leveldb::Status s = leveldb::DB::Open(wo.options, (original / "db").string(), &db);
+        if (!s.ok()) {
+            std::fprintf(stderr, "trim_bench: %s\n", s.ToString().c_str());
+            return 1;
+        }
+        t0 = Clock::now();
+        uint64_t n = 0, bytes = 0;
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        for (it->SeekToFirst(); it->Valid(); it->Next(), ++n) bytes += it->key().size() + it->value().size();
+        plainRead = seconds(t0, Clock::now());
+        it.reset();
+        delete db;
+        fs::remove_all(original);
+        std::printf("plain full read: %llu keys, %.1f MiB of keys and values in %.2f s\n",
+                    static_cast<unsigned long long>(n), double(bytes) / (1 << 20), plainRead);
+    }
 
     // Keep the middle half (25th to 75th percentile) of each axis of the chunk
     // records every dimension holds: outliers at the world border must not decide.
@@ -155,7 +205,7 @@ int main(int argc, char** argv) {
 
     pruneValues v;
     v.worldDir = copy.generic_string();
-    v.optimize = true;
+    v.optimize = optimize;
     dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
     auto quantile = [](std::vector<int32_t>& values, double q) {
         const size_t at = std::min(values.size() - 1, size_t(double(values.size()) * q));
@@ -179,20 +229,28 @@ int main(int argc, char** argv) {
     StepTimer timer(log);
     PruneStats stats;
     const double rssBefore = peakMiB();
+    const double cpu0 = cpuSeconds();
+    const uint64_t written0 = bytesWritten();
     t0 = Clock::now();
     const RunStatus status = runPrune(v, timer, {}, &stats);
     const double total = seconds(t0, Clock::now());
+    const double cpu = cpuSeconds() - cpu0;
+    const uint64_t written = bytesWritten() - written0;
     timer.finish();
     std::fclose(log);
 
-    std::printf("\ntrim with optimize: %s in %.2f s\n", status == RunStatus::Completed ? "completed" : "FAILED", total);
+    std::printf("\ntrim %s: %s in %.2f s (%.2f x the plain full read), %.2f s CPU\n",
+                optimize ? "with optimize" : "without optimize", status == RunStatus::Completed ? "completed" : "FAILED",
+                total, total / plainRead, cpu);
     timer.print();
     std::printf("keys %llu; deleted %llu chunk, %llu digest, %llu entity records (%.1f MiB of keys+values)\n",
                 static_cast<unsigned long long>(stats.keyCount), static_cast<unsigned long long>(stats.chunksOutside),
                 static_cast<unsigned long long>(stats.digestsOutside),
                 static_cast<unsigned long long>(stats.lostEntities), double(stats.bytesToDelete) / (1 << 20));
-    std::printf("db folder: %.1f MiB before, %.1f MiB after\n", double(bytesBefore) / (1 << 20),
-                double(folderBytes(copy / "db")) / (1 << 20));
+    const uint64_t bytesAfter = folderBytes(copy / "db");
+    std::printf("db folder: %.1f MiB before, %.1f MiB after; %.1f MiB written (%.2f x the final size)\n",
+                double(bytesBefore) / (1 << 20), double(bytesAfter) / (1 << 20), double(written) / (1 << 20),
+                double(written) / double(bytesAfter));
     std::printf("peak rss: %.1f MiB (%.1f MiB before the run)\n", peakMiB(), rssBefore);
     std::printf("log: %s\n", logPath.string().c_str());
     if (!keep) {

@@ -6,8 +6,10 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <random>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -186,11 +188,12 @@ std::string formatElapsed(int64_t elapsedMs) {
     return os.str();
 }
 
-// A whole-database pass: no checksum work beyond what the engine must do, blocks
-// kept in the cache for the steps that follow, buffers reused across blocks.
+// A whole-database pass: every block's checksum verified (a damaged block must
+// stop the trim before it decides anything), blocks kept in the cache for the
+// steps that follow, buffers reused across blocks.
 static leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
     leveldb::ReadOptions ro;
-    ro.verify_checksums = false;
+    ro.verify_checksums = true;
     ro.fill_cache = true;
     ro.decompress_allocator = allocator;
     return ro;
@@ -250,6 +253,192 @@ private:
     bool finished_ = false;
 };
 
+// The chunk and digest keys a trim deletes, in scan (key) order, kept in a
+// temporary file outside the world rather than in memory, so that a world with
+// millions of records to delete needs no more memory than one with none. Should
+// no temporary file be possible, they are kept in memory instead.
+class DeletedKeys {
+public:
+    DeletedKeys() = default;
+    DeletedKeys(const DeletedKeys&) = delete;
+    DeletedKeys& operator=(const DeletedKeys&) = delete;
+    ~DeletedKeys() {
+        if (file_) std::fclose(file_);
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
+    }
+
+    void add(std::string_view key) {
+        ++count_;
+        if (!file_ && !inMemory_) open();
+        if (inMemory_) {
+            memory_.emplace_back(key);
+            return;
+        }
+        char len[5];
+        size_t n = 0;
+        for (uint32_t v = static_cast<uint32_t>(key.size()); ; v >>= 7) {
+            len[n++] = static_cast<char>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0));
+            if (v < 0x80) break;
+        }
+        if (std::fwrite(len, 1, n, file_) != n || std::fwrite(key.data(), 1, key.size(), file_) != key.size())
+            failed_ = true;
+    }
+    uint64_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // Reading back, in the order added.
+    bool rewind() {
+        at_ = 0;
+        if (inMemory_ || !file_) return true;
+        if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
+        return !failed_;
+    }
+    bool next(std::string* key) {
+        if (at_ >= count_ || failed_) return false;
+        if (inMemory_) {
+            key->swap(memory_[at_++]);
+            return true;
+        }
+        uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            const int c = std::fgetc(file_);
+            if (c == EOF || shift > 28) {
+                failed_ = true;
+                return false;
+            }
+            len |= static_cast<uint32_t>(c & 0x7f) << shift;
+            if (!(c & 0x80)) break;
+        }
+        key->resize(len);
+        if (len > 0 && std::fread(&(*key)[0], 1, len, file_) != len) {
+            failed_ = true;
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    void open() {
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+        if (!ec) {
+            std::random_device rd;
+            const std::filesystem::path p =
+                dir / ("tessellon-trim-" + std::to_string(rd()) + std::to_string(rd()) + ".keys");
+            file_ = std::fopen(p.string().c_str(), "w+b");
+            if (file_) path_ = p.string();
+        }
+        if (!file_) inMemory_ = true;
+    }
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool inMemory_ = false;
+    bool failed_ = false;
+    uint64_t count_ = 0, at_ = 0;
+    std::vector<std::string> memory_;
+};
+
+// Everything a trim writes besides the chunk and digest deletions: lost entity
+// deletions (no value), repaired digests and the shortened portal value.
+using Changes = std::map<std::string, std::optional<std::string>>;
+
+// The trim's writes in key order for one new table: the deletions the scan met
+// (in key order already) merged with the other changes. Counts the deletions on
+// the bar as they go into the table.
+class TrimChanges : public leveldb::ChangeSource {
+public:
+    TrimChanges(DeletedKeys& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
+        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
+        if (!scanned_.rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        pull();
+    }
+    bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
+        if (!status_.ok()) return false;
+        const bool haveRest = next_ != rest_.end();
+        if (!haveScanned_ && !haveRest) return false;
+        if (haveRest && (!haveScanned_ || next_->first <= scannedKey_)) {
+            if (haveScanned_ && next_->first == scannedKey_) pull();  // the later decision wins
+            *key = next_->first;
+            *deletion = !next_->second.has_value();
+            *value = next_->second ? leveldb::Slice(*next_->second) : leveldb::Slice();
+            ++next_;
+        } else {
+            current_.swap(scannedKey_);
+            pull();
+            *key = current_;
+            *deletion = true;
+        }
+        if (*deletion) rule_.step(counted_++, deletions_);
+        return true;
+    }
+    leveldb::Status status() const override { return status_; }
+
+private:
+    void pull() {
+        haveScanned_ = scanned_.next(&scannedKey_);
+        if (scanned_.failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+    }
+    DeletedKeys& scanned_;
+    bool haveScanned_ = false;
+    std::string scannedKey_, current_;
+    leveldb::Status status_;
+    const Changes& rest_;
+    Changes::const_iterator next_;
+    ProgressRule rule_;
+    uint64_t deletions_;
+    uint64_t counted_ = 0;
+};
+
+// Stands in for the database during the portal step, so that the shortened
+// value joins the trim's other writes: reads see the database as it was before
+// the trim, and the one write is kept (staging) or answered with the outcome of
+// writing all of them (once committed).
+class PortalStage : public leveldb::DB {
+public:
+    explicit PortalStage(leveldb::DB* db) : db_(db) {}
+    void commit(const leveldb::Status& outcome) {
+        committed_ = true;
+        outcome_ = outcome;
+    }
+    Changes staged;
+
+    leveldb::Status Get(const leveldb::ReadOptions& o, const leveldb::Slice& key, std::string* value) override {
+        auto it = reads_.find(key.ToString());
+        if (it == reads_.end()) {
+            std::string v;
+            const leveldb::Status s = db_->Get(o, key, &v);
+            it = reads_.emplace(key.ToString(), std::make_pair(s, std::move(v))).first;
+        }
+        *value = it->second.second;
+        return it->second.first;
+    }
+    leveldb::Status Put(const leveldb::WriteOptions&, const leveldb::Slice& key, const leveldb::Slice& value) override {
+        if (committed_) return outcome_;
+        staged[key.ToString()] = value.ToString();
+        return leveldb::Status::OK();
+    }
+    leveldb::Status Delete(const leveldb::WriteOptions&, const leveldb::Slice&) override { return unsupported(); }
+    leveldb::Status Write(const leveldb::WriteOptions&, leveldb::WriteBatch*) override { return unsupported(); }
+    leveldb::Iterator* NewIterator(const leveldb::ReadOptions& o) override { return db_->NewIterator(o); }
+    const leveldb::Snapshot* GetSnapshot() override { return db_->GetSnapshot(); }
+    void ReleaseSnapshot(const leveldb::Snapshot* s) override { db_->ReleaseSnapshot(s); }
+    bool GetProperty(const leveldb::Slice& p, std::string* v) override { return db_->GetProperty(p, v); }
+    leveldb::Status CompactRange(const leveldb::Slice*, const leveldb::Slice*) override { return unsupported(); }
+
+private:
+    static leveldb::Status unsupported() { return leveldb::Status::NotSupported("portal step"); }
+    leveldb::DB* db_;
+    std::map<std::string, std::pair<leveldb::Status, std::string>> reads_;
+    bool committed_ = false;
+    leveldb::Status outcome_;
+};
+
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
@@ -265,7 +454,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.progress(0);
     std::map<int64_t, ActorEntry> actorIndex;
     std::map<int64_t, std::string> digestIndex;
-    std::vector<std::string> deleteList;
+    // Chunk and digest records that go, in key order; every other write is in changes.
+    DeletedKeys deleteList;
+    uint64_t scanDeletions = 0;
+    Changes changes;
     leveldb::Status scanStatus;
     {
         leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
@@ -292,9 +484,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
                     if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
                     if (removed) {
-                        deleteList.emplace_back(key);
+                        if (!dryRun) deleteList.add(key);
                         stats.bytesToDelete += key.size() + v.size();
                         ++(digest ? stats.digestsOutside : stats.chunksOutside);
+                        ++scanDeletions;
                     } else if (digest) {
                         for (size_t off = 0; off + 8 <= v.size(); off += 8)
                             digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
@@ -339,7 +532,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             if (digestIndex.find(id) == digestIndex.end()) {
                 ++stats.lostEntities;
                 if (observer) observer->lostEntity(id, entry.key.size(), entry.valueSize);
-                deleteList.push_back(entry.key);
+                changes[entry.key] = std::nullopt;
                 stats.bytesToDelete += entry.key.size() + entry.valueSize;
             }
         }
@@ -366,18 +559,19 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             if (actorIndex.find(id) != actorIndex.end()) continue;
             ++stats.lostDigestValues;
             if (observer) observer->lostDigestValue(id, digestKey);
+            // A digest listing several missing ids is repaired once per id, each
+            // time from the previous repair.
             std::string value;
-            if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
+            const auto staged = changes.find(digestKey);
+            if (staged != changes.end() && staged->second) value = *staged->second;
+            else if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
             std::string kept;
             kept.reserve(value.size());
             size_t off = 0;
             for (; off + 8 <= value.size(); off += 8)
                 if (readActorIdBE(value.data() + off) != id) kept.append(value, off, 8);
             kept.append(value, off, std::string::npos);  // a ragged tail is not ours to judge
-            if (!dryRun) {
-                stats.wrote = true;
-                db->Put(leveldb::WriteOptions(), digestKey, kept);
-            }
+            if (!dryRun) changes[digestKey] = std::move(kept);
         }
         if (stats.lostDigestValues < 1)
             r.log(" |- No lost entity digest values found.");
@@ -387,26 +581,41 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     actorIndex.clear();
     digestIndex.clear();
 
-    // Step [5/6]: everything picked, in one batch.
+    // The portal step's write joins the others; its log lines come in step [6/6].
+    PortalStage portals(db);
+    if (!dryRun) {
+        NullReporter quiet;
+        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
+        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
+    }
+
+    // Step [5/6]: everything picked, written as one new table that a single
+    // manifest edit adds: after a crash the world holds all of the trim or none.
     r.log("");
     r.log("-> Deleting data.");
     r.log(" |- Please wait...");
     r.progress(0);
     r.label("[5/6] Deleting Data...");
     r.format("%p%");
-    if (deleteList.empty()) {
+    const uint64_t deletions = scanDeletions + stats.lostEntities;
+    leveldb::Status written;
+    if (!dryRun && (!deleteList.empty() || !changes.empty())) {
+        stats.wrote = true;
+        TrimChanges source(deleteList, changes, r, deletions);
+        written = db->AddTables({&source});
+        Changes().swap(changes);
+    }
+    portals.commit(written);
+    if (deletions == 0) {
         r.log(" |- No Chunk, digest or entity keys to delete.");
+        if (!written.ok()) {
+            r.log("Error writing the database: " + written.ToString());
+            ok = false;
+        }
     } else {
-        leveldb::WriteBatch batch;
-        {
+        if (dryRun) {
             ProgressRule rule(r);
-            const uint64_t n = deleteList.size();
-            for (uint64_t i = 0; i < n; ++i) {
-                rule.step(i, n);
-                batch.Delete(deleteList[i]);
-                std::string().swap(deleteList[i]);  // the batch holds its own copy
-            }
-            std::vector<std::string>().swap(deleteList);
+            for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
         }
         const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
         const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
@@ -417,10 +626,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             r.log(" |- Would delete " + entityLine);
             r.log(" |- Dry run: nothing was deleted.");
         } else {
-            leveldb::WriteOptions wo;
-            wo.sync = true;
-            stats.wrote = true;
-            if (db->Write(wo, &batch).ok()) {
+            if (written.ok()) {
                 stats.deleted = true;
                 r.log(" |- Deleted " + chunkLine);
                 r.log(" |- Deleted " + digestLine);
@@ -434,7 +640,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
 
     // Step [6/6].
     uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(db, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
+    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
     stats.portalRecordsRemoved = portalsRemoved;
     if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
     if (statsOut) *statsOut = stats;
@@ -509,6 +715,10 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         r.log("-> Starting Process...");
         r.log("-> Setting LevelDB options...");
         options = std::make_unique<WorldOptions>(runOptions.dryRun);
+        // Count and scan read a database that nothing has touched yet: the lock,
+        // the log and the tables are written only once the trim's changes are
+        // known, so a run that fails while reading leaves every file as it was.
+        options->options.deferred_writes = !runOptions.dryRun;
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
         const leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);

@@ -1,10 +1,14 @@
 // Compaction: merging tables into fewer, non-overlapping ones at a deeper level
 // while dropping versions no reader can see any more.
 #include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <thread>
 
+#include "block.h"
+#include "coding.h"
 #include "db_impl.h"
+#include "leveldb/compressor.h"
 #include "filename.h"
 #include "leveldb/env.h"
 #include "merger.h"
@@ -112,10 +116,6 @@ Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
 
 Status DBImpl::FullCompaction() {
     Status s;
-    if (!mem_->Empty()) {
-        s = FlushMemTable();
-        if (!s.ok()) return s;
-    }
     auto v = versions_->current();
     Inputs inputs;
     uint64_t total = 0;
@@ -129,9 +129,11 @@ Status DBImpl::FullCompaction() {
             numbers.insert(f->number);
         }
     }
-    if (inputs.empty()) return Status::OK();
+    const bool with_mem = !mem_->Empty();
+    if (inputs.empty() && !with_mem) return Status::OK();
     // Exactly what the previous full compaction produced: nothing to drop.
-    if (levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_) return Status::OK();
+    if (!with_mem && levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_)
+        return Status::OK();
 
     // The shallowest level whose stock size target holds everything, so a stock
     // engine opening the result sees no level over its target and has no
@@ -139,9 +141,36 @@ Status DBImpl::FullCompaction() {
     int out_level = 1;
     while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
 
+    // The memtable is merged in the same pass rather than flushed first, so
+    // nothing is written twice and one manifest edit takes the database from its
+    // old tables to the compacted ones; a new log replaces the one it came from.
     VersionEdit edit;
+    std::unique_ptr<platform::WritableFile> file;
+    uint64_t new_log = 0;
+    if (with_mem) {
+        new_log = versions_->NewFileNumber();
+        s = NewLogFile(new_log, &file);
+        if (!s.ok()) return s;
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+    }
     std::vector<uint64_t> outputs;
-    s = DoCompaction(inputs, out_level, true, &edit, &outputs);
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr);
+    if (with_mem) {
+        if (!s.ok()) {
+            file->close();
+            std::string ignored;
+            if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
+            return s;
+        }
+        log_.reset();
+        if (logfile_) logfile_->close();
+        logfile_ = std::move(file);
+        logfile_number_ = new_log;
+        log_ = std::make_unique<log::Writer>(logfile_.get());
+        mem_ = std::make_shared<MemTable>();
+        DeleteObsoleteFiles();  // the old log
+    }
     if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
     return s;
 }
@@ -257,8 +286,175 @@ Status DBImpl::MaybeCompact(bool level0_only) {
     return Status::OK();
 }
 
+namespace {
+
+SequenceNumber ExtractSequence(const Slice& internal_key) {
+    return DecodeFixed64(internal_key.data() + internal_key.size() - 8) >> 8;
+}
+
+// The data block an input run is in, as stored, with what deciding on a copy needs.
+struct RunBlock {
+    std::string stored;  // stored bytes and trailer
+    unsigned char id = 0;
+    // Every entry a live value with its own user key: passing the block through
+    // drops nothing inside it.
+    bool plain = false;
+    std::string first, last;  // internal keys
+    std::string user_keys;
+    std::vector<uint32_t> key_lengths;
+};
+
+// One sorted input of a compaction: a level-0 table, the tables of a deeper level
+// in key order, or the memtable. It is walked entry by entry, but knows when it
+// stands at the first entry of a stored data block, so that a block no other
+// input reaches into can be copied whole instead of re-encoded.
+class InputRun {
+public:
+    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id)
+        : cache_(cache), files_(std::move(files)), copy_id_(copy_id) {}
+    explicit InputRun(Iterator* mem) : mem_(mem) {}
+
+    void Seek(const Slice* target) {
+        if (mem_) {
+            if (target) mem_->Seek(*target);
+            else mem_->SeekToFirst();
+            return;
+        }
+        file_ = 0;
+        if (target) {
+            while (file_ < files_.size() && CompareInternalKey(files_[file_]->largest.Encode(), *target) < 0) ++file_;
+        }
+        if (!OpenFile()) return;
+        if (target) index_->Seek(*target);
+        else index_->SeekToFirst();
+        if (!LoadBlock()) return;
+        if (target) {
+            iter_->Seek(*target);
+            at_start_ = false;
+        }
+        Settle();
+    }
+
+    bool Valid() const { return mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
+    Slice key() const { return mem_ ? mem_->key() : iter_->key(); }
+    Slice value() const { return mem_ ? mem_->value() : iter_->value(); }
+    Status status() const { return mem_ ? mem_->status() : status_; }
+
+    void Next() {
+        if (mem_) {
+            mem_->Next();
+            return;
+        }
+        iter_->Next();
+        at_start_ = false;
+        Settle();
+    }
+
+    // At the first entry of a stored block that could go to the output unchanged.
+    bool AtCopyableBlock() const { return !mem_ && at_start_ && Valid() && block_.plain; }
+    const RunBlock& block() const { return block_; }
+    void SkipBlock() {
+        iter_.reset();
+        index_->Next();
+        if (LoadBlock()) Settle();
+    }
+
+private:
+    bool OpenFile() {
+        iter_.reset();
+        index_.reset();
+        table_.reset();
+        if (file_ >= files_.size()) return false;
+        status_ = cache_->FindTable(files_[file_]->number, files_[file_]->file_size, &table_);
+        if (!status_.ok()) return false;
+        index_.reset(table_->NewIndexIterator());
+        return true;
+    }
+
+    // Loads the block the index stands at (or the next file's first one).
+    bool LoadBlock() {
+        iter_.reset();
+        block_.plain = false;
+        for (;;) {
+            if (!index_) return false;
+            if (index_->Valid()) break;
+            if (!index_->status().ok()) {
+                status_ = index_->status();
+                return false;
+            }
+            ++file_;
+            if (!OpenFile()) return false;
+            index_->SeekToFirst();
+        }
+        std::string decoded;
+        status_ = table_->ReadStoredBlock(index_->value(), &block_.stored, &block_.id, &decoded);
+        if (!status_.ok()) return false;
+        data_.reset(new Block(std::move(decoded)));
+        iter_.reset(data_->NewIterator(&CompareInternalKey));
+        at_start_ = true;
+        if (block_.id == copy_id_ && copy_id_ != kNoCompression) Inspect();
+        iter_->SeekToFirst();
+        return true;
+    }
+
+    void Inspect() {
+        RunBlock& b = block_;
+        b.user_keys.clear();
+        b.key_lengths.clear();
+        b.plain = true;
+        std::string prev;
+        bool any = false;
+        for (iter_->SeekToFirst(); iter_->Valid(); iter_->Next()) {
+            ParsedInternalKey ik;
+            if (!ParseInternalKey(iter_->key(), &ik) || ik.type != kTypeValue ||
+                (any && ik.user_key.compare(Slice(prev)) <= 0)) {
+                b.plain = false;
+                return;
+            }
+            if (!any) b.first.assign(iter_->key().data(), iter_->key().size());
+            b.last.assign(iter_->key().data(), iter_->key().size());
+            prev.assign(ik.user_key.data(), ik.user_key.size());
+            b.user_keys.append(ik.user_key.data(), ik.user_key.size());
+            b.key_lengths.push_back(static_cast<uint32_t>(ik.user_key.size()));
+            any = true;
+        }
+        if (!any || !iter_->status().ok()) b.plain = false;
+    }
+
+    // Moves past exhausted blocks; stops at a valid entry, the end or an error.
+    void Settle() {
+        while (iter_ && !iter_->Valid()) {
+            if (!iter_->status().ok()) {
+                status_ = iter_->status();
+                iter_.reset();
+                return;
+            }
+            iter_.reset();
+            index_->Next();
+            if (!LoadBlock()) return;
+        }
+    }
+
+    TableCache* cache_ = nullptr;
+    std::vector<FilePtr> files_;
+    unsigned char copy_id_ = kNoCompression;
+    std::unique_ptr<Iterator> mem_;
+    size_t file_ = 0;
+    std::shared_ptr<Table> table_;
+    std::unique_ptr<Iterator> index_;
+    std::unique_ptr<Block> data_;
+    std::unique_ptr<Iterator> iter_;
+    RunBlock block_;
+    bool at_start_ = false;
+    Status status_;
+};
+
+}  // namespace
+
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                            std::vector<uint64_t>* outputs) {
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem) {
+    Status checked = CheckFolder();
+    if (!checked.ok()) return checked;
     auto v = versions_->current();
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
 
@@ -309,18 +505,24 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         return n;
     };
 
+    // Blocks stored with the compression this database writes can be copied as
+    // they are; any other block is re-encoded, so the output holds only blocks
+    // that every reader of this database understands.
+    const unsigned char copy_id =
+        options_.compressors[0] ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
+                                : static_cast<unsigned char>(kNoCompression);
+    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0};
+
     auto work = [&](size_t index) {
         const Range& range = ranges[index];
-        ReadOptions ro;
-        ro.verify_checksums = true;  // never copy damaged blocks into new tables
-        ro.fill_cache = false;
-        std::vector<std::unique_ptr<Iterator>> children;
-        for (const auto& f : by_level[0]) children.emplace_back(table_cache_->NewIterator(ro, f->number, f->file_size));
+        std::vector<std::unique_ptr<InputRun>> runs;
+        if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
+        for (const auto& f : by_level[0]) runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id));
         for (int l = 1; l < kNumLevels; ++l)
-            if (!by_level[l].empty()) children.emplace_back(NewLevelIterator(ro, table_cache_.get(), by_level[l]));
-        std::unique_ptr<Iterator> iter(NewMergingIterator(std::move(children)));
-        if (range.has_lower) iter->Seek(InternalKey(range.lower, kMaxSequenceNumber, kValueTypeForSeek).Encode());
-        else iter->SeekToFirst();
+            if (!by_level[l].empty()) runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id));
+        const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
+        const Slice lower_slice = lower_key.Encode();
+        for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
 
         Status s;
         TableWriter w;
@@ -338,16 +540,64 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             if (fs.ok()) mine.push_back(w.meta);
             return fs;
         };
+        auto ensure_open = [&]() -> Status {
+            if (open) return Status::OK();
+            Status os = CheckFolder();
+            if (os.ok()) os = w.Open(dbname_, options_, new_number(), builder_threads);
+            if (os.ok()) open = true;
+            return os;
+        };
 
-        for (; iter->Valid(); iter->Next()) {
-            const Slice key = iter->key();
+        for (;;) {
+            InputRun* run = nullptr;
+            for (auto& r : runs) {
+                if (!r->status().ok()) {
+                    s = r->status();
+                    break;
+                }
+                if (r->Valid() && (run == nullptr || CompareInternalKey(r->key(), run->key()) < 0)) run = r.get();
+            }
+            if (!s.ok() || run == nullptr) break;
+            const Slice key = run->key();
             ParsedInternalKey ik;
             if (!ParseInternalKey(key, &ik)) {
                 s = Status::Corruption("bad internal key in table during compaction");
                 break;
             }
-            if (range.has_lower && CompareUser(ik.user_key, range.lower) <= 0) continue;
+            if (range.has_lower && CompareUser(ik.user_key, range.lower) <= 0) {
+                run->Next();
+                continue;
+            }
             if (range.has_upper && CompareUser(ik.user_key, range.upper) > 0) break;
+
+            if (run->AtCopyableBlock()) {
+                // Whole when no other input reaches into its key range, its first
+                // key is not a newer version's shadow, and it ends inside this range.
+                const RunBlock& b = run->block();
+                const Slice last_user = ExtractUserKey(b.last);
+                bool whole = !(has_current && ik.user_key == Slice(current)) &&
+                             !(range.has_upper && CompareUser(last_user, range.upper) > 0);
+                for (auto& r : runs)
+                    if (whole && r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0)
+                        whole = false;
+                if (whole) {
+                    if (open && w.builder->FileSize() >= options_.max_file_size) {
+                        s = finish();
+                        if (!s.ok()) break;
+                    }
+                    s = ensure_open();
+                    if (!s.ok()) break;
+                    w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                    current.assign(last_user.data(), last_user.size());
+                    has_current = true;
+                    last_seq = ExtractSequence(b.last);
+                    copied_blocks.fetch_add(1, std::memory_order_relaxed);
+                    copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    run->SkipBlock();
+                    continue;
+                }
+            }
+
             if (!has_current || ik.user_key != Slice(current)) {
                 // Tables end only between user keys, so a key's versions stay together.
                 if (open && w.builder->FileSize() >= options_.max_file_size) {
@@ -365,15 +615,13 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
                 drop = true;  // nothing older is left below for it to hide
             }
             last_seq = ik.sequence;
-            if (drop) continue;
-            if (!open) {
-                s = w.Open(dbname_, options_, new_number(), builder_threads);
+            if (!drop) {
+                s = ensure_open();
                 if (!s.ok()) break;
-                open = true;
+                w.Add(key, run->value());
             }
-            w.Add(key, iter->value());
+            run->Next();
         }
-        if (s.ok()) s = iter->status();
         if (open) {
             if (s.ok()) s = finish();
             else w.Abandon();
@@ -395,6 +643,8 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     Status s;
     for (const Status& r : results)
         if (s.ok() && !r.ok()) s = r;
+    // The tables were written by name: make sure they went into this database.
+    if (s.ok()) s = CheckFolder();
     if (s.ok()) {
         for (const auto& in : inputs) edit->RemoveFile(in.first, in.second->number);
         for (const auto& m : produced) edit->AddFile(out_level, m);
@@ -402,13 +652,15 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         if (!s.ok()) bg_error_ = s;
     }
     if (!s.ok()) {
-        if (bg_error_.ok()) {
+        if (bg_error_.ok() && CheckFolder().ok()) {
             std::string ignored;
             for (const auto& name : created) platform::removeFile(name, &ignored);
         }
         pending_outputs_.clear();
         return s;
     }
+    copied_blocks_ += copied_blocks.load();
+    copied_bytes_ += copied_bytes.load();
     uint64_t out_bytes = 0;
     for (const auto& m : produced) out_bytes += m.file_size;
     Log(options_.info_log, "Compacted %zu files (%" PRIu64 " bytes) to %zu files (%" PRIu64 " bytes) at level %d",

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "coding.h"
 #include "db_iter.h"
 #include "filename.h"
 #include "leveldb/env.h"
@@ -66,8 +67,8 @@ DBImpl::DBImpl(const Options& options, const std::string& dbname) : options_(opt
 DBImpl::~DBImpl() {
     {
         std::lock_guard<std::mutex> lock(mu_);
-        if (!options_.read_only && bg_error_.ok() && log_) {
-            if (!mem_->Empty()) {
+        if (writable_ && bg_error_.ok() && log_) {
+            if (!mem_->Empty() && !options_.keep_log_at_close) {
                 Status s = FlushMemTable();
                 if (!s.ok()) Log(options_.info_log, "flush at close failed: %s", s.ToString().c_str());
             }
@@ -93,7 +94,8 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
     // Decide before touching the disk: a folder that holds no database must come
     // out of a failed open exactly as it went in.
     const bool has_current = platform::fileExists(CurrentFileName(dbname));
-    if (!has_current && (options.read_only || !options.create_if_missing))
+    const bool reading_first = options.read_only || options.deferred_writes;
+    if (!has_current && (reading_first || !options.create_if_missing))
         return Status::InvalidArgument(dbname, "does not exist (create_if_missing is false)");
     if (has_current && options.error_if_exists) return Status::InvalidArgument(dbname, "exists (error_if_exists is true)");
 
@@ -112,13 +114,15 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
     // it so that we never read a world the game is writing, and when it is not
     // there nobody can hold it (the game creates it before writing).
     const std::string lockname = LockFileName(dbname);
-    if (!options.read_only || platform::fileExists(lockname)) {
+    if (!reading_first || platform::fileExists(lockname)) {
         switch (platform::lockFile(lockname, &impl->lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname, kInUseText);
             case platform::LockResult::Error: return Status::IOError(lockname, err);
         }
     }
+
+    if (!platform::fileIdentity(dbname, &impl->identity_, &err)) return Status::IOError(dbname, err);
 
     // Only now, under the lock, is it certain that nobody else is creating it too.
     if (!has_current && !platform::fileExists(CurrentFileName(dbname))) {
@@ -171,29 +175,102 @@ Status DBImpl::Recover() {
     }
     versions_->SetLastSequence(max_sequence);
     if (options_.read_only) return Status::OK();
+    if (options_.deferred_writes) return ListFiles(&opened_files_);
+    // An open never compacts: rewriting a world is for the caller to ask for.
+    return FinishRecovery();
+}
 
+Status DBImpl::FinishRecovery() {
+    Status s = CheckFolder();
+    if (!s.ok()) return s;
     const uint64_t new_log = versions_->NewFileNumber();
     std::unique_ptr<platform::WritableFile> file;
     s = NewLogFile(new_log, &file);
     if (!s.ok()) return s;
+    VersionEdit edit;
     s = WriteLevel0Table(mem_, &edit);
-    if (!s.ok()) return s;
-    mem_ = std::make_shared<MemTable>();
-    edit.SetLogNumber(new_log);
-    edit.SetPrevLogNumber(0);
-    s = versions_->LogAndApply(&edit);
-    if (!s.ok()) {
-        bg_error_ = s;
-        return s;
+    if (s.ok()) {
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+        s = versions_->LogAndApply(&edit);
+        if (!s.ok()) bg_error_ = s;
     }
     pending_outputs_.clear();
+    if (!s.ok()) {
+        file->close();
+        std::string ignored;
+        platform::removeFile(LogFileName(dbname_, new_log), &ignored);
+        return s;
+    }
+    mem_ = std::make_shared<MemTable>();
     logfile_ = std::move(file);
     logfile_number_ = new_log;
     log_ = std::make_unique<log::Writer>(logfile_.get());
+    writable_ = true;
     DeleteObsoleteFiles();
-    // Each session adds a level-0 table or two, so keep level 0 from piling up;
-    // deeper levels are left as they are, an open should not rewrite a world.
-    return MaybeCompact(true);
+    return Status::OK();
+}
+
+Status DBImpl::CheckFolder() const {
+    platform::FileIdentity now;
+    std::string err;
+    if (!platform::fileIdentity(dbname_, &now, &err)) return Status::IOError(dbname_, err);
+    if (now != identity_)
+        return Status::IOError(dbname_, "the folder is no longer the database that was opened (moved or replaced)");
+    return Status::OK();
+}
+
+Status DBImpl::ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) const {
+    files->clear();
+    std::vector<std::string> names;
+    std::string err;
+    if (!platform::listDirectory(dbname_, &names, &err)) return Status::IOError(dbname_, err);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        uint64_t number;
+        FileType type;
+        if (!ParseFileName(name, &number, &type)) continue;
+        if (type != FileType::Log && type != FileType::Table && type != FileType::Manifest &&
+            type != FileType::Current)
+            continue;
+        uint64_t size = 0;
+        if (!platform::fileSize(dbname_ + "/" + name, &size, &err)) return Status::IOError(dbname_, err);
+        files->emplace_back(name, size);
+    }
+    return Status::OK();
+}
+
+Status DBImpl::BeginWrites() {
+    // Before the lock too: creating LOCK by name is already a write.
+    Status s = CheckFolder();
+    if (!s.ok()) return s;
+    std::string err;
+    if (!lock_) {
+        switch (platform::lockFile(LockFileName(dbname_), &lock_, &err)) {
+            case platform::LockResult::Locked: break;
+            case platform::LockResult::InUse: return Status::InUse(dbname_, kInUseText);
+            case platform::LockResult::Error: return Status::IOError(LockFileName(dbname_), err);
+        }
+    }
+    s = CheckFolder();
+    if (!s.ok()) return s;
+    // What was read must still be what is there: the writes about to happen were
+    // decided on it, and the manifest written next describes it.
+    std::vector<std::pair<std::string, uint64_t>> now;
+    s = ListFiles(&now);
+    if (!s.ok()) return s;
+    if (now != opened_files_)
+        return Status::IOError(dbname_, "the database changed while it was being read; nothing was written");
+    return Status::OK();
+}
+
+Status DBImpl::EnsureWritable() {
+    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
+    if (!bg_error_.ok()) return bg_error_;
+    if (writable_) return Status::OK();
+    Status s = BeginWrites();
+    if (!s.ok()) return s;
+    return FinishRecovery();
 }
 
 namespace {
@@ -226,7 +303,7 @@ Status DBImpl::ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max
         if (!s.ok()) return Status::Corruption(fname, s.ToString());
         const SequenceNumber last = WriteBatchInternal::Sequence(&batch) + WriteBatchInternal::Count(&batch);
         if (WriteBatchInternal::Count(&batch) > 0 && last - 1 > *max_sequence) *max_sequence = last - 1;
-        if (!options_.read_only && mem_->ApproximateMemoryUsage() > options_.write_buffer_size) {
+        if (writable_ && mem_->ApproximateMemoryUsage() > options_.write_buffer_size) {
             s = WriteLevel0Table(mem_, edit);
             if (!s.ok()) return s;
             mem_ = std::make_shared<MemTable>();
@@ -240,6 +317,8 @@ Status DBImpl::ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max
 }
 
 Status DBImpl::NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFile>* file) {
+    Status s = CheckFolder();
+    if (!s.ok()) return s;
     std::string err;
     *file = platform::openWritable(LogFileName(dbname_, number), true, &err);
     if (!*file) return Status::IOError(LogFileName(dbname_, number), err);
@@ -248,12 +327,14 @@ Status DBImpl::NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFil
 
 Status DBImpl::WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdit* edit) {
     if (mem->Empty()) return Status::OK();
+    Status s = CheckFolder();
+    if (!s.ok()) return s;
     const uint64_t number = versions_->NewFileNumber();
     pending_outputs_.insert(number);
     std::unique_ptr<Iterator> iter(NewMemTableIterator(mem));
     TableWriter w;
     // Compress on a second thread while this one keeps building blocks.
-    Status s = w.Open(dbname_, options_, number, 1);
+    s = w.Open(dbname_, options_, number, 1);
     if (s.ok()) {
         for (iter->SeekToFirst(); iter->Valid(); iter->Next()) w.Add(iter->key(), iter->value());
         s = w.Finish();
@@ -302,7 +383,10 @@ Status DBImpl::FlushMemTable() {
 }
 
 void DBImpl::DeleteObsoleteFiles() {
-    if (options_.read_only || !bg_error_.ok()) return;
+    if (!writable_ || !bg_error_.ok()) return;
+    // Deleting by name in a folder that is no longer ours would destroy another
+    // database's files.
+    if (!CheckFolder().ok()) return;
     std::set<uint64_t> live = pending_outputs_;
     versions_->AddLiveFiles(&live);
     std::vector<std::string> names;
@@ -329,9 +413,8 @@ void DBImpl::DeleteObsoleteFiles() {
     }
 }
 
-Status DBImpl::WriteAllowed() const {
-    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
-    return bg_error_;
+Status DBImpl::WriteAllowed() {
+    return EnsureWritable();
 }
 
 Status DBImpl::Put(const WriteOptions& options, const Slice& key, const Slice& value) {
@@ -370,9 +453,109 @@ Status DBImpl::Write(const WriteOptions& options, WriteBatch* updates) {
     versions_->SetLastSequence(first + count - 1);
     if (mem_->ApproximateMemoryUsage() > options_.write_buffer_size) {
         s = FlushMemTable();
-        if (s.ok()) s = MaybeCompact();
+        if (s.ok() && options_.compact_on_write) s = MaybeCompact();
     }
     return s;
+}
+
+Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
+    if (!bg_error_.ok()) return bg_error_;
+    const bool recovering = !writable_;
+    Status s = recovering ? BeginWrites() : CheckFolder();
+    if (!s.ok()) return s;
+
+    // The memtable goes into the same edit, so the new tables are newer than
+    // everything else and no reader ever looks at a memtable behind them.
+    const bool new_log_needed = recovering || !mem_->Empty();
+    VersionEdit edit;
+    std::vector<std::string> created;
+    std::unique_ptr<platform::WritableFile> file;
+    uint64_t new_log = 0;
+    auto fail = [&](const Status& why) {
+        if (file) file->close();
+        std::string ignored;
+        if (CheckFolder().ok())
+            for (const auto& name : created) platform::removeFile(name, &ignored);
+        pending_outputs_.clear();
+        return why;
+    };
+    if (new_log_needed) {
+        new_log = versions_->NewFileNumber();
+        s = NewLogFile(new_log, &file);
+        if (!s.ok()) return s;
+        created.push_back(LogFileName(dbname_, new_log));
+        s = WriteLevel0Table(mem_, &edit);
+        if (!s.ok()) return fail(s);
+        for (const auto& f : edit.new_files_) created.push_back(TableFileName(dbname_, f.second.number));
+    }
+
+    const SequenceNumber before = versions_->LastSequence();
+    SequenceNumber seq = before;
+    std::string ikey;
+    for (ChangeSource* source : sources) {
+        if (seq >= kMaxSequenceNumber) return fail(Status::InvalidArgument("sequence numbers exhausted"));
+        ++seq;  // one per table: its keys are distinct, and later tables are newer
+        const uint64_t number = versions_->NewFileNumber();
+        pending_outputs_.insert(number);
+        created.push_back(TableFileName(dbname_, number));
+        TableWriter w;
+        s = w.Open(dbname_, options_, number, 1);
+        if (!s.ok()) return fail(s);
+        Slice key, value;
+        bool deletion = false;
+        while (source->Next(&key, &value, &deletion)) {
+            ikey.assign(key.data(), key.size());
+            PutFixed64(&ikey, PackSequenceAndType(seq, deletion ? kTypeDeletion : kTypeValue));
+            w.Add(ikey, deletion ? Slice() : value);
+        }
+        s = source->status();
+        if (!s.ok()) {
+            w.Abandon();
+            return fail(s);
+        }
+        if (w.builder->NumEntries() == 0) {
+            w.Abandon();
+            std::string ignored;
+            platform::removeFile(w.fname, &ignored);
+            continue;
+        }
+        s = w.Finish();
+        std::shared_ptr<Table> check;
+        if (s.ok()) s = table_cache_->FindTable(number, w.meta.file_size, &check);
+        if (!s.ok()) return fail(s);
+        Log(options_.info_log, "Added level-0 table #%" PRIu64 ": %" PRIu64 " bytes", number, w.meta.file_size);
+        edit.AddFile(0, w.meta);
+    }
+    if (edit.new_files_.empty() && !new_log_needed) return fail(Status::OK());
+
+    if (new_log_needed) {
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+    }
+    versions_->SetLastSequence(seq);
+    s = versions_->LogAndApply(&edit);
+    if (!s.ok()) {
+        // The manifest may or may not name the new files now: leave them be.
+        versions_->SetLastSequence(before);
+        bg_error_ = s;
+        if (file) file->close();
+        pending_outputs_.clear();
+        return s;
+    }
+    pending_outputs_.clear();
+    if (new_log_needed) {
+        log_.reset();
+        if (logfile_) logfile_->close();
+        logfile_ = std::move(file);
+        logfile_number_ = new_log;
+        log_ = std::make_unique<log::Writer>(logfile_.get());
+        mem_ = std::make_shared<MemTable>();
+    }
+    writable_ = true;
+    DeleteObsoleteFiles();
+    return Status::OK();
 }
 
 Status DBImpl::Get(const ReadOptions& options, const Slice& key, std::string* value) {
@@ -445,6 +628,10 @@ bool DBImpl::GetProperty(const Slice& property, std::string* value) {
     }
     if (in == Slice("approximate-memory-usage")) {
         *value = std::to_string(mem_->ApproximateMemoryUsage() + options_.block_cache->TotalCharge());
+        return true;
+    }
+    if (in == Slice("copied-blocks")) {
+        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_);
         return true;
     }
     if (in == Slice("sstables")) {

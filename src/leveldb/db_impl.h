@@ -21,8 +21,8 @@
 
 namespace leveldb {
 
-// Level 0 is compacted once it holds this many tables, as stock engines do, so a
-// database we hand back never makes the game stall its writes.
+// Level 0 is compacted once it holds this many tables, as stock engines do (only
+// for writers that ask for compaction on write).
 constexpr int kL0CompactionTrigger = 4;
 
 class DBImpl : public DB {
@@ -39,12 +39,26 @@ public:
     void ReleaseSnapshot(const Snapshot* snapshot) override;
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
+    Status AddTables(const std::vector<ChangeSource*>& sources) override;
 
 private:
     friend class DB;
     using Inputs = std::vector<std::pair<int, FilePtr>>;
 
     Status Recover();
+    // A deferred open turning writable: takes the lock, then checks that the
+    // folder is the one opened and holds the files it held then. Writes nothing.
+    Status BeginWrites();
+    // The writable tail of a recovery: the replayed log as a level-0 table and a
+    // fresh log, recorded in a new manifest; the old log goes.
+    Status FinishRecovery();
+    // Refuses writes on read-only handles, and makes a deferred one writable.
+    Status EnsureWritable();
+    // Whether dbname_ still leads to the folder that was opened; checked before
+    // any file is created or deleted by name.
+    Status CheckFolder() const;
+    // The database files (tables, logs, manifests, CURRENT) with their sizes.
+    Status ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) const;
     Status ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max_sequence);
     Status NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFile>* file);
     // Writes mem as a level-0 table and records it in edit (nothing for an empty memtable).
@@ -59,18 +73,24 @@ private:
     Status RangeCompaction(const Slice* begin, const Slice* end);
     // Merges inputs into non-overlapping tables at out_level, dropping what no
     // snapshot can see, and commits the result with edit.
+    // mem, when given, is merged in as the newest input.
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                        std::vector<uint64_t>* outputs);
+                        std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr);
     struct Range;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();
     SequenceNumber SmallestSnapshot() const;
-    Status WriteAllowed() const;
+    Status WriteAllowed();
 
     Options options_;
     const std::string dbname_;
     std::unique_ptr<Cache> owned_cache_;
     std::unique_ptr<platform::FileLock> lock_;
+    platform::FileIdentity identity_;
+    // False until recovery has written its tables and log (never for read_only,
+    // only at the first write for deferred_writes).
+    bool writable_ = false;
+    std::vector<std::pair<std::string, uint64_t>> opened_files_;  // deferred opens only
     std::string registered_name_;
     std::unique_ptr<TableCache> table_cache_;
     std::unique_ptr<VersionSet> versions_;
@@ -90,6 +110,8 @@ private:
     // Output of the last full compaction; when the database still consists of
     // exactly these tables, another full compaction has nothing to do.
     std::set<uint64_t> full_compaction_files_;
+    // Data blocks that compactions passed through as stored, and their bytes.
+    uint64_t copied_blocks_ = 0, copied_bytes_ = 0;
 };
 
 }  // namespace leveldb

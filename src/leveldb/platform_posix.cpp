@@ -8,6 +8,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -17,6 +21,19 @@ namespace {
 
 std::string errorText(const std::string& what, const std::string& path, int err) {
     return what + " " + path + ": " + std::strerror(err);
+}
+
+// For crash tests: with TESSELLON_KILL_AT=k in the environment the process kills
+// itself just before its k-th call that changes the disk (create, write, sync,
+// rename, delete), so a test can stop a run at every such point in turn.
+void killPoint() {
+    static const uint64_t at = [] {
+        const char* env = std::getenv("TESSELLON_KILL_AT");
+        return env ? std::strtoull(env, nullptr, 10) : 0ull;
+    }();
+    if (at == 0) return;
+    static std::atomic<uint64_t> calls{0};
+    if (++calls == at) ::kill(::getpid(), SIGKILL);
 }
 
 // fcntl locks belong to the process, so a second open inside this process would
@@ -82,6 +99,7 @@ public:
 
     bool sync() override {
         if (!flush()) return false;
+        killPoint();
 #if defined(__APPLE__)
         if (::fcntl(fd_, F_FULLFSYNC) == 0) return true;
 #endif
@@ -100,6 +118,7 @@ private:
     static constexpr size_t kBufferSize = 64 * 1024;
 
     bool writeAll(const char* data, size_t n) {
+        killPoint();
         while (n > 0) {
             const ssize_t w = ::write(fd_, data, n);
             if (w < 0) {
@@ -159,6 +178,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
             return LockResult::InUse;
         }
     }
+    killPoint();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A world on read-only media (or a LOCK we may not write) can still be read:
     // a shared lock needs only read access and still conflicts with a writer's.
@@ -200,6 +220,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
 }
 
 std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error) {
+    killPoint();
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
@@ -248,6 +269,7 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 }
 
 bool renameReplace(const std::string& from, const std::string& to, std::string* error) {
+    killPoint();
     if (::rename(from.c_str(), to.c_str()) != 0) {
         if (error) *error = errorText("cannot rename " + from + " to", to, errno);
         return false;
@@ -270,6 +292,7 @@ bool syncFile(const std::string& path, std::string* error) {
 }
 
 bool syncDirectory(const std::string& dir, std::string* error) {
+    killPoint();
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0) {
         if (error) *error = errorText("cannot open folder", dir, errno);
@@ -329,6 +352,7 @@ bool isDirectory(const std::string& path) {
 }
 
 bool createDirectory(const std::string& path, std::string* error) {
+    killPoint();
     if (::mkdir(path.c_str(), 0755) == 0) return true;
     if (errno == EEXIST && isDirectory(path)) return true;
     if (error) *error = errorText("cannot create folder", path, errno);
@@ -336,6 +360,7 @@ bool createDirectory(const std::string& path, std::string* error) {
 }
 
 bool removeFile(const std::string& path, std::string* error) {
+    killPoint();
     if (::unlink(path.c_str()) == 0) return true;
     if (error) *error = errorText("cannot delete", path, errno);
     return false;

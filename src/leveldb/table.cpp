@@ -4,6 +4,7 @@
 
 #include "block.h"
 #include "coding.h"
+#include "crc32c.h"
 #include "dbformat.h"
 #include "filter_block.h"
 #include "format.h"
@@ -282,6 +283,31 @@ uint64_t Table::ApproximateOffsetOf(const Slice& internal_key) const {
         if (handle.DecodeFrom(&hv).ok()) return handle.offset();
     }
     return rep_->metaindex_handle.offset();
+}
+
+Iterator* Table::NewIndexIterator() const { return rep_->index_block->NewIterator(&SafeInternalCompare); }
+
+Status Table::ReadStoredBlock(const Slice& encoded_handle, std::string* stored, unsigned char* id,
+                              std::string* decoded) const {
+    Slice input = encoded_handle;
+    BlockHandle handle;
+    Status s = handle.DecodeFrom(&input);
+    if (!s.ok()) return s;
+    const uint64_t file_size = rep_->file->size();
+    const uint64_t n = handle.size();
+    if (handle.offset() > file_size || n > file_size - handle.offset() ||
+        file_size - handle.offset() - n < kBlockTrailerSize)
+        return Status::Corruption("block handle points past the end of the file");
+    stored->resize(static_cast<size_t>(n) + kBlockTrailerSize);
+    const int64_t got = rep_->file->read(handle.offset(), stored->size(), &(*stored)[0]);
+    if (got < 0) return Status::IOError("cannot read table block");
+    if (static_cast<uint64_t>(got) != stored->size()) return Status::Corruption("truncated block read");
+    const char* data = stored->data();
+    if (crc32c::Unmask(DecodeFixed32(data + n + 1)) != crc32c::Value(data, static_cast<size_t>(n) + 1))
+        return Status::Corruption("block checksum mismatch");
+    *id = static_cast<unsigned char>(data[n]);
+    if (*id < 32) rep_->ids_seen.fetch_or(uint32_t{1} << *id);
+    return DecompressBlock(rep_->options->compressors, *id, data, static_cast<size_t>(n), decoded);
 }
 
 uint32_t Table::CompressionIdsSeen() const { return rep_->ids_seen.load(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 #include "leveldb/status.h"
@@ -39,6 +40,14 @@ public:
 
     // Approximate file offset where key's data would be (for size estimates).
     uint64_t ApproximateOffsetOf(const Slice& internal_key) const;
+
+    // For compactions that pass data blocks through whole: an iterator over the
+    // index block (separator keys, encoded block handles), and one data block's
+    // stored bytes (its 5-byte trailer included, checksum verified), its
+    // compression id and its decoded content. Nothing goes through the block cache.
+    Iterator* NewIndexIterator() const;
+    Status ReadStoredBlock(const Slice& encoded_handle, std::string* stored, unsigned char* id,
+                           std::string* decoded) const;
 
     // Exposed for tests and the inspection tool: compression ids seen so far
     // (bit i set = id i met in a block read by this table).

@@ -1,6 +1,7 @@
 #include "table_builder.h"
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ namespace {
 struct Job {
     enum State { kPending, kRunning, kDone };
     State state = kPending;
+    bool sealed = false;  // stored bytes and trailer taken as they are from another table
     std::string raw;
     std::string compressed;
     unsigned char type = kNoCompression;
@@ -203,8 +205,9 @@ struct TableBuilder::Rep {
 
     void Submit(std::unique_ptr<Job> job) {
         index_slots.emplace_back();
+        if (job->sealed) job->state = Job::kDone;
         if (workers.empty()) {
-            CompressAndSeal(compressor, job.get());
+            if (!job->sealed) CompressAndSeal(compressor, job.get());
             WriteJob(job.get(), index_slots.size() - 1);
             return;
         }
@@ -352,6 +355,40 @@ void TableBuilder::Abandon() {
     std::lock_guard<std::mutex> l(r->mu);
     r->jobs.clear();
     r->closed = true;
+}
+
+void TableBuilder::AddStoredBlock(const Slice& stored, const Slice& first_key, const Slice& last_key,
+                                  const std::string& user_keys, const std::vector<uint32_t>& key_lengths) {
+    Rep* r = rep_.get();
+    if (r->closed || !r->status.ok()) return;
+    if (stored.size() <= kBlockTrailerSize || first_key.size() < 8 || last_key.size() < 8 ||
+        CompareInternalKey(first_key, last_key) > 0 ||
+        (r->num_entries > 0 && CompareInternalKey(first_key, r->last_key) <= 0)) {
+        r->status = Status::InvalidArgument("table keys must be internal keys in strictly increasing order");
+        return;
+    }
+    r->FlushDataBlock();
+    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
+        std::string sep = r->last_key;
+        InternalKeyComparator().FindShortestSeparator(&sep, first_key);
+        r->index_slots.back().separator = std::move(sep);
+        r->index_slots.back().has_separator = true;
+        r->TryEmitIndexEntries();
+    }
+    std::unique_ptr<Job> job(new Job);
+    job->sealed = true;
+    const size_t n = stored.size() - kBlockTrailerSize;
+    job->type = static_cast<unsigned char>(stored[n]);
+    if (job->type == kNoCompression) job->raw.assign(stored.data(), n);
+    else job->compressed.assign(stored.data(), n);
+    std::memcpy(job->trailer, stored.data() + n, kBlockTrailerSize);
+    if (r->filter) {
+        job->filter_keys = user_keys;
+        job->key_lengths = key_lengths;
+    }
+    r->last_key.assign(last_key.data(), last_key.size());
+    r->num_entries += key_lengths.size();
+    r->Submit(std::move(job));
 }
 
 uint64_t TableBuilder::NumEntries() const { return rep_->num_entries; }

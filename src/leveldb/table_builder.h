@@ -16,6 +16,8 @@
 // (fsync) and closes it before recording the table in the manifest.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 #include "leveldb/options.h"
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
@@ -35,6 +37,15 @@ public:
     // key is an internal key, strictly greater than every key added before;
     // anything else sets status() to InvalidArgument and nothing more is added.
     void Add(const Slice& key, const Slice& value);
+
+    // Appends a data block exactly as another table stores it: stored holds its
+    // bytes and 5-byte trailer (compression id and checksum), which are written
+    // unchanged. first_key and last_key are its first and last internal keys
+    // (first_key greater than every key added before); user_keys holds its
+    // entries' user keys back to back, key_lengths their lengths, for the filter.
+    // The block being built is closed first, as a block of its own.
+    void AddStoredBlock(const Slice& stored, const Slice& first_key, const Slice& last_key,
+                        const std::string& user_keys, const std::vector<uint32_t>& key_lengths);
 
     // First error met while writing (write errors may surface a few blocks late
     // in threaded mode; Finish() reports them all).

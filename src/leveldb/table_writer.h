@@ -35,6 +35,12 @@ struct TableWriter {
         last_key.assign(key.data(), key.size());
         builder->Add(key, value);
     }
+    void AddStoredBlock(const Slice& stored, const Slice& first_key, const Slice& block_last,
+                        const std::string& user_keys, const std::vector<uint32_t>& key_lengths) {
+        if (builder->NumEntries() == 0) meta.smallest.DecodeFrom(first_key);
+        last_key.assign(block_last.data(), block_last.size());
+        builder->AddStoredBlock(stored, first_key, block_last, user_keys, key_lengths);
+    }
     Status Finish() {
         Status s = builder->status();
         if (s.ok()) s = builder->Finish();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/prune_run.h"
 #include "engine_test_util.h"
 
@@ -154,6 +156,49 @@ TEST(PruneScan, FailedBatchWriteLogsOnlyTheErrorAndPortalsStillRun) {
     EXPECT_EQ(last[last.size() - 2].text, "Done...");
     EXPECT_EQ(last[last.size() - 1].kind, 'F');
     EXPECT_EQ(readWorld(world).size(), 2u);
+}
+
+// The count and the scan read every block, checksums included, before anything
+// is written: a damaged block stops the run with every file as it was, and the
+// LOCK file that the game had not left behind is not created either.
+TEST(PruneRun, DamagedBlockStopsTheRunBeforeAnyFileChanges) {
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    KeyValues records;
+    uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 300; ++i) {
+        std::string value(1000, '\0');
+        for (char& c : value) {  // incompressible, so the data blocks fill the table
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            c = char(x);
+        }
+        records[chunkKey(i, 40, 0, 0x2c)] = value;
+    }
+    makeWorld(world, records);
+    fs::remove(world / "db" / "LOCK");
+    fs::path table;
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".ldb" && (table.empty() || fs::file_size(e.path()) > fs::file_size(table)))
+            table = e.path();
+    ASSERT_FALSE(table.empty());
+    {
+        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(std::streamoff(fs::file_size(table) / 3));
+        const char c = char(f.peek() ^ 0x10);
+        f.seekp(std::streamoff(fs::file_size(table) / 3));
+        f.put(c);
+    }
+    const auto files = snapshotFiles(world);
+    for (const bool optimize : {false, true}) {
+        pruneValues v = request(world);
+        v.optimize = optimize;
+        RecordingReporter rep;
+        EXPECT_EQ(runPrune(v, rep), RunStatus::Damaged);  // a checksum mismatch is damage
+        EXPECT_TRUE(rep.logged("->Process Failed."));
+        EXPECT_FALSE(rep.logged(" |- Deleted 300 chunk data keys from the world."));
+        EXPECT_EQ(snapshotFiles(world), files);
+        EXPECT_FALSE(fs::exists(world / "db" / "LOCK"));
+    }
 }
 
 TEST(PruneRun, FailedOpenTouchesNothingAndSaysSo) {

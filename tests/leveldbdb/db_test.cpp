@@ -247,7 +247,11 @@ TEST(Database, AgreesWithAModelAcrossFlushesAndReopens) {
     Contents model;
     std::srand(7);
     for (int round = 0; round < 4; ++round) {
-        auto db = Open(dir.path(), Creating(64 * 1024));
+        // Rounds alternate between leveled compaction on write and plain flushes
+        // that only add level-0 tables; either layout must read the same.
+        Options o = Creating(64 * 1024);
+        o.compact_on_write = round % 2 == 0;
+        auto db = Open(dir.path(), o);
         for (int i = 0; i < 3000; ++i) {
             const int k = std::rand() % 1500;
             if (std::rand() % 4 == 0) {
@@ -277,8 +281,10 @@ TEST(Database, AgreesWithAModelAcrossFlushesAndReopens) {
                 EXPECT_EQ(v, it->second);
             }
         }
-        // Level 0 is kept small by compacting it into deeper levels after flushes.
-        EXPECT_LT(FilesAtLevel(db.get(), 0), 8);
+        // Compaction on write keeps level 0 small; without it (and with no range
+        // compaction in the round), every flush stays a level-0 table.
+        if (o.compact_on_write) EXPECT_LT(FilesAtLevel(db.get(), 0), 8);
+        else if (round != 1) EXPECT_GT(FilesAtLevel(db.get(), 0), 8);
     }
     auto db = Open(dir.path());
     EXPECT_EQ(Scan(db.get()), model);
@@ -503,6 +509,78 @@ TEST(Database, ReadOnlyOpenChangesNoFileAndRefusesWrites) {
         EXPECT_FALSE(rodb->CompactRange(nullptr, nullptr).ok());
         rodb.reset();
         EXPECT_EQ(FolderBytes(snap.path()), files_before);  // LOCK was not created either
+    }
+}
+
+// A deferred open reads like a read-only one (log replayed in memory, no LOCK
+// created) and becomes writable at its first write, keeping what the log held.
+TEST(Database, DeferredWritesTouchNothingUntilTheFirstWrite) {
+    TempDir dir;
+    Contents expect;
+    {
+        auto db = Open(dir.path(), Creating(64 * 1024));
+        for (int i = 0; i < 2000; ++i) ASSERT_TRUE(db->Put(WriteOptions(), Key(i), Value(i)).ok());
+    }
+    TempDir snap;
+    {
+        auto db = Open(dir.path());
+        ASSERT_TRUE(db->Put(WriteOptions(), "log-tail", "1").ok());
+        expect = Scan(db.get());
+        for (const auto& e : fs::directory_iterator(dir.path()))  // before the close flushes the log
+            if (e.path().filename() != "LOCK") fs::copy_file(e.path(), fs::path(snap.path()) / e.path().filename());
+    }
+    const auto files_before = FolderBytes(snap.path());
+    Options o;
+    o.deferred_writes = true;
+    {
+        auto db = Open(snap.path(), o);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(Scan(db.get()), expect);
+        EXPECT_EQ(FolderBytes(snap.path()), files_before);
+    }
+    EXPECT_EQ(FolderBytes(snap.path()), files_before) << "a deferred open that never wrote changed a file";
+    {
+        auto db = Open(snap.path(), o);
+        ASSERT_TRUE(db->Put(WriteOptions(), "written", "2").ok());
+        EXPECT_TRUE(fs::exists(snap.path() + "/LOCK"));
+        expect["written"] = "2";
+        EXPECT_EQ(Scan(db.get()), expect);
+    }
+    auto db = Open(snap.path());
+    EXPECT_EQ(Scan(db.get()), expect);
+}
+
+// A database folder renamed and replaced by another while open: no write of the
+// handle may land in (or delete from) the folder now at its path.
+TEST(Database, AFolderReplacedWhileOpenIsNeverWrittenTo) {
+    for (const bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred writes" : "writable open");
+        TempDir dir;
+        const std::string path = dir.path() + "/db", moved = dir.path() + "/db-moved";
+        {
+            auto db = Open(path, Creating(64 * 1024));
+            for (int i = 0; i < 2000; ++i) ASSERT_TRUE(db->Put(WriteOptions(), Key(i), Value(i)).ok());
+        }
+        Options o = Creating(64 * 1024);
+        o.create_if_missing = false;
+        o.deferred_writes = deferred;
+        {
+            auto other = Open(dir.path() + "/other", Creating());
+            ASSERT_TRUE(other->Put(WriteOptions(), "other", "world").ok());
+        }
+        auto db = Open(path, o);
+        ASSERT_TRUE(db);
+        fs::rename(path, moved);
+        fs::rename(dir.path() + "/other", path);
+        const auto other_files = FolderBytes(path);
+        const auto moved_files = FolderBytes(moved);
+        bool refused = false;
+        for (int i = 0; i < 2000 && !refused; ++i) refused = !db->Put(WriteOptions(), Key(i), Value(i, 300)).ok();
+        refused = !db->CompactRange(nullptr, nullptr).ok() && (refused || !deferred);
+        EXPECT_TRUE(refused);
+        db.reset();
+        EXPECT_EQ(FolderBytes(path), other_files) << "the other database was changed";
+        if (deferred) EXPECT_EQ(FolderBytes(moved), moved_files);
     }
 }
 

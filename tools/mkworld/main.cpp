@@ -1,4 +1,4 @@
-// tessellon-mkworld OUTDIR [--size small|large|BYTES] [--seed N] [--name TEXT]
+// tessellon-mkworld OUTDIR [--size small|large|BYTES] [--seed N] [--name TEXT] [--layout leveled|game]
 // Writes a new, realistic world folder for demos, tests and benchmarks.
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +12,11 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: tessellon-mkworld OUTDIR [--size small|large|BYTES] [--seed N] [--name TEXT]\n"
+                 "                         [--layout leveled|game]\n"
                  "  small: a demo of a few MB (\"Demo World\"); large: gigabytes for benchmarks;\n"
-                 "  BYTES: keys + values before compression, with an optional K, M or G suffix.\n");
+                 "  BYTES: keys + values before compression, with an optional K, M or G suffix.\n"
+                 "  leveled (default): tables as a stock engine compacting as it writes leaves them;\n"
+                 "  game: a compacted base, several level-0 tables saved later and a log tail.\n");
     return 2;
 }
 
@@ -38,11 +41,15 @@ bool parseSize(const std::string& text, uint64_t* bytes) {
 int main(int argc, char** argv) {
     std::string outDir, name;
     uint64_t bytes = mkworld::kSmallBytes, seed = 1;
+    mkworld::Layout layout = mkworld::Layout::Leveled;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--size" || arg == "--seed" || arg == "--name") && i + 1 < argc) {
+        if ((arg == "--size" || arg == "--seed" || arg == "--name" || arg == "--layout") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--size") {
+            if (arg == "--layout") {
+                if (value == "game") layout = mkworld::Layout::Game;
+                else if (value != "leveled") return usage();
+            } else if (arg == "--size") {
                 if (!parseSize(value, &bytes)) return usage();
             } else if (arg == "--seed") {
                 char* end = nullptr;
@@ -70,7 +77,7 @@ int main(int argc, char** argv) {
     };
     std::string error;
     mkworld::GenerateStats stats;
-    if (!mkworld::generateWorld(outDir, plan, &error, &stats, progress)) {
+    if (!mkworld::generateWorld(outDir, plan, &error, &stats, progress, layout)) {
         std::fprintf(stderr, "tessellon-mkworld: %s\n", error.c_str());
         return 1;
     }

@@ -563,13 +563,14 @@ struct Sink {
     const WorldPlan* plan = nullptr;
     const ProgressFn* progress = nullptr;
     std::string error;
+    size_t batchBytes = 4u << 20;
 
     void put(const std::string& key, const std::string& value) {
         batch.Put(key, value);
         stats.keys += 1;
         stats.bytes += key.size() + value.size();
     }
-    bool flushIfFull() { return batch.ApproximateSize() < (4u << 20) || flush(); }
+    bool flushIfFull() { return batch.ApproximateSize() < batchBytes || flush(); }
     bool flush() {
         if (batch.Count() == 0) return true;
         leveldb::Status s = db->Write(leveldb::WriteOptions(), &batch);
@@ -866,7 +867,7 @@ const std::string& worldIconJpeg() {
 }
 
 bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string* error, GenerateStats* stats,
-                   const ProgressFn& progress) {
+                   const ProgressFn& progress, Layout layout) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Never write into an existing world: this tool makes new folders only.
@@ -890,6 +891,7 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
     options.compressors[1] = &zlib;
     options.filter_policy = filter.get();
     options.write_buffer_size = 4 << 20;
+    options.compact_on_write = true;  // leave the leveled layout a stock engine would
 
     leveldb::DB* db = nullptr;
     leveldb::Status s = leveldb::DB::Open(options, outDir + "/db", &db);
@@ -937,7 +939,36 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
         });
     }
     if (ok) ok = sink.flush();
-    delete db;  // closing writes the memtable out as a table
+    if (ok && layout == Layout::Game) {
+        leveldb::Status cs = db->CompactRange(nullptr, nullptr);
+        delete db;
+        db = nullptr;
+        // Every 16th chunk saved again, spread over the whole key range, in a
+        // write buffer sized to leave about five level-0 tables and a log tail.
+        options.create_if_missing = false;
+        options.error_if_exists = false;
+        options.compact_on_write = false;
+        options.keep_log_at_close = true;
+        options.write_buffer_size = std::max<size_t>(1 << 20, size_t(plan.targetBytes / 80));
+        if (cs.ok()) cs = leveldb::DB::Open(options, outDir + "/db", &db);
+        if (!cs.ok()) {
+            *error = "cannot lay the world out as the game does: " + cs.ToString();
+            delete db;
+            return false;
+        }
+        Sink again;
+        again.db = db;
+        again.plan = &plan;
+        again.batchBytes = options.write_buffer_size / 4;
+        forEachChunk(plan, [&](const ChunkSpec& ch) {
+            if (!ok || ch.ordinal % 16 != 0) return;
+            writeChunk(plan, ch, again);
+            ok = again.flushIfFull();
+        });
+        if (ok) ok = again.flush();
+        if (!ok) sink.error = again.error;
+    }
+    delete db;  // closing writes the memtable out as a table (kept in the log for the game layout)
     if (!ok) {
         *error = sink.error;
         return false;

@@ -118,8 +118,16 @@ using ProgressFn = std::function<void(uint64_t written, uint64_t target)>;
 // Writes the world folder outDir (level.dat, levelname.txt, world_icon.jpeg, db/).
 // Refuses a folder that already holds a level.dat or a db folder. Memory stays
 // bounded: records go to the database in batches of a few MiB.
+// How the records lie in the database: Leveled as a stock engine compacting as
+// it writes leaves them; Game as the game leaves a world it has played on for a
+// while: one compacted base, several level-0 tables over the whole key range
+// holding chunks saved again later (same values), and a log not yet flushed.
+// The content is the same either way.
+enum class Layout { Leveled, Game };
+
 bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string* error,
-                   GenerateStats* stats = nullptr, const ProgressFn& progress = ProgressFn());
+                   GenerateStats* stats = nullptr, const ProgressFn& progress = ProgressFn(),
+                   Layout layout = Layout::Leveled);
 
 // The file contents, for tests.
 std::string levelDatBytes(const WorldPlan& plan);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 #include "leveldb/slice.h"
@@ -9,6 +10,17 @@
 namespace leveldb {
 
 class WriteBatch;
+
+// Changes in ascending user-key order, each key at most once, for AddTables.
+class ChangeSource {
+public:
+    virtual ~ChangeSource() = default;
+    // The next change: false when there is none. *value is unused for deletions.
+    // The slices stay valid until the next call.
+    virtual bool Next(Slice* key, Slice* value, bool* deletion) = 0;
+    // An error that ended the source early; AddTables then writes nothing.
+    virtual Status status() const { return Status::OK(); }
+};
 
 // A consistent read view; obtained from GetSnapshot().
 class Snapshot {
@@ -37,11 +49,20 @@ public:
     virtual Iterator* NewIterator(const ReadOptions& options) = 0;
     virtual const Snapshot* GetSnapshot() = 0;
     virtual void ReleaseSnapshot(const Snapshot* snapshot) = 0;
-    // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage".
+    // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage",
+    // "leveldb.copied-blocks" (data blocks, and their stored bytes, that this
+    // handle's compactions copied into new tables as stored, without re-encoding).
     virtual bool GetProperty(const Slice& property, std::string* value) = 0;
     // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
     // overwritten records no longer take space. Returns when done.
     virtual Status CompactRange(const Slice* begin, const Slice* end) = 0;
+    // Writes each source into a new level-0 table (later sources are newer) and
+    // adds them, together with whatever the memtable holds, to the database in one
+    // manifest edit: after a crash either all of the changes are there or none.
+    // Nothing is compacted. Synced before it returns.
+    virtual Status AddTables(const std::vector<ChangeSource*>& sources) {
+        return Status::NotSupported("AddTables");
+    }
 };
 
 }  // namespace leveldb

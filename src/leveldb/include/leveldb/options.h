@@ -31,6 +31,23 @@ struct Options {
     // the open goes ahead without it. Writes and compaction fail.
     bool read_only = false;
 
+    // Open as read_only does, writing nothing, and become writable at the first
+    // write (Write, CompactRange, AddTables): only then is LOCK created and taken,
+    // the folder checked to be the one opened and unchanged since, and the log
+    // that was replayed in memory written out. A caller that reads everything
+    // before it writes leaves every file as it was when a read fails.
+    bool deferred_writes = false;
+
+    // Run stock leveled compaction in the writer's thread whenever a write fills
+    // the memtable. Off: writes only ever add level-0 tables, and nothing is
+    // compacted unless CompactRange asks for it. For bulk loaders that want the
+    // layout a stock engine would leave.
+    bool compact_on_write = false;
+
+    // Leave what the memtable holds in the log at close, as stock engines do,
+    // instead of writing it out as a level-0 table. The next open replays it.
+    bool keep_log_at_close = false;
+
     Logger* info_log = nullptr;  // not owned; nullptr writes nothing
 
     size_t write_buffer_size = 4 * 1024 * 1024;

@@ -38,8 +38,10 @@ public:
 // use". So nobody else can take the database between the task's steps.
 LockResult holdLock(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error);
 
-// Which file a path leads to, links followed: equal identities are one file,
-// whatever the spellings or hard links that reach it.
+// Which file or folder a path leads to, links followed: device and inode (volume
+// serial and file index on Windows). Equal identities are one file, whatever the
+// spellings or hard links that reach it, so a folder renamed or replaced after it
+// was opened is noticed too.
 struct FileIdentity {
     uint64_t device = 0;
     uint64_t file = 0;
@@ -83,5 +85,6 @@ bool createDirectory(const std::string& path, std::string* error);  // one level
 bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
 bool fileSize(const std::string& path, uint64_t* size, std::string* error);
+
 
 }  // namespace platform

@@ -1,0 +1,105 @@
+// A trim is killed at each point where it changes the disk in turn (the storage
+// engine kills itself before its k-th create, write, sync, rename or delete when
+// TESSELLON_KILL_AT=k). After every kill the world must open and hold either
+// exactly what it held before or exactly the finished trim, and a second run
+// must finish the job.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine_test_util.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+
+#include <csignal>
+
+using namespace testutil;
+
+namespace {
+
+const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
+// A sample world whose log still holds records, so the trim's commit also
+// carries the replayed memtable.
+const fs::path kWorld = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
+
+void copyWorld(const fs::path& to) {
+    fs::copy(kWorld, to, fs::copy_options::recursive);
+    for (const auto& e : fs::recursive_directory_iterator(to))
+        fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Exit code of the trimmer, or -1 when it was killed.
+int runTrim(const fs::path& world, bool optimize, uint64_t killAt) {
+    std::string cmd;
+    if (killAt > 0) cmd = "TESSELLON_KILL_AT=" + std::to_string(killAt) + " ";
+    cmd += "'" + kTrim + "' '" + world.string() + "' --overworld -64,-64,64,64 --nether -16,-16,16,16";
+    if (optimize) cmd += " --optimize";
+    cmd += " >/dev/null 2>&1 </dev/null";
+    const int raw = std::system(cmd.c_str());
+    if (!WIFEXITED(raw)) return -1;
+    // The shell reports a child killed by a signal as 128 + the signal.
+    return WEXITSTATUS(raw) == 128 + SIGKILL ? -1 : WEXITSTATUS(raw);
+}
+
+// Opens the world for writing, as the game would after a crash, and reads it all.
+KeyValues reopen(const fs::path& world) {
+    WorldOptions wo;
+    leveldb::DB* db = nullptr;
+    const leveldb::Status s = leveldb::DB::Open(wo.options, (world / "db").string(), &db);
+    EXPECT_TRUE(s.ok()) << s.ToString();
+    if (!s.ok()) return {};
+    KeyValues out = readAll(db);
+    delete db;
+    return out;
+}
+
+}  // namespace
+
+TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    if (!fs::exists(kWorld / "db")) GTEST_SKIP() << "no sample world " << kWorld;
+    TempDir dir;
+    const fs::path original = dir.path() / "original";
+    copyWorld(original);
+    const KeyValues before = readWorld(original);
+    ASSERT_FALSE(before.empty());
+
+    for (const bool optimize : {false, true}) {
+        SCOPED_TRACE(optimize ? "with optimize" : "without optimize");
+        const fs::path finished = dir.path() / "finished";
+        copyWorld(finished);
+        ASSERT_EQ(runTrim(finished, optimize, 0), 0);
+        const KeyValues trimmed = readWorld(finished);
+        ASSERT_LT(trimmed.size(), before.size());
+        fs::remove_all(finished);
+
+        int kills = 0, sawBefore = 0, sawTrimmed = 0;
+        for (uint64_t k = 1; k < 1000; ++k) {
+            SCOPED_TRACE("killed before disk change #" + std::to_string(k));
+            const fs::path world = dir.path() / "w";
+            copyWorld(world);
+            const int code = runTrim(world, optimize, k);
+            if (code == 0) {  // the run got past its last change of the disk
+                EXPECT_EQ(readWorld(world), trimmed);
+                fs::remove_all(world);
+                break;
+            }
+            ASSERT_EQ(code, -1) << "the trim failed instead of being killed";
+            ++kills;
+            const KeyValues seen = reopen(world);
+            if (seen == before) ++sawBefore;
+            else if (seen == trimmed) ++sawTrimmed;
+            else FAIL() << "the world holds neither the original nor the trimmed content";
+            ASSERT_EQ(runTrim(world, optimize, 0), 0) << "a second run after the kill";
+            EXPECT_EQ(readWorld(world), trimmed);
+            fs::remove_all(world);
+        }
+        // Kills fell both before and after the commit.
+        EXPECT_GT(sawBefore, 0);
+        EXPECT_GT(sawTrimmed, 0);
+        EXPECT_EQ(kills, sawBefore + sawTrimmed);
+    }
+}
+
+#endif

@@ -67,7 +67,7 @@ QString formatBytes(uint64_t bytes) {
 
 chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
     setMouseTracking(true);
-    setMinimumSize(320, 240);
+    setMinimumSize(320, 160);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::OpenHandCursor);
 }

@@ -13,6 +13,7 @@
 #include <QtConcurrent>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 
     hoverLabel_ = new QLabel(kHelp, this);
     hoverLabel_->setObjectName(QStringLiteral("hoverLabel"));
+    hoverLabel_->setWordWrap(true);  // a narrow window keeps its whole width for the map
     layout->addWidget(hoverLabel_);
 
     counts_ = new QTableWidget(RowCount, ColumnCount, this);
@@ -138,10 +140,15 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
-    counts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    counts_->setFixedHeight(counts_->horizontalHeader()->sizeHint().height() +
-                            RowCount * counts_->verticalHeader()->defaultSectionSize() + 2 * counts_->frameWidth() + 2);
+    // Every row where there is room; on a small screen the table gives way (and
+    // scrolls) before the buttons below leave the screen.
+    const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
+    const int rowHeight = counts_->verticalHeader()->defaultSectionSize();
+    counts_->setMaximumHeight(header + RowCount * rowHeight);
+    counts_->setMinimumHeight(header + 2 * rowHeight);
+    counts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    counts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(counts_);
 
     message_ = new QLabel(this);
@@ -169,6 +176,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
     setBusy(false);
+    fitWindowToScreen(this);
 }
 
 previewWindow::~previewWindow() {

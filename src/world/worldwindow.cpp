@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "world/coordinatefield.h"
@@ -60,6 +61,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 
     statusBar()->showMessage(versionText);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 
     // Every action but the two placeholders and the duplicate profile entry
     // answers through the menu handler.

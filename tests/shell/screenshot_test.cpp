@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/screenfit.h"
 #include "prune/prunewindow.h"
 #include "shell/corvane.h"
 #include "shell/worldchooser.h"
@@ -60,6 +61,11 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The designed sizes, as on a desktop screen; the small screens have their
+    // own test and screenshots.
+    void initTestCase() { setScreenAreaOverride(QRect(0, 0, 1920, 1080)); }
+    void cleanupTestCase() { setScreenAreaOverride(QRect()); }
+
     void mainWindow() {
         Corvane main;
         saveShot(&main, "main_window");

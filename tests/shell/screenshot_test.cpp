@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <functional>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -116,6 +117,12 @@ private slots:
         worldWindow world;
         world.receiveWorldDirectory(root.path() + "/world");
         saveShot(&world, "world_window");
+        // A field that is not a block coordinate yet, as the user sees it.
+        auto* field = world.findChild<QLineEdit*>("netherX1");
+        field->setText("-");
+        saveShot(&world, "world_window_field_in_error");
+        // Marked, not moved: the field keeps the size of its neighbour.
+        QCOMPARE(field->size(), world.findChild<QLineEdit*>("netherX2")->size());
 
         pruneWindow prune;
         prune.appendPLog("-> Trimming Screenshot World");

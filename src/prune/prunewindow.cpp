@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
     console->setObjectName(QStringLiteral("console"));
     console->setEnabled(true);
     console->setSizePolicy(expanding);
-    console->setMinimumSize(QSize(800, 400));
+    // Small enough for a 1024 x 700 screen, or 1600 x 1000 at 200 %: the label and
+    // bar below must stay on screen.
+    console->setMinimumSize(QSize(400, 200));
     QFont consoleFont;
     consoleFont.setFamily(QStringLiteral("Courier"));
     consoleFont.setPointSize(8);
@@ -120,6 +123,7 @@ pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     Q_UNUSED(pruneValuesType);
     ui.setupUi(this);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 }
 
 pruneWindow::~pruneWindow() = default;

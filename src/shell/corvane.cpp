@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "shell/worldchooser.h"
 #include "world/worldwindow.h"
 
@@ -81,7 +82,9 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     window->setWindowModality(Qt::ApplicationModal);
     window->setEnabled(true);
     window->resize(1000, 661);
-    window->setMinimumSize(QSize(1000, 661));
+    // 1000 x 661 where the screen has room; on a smaller screen (1024 x 700, or
+    // 1600 x 1000 at 200 %) the spacing gives way so the two buttons stay in view.
+    window->setMinimumSize(QSize(560, 380));
     window->setMaximumSize(QSize(1000, 661));
     window->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
     window->setWindowIcon(QIcon(QString::fromLatin1(kIconGrass)));
@@ -118,7 +121,7 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     centralWidget->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
-    centralWidget->setMinimumSize(QSize(1000, 600));
+    centralWidget->setMinimumSize(QSize(0, 0));
     centralWidget->setMaximumSize(QSize(10000, 10000));
     centralWidget->setAutoFillBackground(false);
     centralWidget->setStyleSheet(QString());
@@ -128,15 +131,17 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     gridLayout->setHorizontalSpacing(6);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSizeConstraint(QLayout::SetFixedSize);
+
 
     headerLayout = new QVBoxLayout();
     headerLayout->setSpacing(6);
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
-    headerLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     label_title = new QLabel(centralWidget);
     label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setMinimumSize(QSize(980, 168));
+    label_title->setMinimumSize(QSize(0, 96));
+    label_title->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    label_title->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Mojangles"));
     titleFont.setPointSize(11);
     titleFont.setBold(true);
@@ -148,18 +153,18 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     headerLayout->addWidget(label_title);
     gridLayout->addLayout(headerLayout, 0, 1, 1, 1);
 
-    verticalSpacer_header = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalSpacer_header = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Preferred);
     gridLayout->addItem(verticalSpacer_header, 1, 1, 1, 1);
 
     centralLayout = new QHBoxLayout();
     centralLayout->setSpacing(6);
     centralLayout->setObjectName(QStringLiteral("centralLayout"));
-    centralLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     horizontalSpacer_left = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     centralLayout->addItem(horizontalSpacer_left);
     buttonChooseWorld = makeWorldButton(centralWidget, "buttonChooseWorld", kIconGrass);
     centralLayout->addWidget(buttonChooseWorld, 0, Qt::AlignCenter);
-    horizontalSpacer_middle = new QSpacerItem(40, 210, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    horizontalSpacer_middle = new QSpacerItem(40, 210, QSizePolicy::Minimum, QSizePolicy::Preferred);
     centralLayout->addItem(horizontalSpacer_middle);
     buttonOpenWorld = makeWorldButton(centralWidget, "buttonOpenWorld", kIconFolder);
     buttonOpenWorld->setCheckable(false);
@@ -168,15 +173,15 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     centralLayout->addItem(horizontalSpacer_right);
     gridLayout->addLayout(centralLayout, 2, 1, 1, 1);
 
-    verticalSpacer_footer = new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalSpacer_footer = new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Preferred);
     gridLayout->addItem(verticalSpacer_footer, 3, 1, 1, 1);
-    horizontalSpacer_footer = new QSpacerItem(1000, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    horizontalSpacer_footer = new QSpacerItem(1000, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
     gridLayout->addItem(horizontalSpacer_footer, 4, 1, 1, 1);
 
     footerLayout = new QHBoxLayout();
     footerLayout->setSpacing(6);
     footerLayout->setObjectName(QStringLiteral("footerLayout"));
-    footerLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     footerLayout->setContentsMargins(10, 10, 10, 10);
     label_author = new QLabel(centralWidget);
     label_author->setObjectName(QStringLiteral("label_author"));
@@ -279,6 +284,7 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent) {
     connect(ui.actionAbout, &QAction::triggered, this, &Corvane::openAbout);
     ui.text_version->setText(versionText);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 }
 
 Corvane::~Corvane() = default;

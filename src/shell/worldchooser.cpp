@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "engine/world_locations.h"
 #include "shell/listdelegate.h"
 
@@ -61,7 +62,8 @@ bool canRead(const QString& path) {
 void Ui_dialog_worldChooser::setupUi(QDialog* dialog) {
     if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("dialog_worldChooser"));
     dialog->resize(600, 800);
-    dialog->setMinimumSize(QSize(600, 800));
+    // Shrinks to small screens; the list scrolls and Cancel stays in view.
+    dialog->setMinimumSize(QSize(360, 300));
     dialog->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     dialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
     dialog->setWindowOpacity(1.0);
@@ -128,6 +130,7 @@ worldChooser::worldChooser(QWidget* parent) : worldChooser(worldChooserLocations
 
 worldChooser::worldChooser(const QStringList& locations, QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
+    fitWindowToScreen(this);
     connect(ui.cancelButton, &QPushButton::clicked, this, &worldChooser::reject);
     connect(ui.worldList, &QListWidget::itemClicked, this, &worldChooser::itemChosen);
     fillList(locations);

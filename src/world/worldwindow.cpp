@@ -22,6 +22,7 @@
 #include <QStyle>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
@@ -60,6 +61,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     for (QLineEdit* f : fields) {
         f->setValidator(new blockCoordinateValidator(f));
         f->setProperty("plainToolTip", f->toolTip());
+        f->setProperty("plainStatusTip", f->statusTip());
         // Also after a value is set in code (loading a world, a safe area drawn on
         // the preview), so a stored value out of range is marked too.
         connect(f, &QLineEdit::textChanged, this, &worldWindow::fieldsChanged);
@@ -70,6 +72,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 
     statusBar()->showMessage(versionText);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 
     // Every action but the two placeholders and the duplicate profile entry
     // answers through the menu handler.
@@ -417,9 +420,8 @@ void worldWindow::fieldsChanged() {
                 f->style()->unpolish(f);
                 f->style()->polish(f);
             }
-            const QString tip = error ? problem : f->property("plainToolTip").toString();
-            f->setToolTip(tip);
-            f->setStatusTip(tip);
+            f->setToolTip(error ? problem : f->property("plainToolTip").toString());
+            f->setStatusTip(error ? problem : f->property("plainStatusTip").toString());
         }
     }
     const bool ok = firstProblem.isEmpty();

@@ -123,6 +123,11 @@ struct Ui_worldWindow {
     QAction* actionPreview = nullptr;
     // "Trim World" from the menu and the keyboard.
     QAction* actionTrim = nullptr;
+    // The central widget of the window: the form above scrolls, the footer
+    // (footerLayout) stays below it.
+    QWidget* windowBody = nullptr;
+    QVBoxLayout* bodyLayout = nullptr;
+    class QScrollArea* formScroll = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -23,36 +24,36 @@ namespace {
 // Rules name the widgets of the central widget, so message boxes opened on this
 // window and the tool tips shown for it keep the toolkit's own look.
 const char* const styleSheet =
-    "#centralWidget {\n"
+    "#windowBody, #formScroll, #centralWidget {\n"
     "\tbackground-color: #48494a;\n"
     "}\n"
     "\n"
-    "#centralWidget QLabel {\n"
+    "#windowBody QLabel {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 9pt;\n"
     "\tpadding: 10px;\n"
     "}\n"
     "\n"
-    "#centralWidget #headerLabel {\n"
+    "#windowBody #headerLabel {\n"
     "\tcolor: #FFFFFF;\n"
     "\tfont-size: 11pt;\n"
     "\tmax-height: 48px;\n"
     "}\n"
     "\n"
-    "#centralWidget #overworldLabel, #centralWidget #netherLabel, #centralWidget #endLabel {\n"
+    "#windowBody #overworldLabel, #windowBody #netherLabel, #windowBody #endLabel {\n"
     "\tfont-size: 10pt;\n"
     "\tcolor: #e9e9e9;\n"
     "}\n"
     "\n"
-    "#centralWidget #overworldCoords, #centralWidget #netherCoords, #centralWidget #endCoords, "
-    "#centralWidget #overworldXCoords, #centralWidget #overworldZCoords, #centralWidget #netherXCoords, "
-    "#centralWidget #netherZCoords, #centralWidget #endXCoords, #centralWidget #endZCoords {\n"
+    "#windowBody #overworldCoords, #windowBody #netherCoords, #windowBody #endCoords, "
+    "#windowBody #overworldXCoords, #windowBody #overworldZCoords, #windowBody #netherXCoords, "
+    "#windowBody #netherZCoords, #windowBody #endXCoords, #windowBody #endZCoords {\n"
     "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 9pt;\n"
     "}\n"
     "\n"
-    "#centralWidget QLineEdit {\n"
+    "#windowBody QLineEdit {\n"
     "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 10pt;\n"
     "\tborder-radius: 0px;\n"
@@ -68,24 +69,29 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "#centralWidget QLineEdit:hover {\n"
+    "#windowBody QLineEdit:hover {\n"
     "\tborder: 2px solid #e3e3e5;\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "#centralWidget QLineEdit:focus {\n"
+    "#windowBody QLineEdit:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "#centralWidget QLineEdit[error=\"true\"], #centralWidget QLineEdit[error=\"true\"]:hover, "
-    "#centralWidget QLineEdit[error=\"true\"]:focus {\n"
-    "\tborder: 3px solid #e5554f;\n"
-    "\tbackground-color: #4a2c2c;\n"
+    // The plain rule's border (colour first) draws nothing, so the error border
+    // takes its room from the margins and the height: marked, not moved.
+    "#windowBody QLineEdit[error=\"true\"], #windowBody QLineEdit[error=\"true\"]:hover, "
+    "#windowBody QLineEdit[error=\"true\"]:focus {\n"
+    "\tborder: 3px solid #ff6b5e;\n"
+    "\theight: 26px;\n"
+    "\tmargin-left: 7px;\n"
+    "\tmargin-right: 7px;\n"
+    "\tbackground-color: #5c2a2a;\n"
     "\tcolor: #ffffff;\n"
     "}\n"
     "\n"
-    "#centralWidget QCheckBox {\n"
+    "#windowBody QCheckBox {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 8pt;\n"
@@ -93,11 +99,11 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "#centralWidget QCheckBox:hover {\n"
+    "#windowBody QCheckBox:hover {\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "#centralWidget QCheckBox:focus {\n"
+    "#windowBody QCheckBox:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
@@ -148,6 +154,12 @@ const char* const styleSheet =
     "#previewButton:focus {\n"
     "\tborder: 2px solid #cccccc;\n"
     "\tcolor: #cccccc;\n"
+    "}\n"
+    "\n"
+    "#pruneButton:disabled, #previewButton:disabled {\n"
+    "\tbackground-color: #525354;\n"
+    "\tborder: 2px solid #4a4b4c;\n"
+    "\tcolor: #858585;\n"
     "}\n"
     "\n"
     "Line {\n"
@@ -286,10 +298,24 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     action_WORKING = makeAction(window, "action_WORKING");
     action_TODO = makeAction(window, "action_TODO");
 
+    // The form scrolls where the screen is too small for it (1024 x 700, or
+    // 200 % scaling); the footer with "Trim World" stays below it, always in view.
+    windowBody = new QWidget(window);
+    windowBody->setObjectName(QStringLiteral("windowBody"));
+    windowBody->setSizePolicy(expanding);
+    bodyLayout = new QVBoxLayout(windowBody);
+    bodyLayout->setObjectName(QStringLiteral("bodyLayout"));
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    formScroll = new QScrollArea(windowBody);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setWidgetResizable(true);
+    bodyLayout->addWidget(formScroll, 1);
+
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     centralWidget->setSizePolicy(expanding);
-    centralWidget->setMinimumSize(QSize(800, 600));
     verticalLayout_2 = new QVBoxLayout(centralWidget);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
@@ -397,7 +423,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
 
     footerLayout = new QHBoxLayout();
     footerLayout->setObjectName(QStringLiteral("footerLayout"));
-    pruneButton = new QPushButton(centralWidget);
+    pruneButton = new QPushButton(windowBody);
     pruneButton->setObjectName(QStringLiteral("pruneButton"));
     pruneButton->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
     pruneButton->setMinimumSize(QSize(200, 72));
@@ -414,7 +440,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     // follows still asks before anything is deleted.
     pruneButton->setAutoDefault(true);
     footerLayout->addWidget(pruneButton);
-    previewButton = new QPushButton(centralWidget);
+    previewButton = new QPushButton(windowBody);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     previewButton->setMinimumSize(QSize(140, 72));
@@ -422,12 +448,13 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     previewButton->setFocusPolicy(Qt::TabFocus);
     previewButton->setAutoDefault(true);
     footerLayout->addWidget(previewButton);
-    optimizeCheck = new QCheckBox(centralWidget);
+    optimizeCheck = new QCheckBox(windowBody);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
     footerLayout->addWidget(optimizeCheck);
-    verticalLayout_2->addLayout(footerLayout);
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    window->setCentralWidget(centralWidget);
+    formScroll->setWidget(centralWidget);
+    bodyLayout->addLayout(footerLayout);
+    window->setCentralWidget(windowBody);
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));

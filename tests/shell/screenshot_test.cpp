@@ -9,11 +9,13 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <functional>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/screenfit.h"
 #include "prune/prunewindow.h"
 #include "shell/corvane.h"
 #include "shell/worldchooser.h"
@@ -60,6 +62,11 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The designed sizes, as on a desktop screen; the small screens have their
+    // own test and screenshots.
+    void initTestCase() { setScreenAreaOverride(QRect(0, 0, 1920, 1080)); }
+    void cleanupTestCase() { setScreenAreaOverride(QRect()); }
+
     void mainWindow() {
         Corvane main;
         saveShot(&main, "main_window");
@@ -110,6 +117,12 @@ private slots:
         worldWindow world;
         world.receiveWorldDirectory(root.path() + "/world");
         saveShot(&world, "world_window");
+        // A field that is not a block coordinate yet, as the user sees it.
+        auto* field = world.findChild<QLineEdit*>("netherX1");
+        field->setText("-");
+        saveShot(&world, "world_window_field_in_error");
+        // Marked, not moved: the field keeps the size of its neighbour.
+        QCOMPARE(field->size(), world.findChild<QLineEdit*>("netherX2")->size());
 
         pruneWindow prune;
         prune.appendPLog("-> Trimming Screenshot World");

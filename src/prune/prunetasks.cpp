@@ -14,9 +14,11 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <memory>
 
 #include "app/constants.h"
 #include "engine/backup.h"
+#include "platform/platform.h"
 #include "engine/prune_run.h"
 #include "engine/trim_summary.h"
 #include "prune/prunewindow.h"
@@ -151,10 +153,25 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
 
     backupPath_.clear();
     bool backupFailed = false;
+    // Held from before the copy to the end of the trim, so neither the game nor a
+    // second run can change the world between the backup and the trim. When it
+    // cannot be had, the backup itself says why and refuses.
+    std::unique_ptr<platform::FileLock> worldLock;
+    const std::string lockFile = values.worldDir + "/db/LOCK";
+    const bool hadLockFile = platform::fileExists(lockFile);
     if (backup) {
+        bool inUse = false;
+        std::string lockError;
+        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
         const QString worldDir = QString::fromStdString(values.worldDir);
         const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::backupWorld, worldDir));
         backupFailed = result != 100;
+        if (backupFailed) {
+            worldLock.reset();
+            // The lock file was made only to be held; a refused run leaves none behind.
+            if (!hadLockFile && platform::fileExists(lockFile))
+                platform::removeFile(lockFile, nullptr);
+        }
     }
 
     bool pruneCompleted = false;
@@ -167,6 +184,7 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     } else {
         const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runPrune, values));
         pruneCompleted = result == 100;
+        worldLock.reset();
     }
 
     // One clock reading, so a run ending at midnight never mixes two days.

@@ -361,6 +361,30 @@ private slots:
         QVERIFY(w.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() != 100);
     }
 
+    void worldInUseGetsNoBackup() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "held");
+        WorldOptions holderOptions;
+        leveldb::DB* holder = nullptr;
+        QVERIFY(leveldb::DB::Open(holderOptions.options, (world + "/db").toStdString(), &holder).ok());
+        std::unique_ptr<leveldb::DB> hold(holder);
+        const auto before = readFolder(world + "/db");
+
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, true);
+
+        // Refused before anything is copied: a copy of a live world may be torn.
+        QCOMPARE(answers.titles, QStringList{"Prune Stopped..."});
+        QVERIFY(!consoleLines(w).contains("-> Starting Process..."));
+        QVERIFY(!QDir(worldsDir + "/held-Backup[1]").exists());
+        QVERIFY(QDir(worldsDir).entryList(QStringList{"*.partial"}, QDir::Dirs | QDir::Hidden).isEmpty());
+        hold.reset();
+        QCOMPARE(readFolder(world + "/db"), before);
+    }
+
     // Keep this one last: once the application has been told to quit, every
     // later event loop in this process returns at once.
     void quittingMidRunStillFinishesTheTrim() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -240,6 +241,56 @@ TEST(TrimCli, BadKeepAreasChangeNothing) {
     EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}, dir).code, 2);  // no dimension named
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_FALSE(fs::exists(dir.path() / "w-Backup[1]"));
+}
+
+TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
+    const std::string db = std::string(TESSELLON_BIN_DIR) + "/tessellon-db";
+    if (!fs::exists(db)) GTEST_SKIP() << "tessellon-db not built";
+    TempDir dir;
+    KeyValues records;
+    for (int32_t x = 0; x < 400; ++x) records[chunkKey(x, 0, 0, 0x2f, 0)] = std::string(600, char('a' + x % 26));
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    auto checkDb = [&](const fs::path& w) {
+        const std::string cmd = quote(db) + " check " + quote((w / "db").string()) + " >" +
+                                quote((dir.path() / "out.txt").string()) + " 2>&1";
+        const int raw = std::system(cmd.c_str());
+        std::ifstream f(dir.path() / "out.txt");
+        std::stringstream text;
+        text << f.rdbuf();
+        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str(), ""};
+    };
+    const Outcome sound = checkDb(world);
+    EXPECT_EQ(sound.code, 0) << sound.out;
+    EXPECT_NE(sound.out.find("The database is sound."), std::string::npos);
+
+    fs::path table;
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".ldb") table = e.path();
+    ASSERT_FALSE(table.empty());
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& db, const fs::path& table)> damage;
+        const char* says;
+    } cases[] = {
+        {"a flipped byte", [](const fs::path&, const fs::path& t) {
+             std::fstream f(t, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(200);
+             f.put('\x7f');
+         }, "checksum"},
+        {"a truncated table", [](const fs::path&, const fs::path& t) { fs::resize_file(t, fs::file_size(t) / 2); },
+         "bytes; the manifest says"},
+        {"a missing table", [](const fs::path&, const fs::path& t) { fs::remove(t); }, "missing"},
+    };
+    for (const auto& c : cases) {
+        const fs::path copy = dir.path() / "copy";
+        fs::remove_all(copy);
+        fs::copy(world, copy, fs::copy_options::recursive);
+        c.damage(copy / "db", copy / "db" / table.filename());
+        const Outcome o = checkDb(copy);
+        EXPECT_EQ(o.code, 1) << c.what << "\n" << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.what << "\n" << o.out;
+    }
 }
 
 TEST(TrimCli, BackupComesFirst) {

@@ -721,7 +721,14 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         options->options.deferred_writes = !runOptions.dryRun;
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
-        const leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
+        leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
+        // Opening defers every write, so read-only media would only show at the
+        // trim's write step, after the whole scan: say so now instead.
+        if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
+            delete db;
+            db = nullptr;
+            opened = leveldb::Status::IOError(dbDir, "Read-only file system");
+        }
         if (opened.ok()) {
             r.log(" |- Source World database opened successfully");
         } else {

@@ -346,6 +346,11 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
     return true;
 }
 
+bool mayWriteIn(const std::string& dir) {
+    if (::access(dir.c_str(), W_OK) == 0) return true;
+    return errno != EROFS && errno != EACCES && errno != EPERM;
+}
+
 bool isDirectory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -386,6 +386,11 @@ bool fileExists(const std::string& path) {
     return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool mayWriteIn(const std::string&) {
+    // Windows has no cheap, reliable test short of writing; the write itself tells.
+    return true;
+}
+
 bool isDirectory(const std::string& path) {
     const DWORD attrs = GetFileAttributesW(widePath(path).c_str());
     return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0;

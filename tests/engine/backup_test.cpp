@@ -213,7 +213,9 @@ TEST(Backup, KilledBackupLeavesNoFolderOrAWholeOne) {
         const fs::path copy = dir.path() / "abc-Backup[1]";
         if (fs::exists(copy)) {
             EXPECT_EQ(readFile(copy / "levelname.txt"), worldName + " - Backup 1\n") << k;
-            if (fs::exists(world / "level.dat")) EXPECT_EQ(levelName(copy), worldName + " - Backup 1") << k;
+            if (fs::exists(world / "level.dat")) {
+                EXPECT_EQ(levelName(copy), worldName + " - Backup 1") << k;
+            }
             auto copied = snapshotFiles(copy), expected = source;
             for (const char* renamed : {"levelname.txt", "level.dat"}) expected.erase(renamed), copied.erase(renamed);
             EXPECT_EQ(copied, expected) << k;

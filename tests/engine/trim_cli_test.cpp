@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "../common/rounding_cases.h"
@@ -378,5 +379,90 @@ TEST(TrimCli, BackupOfAWorldInUseCopiesNothing) {
     EXPECT_EQ(o.out.find("Copying Files"), std::string::npos) << o.out;
     for (const auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+#endif
+
+#ifndef _WIN32
+namespace {
+
+// A mount made for one test and undone with it; tests that need one skip where
+// mounting is not allowed.
+class TestMount {
+public:
+    explicit TestMount(const std::string& command, const fs::path& at) : at_(at) {
+        ok_ = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    ~TestMount() {
+        if (ok_) std::system(("umount " + quote(at_.string()) + " >/dev/null 2>&1").c_str());
+    }
+    bool ok() const { return ok_; }
+
+private:
+    fs::path at_;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+// Read-only media: a dry run reads the world although LOCK is there and cannot be
+// opened for writing; a trim and a backup say the world is read-only and write
+// nowhere, not even a backup in the home folder.
+TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path source = dir.path() / "source", media = dir.path() / "media";
+    makeWorld(source / "w", kRecords);
+    std::ofstream(source / "w" / "db" / "LOCK").flush();  // left by the game
+    fs::create_directories(media);
+    const fs::path home = dir.path() / "home";
+    fs::create_directories(home);
+    TestMount mount("mount --bind " + quote(source.string()) + " " + quote(media.string()) +
+                        " && mount -o remount,bind,ro " + quote(media.string()),
+                    media);
+    if (!mount.ok()) GTEST_SKIP() << "cannot make a read-only mount here";
+    const std::string world = (media / "w").string();
+    const Outcome dry = run({world, "--overworld", "0,0,16,16", "--dry-run"}, dir);
+    EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
+    const Outcome trim = run({world, "--overworld", "0,0,16,16"}, dir);
+    EXPECT_EQ(trim.code, 3) << trim.out;
+    EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
+    const std::string backup = "HOME=" + quote(home.string()) + " " + quote(kTrim) + " " + quote(world) +
+                               " --overworld 0,0,16,16 --backup >/dev/null 2>&1";
+    const int raw = std::system(backup.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3);
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
+// A disk without room: the backup and the optimize say so, with figures, before
+// they start; the trim's own deletions still happen and are said to be complete.
+TEST(TrimCli, AFullDiskIsForeseen) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount("mount -t tmpfs -o size=3m tmpfs " + quote(disk.string()), disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    KeyValues records = kRecords;
+    std::mt19937_64 noise(7);
+    for (int i = 0; i < 300; ++i) {  // about 1.5 MB that does not compress
+        std::string v(5000, '\0');
+        for (char& c : v) c = char(noise());
+        records[chunkKey(100 + i, 0, 0, 0x2c)] = v;
+    }
+    makeWorld(world, records);
+    const auto before = snapshotFiles(world);
+    const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    EXPECT_EQ(backup.code, 1) << backup.out;
+    EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+
+    const Outcome optimize = run({world.string(), "--overworld", "0,0,16,16", "--optimize"}, dir);
+    EXPECT_EQ(optimize.code, 1) << optimize.out;
+    EXPECT_NE(optimize.out.find(" |- Deleted 301 chunk data keys from the world."), std::string::npos) << optimize.out;
+    EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
+    EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
 #endif

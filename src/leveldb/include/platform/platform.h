@@ -81,6 +81,10 @@ bool writeFileAtomic(const std::string& path, const std::string& contents, std::
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
+
+// False when files plainly cannot be written in dir (a read-only mount, no
+// permission); true when they can or when the system cannot tell beforehand.
+bool mayWriteIn(const std::string& dir);
 bool createDirectory(const std::string& path, std::string* error);  // one level; true if it exists
 bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
-  zlib1g-dev libdeflate-dev libsnappy-dev
+  zlib1g-dev libdeflate-dev libsnappy-dev libzip-dev
   libgtest-dev
   libleveldb-dev python3-plyvel   # reference LevelDB, used by tests only
   xvfb xauth                      # a virtual display for ./run on machines without one

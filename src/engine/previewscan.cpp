@@ -72,6 +72,11 @@ void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::st
     // handful of keys even where the bar moves only once per percent.
     if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw previewCancelled{};
     const uint64_t bytes = key.size() + value.size();
+    if (info.dim >= 0 && info.dim <= 2) {
+        previewCounts& f = result_.found[info.dim];
+        ++(info.kind == KeyKind::Digest ? f.digests : f.chunks);
+        f.bytes += bytes;
+    }
     if (keepCells_ && info.dim >= 0 && info.dim <= 2) {
         // A chunk's records sit next to each other in key order, so merging with
         // the last cell keeps one cell per chunk; digests, which live in their own

@@ -48,6 +48,7 @@ struct previewResult {
     uint64_t keyCount = 0;
     PruneStats totals;       // straight from the engine: what a real run logs
     previewCounts dims[4];   // Overworld, Nether, The End, no dimension
+    previewCounts found[3];  // every chunk and digest record met, kept or not, by dimension
     previewCounts total;     // the sum of dims; equals totals
     std::vector<chunkCell> chunks[3];  // sorted by x, then z; one cell per position
 };

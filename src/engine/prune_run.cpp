@@ -749,7 +749,7 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
             if (isDamage(opened)) damage = opened;
         }
-        if (db && anyDimensionSelected(values)) {
+        if (db && (anyDimensionSelected(values) || runOptions.repair)) {
             const PruneBounds bounds = narrowBounds(values);
             r.log("");
             const char* headings[3] = {"-> Overworld Dimension Coordinates...",

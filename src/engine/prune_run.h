@@ -96,6 +96,9 @@ struct RunOptions {
     bool dryRun = false;
     // Follows the scan record by record (a dry run's summary by dimension).
     PruneObserver* observer = nullptr;
+    // Scan and clean up even with no dimension ticked: entities no digest lists
+    // and digest ids without an entity go, and no chunk does.
+    bool repair = false;
 };
 
 // The whole run. Never throws: an error becomes a log line, the database is

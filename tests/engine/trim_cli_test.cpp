@@ -294,6 +294,108 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
     }
 }
 
+// Runs python3 to build archives the way other zip tools do, hostile ones included.
+bool python(const std::string& script) {
+    return std::system(("python3 -c " + quote(script) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(TrimCli, McworldInAndOut) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const fs::path packed = dir.path() / "w.mcworld", out = dir.path() / "out.mcworld";
+    const std::string zipDir = "import os,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                               "for r,ds,fs in os.walk(sys.argv[2]):\n for f in fs:\n  p=os.path.join(r,f)\n"
+                               "  z.write(p,os.path.relpath(p,sys.argv[2]))\nz.close()";
+    if (std::system(("python3 -c " + quote(zipDir) + " " + quote(packed.string()) + " " + quote(world.string())).c_str()) != 0)
+        GTEST_SKIP() << "python3 cannot make zip files here";
+    const auto packedBytes = fs::file_size(packed);
+    const fs::path report = dir.path() / "r.json";
+    const Outcome o = run({packed.string(), "--overworld", "0,0,16,16", "--out", out.string(), "--report", report.string()}, dir);
+    ASSERT_EQ(o.code, 0) << o.out << o.err;
+    EXPECT_EQ(fs::file_size(packed), packedBytes);  // the input is never changed
+
+    // Unpacked again, it holds what a folder trim gives.
+    const fs::path again = dir.path() / "again";
+    ASSERT_TRUE(python("import zipfile; zipfile.ZipFile(" + std::string("'") + out.string() + "').extractall('" +
+                       again.string() + "')"));
+    const fs::path folder = dir.path() / "folder";
+    makeWorld(folder, kRecords);
+    ASSERT_EQ(run({folder.string(), "--overworld", "0,0,16,16"}, dir).code, 0);
+    EXPECT_EQ(readWorld(again), readWorld(folder));
+
+    // The report's counts are the log's.
+    std::ifstream r(report);
+    std::stringstream json;
+    json << r.rdbuf();
+    EXPECT_NE(json.str().find("\"deleted\": {\"chunkRecords\": 1,"), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("\"exitStatus\": 0"), std::string::npos);
+    EXPECT_NE(o.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
+
+    // A folder with --out is packed from a copy and stays as it was.
+    const auto before = snapshotFiles(world);
+    ASSERT_EQ(run({world.string(), "--overworld", "0,0,16,16", "--out", (dir.path() / "f.mcworld").string()}, dir).code, 0);
+    EXPECT_EQ(snapshotFiles(world), before);
+    EXPECT_TRUE(fs::exists(dir.path() / "f.mcworld"));
+}
+
+TEST(TrimCli, HostileArchivesAreRefused) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const std::string make = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                             "z.writestr('levelname.txt','x')\n";
+    const struct {
+        const char* what;
+        std::string entry;
+    } cases[] = {
+        {"traversal", "z.writestr('../evil.txt','x')"},
+        {"absolute", "z.writestr('/tmp/evil-abs.txt','x')"},
+        {"symlink", "i=zipfile.ZipInfo('db/link')\ni.create_system=3\ni.external_attr=(0o120777<<16)\n"
+                    "z.writestr(i,'/etc/passwd')"},
+    };
+    for (const auto& c : cases) {
+        const fs::path archive = dir.path() / (std::string(c.what) + ".mcworld");
+        const std::string script = make + c.entry + "\nz.close()";
+        ASSERT_EQ(std::system(("python3 -c " + quote(script) + " " + quote(archive.string())).c_str()), 0) << c.what;
+        const Outcome o = run({archive.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()}, dir);
+        EXPECT_EQ(o.code, 2) << c.what << o.out << o.err;
+        EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << c.what;
+        EXPECT_FALSE(fs::exists(dir.path() / "o.mcworld")) << c.what;
+        EXPECT_FALSE(fs::exists(dir.path() / "evil.txt")) << c.what;
+    }
+    EXPECT_FALSE(fs::exists("/tmp/evil-abs.txt"));
+}
+
+TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    KeyValues records = {
+        {chunkKey(0, 0, 0, 0x2c), "c"}, {chunkKey(900, 900, 0, 0x2c), "far"},
+        {digestKey(0, 0), ids({1, 7, 2})}, {actorKey(1), "a"}, {actorKey(2), "b"}, {actorKey(3), "orphan"},
+    };
+    makeWorld(world, records);
+    const fs::path report = dir.path() / "r.json";
+    const Outcome o = run({world.string(), "--repair", "--report", report.string()}, dir);
+    ASSERT_EQ(o.code, 0) << o.out << o.err;
+    EXPECT_NE(o.out.find(" |- Entity records that no digest lists: 1 removed"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find(" |- Digest ids without an entity record: 1 removed"), std::string::npos) << o.out;
+    KeyValues expected = records;
+    expected.erase(actorKey(3));
+    expected[digestKey(0, 0)] = ids({1, 2});
+    EXPECT_EQ(readWorld(world), expected);  // no chunk goes, however far
+
+    // A failed run still writes its report, with the reason.
+    const Outcome failed = run({(dir.path() / "missing").string(), "--repair", "--report", report.string()}, dir);
+    EXPECT_EQ(failed.code, 3);
+    std::ifstream r(report);
+    std::stringstream json;
+    json << r.rdbuf();
+    EXPECT_NE(json.str().find("\"exitStatus\": 3"), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("is not a folder"), std::string::npos) << json.str();
+}
+
 TEST(TrimCli, BackupComesFirst) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

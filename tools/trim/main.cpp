@@ -1,5 +1,6 @@
 // tessellon-trim: the same trim as the window, for servers and scripts.
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -31,6 +32,8 @@
 #include "engine/areas_file.h"
 #include "engine/backup.h"
 #include "engine/world_areas.h"
+#include "mcworld.h"
+#include "report.h"
 #include "leveldb/db.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
@@ -50,7 +53,8 @@ constexpr int kExitDamaged = 4;
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
     "                            [--keep FILE] [--keep-from-world KINDS] [--radius N] [--margin N]\n"
-    "                            [--optimize] [--backup] [--dry-run] [--log FILE]\n"
+    "                            [--optimize] [--backup] [--dry-run] [--repair] [--log FILE]\n"
+    "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
     "       tessellon-trim --list\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"
@@ -66,6 +70,12 @@ const char* const kUsage =
     "  --backup     copy the world to a numbered backup folder first\n"
     "  --dry-run    scan and report what would be deleted; change no file\n"
     "  --log FILE   also write the log to FILE\n"
+    "  --repair     also remove what the game leaves behind: entity records that no\n"
+    "               digest lists and digest ids without an entity record\n"
+    "  --report FILE.json  write the result for scripts (written also on failure)\n"
+    "  --out FILE.mcworld  pack the trimmed world into FILE; the WORLD given (a folder\n"
+    "               or a .mcworld file, which then needs --out) is left unchanged\n"
+    "  --quiet      no progress lines on stderr when it is not a terminal\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
     "               date, name and folder, separated by tabs\n"
     "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
@@ -83,6 +93,10 @@ struct Args {
     unsigned worldKinds = 0;
     int64_t radiusChunks = 8;
     std::optional<int64_t> margin;
+    bool repair = false;
+    bool quiet = false;
+    std::optional<std::string> reportFile;
+    std::optional<std::string> outFile;
 };
 
 struct UsageError {
@@ -173,6 +187,19 @@ Args parseArgs(int argc, char** argv) {
         if (arg == "--optimize") flag(&a.optimize);
         else if (arg == "--backup") flag(&a.backup);
         else if (arg == "--dry-run") flag(&a.dryRun);
+        else if (arg == "--repair") flag(&a.repair);
+        else if (arg == "--quiet") flag(&a.quiet);
+        else if (arg == "--report") {
+            if (a.reportFile) throw UsageError{"--report is given twice"};
+            a.reportFile = value();
+            if (a.reportFile->empty()) throw UsageError{"--report needs a file name"};
+        } else if (arg == "--out") {
+            if (a.outFile) throw UsageError{"--out is given twice"};
+            a.outFile = value();
+            if (a.outFile->size() < 9 || a.outFile->compare(a.outFile->size() - 8, 8, ".mcworld") != 0)
+                throw UsageError{"--out needs a file name ending in .mcworld"};
+            if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
+        }
         else if (arg == "--log") {
             if (a.logFile) throw UsageError{"--log is given twice"};
             a.logFile = value();
@@ -205,12 +232,19 @@ Args parseArgs(int argc, char** argv) {
         }
     }
     if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
-    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile)
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile && !a.repair)
         throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
     if ((a.worldKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
         throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
                          "--nether, --end or --keep too"};
     if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    if (a.dryRun && a.outFile) throw UsageError{"--dry-run changes no file, so it has nothing to pack into --out"};
+    const bool archive = a.world.size() > 8 && a.world.compare(a.world.size() - 8, 8, ".mcworld") == 0;
+    if (archive && !mcworldSupported()) throw UsageError{"this build cannot read .mcworld files"};
+    if (archive && !a.outFile && !a.dryRun)
+        throw UsageError{"a .mcworld file is never changed: name the trimmed copy with --out FILE.mcworld"};
+    if ((archive || a.outFile) && a.backup)
+        throw UsageError{"--out leaves the world as it is, so --backup has nothing to protect"};
     return a;
 }
 
@@ -218,8 +252,17 @@ Args parseArgs(int argc, char** argv) {
 // rewritten line on stderr when someone is watching it.
 class ConsoleReporter : public Reporter {
 public:
-    ConsoleReporter(platform::WritableFile* logFile, std::string logName, bool showProgress)
-        : logFile_(logFile), logName_(std::move(logName)), showProgress_(showProgress) {}
+    ConsoleReporter(platform::WritableFile* logFile, std::string logName, bool showProgress, bool scriptProgress)
+        : logFile_(logFile), logName_(std::move(logName)), showProgress_(showProgress),
+          scriptProgress_(scriptProgress) {}
+
+    // How long each step took, by its label, in the order they ran.
+    std::vector<std::pair<std::string, double>> steps() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::pair<std::string, double>> all = steps_;
+        if (!label_.empty()) all.emplace_back(label_, seconds(stepStart_, Clock::now()));
+        return all;
+    }
     ~ConsoleReporter() override { clearProgress(); }
 
     void log(const std::string& line) override {
@@ -244,7 +287,15 @@ public:
     }
     void progress(int percent) override { update([&] { percent_ = percent; }); }
     void format(const std::string& text) override { update([&] { format_ = text; }); }
-    void label(const std::string& text) override { update([&] { label_ = text; }); }
+    void label(const std::string& text) override {
+        update([&] {
+            const auto now = Clock::now();
+            if (!label_.empty()) steps_.emplace_back(label_, seconds(stepStart_, now));
+            label_ = text;
+            stepStart_ = now;
+            percent_ = 0;
+        });
+    }
 
     void clearProgress() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -252,19 +303,48 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static double seconds(Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    }
+
     template <class F>
     void update(F f) {
         std::lock_guard<std::mutex> lock(mutex_);
         f();
         drawLocked();
+        scriptLineLocked();
+    }
+    // ", about 40 s left" once the step has moved far enough to tell.
+    std::string estimateLocked() const {
+        if (format_.find("%p%") == std::string::npos || percent_ < 3 || percent_ >= 100) return "";
+        const double spent = seconds(stepStart_, Clock::now());
+        const double left = spent * (100 - percent_) / percent_;
+        return ", about " + std::to_string(int64_t(left + 0.5)) + " s left";
     }
     void drawLocked() {
         if (!showProgress_ || label_.empty()) return;
         std::string bar = format_;
         const size_t at = bar.find("%p%");
         if (at != std::string::npos) bar.replace(at, 3, std::to_string(percent_) + "%");
-        std::cerr << "\r\033[K" << label_ << (bar.empty() ? "" : " " + bar) << std::flush;
+        std::cerr << "\r\033[K" << label_ << (bar.empty() ? "" : " " + bar) << estimateLocked() << std::flush;
         drawn_ = true;
+    }
+    // Scripts and timers read stderr as lines: one every few seconds.
+    void scriptLineLocked() {
+        if (showProgress_ || !scriptProgress_ || label_.empty()) return;
+        const auto now = Clock::now();
+        if (lastLine_ != Clock::time_point() && now - lastLine_ < std::chrono::seconds(5)) return;
+        if (lastLine_ == Clock::time_point()) {
+            lastLine_ = now;  // the first line after five seconds, not at once
+            started_ = now;
+            return;
+        }
+        lastLine_ = now;
+        std::cerr << "progress: " << label_;
+        if (format_.find("%p%") != std::string::npos) std::cerr << " " << percent_ << "%";
+        std::cerr << ", " << int64_t(seconds(started_, now)) << " s elapsed" << estimateLocked() << "\n"
+                  << std::flush;
     }
     void clearProgressLocked() {
         if (!drawn_) return;
@@ -285,9 +365,12 @@ private:
     std::string logName_;
     bool logFailed_ = false;
     bool showProgress_;
+    bool scriptProgress_;
     bool drawn_ = false;
     std::string label_, format_;
     int percent_ = 0;
+    Clock::time_point stepStart_ = Clock::now(), lastLine_, started_;
+    std::vector<std::pair<std::string, double>> steps_;
 };
 
 std::string homeFolder() {
@@ -481,6 +564,212 @@ bool isWorldFile(const std::string& path, const std::string& world) {
 
 }  // namespace
 
+// A scratch folder for a .mcworld's contents or a copy of a folder to pack;
+// removed with everything in it when the run ends.
+struct WorkFolder {
+    std::filesystem::path path;
+    ~WorkFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Everything after the arguments are read; the exit code, with report filled.
+int runTrim(Args& args, trimReport& rep) {
+    auto say = [&](const std::string& message) {
+        std::cerr << "tessellon-trim: " << message << "\n";
+        rep.error = message;
+    };
+    args.world = normalizeWorldPath(args.world);
+
+    // A .mcworld file is unpacked into a scratch folder, and a folder to be packed
+    // is copied there: the world the user named is never changed either way.
+    WorkFolder work;
+    const std::string named = args.world;
+    const bool archive = args.world.size() > 8 && args.world.compare(args.world.size() - 8, 8, ".mcworld") == 0;
+    if (archive || args.outFile) {
+        std::error_code ec;
+        work.path = std::filesystem::temp_directory_path(ec) /
+                    ("tessellon-trim-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(work.path / "world", ec);
+        if (ec) {
+            say("cannot make a scratch folder: " + ec.message());
+            return kExitFailure;
+        }
+        const std::string copy = (work.path / "world").generic_u8string();
+        std::string error;
+        if (archive) {
+            if (!platform::fileExists(args.world) || platform::isDirectory(args.world)) {
+                say(args.world + " is not a .mcworld file");
+                return kExitCannotOpen;
+            }
+            // Far more than any world; a zip bomb stops here before it fills the disk.
+            constexpr uint64_t kMaxUnpacked = uint64_t(64) << 30;
+            if (!unpackMcworld(args.world, copy, kMaxUnpacked, &error)) {
+                say(error);
+                return error.find("is not a readable .mcworld") != std::string::npos ? kExitCannotOpen : kExitUsage;
+            }
+        } else if (platform::isDirectory(args.world)) {
+            if (!copyWorldFolder(args.world, copy, &error)) {
+                say("cannot copy " + args.world + " to pack it: " + error);
+                return kExitFailure;
+            }
+        }
+        args.world = copy;
+    }
+
+    // A world is a folder with its name file and a database; anything else is not
+    // opened at all, so a typo can never create or change files somewhere.
+    if (!platform::isDirectory(args.world)) {
+        say(named + " is not a folder");
+        return kExitCannotOpen;
+    }
+    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+        say(named + " is not a world folder (it needs levelname.txt and db)");
+        return kExitCannotOpen;
+    }
+    if (args.reportFile && (insideFolder(*args.reportFile, args.world) || isWorldFile(*args.reportFile, args.world))) {
+        say("the report " + *args.reportFile + " is a file of the world; choose one outside it");
+        return kExitUsage;
+    }
+
+    // The log is ours alone: never a file of the world, whatever the route to it,
+    // and never a file emptied by opening it (an existing one is appended to).
+    std::unique_ptr<platform::WritableFile> logFile;
+    if (args.logFile) {
+        std::error_code ec;
+        const std::string absolute = std::filesystem::absolute(std::filesystem::u8path(*args.logFile), ec).u8string();
+        if (!ec) args.logFile = normalizeWorldPath(absolute);
+        if (insideFolder(*args.logFile, args.world) || isWorldFile(*args.logFile, args.world)) {
+            say("the log file " + *args.logFile + " is a file of the world; choose one outside it");
+            return kExitUsage;
+        }
+        std::string error;
+        logFile = platform::openWritable(*args.logFile, false, &error);
+        if (!logFile) {
+            say("cannot write the log file: " + error);
+            return kExitUsage;
+        }
+    }
+
+    const bool live = stderrShowsProgress();
+    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
+    // A log that could not be written fails the run even when the trim succeeded.
+    auto finish = [&](int code) {
+        reporter.clearProgress();
+        rep.steps = reporter.steps();
+        const bool logged = reporter.closeLog();
+        if (code == kExitOk && !logged) {
+            rep.error = "the log file could not be written";
+            return kExitFailure;
+        }
+        if (code != kExitOk && rep.error.empty())
+            rep.error = rep.stats.failure.empty() ? "the run failed; the log says why" : rep.stats.failure;
+        return code;
+    };
+    try {
+        // Every area is known and checked before the backup starts: a bad areas
+        // file stops the run with nothing copied or changed.
+        pruneValues values;
+        values.worldDir = args.world;
+        values.optimize = args.optimize;
+        if (args.dims[0]) values.overworld = *args.dims[0];
+        if (args.dims[1]) values.nether = *args.dims[1];
+        if (args.dims[2]) values.end = *args.dims[2];
+        if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
+        rep.request = values;
+        rep.request.worldDir = named;
+        // Held from before the copy to the end of the trim, so no other program
+        // (nor a second run) can open the world in between.
+        std::unique_ptr<platform::FileLock> worldLock;
+        if (args.backup) {
+            const std::string lockFile = args.world + "/db/LOCK";
+            const bool hadLockFile = platform::fileExists(lockFile);
+            bool inUse = false;
+            std::string error;
+            worldLock = holdWorldLock(args.world, &inUse, &error);
+            if (!worldLock) {
+                reporter.log("");
+                reporter.log("->Creating Backup...");
+                reporter.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + error);
+                reporter.log(" |- No backup was made and the world was not changed.");
+                return finish(inUse ? kExitCannotOpen : kExitFailure);
+            }
+            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
+            if (backup.ok) rep.backup = backup.backupPath;
+            if (!backup.ok) {
+                rep.error = backup.error.empty() ? "the backup failed; the trim was not started" : backup.error;
+                reporter.log(" |- The trim was not started.");
+                worldLock.reset();
+                // The lock file was made only to be held; a failed run leaves none behind.
+                if (!hadLockFile) platform::removeFile(lockFile, nullptr);
+                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
+            }
+        }
+        RunOptions options;
+        options.dryRun = args.dryRun;
+        options.repair = args.repair;
+        previewResult plan;
+        plan.anySelected = anyDimensionSelected(values);
+        // Counts by dimension for the summary and the report; the map's cells
+        // only for the dry run's summary.
+        trimPlanObserver observer(plan, nullptr, args.dryRun);
+        options.observer = &observer;
+        PruneStats stats;
+        const RunStatus status = runPrune(values, reporter, options, &stats);
+        worldLock.reset();
+        finishPlan(plan);
+        rep.ran = true;
+        rep.stats = stats;
+        rep.plan = plan;
+        if (args.repair && status == RunStatus::Completed) {
+            reporter.log("");
+            reporter.log(args.dryRun ? "-> Repair summary (dry run, nothing was changed):" : "-> Repair summary:");
+            reporter.log(" |- Entity records that no digest lists: " + std::to_string(stats.lostEntities) +
+                         (args.dryRun ? " would be removed" : " removed"));
+            reporter.log(" |- Digest ids without an entity record: " + std::to_string(stats.lostDigestValues) +
+                         (args.dryRun ? " would be removed" : " removed"));
+        }
+        if (args.outFile && status == RunStatus::Completed) {
+            std::string error;
+            if (!packMcworld(args.world, *args.outFile, &error)) {
+                reporter.clearProgress();
+                say(error);
+                return finish(kExitFailure);
+            }
+            reporter.log("");
+            reporter.log("-> The trimmed world is in " + *args.outFile + "; " + named + " was not changed.");
+        }
+        if (args.dryRun && status == RunStatus::Completed) {
+            // The same summary the window shows before a trim, after the log.
+            std::string name;
+            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
+                name = args.world.substr(args.world.rfind('/') + 1);
+            reporter.log("");
+            reporter.log("-> Summary of what a trim would delete:");
+            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+                reporter.log(" |- " + line);
+        }
+        reporter.clearProgress();
+        switch (status) {
+            case RunStatus::Completed: return finish(kExitOk);
+            case RunStatus::OpenFailed: return finish(kExitCannotOpen);
+            case RunStatus::Failed: return finish(kExitFailure);
+            case RunStatus::Damaged:
+                say(stats.damage);
+                return finish(kExitDamaged);
+        }
+    } catch (const UsageError& e) {
+        reporter.clearProgress();
+        say(e.message);
+        return finish(kExitUsage);
+    } catch (const std::exception& e) {
+        reporter.clearProgress();
+        say(e.what());
+    }
+    return finish(kExitFailure);
+}
+
 int main(int argc, char** argv) {
 #ifdef _WIN32
     std::vector<std::string> utf8Args = utf8Arguments(argc, argv);
@@ -513,116 +802,26 @@ int main(int argc, char** argv) {
         std::cerr << "tessellon-trim: " << e.message << "\n\n" << kUsage;
         return kExitUsage;
     }
-    args.world = normalizeWorldPath(args.world);
-
-    // A world is a folder with its name file and a database; anything else is not
-    // opened at all, so a typo can never create or change files somewhere.
-    if (!platform::isDirectory(args.world)) {
-        std::cerr << "tessellon-trim: " << args.world << " is not a folder\n";
-        return kExitCannotOpen;
-    }
-    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
-        std::cerr << "tessellon-trim: " << args.world << " is not a world folder (it needs levelname.txt and db)\n";
-        return kExitCannotOpen;
-    }
-
-    // The log is ours alone: never a file of the world, whatever the route to it,
-    // and never a file emptied by opening it (an existing one is appended to).
-    std::unique_ptr<platform::WritableFile> logFile;
-    if (args.logFile) {
+    trimReport report;
+    report.version = TESSELLON_VERSION;
+    report.world = args.world;
+    report.out = args.outFile.value_or("");
+    report.dryRun = args.dryRun;
+    report.repair = args.repair;
+    if (args.reportFile) {
         std::error_code ec;
-        const std::string absolute = std::filesystem::absolute(std::filesystem::u8path(*args.logFile), ec).u8string();
-        if (!ec) args.logFile = normalizeWorldPath(absolute);
-        if (insideFolder(*args.logFile, args.world) || isWorldFile(*args.logFile, args.world)) {
-            std::cerr << "tessellon-trim: the log file " << *args.logFile << " is a file of the world; choose one outside it\n";
-            return kExitUsage;
-        }
+        const std::string absolute =
+            std::filesystem::absolute(std::filesystem::u8path(*args.reportFile), ec).u8string();
+        if (!ec) args.reportFile = normalizeWorldPath(absolute);
+    }
+    int code = runTrim(args, report);
+    report.exitStatus = code;
+    if (args.reportFile) {
         std::string error;
-        logFile = platform::openWritable(*args.logFile, false, &error);
-        if (!logFile) {
-            std::cerr << "tessellon-trim: cannot write the log file: " << error << "\n";
-            return kExitUsage;
+        if (!writeReport(*args.reportFile, report, &error)) {
+            std::cerr << "tessellon-trim: " << error << "\n";
+            if (code == kExitOk) code = kExitFailure;
         }
     }
-
-    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), stderrShowsProgress());
-    // A log that could not be written fails the run even when the trim succeeded.
-    auto finish = [&](int code) {
-        reporter.clearProgress();
-        const bool logged = reporter.closeLog();
-        return code == kExitOk && !logged ? kExitFailure : code;
-    };
-    try {
-        // Every area is known and checked before the backup starts: a bad areas
-        // file stops the run with nothing copied or changed.
-        pruneValues values;
-        values.worldDir = args.world;
-        values.optimize = args.optimize;
-        if (args.dims[0]) values.overworld = *args.dims[0];
-        if (args.dims[1]) values.nether = *args.dims[1];
-        if (args.dims[2]) values.end = *args.dims[2];
-        if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
-        // Held from before the copy to the end of the trim, so no other program
-        // (nor a second run) can open the world in between.
-        std::unique_ptr<platform::FileLock> worldLock;
-        if (args.backup) {
-            const std::string lockFile = args.world + "/db/LOCK";
-            const bool hadLockFile = platform::fileExists(lockFile);
-            bool inUse = false;
-            std::string error;
-            worldLock = holdWorldLock(args.world, &inUse, &error);
-            if (!worldLock) {
-                reporter.log("");
-                reporter.log("->Creating Backup...");
-                reporter.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + error);
-                reporter.log(" |- No backup was made and the world was not changed.");
-                return finish(inUse ? kExitCannotOpen : kExitFailure);
-            }
-            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
-            if (!backup.ok) {
-                reporter.log(" |- The trim was not started.");
-                worldLock.reset();
-                // The lock file was made only to be held; a failed run leaves none behind.
-                if (!hadLockFile) platform::removeFile(lockFile, nullptr);
-                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
-            }
-        }
-        RunOptions options;
-        options.dryRun = args.dryRun;
-        previewResult plan;
-        plan.anySelected = anyDimensionSelected(values);
-        trimPlanObserver observer(plan);
-        if (args.dryRun) options.observer = &observer;
-        PruneStats stats;
-        const RunStatus status = runPrune(values, reporter, options, &stats);
-        worldLock.reset();
-        if (args.dryRun && status == RunStatus::Completed) {
-            // The same summary the window shows before a trim, after the log.
-            finishPlan(plan);
-            std::string name;
-            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
-                name = args.world.substr(args.world.rfind('/') + 1);
-            reporter.log("");
-            reporter.log("-> Summary of what a trim would delete:");
-            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
-                reporter.log(" |- " + line);
-        }
-        reporter.clearProgress();
-        switch (status) {
-            case RunStatus::Completed: return finish(kExitOk);
-            case RunStatus::OpenFailed: return finish(kExitCannotOpen);
-            case RunStatus::Failed: return finish(kExitFailure);
-            case RunStatus::Damaged:
-                std::cerr << "tessellon-trim: " << stats.damage << "\n";
-                return finish(kExitDamaged);
-        }
-    } catch (const UsageError& e) {
-        reporter.clearProgress();
-        std::cerr << "tessellon-trim: " << e.message << "\n";
-        return finish(kExitUsage);
-    } catch (const std::exception& e) {
-        reporter.clearProgress();
-        std::cerr << "tessellon-trim: " << e.what() << "\n";
-    }
-    return finish(kExitFailure);
+    return code;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The result of one tessellon-trim run for scripts: a JSON document, written
+// whole or not at all, also when the run failed.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/previewscan.h"
+#include "engine/prune_run.h"
+#include "engine/prune_values.h"
+
+struct trimReport {
+    std::string version;
+    std::string world;        // as given: a folder or a .mcworld file
+    std::string out;          // --out, when given
+    bool dryRun = false;
+    bool repair = false;
+    pruneValues request;
+    bool ran = false;         // the prune run started: the counts below are its own
+    PruneStats stats;
+    previewResult plan;       // counts by dimension
+    std::vector<std::pair<std::string, double>> steps;  // label, seconds
+    std::string backup;       // the backup's folder
+    int exitStatus = 0;
+    std::string error;        // empty on success
+};
+
+std::string reportJson(const trimReport& report);
+
+// Writes beside path under a temporary name and renames it into place. False with
+// *error set when it cannot.
+bool writeReport(const std::string& path, const trimReport& report, std::string* error);

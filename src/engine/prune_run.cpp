@@ -1,5 +1,6 @@
 #include "engine/prune_run.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <future>
 #include <random>
+#include <system_error>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -199,8 +202,122 @@ static leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* alloca
     return ro;
 }
 
+namespace {
+
+// A key range (lower, upper] of a whole-database pass; unbounded ends are open.
+struct KeyRange {
+    bool hasLower = false, hasUpper = false;
+    std::string lower, upper;
+};
+
+// The whole key space, cut at table boundaries into two ranges of about equal
+// stored size when the database allows it, so that two threads share a pass.
+std::vector<KeyRange> passRanges(leveldb::DB* db) {
+    std::vector<KeyRange> ranges(1);
+    for (const std::string& cut : db->SplitKeys(2)) {
+        ranges.back().hasUpper = true;
+        ranges.back().upper = cut;
+        KeyRange next;
+        next.hasLower = true;
+        next.lower = cut;
+        ranges.push_back(next);
+    }
+    return ranges;
+}
+
+// Calls onKey for every key of range, in order, with its own iterator; returns
+// the iterator's status. onKey(key, iterator).
+template <class F>
+leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey) {
+    leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
+    if (range.hasLower) {
+        it->Seek(range.lower);
+        if (it->Valid() && it->key() == leveldb::Slice(range.lower)) it->Next();
+    } else {
+        it->SeekToFirst();
+    }
+    for (; it->Valid(); it->Next()) {
+        if (range.hasUpper && it->key().compare(leveldb::Slice(range.upper)) > 0) break;
+        onKey(it->key(), it.get());
+    }
+    return it->status();
+}
+
+// Runs part(i) for every range on its own thread while this thread calls
+// poll() every few milliseconds; poll() runs once more after all are done. The
+// reporter is only ever called from this thread, in the order a single pass
+// would call it. Returns false when no thread could be started (nothing ran).
+template <class Part, class Poll>
+bool runParts(size_t n, Part part, Poll poll) {
+    std::atomic<size_t> done{0};
+    std::vector<std::thread> threads;
+    try {
+        for (size_t i = 0; i < n; ++i)
+            threads.emplace_back([&, i] {
+                part(i);
+                done.fetch_add(1);
+            });
+    } catch (const std::system_error&) {
+        for (auto& t : threads) t.join();
+        if (threads.empty()) return false;
+        for (size_t i = threads.size(); i < n; ++i) {  // the rest on this thread
+            part(i);
+            done.fetch_add(1);
+        }
+        poll();
+        return true;
+    }
+    while (done.load() < n) {
+        poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (auto& t : threads) t.join();
+    poll();
+    return true;
+}
+
+}  // namespace
+
 int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     r.label("[1/6] Calculating Database Size...");
+    const std::vector<KeyRange> ranges = passRanges(db);
+    if (ranges.size() > 1) {
+        r.format("Scanning...");
+        r.progress(100);
+        std::vector<std::atomic<int64_t>> counts(ranges.size());
+        std::vector<leveldb::Status> statuses(ranges.size());
+        DotAnimation dots;
+        int64_t nextDot = 0;  // a dot at every 10,000th key, the first key included
+        const bool ran = runParts(
+            ranges.size(),
+            [&](size_t i) {
+                statuses[i] = walkRange(db, ranges[i], [&](const leveldb::Slice&, leveldb::Iterator*) {
+                    counts[i].fetch_add(1, std::memory_order_relaxed);
+                });
+            },
+            [&] {
+                int64_t total = 0;
+                for (auto& c : counts) total += c.load(std::memory_order_relaxed);
+                for (; nextDot < total; nextDot += 10000) r.format(dots.next());
+            });
+        if (ran) {
+            bool ok = true;
+            int64_t count = 0;
+            for (size_t i = 0; i < ranges.size(); ++i) {
+                ok = ok && statuses[i].ok();
+                count += counts[i].load();
+            }
+            r.format("%p%");
+            r.progress(0);
+            if (!ok) {
+                for (const leveldb::Status& st : statuses)
+                    if (!st.ok() && error && error->ok()) *error = st;
+                return -1;
+            }
+            return count > INT32_MAX ? INT32_MAX : static_cast<int>(count);
+        }
+    }
     leveldb::DecompressAllocator allocator;  // must outlive the iterator
     leveldb::Iterator* it = db->NewIterator(scanReadOptions(&allocator));
     r.format("Scanning...");
@@ -353,9 +470,10 @@ using Changes = std::map<std::string, std::optional<std::string>>;
 // the bar as they go into the table.
 class TrimChanges : public leveldb::ChangeSource {
 public:
-    TrimChanges(DeletedKeys& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
+    TrimChanges(const std::vector<DeletedKeys*>& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
         : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
-        if (!scanned_.rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        for (DeletedKeys* list : scanned_)
+            if (!list->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
         pull();
     }
     bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
@@ -380,11 +498,17 @@ public:
     leveldb::Status status() const override { return status_; }
 
 private:
+    // The lists hold consecutive key ranges: read one after the other.
     void pull() {
-        haveScanned_ = scanned_.next(&scannedKey_);
-        if (scanned_.failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        haveScanned_ = false;
+        for (; list_ < scanned_.size(); ++list_) {
+            haveScanned_ = scanned_[list_]->next(&scannedKey_);
+            if (scanned_[list_]->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+            if (haveScanned_ || !status_.ok()) return;
+        }
     }
-    DeletedKeys& scanned_;
+    const std::vector<DeletedKeys*>& scanned_;
+    size_t list_ = 0;
     bool haveScanned_ = false;
     std::string scannedKey_, current_;
     leveldb::Status status_;
@@ -452,52 +576,104 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.label("[2/6] Scanning Database...");
     r.format("%p%");
     r.progress(0);
-    std::map<int64_t, ActorEntry> actorIndex;
-    std::map<int64_t, std::string> digestIndex;
-    // Chunk and digest records that go, in key order; every other write is in changes.
-    DeletedKeys deleteList;
-    uint64_t scanDeletions = 0;
-    Changes changes;
-    leveldb::Status scanStatus;
-    {
-        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
-        ProgressRule rule(r);
-        uint64_t i = 0;
-        for (it->SeekToFirst(); it->Valid(); it->Next(), ++i) {
-            rule.step(i, keyCount);
-            const leveldb::Slice k = it->key();
-            const std::string_view key(k.data(), k.size());
-            const KeyInfo info = classifyKey(key);
-            switch (info.kind) {
-                case KeyKind::Named:
-                case KeyKind::Other:
-                    break;
-                case KeyKind::Entity:
-                    actorIndex[info.actorId] = ActorEntry{std::string(key), it->value().size()};
-                    break;
-                case KeyKind::Digest:
-                case KeyKind::Chunk: {
-                    const bool digest = info.kind == KeyKind::Digest;
-                    ++(digest ? stats.digestsFound : stats.chunksFound);
-                    const leveldb::Slice v = it->value();
-                    const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
-                    if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
-                    if (removed) {
-                        if (!dryRun) deleteList.add(key);
-                        stats.bytesToDelete += key.size() + v.size();
-                        ++(digest ? stats.digestsOutside : stats.chunksOutside);
-                        ++scanDeletions;
-                    } else if (digest) {
-                        for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                            digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
-                    }
-                    break;
+    // Each part of the key space is scanned into its own sets; merged in key
+    // order afterwards, a later part's entries replacing an earlier part's just
+    // as later keys replace earlier ones in a single pass.
+    struct ScanPart {
+        std::map<int64_t, ActorEntry> actorIndex;
+        std::map<int64_t, std::string> digestIndex;
+        // Chunk and digest records that go, in key order.
+        DeletedKeys deleted;
+        uint64_t deletions = 0;
+        PruneStats counts;
+        leveldb::Status status;
+        std::atomic<uint64_t> seen{0};
+    };
+    auto scanKey = [&](ScanPart& part, const leveldb::Slice& k, leveldb::Iterator* it) {
+        const std::string_view key(k.data(), k.size());
+        const KeyInfo info = classifyKey(key);
+        switch (info.kind) {
+            case KeyKind::Named:
+            case KeyKind::Other:
+                break;
+            case KeyKind::Entity:
+                part.actorIndex[info.actorId] = ActorEntry{std::string(key), it->value().size()};
+                break;
+            case KeyKind::Digest:
+            case KeyKind::Chunk: {
+                const bool digest = info.kind == KeyKind::Digest;
+                ++(digest ? part.counts.digestsFound : part.counts.chunksFound);
+                const leveldb::Slice v = it->value();
+                const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
+                if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                if (removed) {
+                    if (!dryRun) part.deleted.add(key);
+                    part.counts.bytesToDelete += key.size() + v.size();
+                    ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
+                    ++part.deletions;
+                } else if (digest) {
+                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
+                        part.digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
                 }
+                break;
             }
         }
-        scanStatus = it->status();
+    };
+    // An observer follows the records in scan order, so it gets a single pass.
+    const std::vector<KeyRange> ranges = observer ? std::vector<KeyRange>(1) : passRanges(db);
+    std::vector<std::unique_ptr<ScanPart>> parts;
+    for (size_t i = 0; i < ranges.size(); ++i) parts.emplace_back(new ScanPart);
+    {
+        ProgressRule rule(r);
+        bool ran = false;
+        if (ranges.size() > 1) {
+            uint64_t emitted = 0;
+            ran = runParts(
+                ranges.size(),
+                [&](size_t i) {
+                    ScanPart& part = *parts[i];
+                    part.status = walkRange(db, ranges[i], [&](const leveldb::Slice& k, leveldb::Iterator* it) {
+                        scanKey(part, k, it);
+                        part.seen.fetch_add(1, std::memory_order_relaxed);
+                    });
+                },
+                [&] {
+                    uint64_t total = 0;
+                    for (auto& part : parts) total += part->seen.load(std::memory_order_relaxed);
+                    for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
+                });
+        }
+        if (!ran) {
+            parts.resize(1);
+            ScanPart& part = *parts[0];
+            uint64_t i = 0;
+            part.status = walkRange(db, KeyRange(), [&](const leveldb::Slice& k, leveldb::Iterator* it) {
+                rule.step(i++, keyCount);
+                scanKey(part, k, it);
+            });
+        }
     }
+    std::map<int64_t, ActorEntry> actorIndex;
+    std::map<int64_t, std::string> digestIndex;
+    std::vector<DeletedKeys*> deleteLists;
+    uint64_t scanDeletions = 0;
+    leveldb::Status scanStatus;
+    for (auto& part : parts) {
+        for (auto& [id, entry] : part->actorIndex) actorIndex[id] = std::move(entry);
+        std::map<int64_t, ActorEntry>().swap(part->actorIndex);
+        for (auto& [id, key] : part->digestIndex) digestIndex[id] = std::move(key);
+        std::map<int64_t, std::string>().swap(part->digestIndex);
+        deleteLists.push_back(&part->deleted);
+        scanDeletions += part->deletions;
+        stats.digestsFound += part->counts.digestsFound;
+        stats.chunksFound += part->counts.chunksFound;
+        stats.digestsOutside += part->counts.digestsOutside;
+        stats.chunksOutside += part->counts.chunksOutside;
+        stats.bytesToDelete += part->counts.bytesToDelete;
+        if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
+    }
+    // Every other write of the trim.
+    Changes changes;
     if (!scanStatus.ok()) stats.readError = scanStatus;
     r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
     r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
@@ -599,9 +775,9 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.format("%p%");
     const uint64_t deletions = scanDeletions + stats.lostEntities;
     leveldb::Status written;
-    if (!dryRun && (!deleteList.empty() || !changes.empty())) {
+    if (!dryRun && (scanDeletions > 0 || !changes.empty())) {
         stats.wrote = true;
-        TrimChanges source(deleteList, changes, r, deletions);
+        TrimChanges source(deleteLists, changes, r, deletions);
         written = db->AddTables({&source});
         Changes().swap(changes);
     }

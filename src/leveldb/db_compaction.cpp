@@ -288,6 +288,13 @@ Status DBImpl::MaybeCompact(bool level0_only) {
 
 namespace {
 
+// Keys come from files: one too short to hold a tag compares bytewise rather
+// than being read outside its buffer (the merge then reports it as damage).
+int SafeCompare(const Slice& a, const Slice& b) {
+    if (a.size() < 8 || b.size() < 8) return a.compare(b);
+    return CompareInternalKey(a, b);
+}
+
 SequenceNumber ExtractSequence(const Slice& internal_key) {
     return DecodeFixed64(internal_key.data() + internal_key.size() - 8) >> 8;
 }
@@ -322,7 +329,7 @@ public:
         }
         file_ = 0;
         if (target) {
-            while (file_ < files_.size() && CompareInternalKey(files_[file_]->largest.Encode(), *target) < 0) ++file_;
+            while (file_ < files_.size() && SafeCompare(files_[file_]->largest.Encode(), *target) < 0) ++file_;
         }
         if (!OpenFile()) return;
         if (target) index_->Seek(*target);
@@ -390,7 +397,7 @@ private:
         status_ = table_->ReadStoredBlock(index_->value(), &block_.stored, &block_.id, &decoded);
         if (!status_.ok()) return false;
         data_.reset(new Block(std::move(decoded)));
-        iter_.reset(data_->NewIterator(&CompareInternalKey));
+        iter_.reset(data_->NewIterator(&SafeCompare));
         at_start_ = true;
         if (block_.id == copy_id_ && copy_id_ != kNoCompression) Inspect();
         iter_->SeekToFirst();
@@ -555,7 +562,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
                     s = r->status();
                     break;
                 }
-                if (r->Valid() && (run == nullptr || CompareInternalKey(r->key(), run->key()) < 0)) run = r.get();
+                if (r->Valid() && (run == nullptr || SafeCompare(r->key(), run->key()) < 0)) run = r.get();
             }
             if (!s.ok() || run == nullptr) break;
             const Slice key = run->key();

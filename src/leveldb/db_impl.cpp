@@ -558,6 +558,30 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
     return Status::OK();
 }
 
+std::vector<std::string> DBImpl::SplitKeys(int parts) {
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<std::string> cuts;
+    auto v = versions_->current();
+    // Level-0 tables usually span the whole key space; the biggest deeper level
+    // holds most of the data in order, so its table boundaries cut it evenly.
+    int level = -1;
+    for (int l = 1; l < kNumLevels; ++l)
+        if (!v->files[l].empty() && (level < 0 || v->LevelBytes(l) > v->LevelBytes(level))) level = l;
+    if (level < 0 || parts < 2) return cuts;
+    const uint64_t total = v->LevelBytes(level);
+    uint64_t sum = 0;
+    int next = 1;
+    const auto& files = v->files[level];
+    for (size_t i = 0; i + 1 < files.size() && next < parts; ++i) {
+        sum += files[i]->file_size;
+        if (sum * static_cast<uint64_t>(parts) >= total * static_cast<uint64_t>(next)) {
+            cuts.push_back(files[i]->largest.user_key().ToString());
+            ++next;
+        }
+    }
+    return cuts;
+}
+
 Status DBImpl::Get(const ReadOptions& options, const Slice& key, std::string* value) {
     std::lock_guard<std::mutex> lock(mu_);
     const SequenceNumber seq = options.snapshot ? static_cast<const SnapshotImpl*>(options.snapshot)->sequence

@@ -40,6 +40,7 @@ public:
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
     Status AddTables(const std::vector<ChangeSource*>& sources) override;
+    std::vector<std::string> SplitKeys(int parts) override;
 
 private:
     friend class DB;

@@ -131,3 +131,47 @@ TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
         }
     }
 }
+
+// The count and the scan share their pass between two threads when the world's
+// tables allow a cut; what the user sees (every log line, progress value, bar
+// text and label, in order) and the counts are those of a single pass, which
+// the scan still makes when an observer follows it record by record.
+TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
+    const fs::path source = fs::path(TESSELLON_WORLDS_DIR) / "creamersive-mcpe-2017";
+    if (!fs::exists(source / "db")) GTEST_SKIP() << "no sample world " << source;
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    fs::copy(source, world, fs::copy_options::recursive);
+    const KeyValues records = readWorld(world);
+    const PruneBounds bounds = narrowBounds(cutThrough(world, records));
+
+    WorldOptions wo(true);
+    leveldb::DB* raw = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &raw).ok());
+    std::unique_ptr<leveldb::DB> db(raw);
+    ASSERT_FALSE(db->SplitKeys(2).empty()) << "the world no longer has tables to cut at";
+
+    RecordingReporter counted;
+    ASSERT_EQ(calculateDatabaseSize(db.get(), counted), int(records.size()));
+    size_t dots = 0;
+    for (const Call& c : counted.calls) dots += c.kind == 'F' && !c.text.empty() && c.text.find_first_not_of('.') == std::string::npos;
+    EXPECT_EQ(dots, (records.size() - 1) / 10000 + 1);
+
+    class Follower : public PruneObserver {};
+    Follower follower;
+    RecordingReporter single, parallel;
+    PruneStats singleStats, parallelStats;
+    EXPECT_TRUE(pruneDatabase(db.get(), bounds, records.size(), single, &singleStats, true, &follower));
+    EXPECT_TRUE(pruneDatabase(db.get(), bounds, records.size(), parallel, &parallelStats, true));
+    ASSERT_EQ(parallel.calls.size(), single.calls.size());
+    for (size_t i = 0; i < single.calls.size(); ++i) {
+        EXPECT_EQ(parallel.calls[i].kind, single.calls[i].kind) << "call " << i;
+        EXPECT_EQ(parallel.calls[i].text, single.calls[i].text) << "call " << i;
+        EXPECT_EQ(parallel.calls[i].value, single.calls[i].value) << "call " << i;
+    }
+    EXPECT_GT(parallelStats.chunksOutside, 0u);
+    EXPECT_EQ(parallelStats.chunksOutside, singleStats.chunksOutside);
+    EXPECT_EQ(parallelStats.lostEntities, singleStats.lostEntities);
+    EXPECT_EQ(parallelStats.lostDigestValues, singleStats.lostDigestValues);
+    EXPECT_EQ(parallelStats.bytesToDelete, singleStats.bytesToDelete);
+}

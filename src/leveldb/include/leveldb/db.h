@@ -56,6 +56,10 @@ public:
     // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
     // overwritten records no longer take space. Returns when done.
     virtual Status CompactRange(const Slice* begin, const Slice* end) = 0;
+    // Up to parts - 1 user keys, ascending, that cut the key space at table
+    // boundaries into ranges of about equal stored size, for reading the ranges
+    // (k-1, k] on separate threads. Empty when there is nothing to cut.
+    virtual std::vector<std::string> SplitKeys(int parts) { return {}; }
     // Writes each source into a new level-0 table (later sources are newer) and
     // adds them, together with whatever the memtable holds, to the database in one
     // manifest edit: after a crash either all of the changes are there or none.

@@ -49,14 +49,16 @@ areasFile loadWorldAreas(const QString& worldDir, QString* error) {
         return areasFile();
     }
     const QByteArray text = in.readAll();
-    const QJsonObject doc = QJsonDocument::fromJson(text).object();
-    if (doc.value(QStringLiteral("world")).toString() != absoluteWorld(worldDir)) return areasFile();
     areasFile areas;
     std::string why;
+    // A damaged file is told, never quietly taken for "no areas": the trim would
+    // then keep less than the user set.
     if (!parseAreasJson(text.toStdString(), &areas, &why)) {
         if (error) *error = QString::fromStdString(why);
         return areasFile();
     }
+    const QJsonObject doc = QJsonDocument::fromJson(text).object();
+    if (doc.value(QStringLiteral("world")).toString() != absoluteWorld(worldDir)) return areasFile();
     return areas;
 }
 

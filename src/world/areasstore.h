@@ -15,7 +15,7 @@ QString worldAreasPath(const QString& worldDir);
 bool hasAreas(const areasFile& areas);
 
 // The world's own areas; none when it has no file or the file names another
-// world. A file that exists but cannot be used gives none and *error says why.
+// world. A damaged file gives none and *error says why.
 areasFile loadWorldAreas(const QString& worldDir, QString* error = nullptr);
 
 // Replaces the world's file as a whole (or removes it when there is nothing to

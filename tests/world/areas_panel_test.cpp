@@ -280,6 +280,18 @@ void areasPanelTest::areasAreKeptPerWorld() {
     stray.receiveWorldDirectory(worldB);
     QCOMPARE(json(stray.keepAreas()), json(areasFile()));
 
+    // A damaged file is told, and the world opens without its areas.
+    writeFile(worldAreasPath(worldB), "{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"nether\": ");
+    {
+        messageBoxAnswerer answers({QMessageBox::Ok});
+        worldWindow damaged;
+        damaged.receiveWorldDirectory(worldB);
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].title, QStringLiteral("Areas not read"));
+        QVERIFY2(answers.seen[0].text.contains(QStringLiteral("not valid JSON")), qPrintable(answers.seen[0].text));
+        QCOMPARE(json(damaged.keepAreas()), json(areasFile()));
+    }
+
     // Emptying the list removes the world's file.
     QString error;
     QVERIFY(saveWorldAreas(worldA, areasFile(), &error));

@@ -1,11 +1,13 @@
-// trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] [--keep-world]
+// trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] [--keep-world] [--areas N]
 // A full trim (with optimize unless --no-optimize) of a big world keeping about a
 // quarter of its chunks, timing each step, next to one plain full read of the
 // original database; prints wall and CPU time, bytes written and the process's
 // peak memory. Without WORLD it makes one with tessellon-mkworld (size "large"
 // and the leveled layout unless told otherwise); a given WORLD is copied first
-// and never changed itself.
+// and never changed itself. --areas N first times the dry-run scan with the kept
+// rectangle alone and with N keep areas per dimension, and trims with the N.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "engine/previewscan.h"
 #include "engine/prune_run.h"
 #include "engine/world_keys.h"
 #include "leveldb/db.h"
@@ -118,17 +121,19 @@ private:
 int main(int argc, char** argv) {
     std::string world, size = "large", layout = "leveled";
     bool keep = false, optimize = true;
+    int areas = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) size = argv[++i];
         else if (a == "--layout" && i + 1 < argc) layout = argv[++i];
         else if (a == "--keep-world") keep = true;
         else if (a == "--no-optimize") optimize = false;
+        else if (a == "--areas" && i + 1 < argc) areas = std::max(0, std::atoi(argv[++i]));
         else if (!a.empty() && a[0] != '-' && world.empty()) world = a;
         else {
             std::fprintf(stderr,
                          "usage: trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] "
-                         "[--keep-world]\n");
+                         "[--keep-world] [--areas N]\n");
             return 2;
         }
     }
@@ -220,8 +225,43 @@ int main(int argc, char** argv) {
         dv.chunkZ1 = quantile(zs[d], 0.25), dv.chunkZ2 = quantile(zs[d], 0.75);
         std::printf("dimension %d: %zu chunk records, keeping x [%lld,%lld) z [%lld,%lld)\n", d, xs[d].size(),
                     (long long)dv.chunkX1, (long long)dv.chunkX2, (long long)dv.chunkZ1, (long long)dv.chunkZ2);
+        // N keep areas scattered over the bulk of the dimension: the rectangle and
+        // N - 1 rectangles and circles of 8 chunks.
+        std::mt19937 rng(uint32_t(d + 1));
+        const int32_t x0 = quantile(xs[d], 0.02), x1 = quantile(xs[d], 0.98);
+        const int32_t z0 = quantile(zs[d], 0.02), z1 = quantile(zs[d], 0.98);
+        for (int i = 1; i < areas; ++i) {
+            const int64_t x = 16 * int64_t(std::uniform_int_distribution<int32_t>(x0, x1)(rng));
+            const int64_t z = 16 * int64_t(std::uniform_int_distribution<int32_t>(z0, z1)(rng));
+            dv.areas.push_back(i % 2 ? keepArea::circle("", x, z, 128)
+                                     : keepArea::rectangle("", x - 128, z - 128, x + 127, z + 127));
+        }
         std::vector<int32_t>().swap(xs[d]);
         std::vector<int32_t>().swap(zs[d]);
+    }
+    if (areas > 0) {
+        // The same dry-run scan twice each way, alternating, so neither profits
+        // from a warmer cache; the better time of each counts.
+        pruneValues one = v;
+        for (dimensionValues* d : {&one.overworld, &one.nether, &one.end}) d->areas.clear();
+        double best[2] = {1e30, 1e30};
+        uint64_t deleted[2] = {0, 0};
+        for (int round = 0; round < 4; ++round) {
+            std::atomic<bool> cancel{false};
+            NullReporter quiet;
+            const auto s0 = Clock::now();
+            const previewResult r = scanWorldPreview(round % 2 ? v : one, cancel, quiet);
+            best[round % 2] = std::min(best[round % 2], seconds(s0, Clock::now()));
+            deleted[round % 2] = r.totals.chunksOutside;
+            if (r.status != previewStatus::Ok) {
+                std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.error.c_str());
+                return 1;
+            }
+        }
+        std::printf("dry-run scan: %.2f s with 1 area, %.2f s with %d areas per dimension (%+.1f%%); "
+                    "%llu and %llu chunk records deleted\n",
+                    best[0], best[1], areas, (best[1] / best[0] - 1) * 100,
+                    static_cast<unsigned long long>(deleted[0]), static_cast<unsigned long long>(deleted[1]));
     }
 
     const fs::path logPath = work / "trim.log";

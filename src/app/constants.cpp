@@ -10,6 +10,7 @@ const QString pruneVersion = QStringLiteral("3.0");
 const QString dataFolder = QStringLiteral("data");
 const QString aboutFile = dataFolder + QStringLiteral("/about.txt");
 const QString trimSettingsFile = dataFolder + QStringLiteral("/trim_settings.txt");
+const QString areasFolder = dataFolder + QStringLiteral("/areas");
 const QString logsFolder = QStringLiteral("logs");
 const QString levelNameFile = QStringLiteral("levelname.txt");
 const QString worldIconName = QStringLiteral("world_icon.jpeg");

@@ -10,6 +10,7 @@ extern const QString pruneVersion;
 extern const QString dataFolder;
 extern const QString aboutFile;
 extern const QString trimSettingsFile;
+extern const QString areasFolder;  // one keep-areas file per world
 extern const QString logsFolder;
 extern const QString levelNameFile;
 extern const QString worldIconName;

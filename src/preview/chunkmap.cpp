@@ -46,7 +46,7 @@ const QRgb kBackground = qRgb(38, 38, 40);
 
 bool sameBounds(const DimensionBounds& a, const DimensionBounds& b) {
     return a.trim == b.trim && a.chunkX1 == b.chunkX1 && a.chunkX2 == b.chunkX2 && a.chunkZ1 == b.chunkZ1 &&
-           a.chunkZ2 == b.chunkZ2;
+           a.chunkZ2 == b.chunkZ2 && a.areas == b.areas;
 }
 const QColor kSafeArea(255, 255, 255);
 const QColor kGridLine(255, 255, 255, 38);
@@ -69,6 +69,7 @@ QString formatBytes(uint64_t bytes) {
 
 const QColor chunkMapWidget::kAxisColor(250, 250, 250);
 const QColor chunkMapWidget::kSpawnColor(255, 200, 0);
+const QColor chunkMapWidget::kAreaColor(120, 255, 170);
 
 chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
     setMouseTracking(true);
@@ -110,6 +111,54 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
 void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
     safeArea_ = bounds;
     update();
+}
+
+void chunkMapWidget::setAreas(std::vector<keepArea> areas) {
+    areas_ = std::move(areas);
+    update();
+}
+
+void chunkMapWidget::drawAreas(QPainter& p) const {
+    if (areas_.empty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm(p.font());
+    const QRectF view = QRectF(rect()).adjusted(-10, -10, 10, 10);
+    for (const keepArea& a : areas_) {
+        // In widget pixels; far-off or huge shapes are cut to just past the view
+        // so the painter never sees coordinates it cannot hold.
+        QRectF box;
+        const bool circle = a.kind == keepArea::shape::circle;
+        if (circle) {
+            const double r = double(a.radius) / 16;
+            const QPointF c((double(a.x) + 0.5) / 16, (double(a.z) + 0.5) / 16);
+            box = QRectF(widgetPos(c - QPointF(r, r)), widgetPos(c + QPointF(r, r)));
+        } else {
+            box = QRectF(widgetPos(QPointF(double(blockToChunk(std::min(a.x1, a.x2))),
+                                           double(blockToChunk(std::min(a.z1, a.z2))))),
+                         widgetPos(QPointF(double(blockToChunk(std::max(a.x1, a.x2)) + 1),
+                                           double(blockToChunk(std::max(a.z1, a.z2)) + 1))));
+        }
+        if (!box.intersects(view)) continue;
+        p.setPen(QPen(kAreaColor, 2, safeArea_.trim ? Qt::SolidLine : Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        if (circle && box.width() < 1e5) p.drawEllipse(box);
+        else if (!circle) p.drawRect(box.intersected(view));
+        // Names where there is room for them.
+        if (!a.name.empty() && box.width() >= 40) {
+            const QString t = QString::fromStdString(a.name);
+            const QSizeF size(fm.horizontalAdvance(t) + 6, fm.height() + 2);
+            // A circle's name sits inside its top; a rectangle's in its corner.
+            const QPointF at = circle && view.contains(box.center())
+                                   ? QPointF(box.center().x() - size.width() / 2, box.top() + 6)
+                                   : box.intersected(view).topLeft() + QPointF(3, 3);
+            const QRectF label(at, size);
+            p.fillRect(label, QColor(0, 0, 0, 170));
+            p.setPen(kAreaColor);
+            p.drawText(label, Qt::AlignCenter, t);
+        }
+    }
+    p.restore();
 }
 
 void chunkMapWidget::setMessage(const QString& text) {
@@ -347,12 +396,14 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(safe);
+    drawAreas(p);
 
     if (drag_ == drag::Draw) {
         const int x0 = std::min(drawStart_.x(), drawEnd_.x()), x1 = std::max(drawStart_.x(), drawEnd_.x()) + 1;
         const int z0 = std::min(drawStart_.y(), drawEnd_.y()), z1 = std::max(drawStart_.y(), drawEnd_.y()) + 1;
-        p.setPen(QPen(kDrawing, 2, Qt::DashLine));
-        p.setBrush(QColor(80, 220, 255, 40));
+        const QColor colour = drawingArea_ ? kAreaColor : kDrawing;
+        p.setPen(QPen(colour, 2, Qt::DashLine));
+        p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
         p.drawRect(QRectF(widgetPos(QPointF(x0, z0)), widgetPos(QPointF(x1, z1))));
     }
 
@@ -473,6 +524,7 @@ void chunkMapWidget::mousePressEvent(QMouseEvent* event) {
     pressCenter_ = center_;
     if (event->modifiers() & Qt::ShiftModifier) {
         drag_ = drag::Draw;
+        drawingArea_ = drawAddsArea_ || (event->modifiers() & Qt::ControlModifier);
         const QPointF c = chunkAt(pressPos_);
         drawStart_ = drawEnd_ = QPoint(int(std::floor(c.x())), int(std::floor(c.y())));
         setCursor(Qt::CrossCursor);
@@ -507,7 +559,10 @@ void chunkMapWidget::mouseReleaseEvent(QMouseEvent* event) {
         drag_ = drag::None;
         // The first and last blocks of the chunks drawn: typed back into the form
         // they keep exactly those chunks.
-        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16 - 1, z0 * 16, (z1 + 1) * 16 - 1);
+        if (drawingArea_)
+            emit areaDrawn(dimension_, x0 * 16, (x1 + 1) * 16 - 1, z0 * 16, (z1 + 1) * 16 - 1);
+        else
+            emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16 - 1, z0 * 16, (z1 + 1) * 16 - 1);
     }
     drag_ = drag::None;
     setCursor(Qt::OpenHandCursor);

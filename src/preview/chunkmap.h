@@ -2,7 +2,7 @@
 // A top-down map of one dimension's chunks: one cell per chunk coloured by how
 // many bytes it holds, the safe area as the trim applies it, and the cells a trim
 // would delete shaded. Wheel zooms, dragging pans, Shift+drag draws a new safe area,
-// a double click frames the world again.
+// Ctrl+Shift+drag adds a keep area, a double click frames the world again.
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -23,6 +23,14 @@ public:
     const std::vector<chunkCell>& cells() const { return cells_; }
     void setSafeArea(const DimensionBounds& bounds);
     const DimensionBounds& safeArea() const { return safeArea_; }
+    // The dimension's keep areas, outlined and named on the map (the shading
+    // follows the safe area's bounds, which hold them too).
+    void setAreas(std::vector<keepArea> areas);
+    const std::vector<keepArea>& areas() const { return areas_; }
+    // When on, Shift+drag adds a keep area as Ctrl+Shift+drag does, instead of
+    // replacing the safe area.
+    void setDrawAddsArea(bool on) { drawAddsArea_ = on; }
+    bool drawAddsArea() const { return drawAddsArea_; }
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
     // The world spawn in blocks, marked on the map; none by default.
@@ -47,6 +55,7 @@ public:
     // The colours of the grid's two axes through block 0 and of the spawn marker.
     static const QColor kAxisColor;
     static const QColor kSpawnColor;
+    static const QColor kAreaColor;
 
     static constexpr double kMinScale = 1.0 / 64;
     static constexpr double kMaxScale = 64;
@@ -56,6 +65,9 @@ signals:
     // A safe area drawn with Shift+drag, as block values for the form's four
     // fields: the chunks from the first to the last cell touched are kept.
     void safeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    // A keep area drawn with Ctrl+Shift+drag (or Shift+drag while drawing adds
+    // areas), as the blocks of its first and last chunks.
+    void areaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +85,7 @@ private:
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
     void drawSpawn(class QPainter& p) const;
+    void drawAreas(class QPainter& p) const;
     int legendHeight() const;
     void zoomAt(QPointF pos, double factor);
 
@@ -88,6 +101,9 @@ private:
     DimensionBounds safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
+    std::vector<keepArea> areas_;
+    bool drawAddsArea_ = false;
+    bool drawingArea_ = false;  // the drawing under way adds an area
     QPointF center_{0, 0};
     double scale_ = 4;
     bool fitted_ = false;  // the user (or a caller) chose the view

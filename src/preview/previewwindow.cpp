@@ -20,7 +20,7 @@ namespace {
 
 const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area  |  "
-                                     "Double click: frame the world again");
+                                     "Ctrl+Shift+drag: add a keep area  |  Double click: frame the world again");
 
 // Hands the engine's reports to the window on the user-interface thread. The
 // engine sends at most one progress value per percent, so a scan of millions of
@@ -113,7 +113,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
             if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
                 maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
         tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
+        maps_[d]->setAreas(dims[d]->areas);
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
+        connect(maps_[d], &chunkMapWidget::areaDrawn, this, &previewWindow::mapAreaDrawn);
         connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
             hoverLabel_->setText(t.isEmpty() ? kHelp
                                              : t);
@@ -172,6 +174,15 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
+    drawAddsAreaButton_ = new QPushButton(QStringLiteral("Draw adds an area"), this);
+    drawAddsAreaButton_->setObjectName(QStringLiteral("drawAddsAreaButton"));
+    drawAddsAreaButton_->setCheckable(true);
+    drawAddsAreaButton_->setToolTip(QStringLiteral("When pressed, Shift+drag adds a keep area instead of replacing "
+                                                   "the safe area, as Ctrl+Shift+drag always does"));
+    footer->addWidget(drawAddsAreaButton_);
+    connect(drawAddsAreaButton_, &QPushButton::toggled, this, [this](bool on) {
+        for (chunkMapWidget* m : maps_) m->setDrawAddsArea(on);
+    });
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     footer->addWidget(cancelButton_);
@@ -329,13 +340,34 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
     if (dimension < 0 || dimension > 2) return;
     dimensionValues& d = *dims[dimension];
-    d = dimensionFromBlocks(d.trim, x1, x2, z1, z2);
-    maps_[dimension]->setSafeArea(narrowBounds(d));
+    const dimensionValues drawn = dimensionFromBlocks(d.trim, x1, x2, z1, z2);
+    // Only the rectangle is replaced; the keep areas and the margin stay.
+    d.chunkX1 = drawn.chunkX1;
+    d.chunkX2 = drawn.chunkX2;
+    d.chunkZ1 = drawn.chunkZ1;
+    d.chunkZ2 = drawn.chunkZ2;
+    valuesChanged(dimension);
+    emit sendSafeArea(dimension, x1, x2, z1, z2);
+}
+
+void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
+    dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
+    if (dimension < 0 || dimension > 2) return;
+    dimensionValues& d = *dims[dimension];
+    const QString name = QStringLiteral("Drawn %1").arg(d.areas.size() + 1);
+    d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
+    valuesChanged(dimension);
+    emit sendArea(dimension, name, x1, z1, x2, z2);
+}
+
+void previewWindow::valuesChanged(int dimension) {
+    const dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
+    maps_[dimension]->setSafeArea(narrowBounds(*dims[dimension]));
+    maps_[dimension]->setAreas(dims[dimension]->areas);
     // The shading follows at once; the counts need the scan again (lost entities
     // depend on every digest that stays).
     ++valuesVersion_;
     showCountsState();
-    emit sendSafeArea(dimension, x1, x2, z1, z2);
 }
 
 void previewWindow::keyPressEvent(QKeyEvent* event) {

@@ -46,6 +46,8 @@ public:
 signals:
     // A safe area drawn on a map, as the form's block values of that dimension.
     void sendSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    // A keep area drawn on a map (Ctrl+Shift+drag), as a rectangle's corner blocks.
+    void sendArea(int dimension, QString name, qint64 x1, qint64 z1, qint64 x2, qint64 z2);
     void scanFinished();
 
 public slots:
@@ -54,6 +56,7 @@ public slots:
 private slots:
     void scanDone();
     void mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    void mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +67,8 @@ private:
     void showCounts();
     void setBusy(bool busy);
     void showCountsState();
+    // The safe area drawn again after the values of a dimension changed.
+    void valuesChanged(int dimension);
 
     pruneValues values_;
     previewResult result_;
@@ -87,4 +92,5 @@ private:
     QPushButton* cancelButton_ = nullptr;
     QPushButton* recountButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QPushButton* drawAddsAreaButton_ = nullptr;
 };

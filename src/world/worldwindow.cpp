@@ -26,6 +26,8 @@
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
+#include "world/areasdialog.h"
+#include "world/areasstore.h"
 #include "prune/prunewindow.h"
 #include "world/coordinatefield.h"
 #include "world/trimsettings.h"
@@ -93,6 +95,8 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 
     connect(ui.previewButton, SIGNAL(clicked()), this, SLOT(previewWorld()));
     connect(ui.actionPreview, SIGNAL(triggered()), this, SLOT(previewWorld()));
+    connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
+    connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
 }
@@ -216,6 +220,15 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     ui.overworldCheck->setChecked(overworld == yes);
     ui.netherCheck->setChecked(nether == yes);
     ui.endCheck->setChecked(end == yes);
+
+    QString error;
+    areas_ = loadWorldAreas(worldDir, &error);
+    showAreasCount();
+    if (!error.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Areas not read"),
+                             QStringLiteral("The keep areas saved for this world could not be read: %1\n"
+                                            "The world opens without them.")
+                                 .arg(error));
 }
 
 void worldWindow::valueChanged() {
@@ -259,6 +272,7 @@ void worldWindow::pruneWorld() {
         entries.push_back({section, QStringLiteral("z1"), number(d.blockZ1)});
         entries.push_back({section, QStringLiteral("z2"), number(d.blockZ2)});
     }
+    addKeepAreas(values);
     // Stored before the checks, so the aligned values are remembered even when
     // the trim is refused or cancelled.
     writeWorldSettings(worldDir, entries);
@@ -383,12 +397,54 @@ pruneValues worldWindow::formValues() const {
         t.chunkZ1 = d.chunkZ1;
         t.chunkZ2 = d.chunkZ2;
     }
+    addKeepAreas(values);
     return values;
+}
+
+void worldWindow::addKeepAreas(pruneValues& values) const {
+    // The form's rectangle stays the first area; without more areas and margins
+    // the request is exactly what it always was.
+    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
+    for (int dim = 0; dim < 3; ++dim) {
+        targets[dim]->areas = areas_.areas[dim];
+        targets[dim]->margin = areas_.margin[dim];
+    }
+}
+
+void worldWindow::setKeepAreas(const areasFile& areas) {
+    areas_ = areas;
+    showAreasCount();
+    QString error;
+    if (!saveWorldAreas(worldDir, areas_, &error))
+        QMessageBox::warning(this, QStringLiteral("Areas not saved"),
+                             QStringLiteral("The keep areas could not be saved for next time: %1\n"
+                                            "They still apply to this session's trims.")
+                                 .arg(error));
+}
+
+void worldWindow::showAreasCount() {
+    size_t n = 0;
+    for (const auto& list : areas_.areas) n += list.size();
+    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...") : QStringLiteral("Areas (%1)...").arg(n));
+}
+
+void worldWindow::editAreas() {
+    areasDialog dialog(worldDir, areas_, this);
+    if (dialog.exec() == QDialog::Accepted) setKeepAreas(dialog.areas());
+}
+
+void worldWindow::receiveArea(int dimension, QString name, qint64 x1, qint64 z1, qint64 x2, qint64 z2) {
+    if (dimension < 0 || dimension > 2) return;
+    areasFile areas = areas_;
+    areas.areas[dimension].push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
+    areas.present[dimension] = true;
+    setKeepAreas(areas);
 }
 
 void worldWindow::previewWorld() {
     auto* preview = new previewWindow(formValues(), this);
     connect(preview, &previewWindow::sendSafeArea, this, &worldWindow::receiveSafeArea);
+    connect(preview, &previewWindow::sendArea, this, &worldWindow::receiveArea);
     preview->show();
     preview->startScan();
 }

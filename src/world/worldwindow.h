@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "engine/areas_file.h"
 #include "engine/prune_values.h"
 #include "prune/prunewindow.h"  // pruneWindow, and pruneValues as a meta-type
 #include "world/dimensionbounds.h"
@@ -128,6 +129,9 @@ struct Ui_worldWindow {
     QWidget* windowBody = nullptr;
     QVBoxLayout* bodyLayout = nullptr;
     class QScrollArea* formScroll = nullptr;
+    // The keep-areas panel's button and menu entry.
+    QPushButton* areasButton = nullptr;
+    QAction* actionAreas = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -164,6 +168,14 @@ public slots:
     // A safe area drawn on the preview's map: the dimension's four fields take
     // these values and everything follows as if they had been typed.
     void receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    // Opens the keep-areas panel; OK keeps its areas for this world.
+    void editAreas();
+    // A rectangle added on the preview's map: one more keep area of the dimension.
+    void receiveArea(int dimension, QString name, qint64 x1, qint64 z1, qint64 x2, qint64 z2);
+
+public:
+    // This world's keep areas, as the request will carry them.
+    const areasFile& keepAreas() const { return areas_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -184,6 +196,13 @@ private:
     // true only on an explicit "Trim".
     bool confirmTrim(const pruneValues& values);
 
+    // Puts this world's keep areas and margins into a request.
+    void addKeepAreas(pruneValues& values) const;
+    // Makes areas this world's and stores them; a failed write is told plainly.
+    void setKeepAreas(const areasFile& areas);
+    void showAreasCount();
+
     Ui_worldWindow ui;
     QString worldDir;
+    areasFile areas_;
 };

@@ -131,7 +131,7 @@ const char* const styleSheet =
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "#previewButton {\n"
+    "#previewButton, #areasButton {\n"
     "\tfont-family: 'Mojangles';\n"
     "\tfont-size: 10pt;\n"
     "\tborder-radius: 2px;\n"
@@ -146,17 +146,17 @@ const char* const styleSheet =
     "\tpadding-right: 16px;\n"
     "}\n"
     "\n"
-    "#previewButton:hover {\n"
+    "#previewButton:hover, #areasButton:hover {\n"
     "\tborder: 2px solid #e3e3e5;\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "#previewButton:focus {\n"
+    "#previewButton:focus, #areasButton:focus {\n"
     "\tborder: 2px solid #cccccc;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "#pruneButton:disabled, #previewButton:disabled {\n"
+    "#pruneButton:disabled, #previewButton:disabled, #areasButton:disabled {\n"
     "\tbackground-color: #525354;\n"
     "\tborder: 2px solid #4a4b4c;\n"
     "\tcolor: #858585;\n"
@@ -448,6 +448,14 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     previewButton->setFocusPolicy(Qt::TabFocus);
     previewButton->setAutoDefault(true);
     footerLayout->addWidget(previewButton);
+    areasButton = new QPushButton(windowBody);
+    areasButton->setObjectName(QStringLiteral("areasButton"));
+    areasButton->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    areasButton->setMinimumSize(QSize(120, 72));
+    areasButton->setCursor(QCursor(Qt::PointingHandCursor));
+    areasButton->setFocusPolicy(Qt::TabFocus);
+    areasButton->setAutoDefault(true);
+    footerLayout->addWidget(areasButton);
     optimizeCheck = new QCheckBox(windowBody);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
     footerLayout->addWidget(optimizeCheck);
@@ -470,6 +478,8 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     actionPreview = makeAction(window, "actionPreview");
     actionTrim = makeAction(window, "actionTrim");
     menuFile->addAction(actionPreview);
+    actionAreas = makeAction(window, "actionAreas");
+    menuFile->addAction(actionAreas);
     menuFile->addAction(actionTrim);
     menuFile->addSeparator();
     menuFile->addAction(actionOpen);
@@ -549,6 +559,9 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     actionPreview->setText(tr("&Preview Trim..."));
     actionPreview->setToolTip(tr("See what a trim with these values would delete"));
     actionPreview->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionAreas->setText(tr("Keep &Areas..."));
+    actionAreas->setToolTip(tr("More places to keep in each dimension, besides the safe area"));
+    actionAreas->setShortcut(QKeySequence(tr("Ctrl+K")));
     actionTrim->setText(tr("&Trim World..."));
     actionTrim->setToolTip(tr("Start the trim process..."));
     actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));
@@ -620,6 +633,9 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
             "Preview the trim on a map of the world...");
     previewButton->setText(tr("Preview..."));
+    setTips(areasButton, "More places to keep in each dimension, besides the safe area: rectangles, circles and "
+            "places the world records", "Keep more areas of the world...");
+    areasButton->setText(tr("Areas..."));
     setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
     optimizeCheck->setText(tr("Optimize after Trim"));
     menuFile->setTitle(tr("File"));

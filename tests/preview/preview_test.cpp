@@ -23,6 +23,7 @@
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "preview/worldspawn.h"
+#include "world/areasstore.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
 
@@ -90,6 +91,7 @@ private slots:
     void countsEqualRealTrim_data();
     void countsEqualRealTrim();
     void drawingOnMapFillsFormAndSettings();
+    void ctrlShiftDragAddsAnArea();
     void worldUnchangedAndLockReleased_data();
     void worldUnchangedAndLockReleased();
     void worldThatCannotBeReadSaysSo_data();
@@ -263,6 +265,100 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
     QVERIFY(w.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/world_window.png")));
     p->close();
+}
+
+// Shift+drag on the map, with or without Ctrl and the toggle, from chunk `from`
+// to chunk `to` at 16 pixels per chunk with chunk (0, 0) at the centre.
+void dragChunks(chunkMapWidget* map, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    map->setView(QPointF(0, 0), 16);
+    const QPoint mid(map->width() / 2, map->height() / 2);
+    const QPoint a = mid + from * 16 + QPoint(8, 8), b = mid + to * 16 + QPoint(8, 8);
+    QTest::mousePress(map, Qt::LeftButton, modifiers, a);
+    moveMouse(map, b, Qt::LeftButton, modifiers);
+    QTest::mouseRelease(map, Qt::LeftButton, modifiers, b);
+}
+
+void previewTest::ctrlShiftDragAddsAnArea() {
+    const QString world = copyWorld(), trimmed = copyWorld();
+    worldWindow w;
+    w.show();
+    w.receiveWorldDirectory(world);
+    w.receiveSafeArea(0, -32, 31, -32, 31);  // chunks -2..1
+    w.findChild<QCheckBox*>(QStringLiteral("overworldCheck"))->setChecked(true);
+    w.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
+    auto* p = w.findChild<previewWindow*>();
+    QVERIFY(p);
+    QVERIFY(waitForScan(*p));
+    QSignalSpy safeAreas(p, &previewWindow::sendSafeArea);
+    chunkMapWidget* map = p->map(0);
+    const auto rectangle = [](const dimensionValues& d) {
+        return QVector<int64_t>({d.chunkX1, d.chunkX2, d.chunkZ1, d.chunkZ2});
+    };
+    const QVector<int64_t> formRectangle{-2, 2, -2, 2};
+
+    // Ctrl+Shift+drag adds an area and leaves the safe area as it was.
+    dragChunks(map, QPoint(5, 1), QPoint(8, 3), Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(safeAreas.count(), 0);
+    QCOMPARE(rectangle(p->values().overworld), formRectangle);
+    QCOMPARE(int(p->values().overworld.areas.size()), 1);
+    const keepArea drawn = p->values().overworld.areas[0];
+    QCOMPARE(QVector<int64_t>({drawn.x1, drawn.z1, drawn.x2, drawn.z2}), QVector<int64_t>({80, 16, 143, 63}));
+    // The window keeps it for this world, and the map draws and shades it.
+    QCOMPARE(int(w.keepAreas().areas[0].size()), 1);
+    QCOMPARE(w.keepAreas().areas[0][0].x2, int64_t(143));
+    QVERIFY(QFile::exists(worldAreasPath(world)));
+    QCOMPARE(int(map->areas().size()), 1);
+    QVERIFY(map->safeArea().areas);
+    for (const QPoint& kept : {QPoint(0, 0), QPoint(-2, 1), QPoint(5, 1), QPoint(8, 3)})
+        QVERIFY(!isRemoved(PruneBounds{{map->safeArea(), {}, {}}}, 0, kept.x(), kept.y()));
+    for (const QPoint& gone : {QPoint(2, 0), QPoint(4, 1), QPoint(9, 3), QPoint(6, 4)})
+        QVERIFY(isRemoved(PruneBounds{{map->safeArea(), {}, {}}}, 0, gone.x(), gone.y()));
+    QVERIFY(p->countsOutOfDate());
+
+    // With "Draw adds an area" pressed a plain Shift+drag adds one too ...
+    auto* toggle = p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"));
+    QVERIFY(toggle);
+    toggle->click();
+    dragChunks(map, QPoint(-6, -6), QPoint(-5, -5), Qt::ShiftModifier);
+    QCOMPARE(safeAreas.count(), 0);
+    QCOMPARE(int(p->values().overworld.areas.size()), 2);
+    QCOMPARE(int(w.keepAreas().areas[0].size()), 2);
+    // ... and without it Shift+drag replaces the safe area, the areas staying.
+    toggle->click();
+    dragChunks(map, QPoint(-1, -1), QPoint(0, 0), Qt::ShiftModifier);
+    QCOMPARE(safeAreas.count(), 1);
+    QCOMPARE(rectangle(p->values().overworld), QVector<int64_t>({-1, 1, -1, 1}));
+    QCOMPARE(int(p->values().overworld.areas.size()), 2);
+    QCOMPARE(int(map->areas().size()), 2);
+
+    // The recount counts what a real trim with the areas deletes.
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    QVERIFY(waitForScan(*p));
+    QCOMPARE(p->result().status, previewStatus::Ok);
+    pruneValues real = p->values();
+    real.worldDir = trimmed.toStdString();
+    logRecorder log;
+    QCOMPARE(runPrune(real, log, {}, nullptr), RunStatus::Completed);
+    using W = previewWindow;
+    QVERIFY(p->count(W::Chunks, W::Total) > 0);
+    QCOMPARE(p->count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
+    QCOMPARE(p->count(W::Entities, W::Total), log.number(" |- Deleted ", " entity keys from world."));
+
+    // A circle and a margin too, for the eye.
+    p->close();
+    pruneValues shown = real;
+    shown.worldDir = world.toStdString();
+    shown.overworld.areas.push_back(keepArea::circle("Farm", -120, 80, 72));
+    shown.overworld.margin = 1;
+    previewWindow q(shown);
+    q.resize(1100, 860);
+    q.show();
+    q.startScan();
+    QVERIFY(waitForScan(q));
+    q.map(0)->setView(QPointF(0, 0), 12);
+    const QString shots = QStringLiteral(TESSELLON_SHOTS_DIR "/areas");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(q.grab().save(shots + QStringLiteral("/preview_window.png")));
 }
 
 void previewTest::worldUnchangedAndLockReleased_data() {

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         worldWindowTest t;
         failures += QTest::qExec(&t, argc, argv);
     }
+    {
+        areasPanelTest t;
+        failures += QTest::qExec(&t, argc, argv);
+    }
     QDir::setCurrent(QDir::tempPath());
     return failures;
 }

@@ -55,6 +55,25 @@ private:
     QString worldA, worldB;
 };
 
+// The keep-areas panel and each world's own areas file.
+class areasPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void panelEditsReachTheRequest();
+    void areasAreKeptPerWorld();
+    void badImportChangesNothing_data();
+    void badImportChangesNothing();
+    void importReplacesTheDimensionsItNames();
+    void addFromWorldReadsTheRecords_data();
+    void addFromWorldReadsTheRecords();
+
+private:
+    QString worldA, worldB;
+};
+
 // Empties the data/ folder of the working directory (creating it if needed).
 void resetDataFolder();
 QByteArray settingsFileBytes();

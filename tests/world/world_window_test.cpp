@@ -462,6 +462,10 @@ void worldWindowTest::requestCarriesChunkBounds() {
         QCOMPARE(got[dim]->chunkX2, want[dim].x2);
         QCOMPARE(got[dim]->chunkZ1, want[dim].z1);
         QCOMPARE(got[dim]->chunkZ2, want[dim].z2);
+        // A world without keep areas sends the rectangle alone, as it always did.
+        QVERIFY(got[dim]->areas.empty());
+        QCOMPARE(got[dim]->margin, 0);
+        QVERIFY(got[dim]->rectangle);
     }
 }
 
@@ -666,16 +670,18 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
-    QCOMPARE(menu.size(), 5);
+    QCOMPARE(menu.size(), 6);
     QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
     QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    QCOMPARE(menu[1]->text(), QStringLiteral("&Trim World..."));
-    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    QVERIFY(menu[2]->isSeparator());
-    QCOMPARE(menu[3]->text(), QStringLiteral("&Change World"));
-    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(menu[4]->text(), QStringLiteral("&Exit"));
-    QCOMPARE(menu[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(menu[1]->text(), QStringLiteral("Keep &Areas..."));
+    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QCOMPARE(menu[2]->text(), QStringLiteral("&Trim World..."));
+    QCOMPARE(menu[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    QVERIFY(menu[3]->isSeparator());
+    QCOMPARE(menu[4]->text(), QStringLiteral("&Change World"));
+    QCOMPARE(menu[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(menu[5]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
                             "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",

@@ -1,0 +1,421 @@
+#include "world/areasdialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <memory>
+
+#include "app/constants.h"
+#include "engine/prune_run.h"
+#include "engine/world_areas.h"
+#include "leveldb/db.h"
+#include "world/areasstore.h"
+
+namespace {
+
+const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
+const char* const kListNames[3] = {"overworldAreas", "netherAreas", "endAreas"};
+const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMargin"};
+
+QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
+
+QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
+
+// What reading the world's own areas came to.
+struct worldRead {
+    enum class status { Ok, InUse, Failed } result = status::Ok;
+    std::string error;
+    worldAreas found;
+};
+
+worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks) {
+    worldRead r;
+    // Declared before the handle, which must be closed first.
+    WorldOptions options(true);
+    leveldb::DB* raw = nullptr;
+    const leveldb::Status opened = leveldb::DB::Open(options.options, worldDir + "/db", &raw);
+    if (!opened.ok()) {
+        r.result = opened.IsInUse() ? worldRead::status::InUse : worldRead::status::Failed;
+        r.error = opened.ToString();
+        return r;
+    }
+    std::unique_ptr<leveldb::DB> db(raw);
+    if (!readWorldAreas(db.get(), worldDir, kinds, radiusBlocks, &r.found, &r.error))
+        r.result = worldRead::status::Failed;
+    return r;
+}
+
+}  // namespace
+
+areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent), area_(area) {
+    setObjectName(QStringLiteral("areaEditor"));
+    const bool circle = area.kind == keepArea::shape::circle;
+    setWindowTitle(circle ? QStringLiteral("Circle Area") : QStringLiteral("Rectangle Area"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    name_ = new QLineEdit(QString::fromStdString(area.name), this);
+    name_->setObjectName(QStringLiteral("areaName"));
+    form->addRow(QStringLiteral("Name:"), name_);
+    const QStringList labels = circle ? QStringList{"Centre X:", "Centre Z:", "Radius (blocks):"}
+                                      : QStringList{"From X:", "From Z:", "To X:", "To Z:"};
+    const int64_t values[4] = {circle ? area.x : area.x1, circle ? area.z : area.z1, circle ? area.radius : area.x2,
+                               area.z2};
+    const char* const names[4] = {"areaX1", "areaZ1", "areaX2", "areaZ2"};
+    for (int i = 0; i < labels.size(); ++i) {
+        fields_[i] = new QLineEdit(number(values[i]), this);
+        fields_[i]->setObjectName(QLatin1String(names[i]));
+        form->addRow(labels[i], fields_[i]);
+    }
+    layout->addLayout(form);
+    auto* hint = new QLabel(circle ? QStringLiteral("Every chunk with a block within the radius of the centre is kept.")
+                                   : QStringLiteral("Every chunk holding a block between the two corners is kept."),
+                            this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("areaError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    error_->hide();
+    layout->addWidget(error_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("areaButtons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &areaEditor::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &areaEditor::reject);
+    layout->addWidget(buttons);
+}
+
+void areaEditor::accept() {
+    keepArea a = area_;
+    a.name = name_->text().trimmed().toStdString();
+    int64_t v[4] = {};
+    const bool circle = a.kind == keepArea::shape::circle;
+    for (int i = 0; i < (circle ? 3 : 4); ++i) {
+        bool ok = false;
+        v[i] = fields_[i]->text().trimmed().toLongLong(&ok);
+        if (!ok) {
+            error_->setText(QStringLiteral("\"%1\" is not a whole number of blocks.").arg(fields_[i]->text()));
+            error_->show();
+            fields_[i]->setFocus();
+            return;
+        }
+    }
+    if (circle) {
+        a.x = v[0], a.z = v[1], a.radius = v[2];
+    } else {
+        a.x1 = v[0], a.z1 = v[1], a.x2 = v[2], a.z2 = v[3];
+    }
+    const std::string problem = checkArea(a);
+    if (!problem.empty()) {
+        error_->setText(QString::fromStdString(problem));
+        error_->show();
+        return;
+    }
+    area_ = a;
+    QDialog::accept();
+}
+
+worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("worldAreasPicker"));
+    setWindowTitle(QStringLiteral("Add Areas from the World"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Keep the places the world itself records:"), this));
+    struct kindText {
+        unsigned kind;
+        const char* name;
+        const char* text;
+        bool checked;
+    };
+    const kindText texts[6] = {
+        {kAreaPlayers, "kindPlayers", "Every player's last position", true},
+        {kAreaSpawn, "kindSpawn", "The world spawn", true},
+        {kAreaTickingAreas, "kindTickingAreas", "Ticking areas (their bounds)", true},
+        {kAreaVillages, "kindVillages", "Villages (their bounds)", true},
+        {kAreaPortals, "kindPortals", "Both ends of every portal", true},
+        {kAreaBlockEntities, "kindBlockEntities", "Every chunk with a chest, sign, bed or other block entity", false},
+    };
+    for (int i = 0; i < 6; ++i) {
+        kinds_[i] = new QCheckBox(QLatin1String(texts[i].text), this);
+        kinds_[i]->setObjectName(QLatin1String(texts[i].name));
+        kinds_[i]->setProperty("kind", texts[i].kind);
+        kinds_[i]->setChecked(texts[i].checked);
+        layout->addWidget(kinds_[i]);
+    }
+    auto* row = new QHBoxLayout();
+    row->addWidget(new QLabel(QStringLiteral("Radius around players, spawn and portals:"), this));
+    radius_ = new QSpinBox(this);
+    radius_->setObjectName(QStringLiteral("radiusChunks"));
+    radius_->setRange(0, 1000);
+    radius_->setValue(8);
+    radius_->setSuffix(QStringLiteral(" chunks"));
+    row->addWidget(radius_);
+    row->addStretch();
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setText(QStringLiteral("Read the World"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Nothing ticked, nothing to read.
+    for (QCheckBox* c : kinds_) connect(c, &QCheckBox::toggled, this, [this] { ok_->setEnabled(kinds() != 0); });
+}
+
+unsigned worldAreasPicker::kinds() const {
+    unsigned k = 0;
+    for (QCheckBox* c : kinds_)
+        if (c->isChecked()) k |= c->property("kind").toUInt();
+    return k;
+}
+
+int worldAreasPicker::radiusChunks() const { return radius_->value(); }
+
+areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidget* parent)
+    : QDialog(parent), worldDir_(worldDir), areas_(areas) {
+    setObjectName(QStringLiteral("areasDialog"));
+    setWindowTitle(appTitle + QStringLiteral(" - Keep Areas"));
+    resize(640, 460);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(QStringLiteral("The safe area typed in the window is always kept. The areas below are "
+                                            "kept as well, and the margin widens every area of the dimension, the "
+                                            "safe area included."),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("areaTabs"));
+    for (int d = 0; d < 3; ++d) {
+        auto* page = new QWidget(tabs_);
+        auto* pageLayout = new QVBoxLayout(page);
+        lists_[d] = new QListWidget(page);
+        lists_[d]->setObjectName(QLatin1String(kListNames[d]));
+        pageLayout->addWidget(lists_[d], 1);
+        auto* marginRow = new QHBoxLayout();
+        auto* marginLabel = new QLabel(QStringLiteral("Margin around every area:"), page);
+        margins_[d] = new QSpinBox(page);
+        margins_[d]->setObjectName(QLatin1String(kMarginNames[d]));
+        margins_[d]->setRange(0, kMaxMargin);
+        margins_[d]->setSuffix(QStringLiteral(" chunks"));
+        margins_[d]->setValue(areas_.margin[d]);
+        marginLabel->setBuddy(margins_[d]);
+        marginRow->addWidget(marginLabel);
+        marginRow->addWidget(margins_[d]);
+        marginRow->addStretch();
+        pageLayout->addLayout(marginRow);
+        tabs_->addTab(page, QLatin1String(kDimensionNames[d]));
+        connect(lists_[d], &QListWidget::currentRowChanged, this, &areasDialog::updateButtons);
+        connect(lists_[d], &QListWidget::itemDoubleClicked, this, &areasDialog::editArea);
+        showAreas(d);
+    }
+    connect(tabs_, &QTabWidget::currentChanged, this, &areasDialog::updateButtons);
+
+    auto* body = new QHBoxLayout();
+    body->addWidget(tabs_, 1);
+    auto* side = new QVBoxLayout();
+    auto addButton = [this, side](const char* name, const QString& text, void (areasDialog::*slot)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        side->addWidget(b);
+        return b;
+    };
+    addButton("addRectangleButton", QStringLiteral("Add &Rectangle..."), &areasDialog::addRectangle);
+    addButton("addCircleButton", QStringLiteral("Add &Circle..."), &areasDialog::addCircle);
+    addButton("addFromWorldButton", QStringLiteral("Add from &World..."), &areasDialog::addFromWorld);
+    editButton_ = addButton("editButton", QStringLiteral("&Edit..."), &areasDialog::editArea);
+    removeButton_ = addButton("removeButton", QStringLiteral("Re&move"), &areasDialog::removeArea);
+    side->addSpacing(16);
+    addButton("importButton", QStringLiteral("&Import..."), &areasDialog::importFile);
+    addButton("exportButton", QStringLiteral("E&xport..."), &areasDialog::exportFile);
+    side->addStretch();
+    body->addLayout(side);
+    layout->addLayout(body, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("dialogButtons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    updateButtons();
+}
+
+areasFile areasDialog::areas() const {
+    areasFile a = areas_;
+    for (int d = 0; d < 3; ++d) {
+        a.margin[d] = margins_[d]->value();
+        a.present[d] = !a.areas[d].empty() || a.margin[d] != 0;
+    }
+    return a;
+}
+
+int areasDialog::currentDimension() const { return tabs_->currentIndex(); }
+
+void areasDialog::showAreas(int d) {
+    QListWidget* list = lists_[d];
+    const int row = list->currentRow();
+    list->clear();
+    for (const keepArea& a : areas_.areas[d]) list->addItem(areaText(a));
+    if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
+    tabs_->setTabText(d, areas_.areas[d].empty()
+                             ? QLatin1String(kDimensionNames[d])
+                             : QStringLiteral("%1 (%2)").arg(QLatin1String(kDimensionNames[d])).arg(list->count()));
+    updateButtons();
+}
+
+void areasDialog::updateButtons() {
+    if (!editButton_) return;  // still being built
+    const int d = currentDimension();
+    const bool chosen = d >= 0 && lists_[d]->currentRow() >= 0;
+    editButton_->setEnabled(chosen);
+    removeButton_->setEnabled(chosen);
+}
+
+void areasDialog::editNew(const keepArea& area) {
+    areaEditor editor(area, this);
+    if (editor.exec() != QDialog::Accepted) return;
+    const int d = currentDimension();
+    areas_.areas[d].push_back(editor.area());
+    showAreas(d);
+    lists_[d]->setCurrentRow(lists_[d]->count() - 1);
+}
+
+void areasDialog::addRectangle() {
+    const int n = int(areas_.areas[currentDimension()].size()) + 1;
+    editNew(keepArea::rectangle(QStringLiteral("Area %1").arg(n).toStdString(), 0, 0, 0, 0));
+}
+
+void areasDialog::addCircle() {
+    const int n = int(areas_.areas[currentDimension()].size()) + 1;
+    editNew(keepArea::circle(QStringLiteral("Area %1").arg(n).toStdString(), 0, 0, 128));
+}
+
+void areasDialog::editArea() {
+    const int d = currentDimension();
+    const int row = lists_[d]->currentRow();
+    if (row < 0 || row >= int(areas_.areas[d].size())) return;
+    areaEditor editor(areas_.areas[d][size_t(row)], this);
+    if (editor.exec() != QDialog::Accepted) return;
+    areas_.areas[d][size_t(row)] = editor.area();
+    showAreas(d);
+}
+
+void areasDialog::removeArea() {
+    const int d = currentDimension();
+    const int row = lists_[d]->currentRow();
+    if (row < 0 || row >= int(areas_.areas[d].size())) return;
+    areas_.areas[d].erase(areas_.areas[d].begin() + row);
+    showAreas(d);
+}
+
+void areasDialog::addFromWorld() {
+    worldAreasPicker picker(this);
+    if (picker.exec() != QDialog::Accepted || picker.kinds() == 0) return;
+    const unsigned kinds = picker.kinds();
+    const int64_t radiusBlocks = int64_t(picker.radiusChunks()) * 16;
+
+    // A read-only pass over the whole database: on a worker thread, so the
+    // window keeps answering.
+    QProgressDialog progress(QStringLiteral("Reading what the world records..."), QString(), 0, 0, this);
+    progress.setWindowTitle(appTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    QFutureWatcher<worldRead> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<worldRead>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    const std::string dir = worldDir_.toStdString();
+    watcher.setFuture(QtConcurrent::run([dir, kinds, radiusBlocks] { return readAreasOfWorld(dir, kinds, radiusBlocks); }));
+    loop.exec();
+    watcher.waitForFinished();
+    const worldRead read = watcher.result();
+    progress.reset();
+    progress.hide();
+
+    if (read.result == worldRead::status::InUse) {
+        QMessageBox::warning(this, QStringLiteral("World in use"),
+                             QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
+                                            "No area was added."));
+        return;
+    }
+    if (read.result == worldRead::status::Failed) {
+        QMessageBox::warning(this, QStringLiteral("World not readable"),
+                             QStringLiteral("The world's records could not be read (%1).\nNo area was added.")
+                                 .arg(QString::fromStdString(read.error)));
+        return;
+    }
+    QStringList added;
+    for (int d = 0; d < 3; ++d) {
+        const std::vector<keepArea>& found = read.found.areas[d];
+        areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
+        added << QStringLiteral("%1: %2").arg(QLatin1String(kDimensionNames[d])).arg(found.size());
+        showAreas(d);
+    }
+    QString text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Areas from the World"), text, QMessageBox::Ok, this);
+    if (!read.found.skipped.empty()) {
+        QStringList skipped;
+        for (const std::string& s : read.found.skipped) skipped << QString::fromStdString(s);
+        box.setIcon(QMessageBox::Warning);
+        box.setInformativeText(QStringLiteral("%1 records could not be read and were skipped; see the details.")
+                                   .arg(skipped.size()));
+        box.setDetailedText(skipped.join(QLatin1Char('\n')));
+    }
+    box.exec();
+}
+
+bool areasDialog::importFrom(const QString& path) {
+    areasFile file;
+    QString error;
+    if (!importAreas(path, &file, &error)) {
+        QMessageBox::warning(this, QStringLiteral("Import Areas"),
+                             error + QStringLiteral("\nNothing was imported."));
+        return false;
+    }
+    // The dimensions the file names take its areas and margin; the others stay.
+    for (int d = 0; d < 3; ++d) {
+        if (!file.present[d]) continue;
+        areas_.areas[d] = file.areas[d];
+        margins_[d]->setValue(file.margin[d]);
+        showAreas(d);
+    }
+    return true;
+}
+
+bool areasDialog::exportTo(const QString& path) {
+    QString error;
+    if (!exportAreas(path, areas(), &error)) {
+        QMessageBox::warning(this, QStringLiteral("Export Areas"), error);
+        return false;
+    }
+    return true;
+}
+
+void areasDialog::importFile() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Keep Areas"), QString(),
+                                                      QStringLiteral("Keep areas (*.json);;All files (*)"));
+    if (!path.isEmpty()) importFrom(path);
+}
+
+void areasDialog::exportFile() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Keep Areas"),
+                                                      QStringLiteral("keep-areas.json"),
+                                                      QStringLiteral("Keep areas (*.json);;All files (*)"));
+    if (!path.isEmpty()) exportTo(path);
+}

@@ -1,0 +1,411 @@
+// The keep-areas panel: what it adds, edits and removes reaches the trim request,
+// each world keeps its own areas, and a file that cannot be used changes nothing.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "app/constants.h"
+#include "leveldb/db.h"
+#include "leveldb/options.h"
+#include "prune/prunewindow.h"
+#include "message_box_answerer.h"
+#include "test_classes.h"
+#include "world/areasdialog.h"
+#include "world/areasstore.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+template <typename T>
+T* child(const QObject& window, const QString& name) {
+    T* w = window.findChild<T*>(name);
+    if (!w) qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+// Works through the modal dialogs a slot opens, one step per dialog: a step
+// waits until the dialog it names is the active modal widget. A button that opens
+// another dialog is pressed through the event loop, so the driver's own timer
+// never waits inside that dialog.
+class modalDriver : public QObject {
+public:
+    using action = std::function<void(QWidget*)>;
+    struct step {
+        QString dialog;  // object name
+        action act;
+    };
+    explicit modalDriver(QList<step> steps) : steps_(steps) {
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start(10);
+    }
+    bool done() const { return steps_.isEmpty(); }
+
+private:
+    void poll() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || steps_.isEmpty() || w->objectName() != steps_.first().dialog) return;
+        // A dialog this one opened is closed but its exec() has not returned yet:
+        // what the slot does after it must come first.
+        for (const QDialog* d : w->findChildren<QDialog*>())
+            if (!d->isVisible()) return;
+        const step s = steps_.takeFirst();
+        s.act(w);
+    }
+    QList<step> steps_;
+    QTimer timer_;
+};
+
+void pressLater(QWidget* dialog, const char* button) {
+    QMetaObject::invokeMethod(child<QPushButton>(*dialog, QLatin1String(button)), "click", Qt::QueuedConnection);
+}
+
+void pressOk(QWidget* dialog) {
+    QDialogButtonBox* box = dialog->findChild<QDialogButtonBox*>();
+    QMetaObject::invokeMethod(box->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+}
+
+// Fills the editor's fields (name first, then the shape's values) and presses OK.
+modalDriver::step fillEditor(const QStringList& values) {
+    return {QStringLiteral("areaEditor"), [values](QWidget* editor) {
+                const char* const names[5] = {"areaName", "areaX1", "areaZ1", "areaX2", "areaZ2"};
+                for (int i = 0; i < values.size(); ++i) child<QLineEdit>(*editor, QLatin1String(names[i]))->setText(values[i]);
+                pressOk(editor);
+            }};
+}
+
+modalDriver::step onPanel(std::function<void(QWidget*)> act) { return {QStringLiteral("areasDialog"), act}; }
+
+QString json(const areasFile& a) { return QString::fromStdString(areasJson(a)); }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+areasFile sampleAreas() {
+    areasFile a;
+    a.present[0] = a.present[2] = true;
+    a.areas[0] = {keepArea::rectangle("Base", -100, -80, 250, 40), keepArea::circle("Spawn \"old\"", 0, 0, 128)};
+    a.margin[0] = 2;
+    a.areas[2] = {keepArea::circle("Gateway", 1000, -1000, 64)};
+    return a;
+}
+
+}  // namespace
+
+void areasPanelTest::initTestCase() {
+    worldA = QDir::current().absoluteFilePath(QStringLiteral("areas/world A"));
+    worldB = QDir::current().absoluteFilePath(QStringLiteral("areas/W\u00f6rld B"));
+    for (const QString& w : {worldA, worldB}) {
+        QVERIFY(QDir().mkpath(w));
+        writeFile(w + QStringLiteral("/levelname.txt"), "Areas");
+    }
+    // Overworld chunks at x 0..3, z 0: enough for the dry run before the confirmation.
+    leveldb::Options o;
+    o.create_if_missing = true;
+    leveldb::DB* db = nullptr;
+    QVERIFY(leveldb::DB::Open(o, (worldA + QStringLiteral("/db")).toStdString(), &db).ok());
+    for (int32_t x = 0; x < 4; ++x) {
+        std::string key(9, '\0');
+        std::memcpy(&key[0], &x, 4);
+        key[8] = 0x2c;
+        QVERIFY(db->Put(leveldb::WriteOptions(), key, "terrain").ok());
+    }
+    delete db;
+}
+
+void areasPanelTest::init() { resetDataFolder(); }
+
+void areasPanelTest::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<pruneWindow*>(w)) delete w;
+}
+
+void areasPanelTest::panelEditsReachTheRequest() {
+    worldWindow w;
+    w.show();
+    w.receiveWorldDirectory(worldA);
+    QString errorShown;
+    modalDriver driver({
+        onPanel([](QWidget* panel) { pressLater(panel, "addRectangleButton"); }),
+        fillEditor({"Base", "100", "-50", "300", "60"}),
+        onPanel([](QWidget* panel) { pressLater(panel, "addCircleButton"); }),
+        // A negative radius is refused in the editor, which stays open to fix it.
+        {QStringLiteral("areaEditor"),
+         [&errorShown](QWidget* editor) {
+             child<QLineEdit>(*editor, QStringLiteral("areaName"))->setText(QStringLiteral("Farm"));
+             child<QLineEdit>(*editor, QStringLiteral("areaX2"))->setText(QStringLiteral("-5"));
+             editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+             QLabel* error = child<QLabel>(*editor, QStringLiteral("areaError"));
+             errorShown = error->isVisible() && editor->isVisible() ? error->text() : QString();
+             QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+             QVERIFY(editor->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/area_editor_error.png")));
+             child<QLineEdit>(*editor, QStringLiteral("areaX1"))->setText(QStringLiteral("40"));
+             child<QLineEdit>(*editor, QStringLiteral("areaX2"))->setText(QStringLiteral("64"));
+             pressOk(editor);
+         }},
+        onPanel([](QWidget* panel) {
+            child<QListWidget>(*panel, QStringLiteral("overworldAreas"))->setCurrentRow(0);
+            pressLater(panel, "editButton");
+        }),
+        fillEditor({"Base", "100", "-50", "400", "60"}),
+        onPanel([](QWidget* panel) {
+            child<QTabWidget>(*panel, QStringLiteral("areaTabs"))->setCurrentIndex(1);
+            pressLater(panel, "addRectangleButton");
+        }),
+        fillEditor({"Hub", "-8", "-8", "8", "8"}),
+        onPanel([](QWidget* panel) { pressLater(panel, "addRectangleButton"); }),
+        fillEditor({"Gone", "0", "0", "1", "1"}),
+        onPanel([](QWidget* panel) {
+            child<QListWidget>(*panel, QStringLiteral("netherAreas"))->setCurrentRow(1);
+            child<QPushButton>(*panel, QStringLiteral("removeButton"))->click();
+            child<QSpinBox>(*panel, QStringLiteral("overworldMargin"))->setValue(2);
+            QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+            child<QTabWidget>(*panel, QStringLiteral("areaTabs"))->setCurrentIndex(0);
+            QVERIFY(panel->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/areas_panel.png")));
+            pressOk(panel);
+        }),
+    });
+    child<QPushButton>(w, QStringLiteral("areasButton"))->click();
+    QVERIFY(driver.done());
+    QVERIFY2(errorShown.contains(QStringLiteral("radius")), qPrintable(errorShown));
+
+    const areasFile& kept = w.keepAreas();
+    QCOMPARE(int(kept.areas[0].size()), 2);
+    const keepArea& base = kept.areas[0][0];
+    QCOMPARE(QString::fromStdString(base.name), QStringLiteral("Base"));
+    QCOMPARE(QVector<int64_t>({base.x1, base.z1, base.x2, base.z2}), QVector<int64_t>({100, -50, 400, 60}));
+    const keepArea& farm = kept.areas[0][1];
+    QVERIFY(farm.kind == keepArea::shape::circle);
+    QCOMPARE(QVector<int64_t>({farm.x, farm.z, farm.radius}), QVector<int64_t>({40, 0, 64}));
+    QCOMPARE(kept.margin[0], 2);
+    QCOMPARE(int(kept.areas[1].size()), 1);
+    QCOMPARE(QString::fromStdString(kept.areas[1][0].name), QStringLiteral("Hub"));
+    QCOMPARE(int(kept.areas[2].size()), 0);
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3)..."));
+
+    // "Trim World" carries them: the confirmation names them and the request
+    // holds them beside the form's rectangle. The prune window's slot is cut off
+    // before it can start a trim.
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->setChecked(true);
+    pruneValues sent;
+    bool wasSent = false;
+    QObject::connect(&w, &worldWindow::sendPruneValues, &w, [&](pruneValues v, bool) {
+        sent = v, wasSent = true;
+        QObject::disconnect(&w, &worldWindow::sendPruneValues, nullptr, nullptr);
+    });
+    {
+        messageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+        child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QVERIFY(wasSent);
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[0].title, QStringLiteral("Confirm Trim"));
+        QVERIFY2(answers.seen[0].info.contains(QStringLiteral("Rectangle \"Base\"")), qPrintable(answers.seen[0].info));
+        QVERIFY(answers.seen[0].info.contains(QStringLiteral("Circle \"Farm\"")));
+    }
+    QVERIFY(sent.overworld.trim);
+    QVERIFY(sent.overworld.rectangle);
+    QCOMPARE(int(sent.overworld.areas.size()), 2);
+    QCOMPARE(sent.overworld.areas[1].radius, int64_t(64));
+    QCOMPARE(sent.overworld.margin, 2);
+    QCOMPARE(int(sent.nether.areas.size()), 1);
+    QCOMPARE(int(sent.end.areas.size()), 0);
+    QCOMPARE(sent.end.margin, 0);
+    w.pruneWindowClosed();
+
+    // Cancel leaves the areas as they were.
+    modalDriver cancel({onPanel([](QWidget* panel) {
+        child<QListWidget>(*panel, QStringLiteral("overworldAreas"))->setCurrentRow(0);
+        child<QPushButton>(*panel, QStringLiteral("removeButton"))->click();
+        panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    })});
+    child<QAction>(w, QStringLiteral("actionAreas"))->trigger();
+    QVERIFY(cancel.done());
+    QCOMPARE(int(w.keepAreas().areas[0].size()), 2);
+}
+
+void areasPanelTest::areasAreKeptPerWorld() {
+    const areasFile sample = sampleAreas();
+    {
+        worldWindow w;
+        w.receiveWorldDirectory(worldA);
+        QCOMPARE(json(w.keepAreas()), json(areasFile()));
+        // Through the panel's OK, as a user would.
+        modalDriver driver({onPanel([](QWidget* panel) {
+            QVERIFY(static_cast<areasDialog*>(panel)->importFrom(QStringLiteral("sample.json")));
+            pressOk(panel);
+        })});
+        QString error;
+        QVERIFY(exportAreas(QStringLiteral("sample.json"), sample, &error));
+        child<QPushButton>(w, QStringLiteral("areasButton"))->click();
+        QVERIFY(driver.done());
+        QCOMPARE(json(w.keepAreas()), json(sample));
+    }
+    // The world's own file: valid for the command line too, and it names its world.
+    areasFile loaded;
+    std::string why;
+    QVERIFY(loadAreasFile(worldAreasPath(worldA).toStdString(), &loaded, &why));
+    QCOMPARE(json(loaded), json(sample));
+    QFile saved(worldAreasPath(worldA));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains(("\"world\": \"" + QDir::cleanPath(worldA) + "\",").toUtf8()));
+
+    // A new window on the same world has them; the other world has none.
+    worldWindow again;
+    again.receiveWorldDirectory(worldA);
+    QCOMPARE(json(again.keepAreas()), json(sample));
+    worldWindow other;
+    other.receiveWorldDirectory(worldB);
+    QCOMPARE(json(other.keepAreas()), json(areasFile()));
+    QVERIFY(worldAreasPath(worldA) != worldAreasPath(worldB));
+
+    // A file under this world's name that names another world is not applied.
+    QVERIFY(QFile::copy(worldAreasPath(worldA), worldAreasPath(worldB)));
+    worldWindow stray;
+    stray.receiveWorldDirectory(worldB);
+    QCOMPARE(json(stray.keepAreas()), json(areasFile()));
+
+    // A damaged file is told, and the world opens without its areas.
+    writeFile(worldAreasPath(worldB), "{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"nether\": ");
+    {
+        messageBoxAnswerer answers({QMessageBox::Ok});
+        worldWindow damaged;
+        damaged.receiveWorldDirectory(worldB);
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].title, QStringLiteral("Areas not read"));
+        QVERIFY2(answers.seen[0].text.contains(QStringLiteral("not valid JSON")), qPrintable(answers.seen[0].text));
+        QCOMPARE(json(damaged.keepAreas()), json(areasFile()));
+    }
+
+    // Emptying the list removes the world's file.
+    QString error;
+    QVERIFY(saveWorldAreas(worldA, areasFile(), &error));
+    QVERIFY(!QFile::exists(worldAreasPath(worldA)));
+}
+
+void areasPanelTest::badImportChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray() << "cannot be read";
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not valid JSON";
+    QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << "not a keep-areas file";
+    QTest::newRow("newer version") << QByteArray("{\"format\": \"tessellon-keep-areas\", \"version\": 2}")
+                                   << "version";
+    QTest::newRow("negative radius")
+        << QByteArray("{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"nether\": {\"areas\": "
+                      "[{\"shape\": \"circle\", \"x\": 0, \"z\": 0, \"radius\": -4}]}}")
+        << "radius";
+    QTest::newRow("past the 32-bit range")
+        << QByteArray("{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"overworld\": {\"areas\": "
+                      "[{\"shape\": \"rectangle\", \"x1\": 0, \"z1\": 0, \"x2\": 2147483648, \"z2\": 5}]}}")
+        << "32-bit";
+    QTest::newRow("margin too wide")
+        << QByteArray("{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"end\": {\"margin\": 5000}}")
+        << "argin";
+}
+
+void areasPanelTest::badImportChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = QStringLiteral("import.json");
+    QFile::remove(path);
+    if (!bytes.isEmpty()) writeFile(path, bytes);
+    areasDialog panel(worldA, sampleAreas());
+    panel.show();
+    const QString before = json(panel.areas());
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    QVERIFY(!panel.importFrom(path));
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY2(answers.seen[0].text.contains(message), qPrintable(answers.seen[0].text));
+    QVERIFY(answers.seen[0].text.contains(QStringLiteral("Nothing was imported")));
+    QCOMPARE(json(panel.areas()), before);
+}
+
+void areasPanelTest::importReplacesTheDimensionsItNames() {
+    areasFile nether;
+    nether.present[1] = true;
+    nether.areas[1] = {keepArea::rectangle("Hub", -8, -8, 8, 8)};
+    nether.margin[1] = 3;
+    QString error;
+    QVERIFY(exportAreas(QStringLiteral("nether.json"), nether, &error));
+    areasDialog panel(worldA, sampleAreas());
+    QVERIFY(panel.importFrom(QStringLiteral("nether.json")));
+    areasFile want = sampleAreas();
+    want.present[1] = true;
+    want.areas[1] = nether.areas[1];
+    want.margin[1] = 3;
+    QCOMPARE(json(panel.areas()), json(want));
+    // And out again: the export reads back as it was.
+    QVERIFY(panel.exportTo(QStringLiteral("out.json")));
+    areasDialog fresh(worldB, areasFile());
+    QVERIFY(fresh.importFrom(QStringLiteral("out.json")));
+    QCOMPARE(json(fresh.areas()), json(want));
+}
+
+void areasPanelTest::addFromWorldReadsTheRecords_data() {
+    QTest::addColumn<bool>("withLevelDat");
+    QTest::newRow("whole world") << true;
+    // A record that cannot be read is named to the user and the rest still added.
+    QTest::newRow("level.dat missing") << false;
+}
+
+void areasPanelTest::addFromWorldReadsTheRecords() {
+    QFETCH(bool, withLevelDat);
+    namespace fs = std::filesystem;
+    const QString source = QStringLiteral(TESSELLON_WORLDS_DIR "/w10-fresh-1.16.40");
+    if (!QDir(source).exists()) QSKIP("the sample worlds are not available");
+    QTemporaryDir dir;
+    const QString world = dir.path() + QStringLiteral("/w");
+    fs::copy(source.toStdString(), world.toStdString(), fs::copy_options::recursive);
+    for (const auto& e : fs::recursive_directory_iterator(world.toStdString()))
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write |
+                                      (e.is_directory() ? fs::perms::owner_exec : fs::perms::none),
+                        fs::perm_options::add);
+    if (!withLevelDat) QVERIFY(QFile::remove(world + QStringLiteral("/level.dat")));
+
+    areasDialog panel(world, areasFile());
+    panel.show();
+    modalDriver driver({{QStringLiteral("worldAreasPicker"), [](QWidget* picker) {
+                             QCOMPARE(child<QSpinBox>(*picker, QStringLiteral("radiusChunks"))->value(), 8);
+                             QVERIFY(!child<QCheckBox>(*picker, QStringLiteral("kindBlockEntities"))->isChecked());
+                             child<QSpinBox>(*picker, QStringLiteral("radiusChunks"))->setValue(4);
+                             QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+                             QVERIFY(picker->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/add_from_world.png")));
+                             pressOk(picker);
+                         }}});
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
+    QVERIFY(driver.done());
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Areas from the World"));
+    QCOMPARE(answers.seen[0].icon, withLevelDat ? QMessageBox::Information : QMessageBox::Warning);
+    if (!withLevelDat) QVERIFY2(answers.seen[0].info.contains(QStringLiteral("could not be read")),
+                                qPrintable(answers.seen[0].info));
+
+    const areasFile got = panel.areas();
+    auto has = [&](int dim, const QString& name, int64_t x, int64_t z) {
+        for (const keepArea& a : got.areas[dim])
+            if (QString::fromStdString(a.name) == name && a.x == x && a.z == z && a.radius == 64) return true;
+        return false;
+    };
+    QVERIFY(has(0, QStringLiteral("Portal 1"), 196, -27));
+    QVERIFY(has(1, QStringLiteral("Portal 2"), 26, 11));
+    QVERIFY(has(0, QStringLiteral("Player (local)"), 203, -13));
+    QCOMPARE(has(0, QStringLiteral("World spawn"), 216, 4), withLevelDat);
+    QCOMPARE(child<QListWidget>(panel, QStringLiteral("overworldAreas"))->count(), int(got.areas[0].size()));
+}

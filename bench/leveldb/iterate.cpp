@@ -7,6 +7,7 @@
 #endif
 
 #include "benchutil.h"
+#include "crc32c.h"
 #include "leveldb/iterator.h"
 
 using namespace benchutil;
@@ -88,9 +89,14 @@ int main(int argc, char** argv) {
     WorldOptions wo;
     wo.options.read_only = true;
     std::unique_ptr<leveldb::DB> db(open(args.dir, wo.options));
-    for (int pass = 1; pass <= 2; ++pass) {
+    // Unverified first (it also warms the page cache), then as a trim, the preview
+    // and tessellon-db read: every block's checksum verified.
+    std::printf("crc32c: %s\n", leveldb::crc32c::HardwareAccelerated() ? "crc32 instruction" : "table");
+    for (int pass = 1; pass <= 3; ++pass) {
+        const bool verify = pass > 1;
         leveldb::DecompressAllocator allocator;
-        leveldb::ReadOptions ro;  // as a trim's scan reads: no checksums, cache filled
+        leveldb::ReadOptions ro;
+        ro.verify_checksums = verify;
         ro.decompress_allocator = &allocator;
         uint64_t keys = 0, bytes = 0;
         const double t0 = now(), c0 = cpuSeconds();
@@ -104,10 +110,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "iteration: %s\n", it->status().ToString().c_str());
             return 1;
         }
-        std::printf("iteration pass %d: %llu keys, %.1f MiB keys+values in %.2f s: %.1f MiB/s, %.0f keys/s, "
+        std::printf("iteration pass %d (%s): %llu keys, %.1f MiB keys+values in %.2f s: %.1f MiB/s, %.0f keys/s, "
                     "%.1f MiB/s of raw blocks = %.0f%% of %s inflate (%.2f s CPU)\n",
-                    pass, (unsigned long long)keys, mib(double(bytes)), secs, mib(double(bytes)) / secs,
-                    double(keys) / secs, mib(raw) / secs, 100.0 * inflateSeconds / secs, inflateName, cpu);
+                    pass, verify ? "checksums verified" : "no checksums", (unsigned long long)keys,
+                    mib(double(bytes)), secs, mib(double(bytes)) / secs, double(keys) / secs, mib(raw) / secs,
+                    100.0 * inflateSeconds / secs, inflateName, cpu);
     }
     db.reset();
     std::printf("peak memory %.0f MiB\n", maxRssMiB());

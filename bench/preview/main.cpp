@@ -22,7 +22,7 @@
 #include <QApplication>
 
 #include "preview/chunkmap.h"
-#include "preview/previewscan.h"
+#include "engine/previewscan.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/prune_run.h"
 #include "nbt/leveldat.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +19,27 @@ fs::path u8path(const std::string& s) { return fs::u8path(s); }
 
 std::string describe(const std::error_code& ec, const fs::path& p) {
     return ec.message() + ": " + p.u8string();
+}
+
+bool diskFull(const std::error_code& ec) {
+    return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large;
+}
+
+// A copy error names the side that failed: a full or read-only destination is
+// about where the backup goes, not the world's file that was being read.
+std::string copyError(const std::error_code& ec, const fs::path& from, const fs::path& to) {
+    if (diskFull(ec)) return "the disk is full: cannot write " + to.u8string();
+    if (ec == std::errc::read_only_file_system) return "the backup's disk is read-only: cannot write " + to.u8string();
+    return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
+}
+
+// Needed space rounds up and free space down, so the two never read as equal
+// when the one does not fit in the other; tenths below 100 MB.
+std::string megabytes(uint64_t bytes, bool roundUp) {
+    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    if (unit == 1000000) return std::to_string(n) + " MB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
 }
 
 // Bytes of the regular files below dir, links not followed. Errors are left for
@@ -40,6 +63,9 @@ public:
     TreeCopy(uint64_t total, const std::function<void(uint64_t, uint64_t)>& progress)
         : total_(total), progress_(progress) {}
 
+    // Folders created by the copy, deepest last, for syncing once their files are in.
+    std::vector<fs::path> folders;
+
     bool copyDir(const fs::path& from, const fs::path& to, std::string* error) {
         std::error_code ec;
         fs::create_directories(to, ec);
@@ -47,6 +73,7 @@ public:
             *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), to);
             return false;
         }
+        folders.push_back(to);
         fs::directory_iterator it(from, ec);
         if (ec) {
             *error = describe(ec, from);
@@ -113,10 +140,31 @@ private:
         // An existing link at the target must be replaced, not written through.
         if (fs::symlink_status(to, ec).type() == fs::file_type::symlink) fs::remove(to, ec);
         ec.clear();
+        if (from.filename() == "LOCK" && from.parent_path().filename() == "db") {
+            // Opening and closing the database's LOCK would drop the lock this
+            // process holds on it (POSIX record locks die with any descriptor of
+            // the file); its contents mean nothing, so an empty one is made.
+            std::string err;
+            if (!platform::writeFileAtomic(to.u8string(), std::string(), &err)) {
+                *error = err;
+                return false;
+            }
+            return true;
+        }
         const uint64_t size = fs::file_size(from, ec);
-        if (!ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             *error = describe(ec, from);
+            return false;
+        }
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            *error = copyError(ec, from, to);
+            return false;
+        }
+        // On stable storage before the backup is published under its name.
+        std::string err;
+        if (!platform::syncFile(to.u8string(), &err)) {
+            *error = err;
             return false;
         }
         done_ += size;
@@ -126,7 +174,7 @@ private:
 
     uint64_t done_ = 0;
     uint64_t total_;
-    const std::function<void(uint64_t, uint64_t)>& progress_;
+    std::function<void(uint64_t, uint64_t)> progress_;
 };
 
 void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
@@ -195,20 +243,120 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
     return backupWorld(worldDir, homeDir, r, folderIsWritable);
 }
 
+std::string worldDisplayName(const std::string& worldDir) {
+    std::string parent, folder;
+    splitWorldDir(worldDir, &parent, &folder);
+    std::string text, error;
+    if (!platform::readWholeFile(worldDir + "/levelname.txt", &text, &error)) return folder;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);  // a byte-order mark some editors add
+    const size_t end = text.find_first_of("\r\n");
+    if (end != std::string::npos) text.erase(end);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text.empty() ? folder : text;
+}
+
+std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error) {
+    *inUse = false;
+    std::unique_ptr<platform::FileLock> lock;
+    switch (platform::holdLock(worldDir + "/db/LOCK", &lock, error)) {
+        case platform::LockResult::Locked: return lock;
+        case platform::LockResult::InUse: *inUse = true; return nullptr;
+        case platform::LockResult::Error: return nullptr;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// ".W-Backup[n].partial" for the backup folder name "W-Backup[n]": hidden, and
+// not a name the numbering ever looks at.
+std::string partialName(const std::string& backupName) { return "." + backupName + ".partial"; }
+
+// Removes the partial folders an interrupted backup of this world left in parent.
+// Only names of exactly that form are touched.
+void removeLeftoverPartials(const std::string& parent, const std::string& name, Reporter& r) {
+    const std::string prefix = "." + name + "-Backup[";
+    const std::string suffix = "].partial";
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(u8path(parent), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().u8string();
+        if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string digits = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        found.push_back(it->path());
+    }
+    for (const fs::path& p : found) {
+        std::error_code rec;
+        fs::remove_all(p, rec);
+        if (rec)
+            r.log(" |- Could not remove an unfinished earlier backup: " + describe(rec, p));
+        else
+            r.log(" |- Removed an unfinished earlier backup: " + p.u8string());
+    }
+}
+
+}  // namespace
+
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                          const std::function<bool(const std::string&)>& isWritable) {
     BackupResult result;
+    std::string partialPath;
     try {
         r.log("");
         r.log("->Creating Backup...");
         std::string parent, name;
         splitWorldDir(worldDir, &parent, &name);
         r.log(" |- World Folder Name: " + name);
+
+        // A world the game is writing would be copied half old, half new: check
+        // first, and keep the lock through the copy (the caller may hold it longer).
+        // A database without a LOCK file was never opened by the game (it makes the
+        // file before it writes), so nobody can hold it, and none is created here.
+        bool inUse = false;
+        std::string lockError;
+        std::unique_ptr<platform::FileLock> lock;
+        const bool lockable = platform::fileExists(worldDir + "/db/LOCK");
+        if (lockable) {
+            // A plain lock: when the caller holds the world (holdWorldLock) this
+            // shares that hold instead of being refused.
+            const platform::LockResult got = platform::lockFile(worldDir + "/db/LOCK", &lock, &lockError);
+            inUse = got == platform::LockResult::InUse;
+            if (got != platform::LockResult::Locked) lock.reset();
+        }
+        if (lockable && !lock) {
+            result.inUse = inUse;
+            result.error = inUse ? kWorldInUseMessage : lockError;
+            r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : "File Copy Error: " + lockError);
+            r.log(" |- No backup was made and the world was not changed.");
+            return result;
+        }
+
+        // A backup is made for the trim that follows it; a world that cannot be
+        // written cannot be trimmed, so a copy of it would only fill the disk.
+        // Opening CURRENT for appending writes nothing; a probe file would put a
+        // stray name into the world, and LOCK must not be opened (see copyFile).
+        std::string probeError;
+        const std::string current = worldDir + "/db/CURRENT";
+        std::unique_ptr<platform::WritableFile> probe = platform::openWritable(current, false, &probeError);
+        const bool worldWritable = probe != nullptr || !platform::fileExists(current);
+        if (probe) probe->close();
+        if (!worldWritable) {
+            result.readOnly = true;
+            result.error = "The world is read-only (read-only media or no permission to write it), so it cannot be "
+                           "trimmed.";
+            r.log(" |- " + result.error);
+            r.log(" |- No backup was made and the world was not changed.");
+            return result;
+        }
         if (!isWritable(parent)) {
             r.log(" |- Your world folder is not writable. Defaulting to user home directory.");
-            r.log(" |- Consider running this app with Administrator Privalages to fix.");
+            r.log(" |- Consider running this app with Administrator Privileges to fix.");
             parent = homeDir;
         }
+        removeLeftoverPartials(parent, name, r);
         int n = 1;
         std::string backupName, backupPath;
         for (;; ++n) {
@@ -223,33 +371,68 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
                 return result;
             }
         }
-        result.backupPath = backupPath;
+
+        // A disk that cannot hold the copy is found out before anything is written.
+        const uint64_t needed = treeBytes(u8path(worldDir));
+        std::error_code spaceError;
+        const fs::space_info space = fs::space(u8path(parent), spaceError);
+        const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
+        if (!spaceError && space.available < needed + margin) {
+            result.error = "The backup needs about " + megabytes(needed + margin, true) + " free on the disk of " + parent +
+                           "; " + megabytes(space.available, false) + " are free.";
+            r.log(" |- " + result.error);
+            r.log(" |- No backup was made and the world was not changed.");
+            return result;
+        }
+
+        // The copy is made under a hidden name and published by one rename once
+        // it is whole and on disk, so an interrupted backup never shows up as a
+        // world, nor takes a number.
+        partialPath = parent + "/" + partialName(backupName);
         r.log(" |- Copying Files...");
         r.label("Creating Backup...");
         r.format("%p%");
         r.progress(0);
         ProgressRule rule(r);
         std::string error;
-        const bool copied = copyWorldFolder(worldDir, backupPath, &error,
-                                            [&](uint64_t done, uint64_t total) { rule.step(done, total); });
-        if (!copied) {
+        TreeCopy copy(needed, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
+        bool ok = copy.copyDir(u8path(worldDir), u8path(partialPath), &error);
+
+        // The copy carries the world's own name, so the game lists "My World - Backup 1"
+        // rather than the folder's code. Unreadable name files are left as copied.
+        const std::string displayName = worldDisplayName(worldDir) + " - Backup " + std::to_string(n);
+        bool levelDatRenamed = true;
+        if (ok) {
+            r.label("Finishing Backup...");
+            writeLevelNameFile(partialPath, displayName);
+            levelDatRenamed = renameLevelDat(partialPath, displayName);
+        }
+        for (auto it = copy.folders.rbegin(); ok && it != copy.folders.rend(); ++it)
+            ok = platform::syncDirectory(it->u8string(), &error);
+        if (ok) ok = platform::renameReplace(partialPath, backupPath, &error);
+        if (ok) ok = platform::syncDirectory(parent, &error);
+        if (!ok) {
             result.error = error;
             r.log("File Copy Error: " + error);
-            r.log(" |- The backup is incomplete; what was copied is in " + backupPath);
-            r.log(" |- The world was not changed.");
+            std::error_code rec;
+            fs::remove_all(u8path(partialPath), rec);  // frees the space again; the next backup would anyway
+            r.log(" |- No backup was made; the world was not changed.");
             return result;
         }
+        result.backupPath = backupPath;
         rule.step(1, 1);  // an empty world copies no bytes but is still done
         r.log(" |- Backup saved at " + backupPath);
-        writeLevelNameFile(backupPath, backupName);
-        if (!renameLevelDat(backupPath, backupName))
-            r.log("There was an error saving updating the backup world name!");
+        if (!levelDatRenamed) r.log("There was an error saving updating the backup world name!");
         r.log(" |- Backup Complete.");
         result.ok = true;
     } catch (const std::exception& e) {
         result.ok = false;
         result.error = e.what();
         try {
+            if (!partialPath.empty()) {
+                std::error_code rec;
+                fs::remove_all(u8path(partialPath), rec);
+            }
             r.log("File Copy Error: " + result.error);
             r.log(" |- The world was not changed.");
         } catch (...) {

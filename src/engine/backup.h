@@ -3,15 +3,30 @@
 // Qt-free: the window and the command-line trimmer both call this.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/platform.h"
 
 #include "engine/reporter.h"
 
 struct BackupResult {
     bool ok = false;
     std::string backupPath;  // where the copy went (or the partial copy, on failure)
-    std::string error;       // the copy error's message when ok is false
+    std::string error;       // what went wrong, in words for the user, when ok is false
+    bool inUse = false;      // refused because the game or a server holds the world
+    bool readOnly = false;   // refused because the world cannot be written, so not trimmed either
 };
+
+// Takes the world's database lock and keeps it while the result lives, so that
+// nobody else can open the world between a backup and the trim that follows; the
+// trim's own open in this process still succeeds. nullptr when it cannot be had:
+// *inUse when another program holds it, else *error says why.
+std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error);
+
+// The world's name as the game shows it: the first line of levelname.txt, or the
+// folder's name when that file is missing or empty.
+std::string worldDisplayName(const std::string& worldDir);
 
 // Copies source into target recursively, overwriting existing files. Symbolic
 // links are recreated as links and never followed, so a link inside a world can
@@ -22,10 +37,14 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
                      const std::function<void(uint64_t done, uint64_t total)>& progress = {});
 
 // Makes worldDir's parent + "/" + name + "-Backup[n]" with the smallest free n
-// (falling back to homeDir when the parent cannot be written), copies the world
-// there and gives the copy that name in levelname.txt and level.dat. Logs every
-// step through r; never throws. ok is false when the copy failed; the world
-// itself is never touched either way.
+// (falling back to homeDir when the parent cannot be written) and copies the world
+// there, naming the copy "<world's name> - Backup <n>" in levelname.txt and
+// level.dat. Refuses, copying nothing, a world the game holds (the lock is held
+// through the copy) and a disk without room for the copy. The copy is made in a
+// hidden ".<name>-Backup[n].partial" folder, synced and renamed into place, so
+// the backup folder exists whole or not at all; partial folders an interrupted
+// backup left behind are removed first. Logs every step through r; never throws.
+// ok is false when no backup was made; the world itself is never changed.
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r);
 
 // Same, with the writability test of the parent folder supplied by the caller

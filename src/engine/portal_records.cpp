@@ -67,7 +67,9 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
     Endpoints end{r};
 
     std::string value;
-    const leveldb::Status got = db->Get(leveldb::ReadOptions(), "portals", &value);
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = true;  // a damaged block must fail the step, not be rewritten as if sound
+    const leveldb::Status got = db->Get(ro, "portals", &value);
     if (got.IsNotFound()) return true;
     if (!got.ok()) {
         r.log("");
@@ -101,7 +103,7 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
                   "\", TpX \"" + p.xText + "\", TpZ \"" + p.zText + "\"); the portal data was left unchanged.");
             return true;
         }
-        if (!isRemoved(bounds, dim, x / 16, z / 16)) continue;  // toward zero, as for block bounds
+        if (!isRemoved(bounds, dim, int32_t(blockToChunk(x)), int32_t(blockToChunk(z)))) continue;
         const int64_t at = int64_t(p.startPos) - shift;
         const int64_t size = int64_t(p.totalSize) + 1;
         if (p.startPos < 0 || p.totalSize < 0 || at < 0 || at + size > int64_t(value.size())) {

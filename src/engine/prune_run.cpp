@@ -23,6 +23,7 @@
 #include "leveldb/filter_policy.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -97,6 +98,86 @@ const std::string& DotAnimation::next() {
     static const std::string dots[5] = {".", "..", "...", "....", "....."};
     index_ = (index_ + 1) % 5;
     return dots[index_];
+}
+
+uint64_t databaseBytes(const std::string& dbDir) {
+    std::error_code ec;
+    uint64_t total = 0;
+    for (std::filesystem::directory_iterator it(std::filesystem::u8path(dbDir), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const uintmax_t size = it->file_size(fileError);
+        if (!fileError) total += size;
+    }
+    return total;
+}
+
+std::string formatSize(uint64_t bytes) {
+    const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    double v = double(bytes);
+    int u = 0;
+    while (v >= 1024 && u < 4) {
+        v /= 1024;
+        ++u;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, v < 10 ? "%.2f %s" : v < 100 ? "%.1f %s" : "%.0f %s", v, units[u]);
+    return text;
+}
+
+const char* const kWorldInUseMessage = "The world is open in the game or a server. Close it and try again.";
+
+bool isDamage(const leveldb::Status& s) { return s.IsCorruption(); }
+
+uint64_t optimizeSpaceNeeded(const std::string& dbDir) {
+    uint64_t total = 0;
+    std::vector<std::string> names;
+    std::string error;
+    if (platform::listDirectory(dbDir, &names, &error))
+        for (const std::string& n : names) {
+            uint64_t size = 0;
+            if (platform::fileSize(dbDir + "/" + n, &size, nullptr)) total += size;
+        }
+    return total + total / 10 + 4 * 1000 * 1000;  // and room for a new log and MANIFEST
+}
+
+namespace {
+
+// Needed space rounds up and free space down, so the two never read as equal
+// when the one does not fit in the other; tenths below 100 MB.
+std::string megabytes(uint64_t bytes, bool roundUp) {
+    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
+    if (unit == 1000000) return std::to_string(n) + " MB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
+}
+
+}  // namespace
+
+std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged) {
+    // The engine names files by their full path; the user knows the world, so the
+    // file is named from the world folder down: "db/000005.ldb".
+    std::string detail = s.ToString();
+    const std::string prefix = "Corruption: ";
+    if (detail.compare(0, prefix.size(), prefix) == 0) detail.erase(0, prefix.size());
+    for (size_t at = 0; !dbDir.empty() && (at = detail.find(dbDir, at)) != std::string::npos;) {
+        const size_t end = at + dbDir.size();
+        if (end == detail.size() || detail[end] == '/' || detail[end] == ':') {
+            detail.replace(at, dbDir.size(), "db");
+            at += 2;
+        } else {
+            at = end;
+        }
+    }
+    for (size_t at; (at = detail.find(": Corruption: ")) != std::string::npos;) detail.erase(at + 2, prefix.size());
+    std::string text = "The world's database is damaged (" + detail + "). ";
+    if (nothingChanged)
+        text += "Nothing was changed. Tessellon does not change a damaged database; restore a backup.";
+    else
+        text += "Tessellon stopped at the damage; the steps logged above as done were written. Restore a backup.";
+    return text;
 }
 
 std::string formatElapsed(int64_t elapsedMs) {
@@ -198,7 +279,7 @@ bool runParts(size_t n, Part part, Poll poll) {
 
 }  // namespace
 
-int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
+int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     r.label("[1/6] Calculating Database Size...");
     const std::vector<KeyRange> ranges = passRanges(db);
     if (ranges.size() > 1) {
@@ -229,7 +310,11 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
             }
             r.format("%p%");
             r.progress(0);
-            if (!ok) return -1;
+            if (!ok) {
+                for (const leveldb::Status& st : statuses)
+                    if (!st.ok() && error && error->ok()) *error = st;
+                return -1;
+            }
             return count > INT32_MAX ? INT32_MAX : static_cast<int>(count);
         }
     }
@@ -244,6 +329,7 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r) {
         ++count;
     }
     const bool ok = it->status().ok();
+    if (!ok && error) *error = it->status();
     delete it;
     r.format("%p%");
     r.progress(0);
@@ -588,6 +674,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     }
     // Every other write of the trim.
     Changes changes;
+    if (!scanStatus.ok()) stats.readError = scanStatus;
     r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
     r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
     r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
@@ -689,6 +776,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     const uint64_t deletions = scanDeletions + stats.lostEntities;
     leveldb::Status written;
     if (!dryRun && (scanDeletions > 0 || !changes.empty())) {
+        stats.wrote = true;
         TrimChanges source(deleteLists, changes, r, deletions);
         written = db->AddTables({&source});
         Changes().swap(changes);
@@ -730,14 +818,16 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     uint64_t portalsRemoved = 0;
     if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
     stats.portalRecordsRemoved = portalsRemoved;
+    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
     if (statsOut) *statsOut = stats;
     return ok;
 }
 
-int optimizeWorld(leveldb::DB* db, Reporter& r) {
+int optimizeWorld(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     const leveldb::Status first = db->CompactRange(nullptr, nullptr);
-    const leveldb::Status second = db->CompactRange(nullptr, nullptr);
+    const leveldb::Status second = first.ok() ? db->CompactRange(nullptr, nullptr) : leveldb::Status::OK();
     const bool ok = first.ok() && second.ok();
+    if (!ok && error) *error = first.ok() ? second : first;
     r.label("Finished Optimizing...");
     r.format("Optimized");
     r.progress(100);
@@ -745,13 +835,13 @@ int optimizeWorld(leveldb::DB* db, Reporter& r) {
     return ok ? 100 : -1;
 }
 
-bool runOptimize(leveldb::DB* db, Reporter& r) {
+bool runOptimize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     r.label("Optimizing World... This can take a long time!");
     r.progress(0);
     OptimizeGate gate(r);
-    auto task = [db, &gate]() -> int {
+    auto task = [db, &gate, error]() -> int {
         try {
-            return optimizeWorld(db, gate);
+            return optimizeWorld(db, gate, error);
         } catch (const std::exception& e) {
             gate.log(std::string("Error optimizing the database: ") + e.what());
         } catch (...) {
@@ -773,11 +863,29 @@ bool runOptimize(leveldb::DB* db, Reporter& r) {
     return done.get() == 100;
 }
 
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* stats) {
+// A compaction that runs out of space stops halfway through: say so before it starts.
+static bool optimizeFits(const std::string& dbDir, bool trimmed, Reporter& r) {
+    const uint64_t needed = optimizeSpaceNeeded(dbDir);
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(std::filesystem::u8path(dbDir), ec);
+    if (ec || space.available >= needed) return true;  // unknown: let the optimize find out
+    r.log("");
+    r.log("Optimize needs about " + megabytes(needed, true) + " free on this disk; " + megabytes(space.available, false) +
+          " are free. " + (trimmed ? "The trim itself is complete." : "Nothing was changed."));
+    return false;
+}
+
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* statsOut) {
     const auto start = std::chrono::steady_clock::now();
+    PruneStats localStats;
+    PruneStats* const stats = statsOut ? statsOut : &localStats;
+    const std::string dbDir = values.worldDir + "/db";
+    const uint64_t bytesBefore = databaseBytes(dbDir);
     RunStatus status = RunStatus::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
+    leveldb::Status damage;        // the first sign of a damaged database, if any
+    bool changedBeforeDamage = false;
     try {
         r.log("");
         r.log("-> Starting Process...");
@@ -789,14 +897,33 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         options->options.deferred_writes = !runOptions.dryRun;
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
-        const leveldb::Status opened = leveldb::DB::Open(options->options, values.worldDir + "/db", &db);
+        leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
+        // Opening defers every write, so read-only media would only show at the
+        // trim's write step, after the whole scan: say so now instead.
+        if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
+            delete db;
+            db = nullptr;
+            opened = leveldb::Status::IOError(dbDir, "Read-only file system");
+        }
         if (opened.ok()) {
             r.log(" |- Source World database opened successfully");
         } else {
             db = nullptr;
             r.log(" |- Opening Source World : " + name + " failed.");
             r.log(" |- " + opened.ToString());
+            if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+            const std::string why = opened.ToString();
+            if (opened.IsIOError() && (why.find("Read-only file system") != std::string::npos ||
+                                       why.find("Permission denied") != std::string::npos))
+                r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
+                      "trimmed. --dry-run and the preview can still read it.");
+            if (why.find("No space left on device") != std::string::npos)
+                r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
+                      "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
+            stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
+                                              : "The world's database could not be opened (" + opened.ToString() + ").";
+            if (isDamage(opened)) damage = opened;
         }
         if (db && anyDimensionSelected(values)) {
             const PruneBounds bounds = narrowBounds(values);
@@ -807,19 +934,38 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             for (int d = 0; d < 3; ++d) {
                 const DimensionBounds& b = bounds.dims[d];
                 if (!b.trim) continue;
-                // 64-bit products: a saturated bound times 16 must not wrap in the log.
-                auto blocks = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                // Both ends inclusive, as the user typed them: the first block of the
+                // first chunk kept to the last block of the last chunk kept. 64-bit,
+                // so a saturated bound times 16 never wraps in the log.
+                auto first = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
+                auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
                 r.log(headings[d]);
-                r.log(" |- Block Coordinates: " + blocks(b.chunkX1) + "," + blocks(b.chunkZ1) + " to " +
-                      blocks(b.chunkX2) + "," + blocks(b.chunkZ2));
-                r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
-                      " to " + std::to_string(b.chunkX2) + "," + std::to_string(b.chunkZ2));
+                const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+                if (dv.rectangle) {
+                    r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
+                          last(b.chunkX2) + "," + last(b.chunkZ2));
+                    r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
+                          " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
+                } else {
+                    r.log(" |- No rectangle: only the keep areas below.");
+                }
+                // A rule such as "every chunk with a block entity" makes thousands of
+                // areas; the log names the first ones and counts the rest.
+                constexpr size_t kAreasNamed = 20;
+                for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+                    r.log(" |- Keep " + describeArea(dv.areas[i]));
+                if (dv.areas.size() > kAreasNamed)
+                    r.log(" |- ... and " + std::to_string(dv.areas.size() - kAreasNamed) + " more keep areas");
+                if (dv.margin > 0) r.log(" |- Margin: " + std::to_string(dv.margin) + " chunks around every area");
             }
             r.log("");
             r.log("-> Calculating Database Size.");
             r.log(" | -Please wait...");
-            const int count = calculateDatabaseSize(db, r);
+            leveldb::Status countError;
+            const int count = calculateDatabaseSize(db, r, &countError);
             if (count < 0) {
+                if (isDamage(countError)) damage = countError;
                 r.log("Error reading the database while counting its keys; nothing was changed.");
                 status = RunStatus::Failed;
             } else {
@@ -827,8 +973,11 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                 r.log("");
                 r.log("-> Scanning database...");
                 r.log(" |- Please wait...");
-                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun))
+                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
+                                   runOptions.observer)) {
                     status = RunStatus::Failed;
+                    if (isDamage(stats->readError)) damage = stats->readError;
+                }
             }
         }
         if (db && values.optimize) {
@@ -839,8 +988,32 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             } else if (runOptions.dryRun) {
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
-            } else if (!runOptimize(db, r)) {
+            } else if (!optimizeFits(dbDir, anyDimensionSelected(values), r)) {
                 status = RunStatus::Failed;
+                stats->failure = std::string("There is not enough free disk space to optimize the world.") +
+                                 (anyDimensionSelected(values) ? " The trim itself is complete." : "");
+            } else {
+                r.log("");
+                r.log("-> Optimizing the database...");
+                r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
+                stats->wrote = true;
+                leveldb::Status optimizeError;
+                if (runOptimize(db, r, &optimizeError)) {
+                    stats->optimized = true;
+                    r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
+                } else {
+                    status = RunStatus::Failed;
+                    stats->failure = anyDimensionSelected(values)
+                                         ? "Optimizing the database failed. The trim itself is complete."
+                                         : "Optimizing the database failed.";
+                    if (stats->deleted)
+                        r.log(" |- The trim's deletions were written before the optimize failed: the world is "
+                              "trimmed, only not compacted.");
+                    if (isDamage(optimizeError)) {
+                        damage = optimizeError;
+                        changedBeforeDamage = true;  // the trim's writes, and tables already rewritten
+                    }
+                }
             }
         }
     } catch (const std::exception& e) {
@@ -852,6 +1025,12 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     }
     // Closing never throws past here: reporting is the caller's code, so guard it too.
     try {
+        if (!damage.ok()) {
+            status = RunStatus::Damaged;
+            stats->damage = damageMessage(damage, values.worldDir + "/db", !changedBeforeDamage);
+            r.log("");
+            r.log(stats->damage);
+        }
         r.log("");
         r.log(status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
         r.label(status == RunStatus::Completed ? "Done." : "Failed.");
@@ -860,6 +1039,11 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
     }
     delete db;  // only what was opened
     options.reset();
+    if (status == RunStatus::Damaged) stats->failure = stats->damage;
+    if (status != RunStatus::Completed && stats->failure.empty())
+        stats->failure = "The trim stopped because of an error; the log says which.";
+    stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
+    stats->dbBytesAfter = databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
         const auto ms =

@@ -11,6 +11,7 @@
 #include "engine/world_keys.h"
 #include "leveldb/db.h"
 #include "leveldb/options.h"
+#include "leveldb/status.h"
 
 // Database options for a game world: no creation, bloom filter 10 bits/key,
 // 40 MiB block cache, 4 MiB write buffer, a logger that writes nothing, raw
@@ -36,7 +37,26 @@ enum class RunStatus {
     Completed,   // every step ran and every write succeeded
     OpenFailed,  // the database could not be opened; nothing was touched
     Failed,      // opened, but a step failed (a write, a read error, an exception)
+    Damaged,     // a file of the database is damaged (a checksum, a missing or cut file)
 };
+
+// What the user is told when the world is held by the game or a server.
+extern const char* const kWorldInUseMessage;
+
+// Free bytes an optimize of the database folder dbDir needs: compaction writes the
+// new tables before it deletes the old ones.
+uint64_t optimizeSpaceNeeded(const std::string& dbDir);
+
+// Whether a status from the storage engine means damage to the database's files,
+// as opposed to a passing condition (in use, out of space, no permission).
+bool isDamage(const leveldb::Status& s);
+
+// The plain words for a damaged database, for the log, the window and the command
+// line: "The world's database is damaged (db/000005.ldb: block checksum mismatch).
+// Nothing was changed. Tessellon does not change a damaged database; restore a
+// backup." dbDir is the database folder, shown as "db" in the message;
+// nothingChanged says whether the middle sentence is true.
+std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged = true);
 
 // What a scan found, the same numbers a real run logs. A dry run fills it without
 // writing anything, so a preview shows exactly what a trim would do.
@@ -51,11 +71,31 @@ struct PruneStats {
     uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
     uint64_t bytesToDelete = 0;         // keys + values of the records deleted
     bool deleted = false;               // the batch of deletions was written
+    bool optimized = false;             // the compaction ran to its end
+    bool wrote = false;                 // a write to the database was started: it may have changed
+    std::string failure;                // why the run failed, in one line for the user
+    uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
+    uint64_t dbBytesAfter = 0;          // and after it closed it
+    // Filled by runPrune when it ends as Damaged: damageMessage's text, which the
+    // window shows as the run's outcome.
+    std::string damage;
+    // The first read of the database that failed, if one did.
+    leveldb::Status readError;
 };
+
+// The bytes of the regular files in a database folder; 0 when it cannot be read.
+uint64_t databaseBytes(const std::string& dbDir);
+
+// 74776576 -> "71.3 MB".
+std::string formatSize(uint64_t bytes);
+
+class PruneObserver;
 
 struct RunOptions {
     // Open read-only, scan, log the same counts and change no file.
     bool dryRun = false;
+    // Follows the scan record by record (a dry run's summary by dimension).
+    PruneObserver* observer = nullptr;
 };
 
 // The whole run. Never throws: an error becomes a log line, the database is
@@ -71,8 +111,9 @@ inline RunStatus planPrune(const pruneValues& values, Reporter& r, PruneStats* s
 }
 
 // Step [1/6]: counts the keys with a dot animation on the bar. Returns -1 when the
-// iterator reports an error (the count would be wrong and so would the scan).
-int calculateDatabaseSize(leveldb::DB* db, Reporter& r);
+// iterator reports an error (the count would be wrong and so would the scan), and
+// then gives that error in *error when asked.
+int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error = nullptr);
 
 // Follows a scan record by record, for callers that show more than the totals
 // (the trim preview draws every chunk and splits the counts by dimension). Called
@@ -126,11 +167,12 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
 // Compacts the whole database twice on a second thread while this thread animates
 // the bar's dots every 100 ms; returns when the compaction is over. Returns false
 // when a compaction failed.
-bool runOptimize(leveldb::DB* db, Reporter& r);
+bool runOptimize(leveldb::DB* db, Reporter& r, leveldb::Status* error = nullptr);
 
 // The compaction task itself; returns 100 (or -1 when a compaction failed) after
 // sending "Finished Optimizing...", "Optimized" and 100.
-int optimizeWorld(leveldb::DB* db, Reporter& r);
+// The first failed compaction's status goes to *error when asked.
+int optimizeWorld(leveldb::DB* db, Reporter& r, leveldb::Status* error = nullptr);
 
 // The bar moves only when the whole percentage ceil(i / n * 100) grows.
 class ProgressRule {

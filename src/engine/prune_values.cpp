@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-int64_t blockToChunk(int64_t block) { return block / 16; }  // C++ division truncates toward zero
+int64_t blockToChunk(int64_t block) {
+    // C++ division truncates toward zero; the chunk of block -1 is -1, not 0.
+    const int64_t q = block / 16;
+    return (block % 16 != 0 && block < 0) ? q - 1 : q;
+}
 
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2) {
     dimensionValues d;
     d.trim = trim;
     d.chunkX1 = blockToChunk(std::min(x1, x2));
-    d.chunkX2 = blockToChunk(std::max(x1, x2));
+    d.chunkX2 = blockToChunk(std::max(x1, x2)) + 1;  // the chunk of the last block typed stays
     d.chunkZ1 = blockToChunk(std::min(z1, z2));
-    d.chunkZ2 = blockToChunk(std::max(z1, z2));
+    d.chunkZ2 = blockToChunk(std::max(z1, z2)) + 1;
     return d;
 }
 
@@ -28,6 +32,13 @@ DimensionBounds narrowBounds(const dimensionValues& d) {
     b.chunkX2 = saturateToInt32(d.chunkX2);
     b.chunkZ1 = saturateToInt32(d.chunkZ1);
     b.chunkZ2 = saturateToInt32(d.chunkZ2);
+    if (!d.areas.empty() || d.margin > 0 || !d.rectangle) {
+        std::vector<keepMap::chunkRect> rects;
+        if (d.rectangle && d.chunkX1 < d.chunkX2 && d.chunkZ1 < d.chunkZ2)
+            rects.push_back({b.chunkX1, int64_t(b.chunkX2) - 1, b.chunkZ1, int64_t(b.chunkZ2) - 1});
+        for (const keepArea& a : d.areas) areaChunkRects(a, rects);
+        b.areas = std::make_shared<const keepMap>(std::move(rects), std::max<int64_t>(0, d.margin));
+    }
     return b;
 }
 
@@ -43,8 +54,15 @@ bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
     if (dim < 0 || dim > 2) return false;
     const DimensionBounds& d = b.dims[dim];
     if (!d.trim) return false;
+    if (d.areas) return !d.areas->contains(x, z);
     const bool inside = d.chunkX1 <= x && x < d.chunkX2 && d.chunkZ1 <= z && z < d.chunkZ2;
     return !inside;
+}
+
+bool anyKeepAreas(const pruneValues& v) {
+    for (const dimensionValues* d : {&v.overworld, &v.nether, &v.end})
+        if (!d->areas.empty() || d->margin > 0 || !d->rectangle) return true;
+    return false;
 }
 
 bool anyDimensionSelected(const pruneValues& v) {

@@ -1,14 +1,23 @@
 #pragma once
 // The trim request and the keep rule that every deleting step applies.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/keep_areas.h"
 
 struct dimensionValues {
     bool trim = false;
     int64_t chunkX1 = 0;  // smallest chunk X kept
-    int64_t chunkX2 = 0;  // chunk X bound, exclusive
+    int64_t chunkX2 = 0;  // chunk X bound, exclusive: the last chunk kept is chunkX2 - 1
     int64_t chunkZ1 = 0;
     int64_t chunkZ2 = 0;
+    // Kept as well as the rectangle above. Without them and without a margin
+    // the rectangle alone decides, exactly as it always has.
+    std::vector<keepArea> areas;
+    int32_t margin = 0;      // chunks kept around every area, the rectangle included
+    bool rectangle = true;   // false: only the areas are kept (no rectangle was given)
 };
 
 struct pruneValues {
@@ -19,11 +28,13 @@ struct pruneValues {
     dimensionValues end;        // dimension 2
 };
 
-// Block coordinate to chunk coordinate: division by 16 rounding toward zero, so
-// blocks -15..15 all land in chunk 0.
+// Block coordinate to the chunk that holds it: floor(block / 16), so blocks
+// -16..-1 are chunk -1 and 0..15 chunk 0.
 int64_t blockToChunk(int64_t block);
 
 // Orders the two block values of each axis and converts them to chunk bounds.
+// Both typed blocks are kept: the safe area is every chunk that holds at least
+// one block of the range, so chunkX2 is the chunk of the larger X plus one.
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2);
 
 // One dimension's bounds as the scan compares them: 32-bit, saturated rather than
@@ -31,6 +42,9 @@ dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z
 struct DimensionBounds {
     bool trim = false;
     int32_t chunkX1 = 0, chunkX2 = 0, chunkZ1 = 0, chunkZ2 = 0;
+    // Set when the dimension has keep areas or a margin: then it alone decides,
+    // the rectangle above included.
+    std::shared_ptr<const keepMap> areas;
 };
 
 struct PruneBounds {
@@ -42,8 +56,11 @@ DimensionBounds narrowBounds(const dimensionValues& d);
 PruneBounds narrowBounds(const pruneValues& v);
 
 // True when a record of dimension dim at chunk (x, z) is deleted: its dimension is
-// selected and the chunk lies outside [x1, x2) x [z1, z2). Dimensions other than
-// 0, 1 and 2 are always kept.
+// selected and the chunk lies outside [x1, x2) x [z1, z2) and every keep area.
+// Dimensions other than 0, 1 and 2 are always kept.
 bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z);
 
 bool anyDimensionSelected(const pruneValues& v);
+
+// True when some dimension keeps more than its rectangle.
+bool anyKeepAreas(const pruneValues& v);

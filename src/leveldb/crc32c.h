@@ -7,7 +7,15 @@ namespace leveldb {
 namespace crc32c {
 
 // crc of data[0, n) continuing from the crc init_crc of some earlier bytes.
+// Uses the processor's crc32 instruction when it has one (checked once, at run
+// time), a table otherwise; both give the same result.
 uint32_t Extend(uint32_t init_crc, const char* data, size_t n);
+
+// The table version alone, so tests can hold the two paths against each other.
+uint32_t ExtendPortable(uint32_t init_crc, const char* data, size_t n);
+
+// Whether Extend runs on the crc32 instruction.
+bool HardwareAccelerated();
 
 inline uint32_t Value(const char* data, size_t n) { return Extend(0, data, n); }
 

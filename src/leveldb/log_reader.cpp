@@ -48,8 +48,15 @@ int Reader::ReadPhysicalRecord(Slice* result) {
         const unsigned int type = static_cast<unsigned char>(header[6]);
         if (kHeaderSize + length > buffer_.size()) {
             const size_t drop = buffer_.size();
+            // A writer that died mid-record leaves a header it wrote whole: a
+            // known type and a fragment that fits in its block. Anything else
+            // at the end of the file is damage, and the records it hides were
+            // written and acknowledged; dropping them quietly would lose them.
+            const size_t inBlock = static_cast<size_t>(header - backing_.data());
+            const bool plausible = type >= kFullType && type <= kMaxRecordType &&
+                                   inBlock + kHeaderSize + length <= kBlockSize;
             buffer_.clear();
-            if (!eof_) {
+            if (!eof_ || !plausible) {
                 ReportDrop(drop, Status::Corruption("bad record length"));
                 return kBadRecord;
             }

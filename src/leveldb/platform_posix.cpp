@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform_locks.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -165,6 +166,7 @@ private:
 
 LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error) {
     lock->reset();
+    if (detail::shareHeldLock(path, lock)) return LockResult::Locked;
     // Held throughout: the in-process check must come before any descriptor to the
     // file is opened, because closing one would drop a lock this process holds.
     std::lock_guard<std::mutex> l(lockedMutex());
@@ -177,7 +179,14 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
         }
     }
     killPoint();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A world on read-only media (or a LOCK we may not write) can still be read:
+    // a shared lock needs only read access and still conflicts with a writer's.
+    bool readOnly = false;
+    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        readOnly = fd >= 0;
+    }
     if (fd < 0) {
         if (error) *error = errorText("cannot open lock file", path, errno);
         return LockResult::Error;
@@ -191,7 +200,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
     const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     struct flock f;
     std::memset(&f, 0, sizeof(f));
-    f.l_type = F_WRLCK;
+    f.l_type = readOnly ? F_RDLCK : F_WRLCK;
     f.l_whence = SEEK_SET;
     f.l_start = 0;
     f.l_len = 0;
@@ -268,6 +277,20 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     return true;
 }
 
+bool syncFile(const std::string& path, std::string* error) {
+    // Read access is enough for fsync, so a file copied read-only can be synced too.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = errorText("cannot open", path, errno);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok && error) *error = errorText("cannot write", path, err);
+    return ok;
+}
+
 bool syncDirectory(const std::string& dir, std::string* error) {
     killPoint();
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
@@ -312,6 +335,22 @@ bool writeFileAtomic(const std::string& path, const std::string& contents, std::
 
 bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (error) *error = errorText("cannot stat", path, errno);
+        return false;
+    }
+    id->device = static_cast<uint64_t>(st.st_dev);
+    id->file = static_cast<uint64_t>(st.st_ino);
+    return true;
+}
+
+bool mayWriteIn(const std::string& dir) {
+    if (::access(dir.c_str(), W_OK) == 0) return true;
+    return errno != EROFS && errno != EACCES && errno != EPERM;
+}
+
 bool isDirectory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -354,17 +393,6 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
         return false;
     }
     *size = static_cast<uint64_t>(st.st_size);
-    return true;
-}
-
-bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
-        if (error) *error = errorText("cannot stat", path, errno);
-        return false;
-    }
-    id->device = static_cast<uint64_t>(st.st_dev);
-    id->file = static_cast<uint64_t>(st.st_ino);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform_locks.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -225,6 +226,7 @@ std::string parentDirectory(const std::string& path) {
 
 LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error) {
     lock->reset();
+    if (detail::shareHeldLock(path, lock)) return LockResult::Locked;
     // Byte-range locks belong to the handle, so a second open of the same database,
     // whether in this process or another, is refused by the system itself.
     const std::wstring wpath = widePath(path);
@@ -327,6 +329,21 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     return false;
 }
 
+bool syncFile(const std::string& path, std::string* error) {
+    // FlushFileBuffers needs a handle with write access.
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open", path, GetLastError());
+        return false;
+    }
+    const bool ok = FlushFileBuffers(h) != 0;
+    const DWORD err = GetLastError();
+    CloseHandle(h);
+    if (!ok && error) *error = errorText("cannot write", path, err);
+    return ok;
+}
+
 bool syncDirectory(const std::string& dir, std::string* error) {
     // Windows has no call to flush a folder's entries; renames are written through
     // and new files are made durable by FlushFileBuffers on the file. A missing
@@ -367,6 +384,11 @@ bool writeFileAtomic(const std::string& path, const std::string& contents, std::
 
 bool fileExists(const std::string& path) {
     return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool mayWriteIn(const std::string&) {
+    // Windows has no cheap, reliable test short of writing; the write itself tells.
+    return true;
 }
 
 bool isDirectory(const std::string& path) {
@@ -420,28 +442,18 @@ bool listDirectory(const std::string& dir, std::vector<std::string>* names, std:
     return true;
 }
 
-bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data)) {
-        if (error) *error = errorText("cannot stat", path, GetLastError());
-        return false;
-    }
-    *size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
-}
-
 bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
-    // Backup semantics lets CreateFileW open a folder; no access right is needed
-    // to read its identity, and sharing everything keeps others unhindered.
-    HANDLE h = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // No access asked for: only the file's identity is read. Backup semantics
+    // lets the same call open a folder.
+    HANDLE h = CreateFileW(widePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                           nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         if (error) *error = errorText("cannot open", path, GetLastError());
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info;
-    const BOOL ok = GetFileInformationByHandle(h, &info);
-    const DWORD err = ok ? 0 : GetLastError();
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    const DWORD err = GetLastError();
     CloseHandle(h);
     if (!ok) {
         if (error) *error = errorText("cannot stat", path, err);
@@ -449,6 +461,16 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
     }
     id->device = info.dwVolumeSerialNumber;
     id->file = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return true;
+}
+
+bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data)) {
+        if (error) *error = errorText("cannot stat", path, GetLastError());
+        return false;
+    }
+    *size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     return true;
 }
 

@@ -1,25 +1,50 @@
 #include "table_cache.h"
 
 #include "filename.h"
+#include "platform/platform.h"
 
 namespace leveldb {
 
 namespace {
 
+// The name of the file behind table number, for messages: .ldb unless only the
+// .sst spelling is there.
+std::string tableFileName(const std::string& dbname, uint64_t number) {
+    const std::string ldb = TableFileName(dbname, number);
+    if (platform::fileExists(ldb)) return ldb;
+    const std::string sst = SstTableFileName(dbname, number);
+    return platform::fileExists(sst) ? sst : ldb;
+}
+
+// A block read deep inside a table knows nothing of the file it came from; the
+// user needs to be told which file is damaged, so the error names it.
+Status withFileName(const Status& s, const std::string& dbname, uint64_t number) {
+    if (s.ok() || !(s.IsCorruption() || s.IsIOError())) return s;
+    std::string message = s.ToString();
+    const std::string prefix = s.IsCorruption() ? "Corruption: " : "IO error: ";
+    if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
+    if (message.compare(0, dbname.size(), dbname) == 0) return s;  // already named
+    const std::string fname = tableFileName(dbname, number);
+    return s.IsCorruption() ? Status::Corruption(fname, message) : Status::IOError(fname, message);
+}
+
 // Wraps a table iterator so the table it reads from lives as long as it does.
 class OwningIterator : public Iterator {
 public:
-    OwningIterator(std::shared_ptr<Table> table, Iterator* iter) : table_(std::move(table)), iter_(iter) {}
+    OwningIterator(std::shared_ptr<Table> table, Iterator* iter, const std::string& dbname, uint64_t number)
+        : table_(std::move(table)), dbname_(dbname), number_(number), iter_(iter) {}
     bool Valid() const override { return iter_->Valid(); }
     void SeekToFirst() override { iter_->SeekToFirst(); }
     void Seek(const Slice& target) override { iter_->Seek(target); }
     void Next() override { iter_->Next(); }
     Slice key() const override { return iter_->key(); }
     Slice value() const override { return iter_->value(); }
-    Status status() const override { return iter_->status(); }
+    Status status() const override { return withFileName(iter_->status(), dbname_, number_); }
 
 private:
     std::shared_ptr<Table> table_;
+    std::string dbname_;
+    uint64_t number_;
     std::unique_ptr<Iterator> iter_;  // declared last: destroyed before the table
 };
 
@@ -76,7 +101,7 @@ Iterator* TableCache::NewIterator(const ReadOptions& options, uint64_t number, u
     Status s = FindTable(number, file_size, &table);
     if (!s.ok()) return NewErrorIterator(s);
     Iterator* iter = table->NewIterator(options);
-    return new OwningIterator(std::move(table), iter);
+    return new OwningIterator(std::move(table), iter, dbname_, number);
 }
 
 Status TableCache::Get(const ReadOptions& options, uint64_t number, uint64_t file_size, const Slice& internal_key,
@@ -84,7 +109,7 @@ Status TableCache::Get(const ReadOptions& options, uint64_t number, uint64_t fil
     std::shared_ptr<Table> table;
     Status s = FindTable(number, file_size, &table);
     if (!s.ok()) return s;
-    return table->InternalGet(options, internal_key, on_entry);
+    return withFileName(table->InternalGet(options, internal_key, on_entry), dbname_, number);
 }
 
 void TableCache::Evict(uint64_t number) {

@@ -49,6 +49,8 @@ bool sameBounds(const DimensionBounds& a, const DimensionBounds& b) {
            a.chunkZ2 == b.chunkZ2;
 }
 const QColor kSafeArea(255, 255, 255);
+const QColor kGridLine(255, 255, 255, 38);
+const QColor kGridText(225, 225, 225);
 const QColor kDrawing(80, 220, 255);
 
 }  // namespace
@@ -65,14 +67,20 @@ QString formatBytes(uint64_t bytes) {
     return QString::number(v, 'f', v < 10 ? 1 : 0) + QLatin1Char(' ') + QLatin1String(units[u]);
 }
 
+const QColor chunkMapWidget::kAxisColor(250, 250, 250);
+const QColor chunkMapWidget::kSpawnColor(255, 200, 0);
+
 chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
     setMouseTracking(true);
-    setMinimumSize(320, 240);
+    setMinimumSize(320, 160);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::OpenHandCursor);
 }
 
 void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
+    // A recount keeps the view the user zoomed or panned to; a first scan (or a
+    // view never touched) frames the world.
+    const bool keepView = fitted_ && !cells_.empty();
     cells_ = std::move(cells);
     minBytes_ = maxBytes_ = 0;
     for (const chunkCell& c : cells_) {
@@ -91,6 +99,10 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
     }
     heat_.shrink_to_fit();
     cacheDirty_ = true;
+    if (keepView) {
+        update();
+        return;
+    }
     fitted_ = false;
     fitToContents();
 }
@@ -103,6 +115,76 @@ void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
 void chunkMapWidget::setMessage(const QString& text) {
     message_ = text;
     update();
+}
+
+void chunkMapWidget::setSpawn(std::optional<QPoint> blocks) {
+    spawn_ = blocks;
+    update();
+}
+
+qint64 chunkMapWidget::gridStep() const {
+    // Chunk and region boundaries: 16 blocks times a power of two, at least 70
+    // pixels apart so the labels do not collide.
+    const double pxPerBlock = scale_ / 16;
+    qint64 step = 16;
+    while (step * pxPerBlock < 70 && step < (qint64(1) << 40)) step *= 2;
+    return step;
+}
+
+void chunkMapWidget::drawGrid(QPainter& p) const {
+    const qint64 step = gridStep();
+    const QPointF topLeft = chunkAt(QPointF(0, 0)), bottomRight = chunkAt(QPointF(width(), height()));
+    const auto firstLine = [step](double chunk) { return qint64(std::ceil(chunk * 16 / double(step))) * step; };
+    const QFontMetrics fm(p.font());
+    p.setBrush(Qt::NoBrush);
+    // Lines first, labels on top; block coordinates, as the game shows them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qint64 b = firstLine(topLeft.x()); b <= bottomRight.x() * 16; b += step) {
+            const int x = qRound(widgetPos(QPointF(b / 16.0, 0)).x());
+            if (pass == 0) {
+                p.setPen(QPen(b == 0 ? kAxisColor : kGridLine, 1));
+                p.drawLine(x, 0, x, height());
+            } else {
+                const QString t = QString::number(b);
+                const QRect box(x + 3, 2, fm.horizontalAdvance(t) + 6, fm.height() + 2);
+                p.fillRect(box, QColor(0, 0, 0, 140));
+                p.setPen(kGridText);
+                p.drawText(box, Qt::AlignCenter, t);
+            }
+        }
+        for (qint64 b = firstLine(topLeft.y()); b <= bottomRight.y() * 16; b += step) {
+            const int y = qRound(widgetPos(QPointF(0, b / 16.0)).y());
+            if (pass == 0) {
+                p.setPen(QPen(b == 0 ? kAxisColor : kGridLine, 1));
+                p.drawLine(0, y, width(), y);
+            } else {
+                const QString t = QString::number(b);
+                const QRect box(width() - fm.horizontalAdvance(t) - 10, y + 2, fm.horizontalAdvance(t) + 6,
+                                fm.height() + 2);
+                p.fillRect(box, QColor(0, 0, 0, 140));
+                p.setPen(kGridText);
+                p.drawText(box, Qt::AlignCenter, t);
+            }
+        }
+    }
+}
+
+void chunkMapWidget::drawSpawn(QPainter& p) const {
+    if (!spawn_) return;
+    const QPointF at = widgetPos(QPointF(spawn_->x() / 16.0, spawn_->y() / 16.0));
+    if (!rect().adjusted(-10, -10, 10, 10).contains(at.toPoint())) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.setBrush(kSpawnColor);
+    p.drawEllipse(at, 6, 6);
+    const QFontMetrics fm(p.font());
+    const QString t = QStringLiteral("Spawn");
+    const QRectF box(at.x() + 10, at.y() - fm.height() / 2.0 - 1, fm.horizontalAdvance(t) + 6, fm.height() + 2);
+    p.fillRect(box, QColor(0, 0, 0, 170));
+    p.setPen(kSpawnColor);
+    p.drawText(box, Qt::AlignCenter, t);
+    p.restore();
 }
 
 void chunkMapWidget::setView(QPointF centerChunk, double pixelsPerChunk) {
@@ -247,6 +329,10 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
         cacheDirty_ = false;
     }
     p.drawImage(view, cache_);
+    QFont gridFont = p.font();
+    gridFont.setPointSizeF(8);
+    p.setFont(gridFont);
+    drawGrid(p);
 
     // The safe area exactly as the trim applies it: from the low edge of chunk
     // x1 to the low edge of chunk x2, which is itself outside.
@@ -283,6 +369,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     font.setPointSizeF(9);
     p.setFont(font);
     const QFontMetrics fm(font);
+    drawSpawn(p);
     if (!message_.isEmpty()) {
         p.setPen(QColor(230, 230, 230));
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);
@@ -418,10 +505,9 @@ void chunkMapWidget::mouseReleaseEvent(QMouseEvent* event) {
         const qint64 x0 = std::min(drawStart_.x(), drawEnd_.x()), x1 = std::max(drawStart_.x(), drawEnd_.x());
         const qint64 z0 = std::min(drawStart_.y(), drawEnd_.y()), z1 = std::max(drawStart_.y(), drawEnd_.y());
         drag_ = drag::None;
-        // Block 16c lies in chunk c whichever way division rounds, so these values
-        // turn back into exactly the chunks drawn; the far bound is exclusive,
-        // hence the chunk past the last one touched.
-        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16, z0 * 16, (z1 + 1) * 16);
+        // The first and last blocks of the chunks drawn: typed back into the form
+        // they keep exactly those chunks.
+        emit safeAreaDrawn(dimension_, x0 * 16, (x1 + 1) * 16 - 1, z0 * 16, (z1 + 1) * 16 - 1);
     }
     drag_ = drag::None;
     setCursor(Qt::OpenHandCursor);

@@ -6,10 +6,11 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "engine/prune_values.h"
-#include "preview/previewscan.h"
+#include "engine/previewscan.h"
 
 class chunkMapWidget : public QWidget {
     Q_OBJECT
@@ -24,6 +25,11 @@ public:
     const DimensionBounds& safeArea() const { return safeArea_; }
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
+    // The world spawn in blocks, marked on the map; none by default.
+    void setSpawn(std::optional<QPoint> blocks);
+    std::optional<QPoint> spawn() const { return spawn_; }
+    // The block spacing of the coordinate grid at the current zoom.
+    qint64 gridStep() const;
 
     // The view: the chunk position at the widget's centre and the pixels per chunk.
     void setView(QPointF centerChunk, double pixelsPerChunk);
@@ -37,6 +43,10 @@ public:
     QPointF widgetPos(QPointF chunk) const;
     // The text shown for the pointer at pos: chunk, block and the chunk's bytes.
     QString hoverText(QPointF pos) const;
+
+    // The colours of the grid's two axes through block 0 and of the spawn marker.
+    static const QColor kAxisColor;
+    static const QColor kSpawnColor;
 
     static constexpr double kMinScale = 1.0 / 64;
     static constexpr double kMaxScale = 64;
@@ -61,6 +71,8 @@ private:
     enum class drag { None, Pan, Draw };
     QImage renderCells() const;
     void drawLegend(class QPainter& p) const;
+    void drawGrid(class QPainter& p) const;
+    void drawSpawn(class QPainter& p) const;
     int legendHeight() const;
     void zoomAt(QPointF pos, double factor);
 
@@ -75,6 +87,7 @@ private:
     uint64_t minBytes_ = 0, maxBytes_ = 0;
     DimensionBounds safeArea_;
     QString message_;
+    std::optional<QPoint> spawn_;
     QPointF center_{0, 0};
     double scale_ = 4;
     bool fitted_ = false;  // the user (or a caller) chose the view

@@ -1,6 +1,7 @@
 #include "preview/previewwindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QtConcurrent>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
+#include "preview/worldspawn.h"
 
 namespace {
 
@@ -91,6 +94,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         "#previewWindow { background-color: #48494a; }\n"
         "QLabel { color: #cccccc; }\n"
         "#previewMessage { color: #ffffff; font-weight: bold; }\n"
+        "#countsState { color: #ffcf5a; font-weight: bold; }\n"
         "QTableWidget { background-color: #313233; color: #e0e0e0; gridline-color: #5a5b5c; }\n"
         "QHeaderView::section { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; padding: 3px; }\n"
         "QTableCornerButton::section { background-color: #3a3a3b; border: 1px solid #5a5b5c; }\n"));
@@ -104,6 +108,10 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         maps_[d] = new chunkMapWidget(d, tabs_);
         maps_[d]->setObjectName(QLatin1String(mapNames[d]));
         maps_[d]->setSafeArea(narrowBounds(*dims[d]));
+        // Players spawn in the Overworld; the other maps have no spawn to show.
+        if (d == 0)
+            if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
+                maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
         tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
@@ -115,7 +123,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 
     hoverLabel_ = new QLabel(kHelp, this);
     hoverLabel_->setObjectName(QStringLiteral("hoverLabel"));
+    hoverLabel_->setWordWrap(true);  // a narrow window keeps its whole width for the map
     layout->addWidget(hoverLabel_);
+
+    countsState_ = new QLabel(this);
+    countsState_->setObjectName(QStringLiteral("countsState"));
+    countsState_->setWordWrap(true);
+    countsState_->hide();
+    layout->addWidget(countsState_);
 
     counts_ = new QTableWidget(RowCount, ColumnCount, this);
     counts_->setObjectName(QStringLiteral("countsTable"));
@@ -132,13 +147,20 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         QStringLiteral("Keys and values as stored, before compression: the world's files shrink by less, and only "
                        "once the database is optimized"));
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the buttons instead of walking thirty cells.
+    counts_->setTabKeyNavigation(false);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
-    counts_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    counts_->setFixedHeight(counts_->horizontalHeader()->sizeHint().height() +
-                            RowCount * counts_->verticalHeader()->defaultSectionSize() + 2 * counts_->frameWidth() + 2);
+    // Every row where there is room; on a small screen the table gives way (and
+    // scrolls) before the buttons below leave the screen.
+    const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
+    const int rowHeight = counts_->verticalHeader()->defaultSectionSize();
+    counts_->setMaximumHeight(header + RowCount * rowHeight);
+    counts_->setMinimumHeight(header + 2 * rowHeight);
+    counts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    counts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(counts_);
 
     message_ = new QLabel(this);
@@ -166,6 +188,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
     setBusy(false);
+    fitWindowToScreen(this);
 }
 
 previewWindow::~previewWindow() {
@@ -194,6 +217,7 @@ void previewWindow::startScan() {
     progress_->setFormat(QStringLiteral("Opening the world..."));
     setBusy(true);
     const pruneValues values = values_;
+    scanningVersion_ = valuesVersion_;
     // The reporter lives with the task: it posts to this window, which waits for
     // the task before it goes away.
     auto reporter = std::make_shared<windowReporter>(this, progress_);
@@ -216,6 +240,8 @@ void previewWindow::scanDone() {
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
+    const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    if (counted) countedVersion_ = scanningVersion_;
     const QString error = QString::fromStdString(result_.error);
     QString text;
     switch (result_.status) {
@@ -236,6 +262,9 @@ void previewWindow::scanDone() {
         case previewStatus::ReadFailed:
             text = QStringLiteral("The world's database could not be read completely; the numbers below are "
                                   "incomplete: ") + error;
+            break;
+        case previewStatus::Damaged:
+            text = error;  // already the whole plain message: which file, what damage, what to do
             break;
         case previewStatus::Cancelled:
             text = QStringLiteral("Preview cancelled. Press Recount to scan again.");
@@ -261,6 +290,7 @@ void previewWindow::scanDone() {
         maps_[d]->setMessage(note);
     }
     showCounts();
+    showCountsState();
     emit scanFinished();
 }
 
@@ -279,7 +309,15 @@ void previewWindow::showCounts() {
             counts_->setItem(r, c, item);
         }
     }
-    counts_->setEnabled(true);
+}
+
+void previewWindow::showCountsState() {
+    const bool stale = countsOutOfDate();
+    countsState_->setVisible(stale);
+    counts_->setEnabled(!stale);
+    if (stale)
+        countsState_->setText(QStringLiteral("These counts are out of date: the safe area changed after they were "
+                                             "counted. Press Recount for the new numbers."));
 }
 
 quint64 previewWindow::count(row r, column c) const {
@@ -295,10 +333,17 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     maps_[dimension]->setSafeArea(narrowBounds(d));
     // The shading follows at once; the counts need the scan again (lost entities
     // depend on every digest that stays).
-    counts_->setEnabled(false);
-    message_->setText(QStringLiteral("The safe area of the %1 changed: press Recount for the new numbers.")
-                          .arg(QLatin1String(kDimensionNames[dimension])));
+    ++valuesVersion_;
+    showCountsState();
     emit sendSafeArea(dimension, x1, x2, z1, z2);
+}
+
+void previewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void previewWindow::closeEvent(QCloseEvent* event) {

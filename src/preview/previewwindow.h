@@ -9,7 +9,7 @@
 
 #include "engine/prune_values.h"
 #include "preview/chunkmap.h"
-#include "preview/previewscan.h"
+#include "engine/previewscan.h"
 
 class QLabel;
 class QProgressBar;
@@ -39,6 +39,9 @@ public:
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
     // The number in a cell of the counts table (also held in the cell's data).
     quint64 count(row r, column c) const;
+    // True while the counts shown belong to an older safe area than the maps show
+    // (after a Shift+drag, until a recount of the new one has finished).
+    bool countsOutOfDate() const { return countedVersion_ != valuesVersion_; }
 
 signals:
     // A safe area drawn on a map, as the form's block values of that dimension.
@@ -54,10 +57,13 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showCounts();
     void setBusy(bool busy);
+    void showCountsState();
 
     pruneValues values_;
     previewResult result_;
@@ -65,11 +71,17 @@ private:
     QFutureWatcher<void> watcher_;
     // Where the running task leaves its result; empty while no scan is pending.
     std::shared_ptr<previewResult> pending_;
+    // values_ changes with every safe area drawn; the counts shown are of the
+    // version the last finished scan was started with.
+    int valuesVersion_ = 0;
+    int scanningVersion_ = 0;
+    int countedVersion_ = 0;
 
     QTabWidget* tabs_ = nullptr;
     chunkMapWidget* maps_[3] = {};
     QLabel* hoverLabel_ = nullptr;
     QTableWidget* counts_ = nullptr;
+    QLabel* countsState_ = nullptr;
     QLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -10,13 +10,17 @@
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <memory>
 
 #include "app/constants.h"
 #include "engine/backup.h"
+#include "platform/platform.h"
 #include "engine/prune_run.h"
+#include "engine/trim_summary.h"
 #include "prune/prunewindow.h"
 
 namespace {
@@ -61,6 +65,7 @@ int pruneWindow::backupWorld(QString worldDir) {
     return guarded(r, [&] {
         const BackupResult result =
             ::backupWorld(worldDir.toStdString(), QDir::homePath().toStdString(), r);
+        backupPath_ = QString::fromStdString(result.backupPath);
         return result.ok ? 100 : 0;
     });
 }
@@ -73,7 +78,18 @@ void pruneWindow::copyWorldFolder(QString source, QString target) {
 
 int pruneWindow::runPrune(pruneValues values) {
     windowReporter r(this);
-    return guarded(r, [&] { return ::runPrune(values, r) == RunStatus::Completed ? 100 : 0; });
+    return guarded(r, [&] {
+        lastStats_ = PruneStats{};
+        lastPlan_ = previewResult{};
+        lastPlan_.anySelected = anyDimensionSelected(values);
+        // Counts by dimension for the closing message, without the preview's map.
+        trimPlanObserver observer(lastPlan_, nullptr, false);
+        RunOptions options;
+        options.observer = &observer;
+        const RunStatus status = ::runPrune(values, r, options, &lastStats_);
+        finishPlan(lastPlan_);
+        return status == RunStatus::Completed ? 100 : 0;
+    });
 }
 
 int pruneWindow::calculateDatabaseSize(leveldb::DB* db) {
@@ -135,11 +151,27 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     if (pool->maxThreadCount() < 2)
         pool->setMaxThreadCount(2);
 
+    backupPath_.clear();
     bool backupFailed = false;
+    // Held from before the copy to the end of the trim, so neither the game nor a
+    // second run can change the world between the backup and the trim. When it
+    // cannot be had, the backup itself says why and refuses.
+    std::unique_ptr<platform::FileLock> worldLock;
+    const std::string lockFile = values.worldDir + "/db/LOCK";
+    const bool hadLockFile = platform::fileExists(lockFile);
     if (backup) {
+        bool inUse = false;
+        std::string lockError;
+        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
         const QString worldDir = QString::fromStdString(values.worldDir);
         const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::backupWorld, worldDir));
         backupFailed = result != 100;
+        if (backupFailed) {
+            worldLock.reset();
+            // The lock file was made only to be held; a refused run leaves none behind.
+            if (!hadLockFile && platform::fileExists(lockFile))
+                platform::removeFile(lockFile, nullptr);
+        }
     }
 
     bool pruneCompleted = false;
@@ -152,6 +184,7 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     } else {
         const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runPrune, values));
         pruneCompleted = result == 100;
+        worldLock.reset();
     }
 
     // One clock reading, so a run ending at midnight never mixes two days.
@@ -176,16 +209,57 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     else
         appendPLog(QStringLiteral("There was an error saving the log file!"));
 
-    if (backupFailed) {
-        QMessageBox::warning(this, QStringLiteral("Prune Stopped..."),
-                             QStringLiteral("The backup could not be made, so the world was not changed.\n"
-                                            "See the log for details."));
-    } else if (!pruneCompleted) {
-        QMessageBox::warning(this, QStringLiteral("Prune Failed..."),
-                             QStringLiteral("The prune process did not complete.\n"
-                                            "See the log for details."));
-    } else {
-        QMessageBox::information(this, QStringLiteral("Prune Completed..."),
-                                 QStringLiteral("The prune process is complete.\nYou can now safely exit the app."));
+    const QString message = closingText(backupFailed, pruneCompleted, path, saved);
+    if (!pruneCompleted) {
+        // A full bar reads as success; a failed run must not leave one behind.
+        ui.progressBar->setValue(0);
+        ui.progressBar->setFormat(QStringLiteral("Failed"));
     }
+    if (backupFailed)
+        QMessageBox::warning(this, QStringLiteral("Prune Stopped..."), message);
+    else if (!pruneCompleted)
+        QMessageBox::warning(this, QStringLiteral("Prune Failed..."), message);
+    else
+        QMessageBox::information(this, QStringLiteral("Prune Completed..."), message);
+}
+
+QString pruneWindow::closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const {
+    QStringList lines;
+    auto number = [](uint64_t n) { return QString::fromStdString(groupedNumber(n)); };
+    if (backupFailed) {
+        lines << QStringLiteral("The backup could not be made, so the trim was not started.")
+              << QStringLiteral("The world was not changed.");
+    } else if (!completed) {
+        const QString reason = lastStats_.failure.empty()
+                                   ? QStringLiteral("an unexpected error stopped it; the log says which.")
+                                   : QString::fromStdString(lastStats_.failure);
+        lines << QStringLiteral("The trim did not complete: ") + reason;
+        if (!lastStats_.wrote && !reason.contains(QStringLiteral("Nothing was changed")))
+            lines << QStringLiteral("Nothing was changed.");
+    } else {
+        lines << QStringLiteral("The trim is complete.");
+        const char* const names[3] = {"Overworld", "Nether", "The End"};
+        for (int d = 0; d < 3; ++d) {
+            const previewCounts& c = lastPlan_.dims[d];
+            if (c.chunks + c.digests + c.entities + c.portals == 0) continue;
+            lines << QStringLiteral("%1: %2 chunk records, %3 digests, %4 entities and %5 portal records deleted.")
+                         .arg(QLatin1String(names[d]), number(c.chunks), number(c.digests), number(c.entities),
+                              number(c.portals));
+        }
+        if (lastPlan_.dims[3].entities > 0)
+            lines << QStringLiteral("Entities that no digest listed: %1 deleted.").arg(number(lastPlan_.dims[3].entities));
+        if (lastPlan_.anySelected && lastPlan_.total.chunks + lastPlan_.total.digests + lastPlan_.total.entities +
+                                             lastPlan_.total.portals == 0)
+            lines << QStringLiteral("Nothing lay outside the safe areas; nothing was deleted.");
+        lines << QStringLiteral("Database size: %1 before, %2 after.")
+                     .arg(QString::fromStdString(formatSize(lastStats_.dbBytesBefore)),
+                          QString::fromStdString(formatSize(lastStats_.dbBytesAfter)));
+        if (lastPlan_.anySelected && !lastStats_.optimized && lastStats_.deleted)
+            lines << QStringLiteral("The deleted records free their disk space once the world is optimized "
+                                    "(\"Optimize after Trim\") or the game compacts it.");
+    }
+    if (!backupPath_.isEmpty() && !backupFailed) lines << QStringLiteral("Backup: ") + backupPath_;
+    lines << (logSaved ? QStringLiteral("Log file: ") + QDir(logPath).absolutePath()
+                       : QStringLiteral("The log file could not be saved."));
+    return lines.join(QLatin1Char('\n'));
 }

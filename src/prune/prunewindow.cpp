@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ const char* const pruneStyleSheet =
     "}\n"
     "QLabel#progressLabel {\n"
     "  color: #e9e9e9;\n"
-    "  font-family: \"Mojangles\";\n"
+    "  font-family: \"DejaVu Sans\";\n"
     "  font-size: 9pt;\n"
     "  padding: 2px;\n"
     "}\n"
     "QProgressBar#progressBar {\n"
     "  background-color: #313233;\n"
     "  color: #cccccc;\n"
-    "  font-family: \"Minecraft\";\n"
+    "  font-family: \"DejaVu Sans\";\n"
     "  font-size: 9pt;\n"
     "  text-align: center;\n"
     "  border-top: 2px solid #666666;\n"
@@ -74,7 +75,9 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
     console->setObjectName(QStringLiteral("console"));
     console->setEnabled(true);
     console->setSizePolicy(expanding);
-    console->setMinimumSize(QSize(800, 400));
+    // Small enough for a 1024 x 700 screen, or 1600 x 1000 at 200 %: the label and
+    // bar below must stay on screen.
+    console->setMinimumSize(QSize(400, 200));
     QFont consoleFont;
     consoleFont.setFamily(QStringLiteral("Courier"));
     consoleFont.setPointSize(8);
@@ -120,6 +123,7 @@ pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     Q_UNUSED(pruneValuesType);
     ui.setupUi(this);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 }
 
 pruneWindow::~pruneWindow() = default;
@@ -132,7 +136,12 @@ void pruneWindow::appendPLog(QString line) {
     QTextCursor cursor = ui.console->textCursor();
     cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
     ui.console->setTextCursor(cursor);
+    // Follow the tail: ensureCursorVisible() alone stops as soon as the last line
+    // touches the viewport, which with some fonts leaves it partly hidden under the
+    // document margin, one scroll step short of the end.
     ui.console->ensureCursorVisible();
+    QScrollBar* bar = ui.console->verticalScrollBar();
+    bar->setValue(bar->maximum());
     qDebug().noquote() << line;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/previewscan.h"
+#include "engine/prune_run.h"
 #include "engine/prune_values.h"
 
 class QCloseEvent;
@@ -80,7 +82,14 @@ private:
     // arriving and the window keeps repainting meanwhile.
     int waitFor(QFuture<int> future);
 
+    // The closing message: what the run did, or why it failed.
+    QString closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const;
+
     Ui_pruneWindow ui;
+    // Written by the worker tasks while the window waits for them, read after.
+    PruneStats lastStats_;
+    previewResult lastPlan_;
+    QString backupPath_;
 };
 
 Q_DECLARE_METATYPE(pruneValues)

@@ -31,6 +31,12 @@ QString installAppFonts() {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (family.isEmpty() && !families.isEmpty()) family = families.first();
     }
+    // Numbers and names are asked for in DejaVu (installed with the program's
+    // dependencies on Linux); elsewhere the nearest system fonts stand in.
+    QFont::insertSubstitutions(QStringLiteral("DejaVu Sans Mono"),
+                               {QStringLiteral("Consolas"), QStringLiteral("Courier New")});
+    QFont::insertSubstitutions(QStringLiteral("DejaVu Sans"),
+                               {QStringLiteral("Segoe UI"), QStringLiteral("Arial")});
     if (family.isEmpty()) return family;
     // A real "Mojangles" or "Minecraft" installed on the machine still wins:
     // substitutes are only tried when the family itself is missing.

@@ -19,20 +19,29 @@
 #include <QVBoxLayout>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "shell/worldchooser.h"
 #include "world/worldwindow.h"
 
 namespace {
 
+// Every rule names our own widgets: a folder dialog or message box opened on this
+// window, and every tool tip shown for it, inherits this sheet, and bare
+// "QLabel" or "QToolButton" rules turned their labels invisible and shrank their
+// tool bar icons to dots.
 const char* const kStyleSheet =
-    "QMainWindow { background-color: #48494a; }\n"
+    "#CorvaneClass { background-color: #48494a; }\n"
     "#centralWidget { background-color: #48494a; }\n"
-    "QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
-    "QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; border: none; }\n"
-    "QToolButton:hover { color: #FFFFFF; }\n"
-    "QMenuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
-    "QStatusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
-    "QMessageBox > QLabel { font-family: \"MS Shell Dlg\"; font-size: 9pt; color: #222222; }\n";
+    "#centralWidget QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
+    "#centralWidget #label_author, #centralWidget #text_version { font-family: \"DejaVu Sans\"; font-size: 9pt; }\n"
+    "#centralWidget QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; "
+    "border: none; background: transparent; }\n"
+    "#centralWidget QToolButton:hover { color: #FFFFFF; }\n"
+    "#label_title { background: transparent; }\n"
+    "#menuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
+    "#statusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
+    "QToolTip { color: #1e1e1f; background-color: #f2f2f2; border: 1px solid #5a5b5c; padding: 4px; "
+    "font-family: \"DejaVu Sans\"; font-size: 9pt; }\n";
 
 const char* const kIconGrass = ":/Corvane/Resources/icons/minecraft2.png";
 const char* const kIconFolder = ":/Corvane/Resources/icons/folder2.png";
@@ -49,12 +58,21 @@ QToolButton* makeWorldButton(QWidget* parent, const char* name, const char* icon
     button->setCursor(QCursor(Qt::PointingHandCursor));
     button->setLayoutDirection(Qt::LeftToRight);
     button->setAutoFillBackground(false);
-    button->setStyleSheet(QStringLiteral("background: transparent;"));
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(120, 120));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     return button;
+}
+
+// Outside Windows the list comes from launchers' folders, not from the Windows
+// 10 edition.
+QString chooseWorldStatusTip() {
+#ifdef Q_OS_WIN
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list (Windows 10)");
+#else
+    return QCoreApplication::translate("CorvaneClass", "Choose from existing worlds list");
+#endif
 }
 
 }  // namespace
@@ -64,7 +82,9 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     window->setWindowModality(Qt::ApplicationModal);
     window->setEnabled(true);
     window->resize(1000, 661);
-    window->setMinimumSize(QSize(1000, 661));
+    // 1000 x 661 where the screen has room; on a smaller screen (1024 x 700, or
+    // 1600 x 1000 at 200 %) the spacing gives way so the two buttons stay in view.
+    window->setMinimumSize(QSize(560, 380));
     window->setMaximumSize(QSize(1000, 661));
     window->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
     window->setWindowIcon(QIcon(QString::fromLatin1(kIconGrass)));
@@ -101,7 +121,7 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     centralWidget->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
-    centralWidget->setMinimumSize(QSize(1000, 600));
+    centralWidget->setMinimumSize(QSize(0, 0));
     centralWidget->setMaximumSize(QSize(10000, 10000));
     centralWidget->setAutoFillBackground(false);
     centralWidget->setStyleSheet(QString());
@@ -111,15 +131,17 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     gridLayout->setHorizontalSpacing(6);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSizeConstraint(QLayout::SetFixedSize);
+
 
     headerLayout = new QVBoxLayout();
     headerLayout->setSpacing(6);
     headerLayout->setObjectName(QStringLiteral("headerLayout"));
-    headerLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     label_title = new QLabel(centralWidget);
     label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setMinimumSize(QSize(980, 168));
+    label_title->setMinimumSize(QSize(0, 96));
+    label_title->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    label_title->setAlignment(Qt::AlignCenter);
     QFont titleFont(QStringLiteral("Mojangles"));
     titleFont.setPointSize(11);
     titleFont.setBold(true);
@@ -127,23 +149,22 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     titleFont.setStyleStrategy(QFont::PreferDefault);
     label_title->setFont(titleFont);
     label_title->setAutoFillBackground(false);
-    label_title->setStyleSheet(QStringLiteral("background: transparent;"));
     label_title->setTextFormat(Qt::RichText);
     headerLayout->addWidget(label_title);
     gridLayout->addLayout(headerLayout, 0, 1, 1, 1);
 
-    verticalSpacer_header = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalSpacer_header = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Preferred);
     gridLayout->addItem(verticalSpacer_header, 1, 1, 1, 1);
 
     centralLayout = new QHBoxLayout();
     centralLayout->setSpacing(6);
     centralLayout->setObjectName(QStringLiteral("centralLayout"));
-    centralLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     horizontalSpacer_left = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     centralLayout->addItem(horizontalSpacer_left);
     buttonChooseWorld = makeWorldButton(centralWidget, "buttonChooseWorld", kIconGrass);
     centralLayout->addWidget(buttonChooseWorld, 0, Qt::AlignCenter);
-    horizontalSpacer_middle = new QSpacerItem(40, 210, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    horizontalSpacer_middle = new QSpacerItem(40, 210, QSizePolicy::Minimum, QSizePolicy::Preferred);
     centralLayout->addItem(horizontalSpacer_middle);
     buttonOpenWorld = makeWorldButton(centralWidget, "buttonOpenWorld", kIconFolder);
     buttonOpenWorld->setCheckable(false);
@@ -152,15 +173,15 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     centralLayout->addItem(horizontalSpacer_right);
     gridLayout->addLayout(centralLayout, 2, 1, 1, 1);
 
-    verticalSpacer_footer = new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalSpacer_footer = new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::Preferred);
     gridLayout->addItem(verticalSpacer_footer, 3, 1, 1, 1);
-    horizontalSpacer_footer = new QSpacerItem(1000, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    horizontalSpacer_footer = new QSpacerItem(1000, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
     gridLayout->addItem(horizontalSpacer_footer, 4, 1, 1, 1);
 
     footerLayout = new QHBoxLayout();
     footerLayout->setSpacing(6);
     footerLayout->setObjectName(QStringLiteral("footerLayout"));
-    footerLayout->setSizeConstraint(QLayout::SetFixedSize);
+
     footerLayout->setContentsMargins(10, 10, 10, 10);
     label_author = new QLabel(centralWidget);
     label_author->setObjectName(QStringLiteral("label_author"));
@@ -213,7 +234,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     actionChooseWorld->setText(tr("Choose World"));
     actionChooseWorld->setIconText(tr("Open"));
     actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    actionChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    actionChooseWorld->setStatusTip(chooseWorldStatusTip());
     actionChooseWorld->setWhatsThis(QString());
     actionChooseWorld->setShortcut(QKeySequence(tr("Ctrl+O")));
     actionOpenWorld->setText(tr("Browse for World Folder"));
@@ -237,7 +258,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
     buttonChooseWorld->setText(tr("Choose World"));
     buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
-    buttonChooseWorld->setStatusTip(tr("Choose from existing worlds list (Windows 10)"));
+    buttonChooseWorld->setStatusTip(chooseWorldStatusTip());
     buttonOpenWorld->setText(tr("Browse"));
     buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
     buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
@@ -263,6 +284,7 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent) {
     connect(ui.actionAbout, &QAction::triggered, this, &Corvane::openAbout);
     ui.text_version->setText(versionText);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 }
 
 Corvane::~Corvane() = default;

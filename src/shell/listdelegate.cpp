@@ -33,7 +33,10 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->setBrush(QBrush(background, Qt::SolidPattern));
     painter->setPen(Qt::NoPen);
     painter->drawRect(r);
-    painter->setPen(textPen);
+    // Light text on the light selection colour could not be read: the selected
+    // entry takes dark text.
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(selected ? QPen(QColor(30, 30, 31)) : textPen);
 
     const QString picture = index.data(Qt::DecorationRole).toString();
     const QString name = index.data(Qt::DisplayRole).toString();
@@ -49,8 +52,10 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     const QRect textArea = r.adjusted(textLeft, 10, -10, -10);
-    painter->setFont(QFont(QStringLiteral("Mojangles"), 10, 63, false));
+    // A plain font: in the pixel font 5 reads as S, Z as 2 and B as 8, and names
+    // and dates are full of them.
+    painter->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, 63, false));
     painter->drawText(textArea, Qt::AlignLeft | Qt::AlignTop, name);
-    painter->setFont(QFont(QStringLiteral("Mojangles"), 9, 50, false));
+    painter->setFont(QFont(QStringLiteral("DejaVu Sans"), 9, 50, false));
     painter->drawText(textArea, Qt::AlignRight | Qt::AlignBottom, date);
 }

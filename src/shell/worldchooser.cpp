@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "engine/world_locations.h"
 #include "shell/listdelegate.h"
 
@@ -60,7 +62,8 @@ bool canRead(const QString& path) {
 void Ui_dialog_worldChooser::setupUi(QDialog* dialog) {
     if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("dialog_worldChooser"));
     dialog->resize(600, 800);
-    dialog->setMinimumSize(QSize(600, 800));
+    // Shrinks to small screens; the list scrolls and Cancel stays in view.
+    dialog->setMinimumSize(QSize(360, 300));
     dialog->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     dialog->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
     dialog->setWindowOpacity(1.0);
@@ -101,6 +104,9 @@ void Ui_dialog_worldChooser::setupUi(QDialog* dialog) {
 
     cancelButton = new QPushButton(dialog);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // Not the dialog's default: Enter in the list opens the world instead. The
+    // button still takes Enter while it has the focus itself.
+    cancelButton->setAutoDefault(false);
     verticalLayout->addWidget(cancelButton);
 
     retranslateUi(dialog);
@@ -124,6 +130,7 @@ worldChooser::worldChooser(QWidget* parent) : worldChooser(worldChooserLocations
 
 worldChooser::worldChooser(const QStringList& locations, QWidget* parent) : QDialog(parent) {
     ui.setupUi(this);
+    fitWindowToScreen(this);
     connect(ui.cancelButton, &QPushButton::clicked, this, &worldChooser::reject);
     connect(ui.worldList, &QListWidget::itemClicked, this, &worldChooser::itemChosen);
     fillList(locations);
@@ -175,6 +182,15 @@ void worldChooser::itemChosen() {
 void worldChooser::reject() {
     emit closingChooserWindow();
     close();
+}
+
+void worldChooser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (ui.worldList->currentItem() != nullptr && ui.worldList->currentItem()->isSelected()) itemChosen();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void worldChooser::closeEvent(QCloseEvent* event) {

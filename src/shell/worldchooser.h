@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QCloseEvent;
+class QKeyEvent;
 class QHBoxLayout;
 class QListWidget;
 class QPushButton;
@@ -47,6 +48,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter opens the selected world (unless a button has the focus, which then
+    // takes the key itself); without a selection it does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillList(const QStringList& locations);

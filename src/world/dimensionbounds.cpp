@@ -12,8 +12,8 @@ dimensionBounds computeDimensionBounds(dimensionBounds in) {
     out.chunkZ1 = chunks.chunkZ1;
     out.chunkZ2 = chunks.chunkZ2;
     out.blockX1 = out.chunkX1 * 16;
-    out.blockX2 = out.chunkX2 * 16;
+    out.blockX2 = out.chunkX2 * 16 - 1;  // the last block kept
     out.blockZ1 = out.chunkZ1 * 16;
-    out.blockZ2 = out.chunkZ2 * 16;
+    out.blockZ2 = out.chunkZ2 * 16 - 1;
     return out;
 }

@@ -1,6 +1,7 @@
 #include "world/trimsettings.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -213,11 +214,41 @@ dimensionBounds readDimensionSettings(QString section) {
     return d;
 }
 
+QString worldSettingsSection(const QString& worldDir) {
+    return QStringLiteral("World ") + QDir::cleanPath(QFileInfo(worldDir).absoluteFilePath());
+}
+
+void writeWorldSettings(const QString& worldDir, const QVector<settingEntry>& entries) {
+    QVector<settingEntry> all = entries;
+    const QString own = worldSettingsSection(worldDir);
+    for (const settingEntry& e : entries) all.push_back({own, e.section + QLatin1Char('.') + e.key, e.value});
+    writeSettings(all);
+}
+
+QString readWorldSettingText(const QString& worldDir, QString section, QString key, bool fallback) {
+    QByteArray value;
+    if (readValue(worldSettingsSection(worldDir), section + QLatin1Char('.') + key, &value))
+        return QString::fromUtf8(value).left(99);
+    return fallback ? readSettingText(section, key) : QStringLiteral("NULL");
+}
+
+dimensionBounds readWorldDimensionSettings(const QString& worldDir, QString section) {
+    QByteArray unused;
+    const QString own = worldSettingsSection(worldDir);
+    if (!readValue(own, section + QStringLiteral(".x1"), &unused)) return readDimensionSettings(section);
+    dimensionBounds d;
+    d.x1 = readSettingInt(own, section + QStringLiteral(".x1"));
+    d.x2 = readSettingInt(own, section + QStringLiteral(".x2"));
+    d.z1 = readSettingInt(own, section + QStringLiteral(".z1"));
+    d.z2 = readSettingInt(own, section + QStringLiteral(".z2"));
+    return d;
+}
+
 void worldWindow::inputChecked() {
     auto yesNo = [](const QCheckBox* box) {
         return box->checkState() != Qt::Unchecked ? QStringLiteral("Yes") : QStringLiteral("No");
     };
-    writeSettings({
+    writeWorldSettings(worldDir, {
         {QStringLiteral("Overworld"), QStringLiteral("trim"), yesNo(ui.overworldCheck)},
         {QStringLiteral("Nether"), QStringLiteral("trim"), yesNo(ui.netherCheck)},
         {QStringLiteral("End"), QStringLiteral("trim"), yesNo(ui.endCheck)},

@@ -1,6 +1,7 @@
 #pragma once
-// The trim settings file: one small INI file, shared by every world window, that
-// remembers the values last entered in the form.
+// The trim settings file: one small INI file that remembers the values last
+// entered in the form, for each world in a section of its own and, for a world
+// never trimmed, in shared sections that give its first values.
 //
 // Behaves like the Windows profile-string calls it stands in for: section and key
 // names match regardless of case, a missing key reads as 0 or "NULL", a write
@@ -37,3 +38,18 @@ void writeSettings(const QVector<settingEntry>& entries);
 
 // x1, x2, z1 and z2 of one section; the other fields stay 0.
 dimensionBounds readDimensionSettings(QString section);
+
+// The section that holds one world's values: "World " and the world folder's
+// absolute path with "/" separators.
+QString worldSettingsSection(const QString& worldDir);
+
+// Writes the entries to their shared sections and, as "Section.key", to the
+// world's own section, with one replacement of the file.
+void writeWorldSettings(const QString& worldDir, const QVector<settingEntry>& entries);
+
+// The world's own value of section's key; when the world has none, the shared
+// value if fallback is set, else "NULL".
+QString readWorldSettingText(const QString& worldDir, QString section, QString key, bool fallback);
+
+// One dimension's four values: the world's own when it has them, else the shared ones.
+dimensionBounds readWorldDimensionSettings(const QString& worldDir, QString section);

@@ -1,18 +1,33 @@
 #include "world/worldwindow.h"
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QProgressDialog>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
+#include "engine/previewscan.h"
+#include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
+#include "world/coordinatefield.h"
 #include "world/trimsettings.h"
 
 namespace {
@@ -25,6 +40,15 @@ QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 // counts as 0.
 int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); }
 
+// X1, X2, Z1, Z2 of one dimension.
+std::array<QLineEdit*, 4> dimensionFields(const Ui_worldWindow& ui, int dimension) {
+    switch (dimension) {
+        case 0: return {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2};
+        case 1: return {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2};
+        default: return {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2};
+    }
+}
+
 }  // namespace
 
 worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
@@ -34,12 +58,21 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
                                  ui.netherX1,    ui.netherX2,    ui.netherZ1,    ui.netherZ2,
                                  ui.endX1,       ui.endX2,       ui.endZ1,       ui.endZ2};
     for (QLineEdit* f : fields) connect(f, SIGNAL(textEdited(QString)), this, SLOT(valueChanged()));
+    for (QLineEdit* f : fields) {
+        f->setValidator(new blockCoordinateValidator(f));
+        f->setProperty("plainToolTip", f->toolTip());
+        f->setProperty("plainStatusTip", f->statusTip());
+        // Also after a value is set in code (loading a world, a safe area drawn on
+        // the preview), so a stored value out of range is marked too.
+        connect(f, &QLineEdit::textChanged, this, &worldWindow::fieldsChanged);
+    }
     QCheckBox* const boxes[] = {ui.overworldCheck, ui.netherCheck, ui.endCheck, ui.optimizeCheck};
     for (QCheckBox* b : boxes) connect(b, SIGNAL(stateChanged(int)), this, SLOT(inputChecked()));
     connect(ui.pruneButton, SIGNAL(clicked()), this, SLOT(pruneWorld()));
 
     statusBar()->showMessage(versionText);
     setWindowTitle(appTitle);
+    fitWindowToScreen(this);
 
     // Every action but the two placeholders and the duplicate profile entry
     // answers through the menu handler.
@@ -60,6 +93,8 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 
     connect(ui.previewButton, SIGNAL(clicked()), this, SLOT(previewWorld()));
     connect(ui.actionPreview, SIGNAL(triggered()), this, SLOT(previewWorld()));
+    // The menu entry presses the button, so a disabled button stops both.
+    connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
 }
 
 worldWindow::~worldWindow() = default;
@@ -78,13 +113,13 @@ void worldWindow::onMenuActionTriggered() {
     };
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?"))) {
+                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
         if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!"))) {
+                      QStringLiteral("Are you sure you wish to exit?"))) {
             emit exitAll();
             close();
         }
@@ -102,7 +137,13 @@ void worldWindow::actionAbout() {
     QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
 }
 
-void worldWindow::pruneWindowClosed() {}
+void worldWindow::pruneWindowClosed() {
+    // Back to the form, so another trim (or another world) needs no restart.
+    setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
 
 dimensionBounds worldWindow::readDimensionFields(int dimension) const {
     const QLineEdit* const fields[3][4] = {
@@ -119,7 +160,7 @@ dimensionBounds worldWindow::readDimensionFields(int dimension) const {
     return d;
 }
 
-void worldWindow::showDimensionBounds(dimensionBounds b) {
+void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
     struct widgets {
         QLineEdit *x1, *x2, *z1, *z2;
         QLabel *xRange, *zRange, *chunks;
@@ -140,14 +181,16 @@ void worldWindow::showDimensionBounds(dimensionBounds b) {
         default:
             return;
     }
-    w.x1->setText(number(b.x1));
-    w.x2->setText(number(b.x2));
-    w.z1->setText(number(b.z1));
-    w.z2->setText(number(b.z2));
+    if (rewriteFields) {
+        w.x1->setText(number(b.x1));
+        w.x2->setText(number(b.x2));
+        w.z1->setText(number(b.z1));
+        w.z2->setText(number(b.z2));
+    }
     w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
     w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
     w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
-                      QStringLiteral(" to ") + number(b.chunkX2) + QStringLiteral(",") + number(b.chunkZ2) +
+                      QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
                       QStringLiteral(")"));
 }
 
@@ -156,16 +199,18 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     const QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile);
     setWindowTitle(appTitle + QStringLiteral(" - ") + name);
 
+    // This world's own values; a world never trimmed starts from the values last
+    // typed anywhere, but never with another world's dimensions ticked.
     for (int dim = 0; dim < 3; ++dim) {
-        dimensionBounds d = readDimensionSettings(QString::fromLatin1(sectionNames[dim]));
+        dimensionBounds d = readWorldDimensionSettings(worldDir, QString::fromLatin1(sectionNames[dim]));
         d.dimension = dim;
         showDimensionBounds(computeDimensionBounds(d));
     }
 
-    const QString optimize = readSettingText(QStringLiteral("Options"), QStringLiteral("optimize"));
-    const QString overworld = readSettingText(QStringLiteral("Overworld"), QStringLiteral("trim"));
-    const QString nether = readSettingText(QStringLiteral("Nether"), QStringLiteral("trim"));
-    const QString end = readSettingText(QStringLiteral("End"), QStringLiteral("trim"));
+    const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), true);
+    const QString overworld = readWorldSettingText(worldDir, QStringLiteral("Overworld"), QStringLiteral("trim"), false);
+    const QString nether = readWorldSettingText(worldDir, QStringLiteral("Nether"), QStringLiteral("trim"), false);
+    const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
     const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
     ui.optimizeCheck->setChecked(optimize == yes);
     ui.overworldCheck->setChecked(overworld == yes);
@@ -174,18 +219,23 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 }
 
 void worldWindow::valueChanged() {
+    const char* const keys[4] = {"x1", "x2", "z1", "z2"};
     QVector<settingEntry> entries;
     for (int dim = 0; dim < 3; ++dim) {
         const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        showDimensionBounds(d);
+        // The fields keep what is being typed ("-" on the way to "-320").
+        showDimensionBounds(d, false);
         const QString section = QString::fromLatin1(sectionNames[dim]);
-        entries.push_back({section, QStringLiteral("x1"), number(d.x1)});
-        entries.push_back({section, QStringLiteral("x2"), number(d.x2)});
-        entries.push_back({section, QStringLiteral("z1"), number(d.z1)});
-        entries.push_back({section, QStringLiteral("z2"), number(d.z2)});
+        const std::array<QLineEdit*, 4> fields = dimensionFields(ui, dim);
+        for (int i = 0; i < 4; ++i) {
+            qint64 value = 0;
+            // A field in error is not stored: the file keeps its last good value.
+            if (checkCoordinate(fields[i]->text(), &value) == coordinateState::Ok)
+                entries.push_back({section, QString::fromLatin1(keys[i]), number(value)});
+        }
     }
     // One replacement of the file per keystroke rather than twelve.
-    writeSettings(entries);
+    writeWorldSettings(worldDir, entries);
 }
 
 void worldWindow::pruneWorld() {
@@ -211,7 +261,7 @@ void worldWindow::pruneWorld() {
     }
     // Stored before the checks, so the aligned values are remembered even when
     // the trim is refused or cancelled.
-    writeSettings(entries);
+    writeWorldSettings(worldDir, entries);
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
@@ -227,15 +277,86 @@ void worldWindow::pruneWorld() {
             QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
+    } else if (!confirmTrim(values)) {
+        return;
     }
     loadPruneWorld(values);
 }
 
+bool worldWindow::confirmTrim(const pruneValues& values) {
+    // The same dry run the preview makes: the counts below are the ones the trim
+    // will log, read before anything is changed.
+    std::atomic<bool> cancel{false};
+    QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
+                             this);
+    progress.setWindowTitle(appTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
+    QFutureWatcher<previewResult> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<previewResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    watcher.setFuture(QtConcurrent::run([values, &cancel] {
+        NullReporter quiet;
+        return scanWorldPreview(values, cancel, quiet);
+    }));
+    loop.exec();
+    watcher.waitForFinished();
+    const previewResult plan = watcher.result();
+    progress.reset();
+    progress.hide();
+
+    switch (plan.status) {
+        case previewStatus::Ok:
+            break;
+        case previewStatus::Cancelled:
+            return false;
+        case previewStatus::InUse:
+            QMessageBox::warning(this, QStringLiteral("World in use"),
+                                 QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
+                                                "Nothing was changed."));
+            return false;
+        default:
+            QMessageBox::warning(this, QStringLiteral("World not readable"),
+                                 QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
+                                     .arg(QString::fromStdString(plan.error)));
+            return false;
+    }
+
+    bool unset[3];
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionBounds d = readDimensionFields(dim);
+        unset[dim] = d.x1 == 0 && d.x2 == 0 && d.z1 == 0 && d.z2 == 0;
+    }
+    QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile).trimmed();
+    if (name.isEmpty()) name = QFileInfo(worldDir).fileName();
+    const trimSummary summary = summarizeTrim(name.toStdString(), values, plan, unset);
+    QStringList lines;
+    for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+
+    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Confirm Trim"),
+                    QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
+                    this);
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    // Message boxes size themselves to their first line; the lines below need room
+    // to stay one line each.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    // Enter, Escape and closing the box all keep the world as it is.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void worldWindow::loadPruneWorld(pruneValues values) {
-    const bool backup = QMessageBox::question(this, QStringLiteral("Backup World?"),
-                                              QStringLiteral("Do you want to make a backup before starting?"),
-                                              QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::NoButton) == QMessageBox::Yes;
+    // Escape or closing the box means Cancel: only a plain "No" trims without a copy.
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Backup World?"), QStringLiteral("Do you want to make a backup before starting?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+    const bool backup = answer == QMessageBox::Yes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     auto* prune = new pruneWindow();
@@ -284,4 +405,29 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
     fields[dimension][2]->setText(number(z1));
     fields[dimension][3]->setText(number(z2));
     valueChanged();  // the labels and the settings file, exactly as after typing
+}
+
+void worldWindow::fieldsChanged() {
+    QString firstProblem;
+    for (int dim = 0; dim < 3; ++dim) {
+        for (QLineEdit* f : dimensionFields(ui, dim)) {
+            const QString problem = coordinateProblem(checkCoordinate(f->text()));
+            if (firstProblem.isEmpty()) firstProblem = problem;
+            const bool error = !problem.isEmpty();
+            if (f->property("error").toBool() != error) {
+                f->setProperty("error", error);
+                // Style sheet rules on a property apply only after polishing again.
+                f->style()->unpolish(f);
+                f->style()->polish(f);
+            }
+            f->setToolTip(error ? problem : f->property("plainToolTip").toString());
+            f->setStatusTip(error ? problem : f->property("plainStatusTip").toString());
+        }
+    }
+    const bool ok = firstProblem.isEmpty();
+    ui.pruneButton->setEnabled(ok);
+    ui.actionTrim->setEnabled(ok);
+    ui.previewButton->setEnabled(ok);
+    ui.actionPreview->setEnabled(ok);
+    statusBar()->showMessage(ok ? versionText : firstProblem);
 }

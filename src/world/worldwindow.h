@@ -121,6 +121,13 @@ struct Ui_worldWindow {
     // Added after the form above: the trim preview's button and menu entry.
     QPushButton* previewButton = nullptr;
     QAction* actionPreview = nullptr;
+    // "Trim World" from the menu and the keyboard.
+    QAction* actionTrim = nullptr;
+    // The central widget of the window: the form above scrolls, the footer
+    // (footerLayout) stays below it.
+    QWidget* windowBody = nullptr;
+    QVBoxLayout* bodyLayout = nullptr;
+    class QScrollArea* formScroll = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -134,8 +141,9 @@ public:
     explicit worldWindow(QWidget* parent = nullptr);
     ~worldWindow() override;
 
-    // Writes one dimension's record into its fields and range labels.
-    void showDimensionBounds(dimensionBounds bounds);
+    // Writes one dimension's record into its range labels and, unless the user is
+    // typing in them, its four fields.
+    void showDimensionBounds(dimensionBounds bounds, bool rewriteFields = true);
 
 signals:
     void sendPruneValues(pruneValues values, bool backup);
@@ -160,6 +168,11 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // Marks the fields that do not hold a block coordinate and keeps "Trim World"
+    // and the preview disabled until every field does.
+    void fieldsChanged();
+
 private:
     // The four fields of one dimension, parsed; a text that is not an integer
     // counts as 0.
@@ -167,6 +180,9 @@ private:
     // The request the form describes now, as "Trim World" would build it, without
     // touching the settings file.
     pruneValues formValues() const;
+    // Counts what a trim of values would delete and asks the user to confirm it;
+    // true only on an explicit "Trim".
+    bool confirmTrim(const pruneValues& values);
 
     Ui_worldWindow ui;
     QString worldDir;

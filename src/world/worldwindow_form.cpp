@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -20,37 +21,40 @@
 
 namespace {
 
+// Rules name the widgets of the central widget, so message boxes opened on this
+// window and the tool tips shown for it keep the toolkit's own look.
 const char* const styleSheet =
-    "#centralWidget {\n"
+    "#windowBody, #formScroll, #centralWidget {\n"
     "\tbackground-color: #48494a;\n"
     "}\n"
     "\n"
-    "QLabel {\n"
+    "#windowBody QLabel {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 9pt;\n"
     "\tpadding: 10px;\n"
     "}\n"
     "\n"
-    "#headerLabel {\n"
+    "#windowBody #headerLabel {\n"
     "\tcolor: #FFFFFF;\n"
     "\tfont-size: 11pt;\n"
     "\tmax-height: 48px;\n"
     "}\n"
     "\n"
-    "#overworldLabel, #netherLabel, #endLabel {\n"
+    "#windowBody #overworldLabel, #windowBody #netherLabel, #windowBody #endLabel {\n"
     "\tfont-size: 10pt;\n"
     "\tcolor: #e9e9e9;\n"
     "}\n"
     "\n"
-    "#overworldCoords, #netherCoords, #endCoords, #overworldXCoords, #overworldZCoords, "
-    "#netherXCoords, #netherZCoords, #endXCoords, #endZCoords {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#windowBody #overworldCoords, #windowBody #netherCoords, #windowBody #endCoords, "
+    "#windowBody #overworldXCoords, #windowBody #overworldZCoords, #windowBody #netherXCoords, "
+    "#windowBody #netherZCoords, #windowBody #endXCoords, #windowBody #endZCoords {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 9pt;\n"
     "}\n"
     "\n"
-    "QLineEdit {\n"
-    "\tfont-family: \"Mojangles\";\n"
+    "#windowBody QLineEdit {\n"
+    "\tfont-family: \"DejaVu Sans Mono\";\n"
     "\tfont-size: 10pt;\n"
     "\tborder-radius: 0px;\n"
     "\tbackground-color: #313233;\n"
@@ -65,17 +69,29 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QLineEdit:hover {\n"
+    "#windowBody QLineEdit:hover {\n"
     "\tborder: 2px solid #e3e3e5;\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QLineEdit:focus {\n"
+    "#windowBody QLineEdit:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
-    "QCheckBox {\n"
+    // The plain rule's border (colour first) draws nothing, so the error border
+    // takes its room from the margins and the height: marked, not moved.
+    "#windowBody QLineEdit[error=\"true\"], #windowBody QLineEdit[error=\"true\"]:hover, "
+    "#windowBody QLineEdit[error=\"true\"]:focus {\n"
+    "\tborder: 3px solid #ff6b5e;\n"
+    "\theight: 26px;\n"
+    "\tmargin-left: 7px;\n"
+    "\tmargin-right: 7px;\n"
+    "\tbackground-color: #5c2a2a;\n"
+    "\tcolor: #ffffff;\n"
+    "}\n"
+    "\n"
+    "#windowBody QCheckBox {\n"
     "\tcolor: #cccccc;\n"
     "\tfont-family: \"Minecraft\";\n"
     "\tfont-size: 8pt;\n"
@@ -83,11 +99,11 @@ const char* const styleSheet =
     "\tmargin-right: 10px;\n"
     "}\n"
     "\n"
-    "QCheckBox:hover {\n"
+    "#windowBody QCheckBox:hover {\n"
     "\tcolor: #FFFFFF;\n"
     "}\n"
     "\n"
-    "QCheckBox:focus {\n"
+    "#windowBody QCheckBox:focus {\n"
     "\tborder: 1px solid #e3e3e5;\n"
     "\tcolor: #cccccc;\n"
     "}\n"
@@ -140,6 +156,12 @@ const char* const styleSheet =
     "\tcolor: #cccccc;\n"
     "}\n"
     "\n"
+    "#pruneButton:disabled, #previewButton:disabled {\n"
+    "\tbackground-color: #525354;\n"
+    "\tborder: 2px solid #4a4b4c;\n"
+    "\tcolor: #858585;\n"
+    "}\n"
+    "\n"
     "Line {\n"
     "\tborder: none;\n"
     "\toutline: none;\n"
@@ -152,10 +174,13 @@ const char* const styleSheet =
     "\tmargin-bottom: 10px;\n"
     "}\n"
     "\n"
-    "QMessageBox > QLabel {\n"
-    "\tfont-family: \"MS Shell Dlg\";\n"
+    "QToolTip {\n"
+    "\tcolor: #1e1e1f;\n"
+    "\tbackground-color: #f2f2f2;\n"
+    "\tborder: 1px solid #5a5b5c;\n"
+    "\tpadding: 4px;\n"
+    "\tfont-family: \"DejaVu Sans\";\n"
     "\tfont-size: 9pt;\n"
-    "\tcolor: #222222;\n"
     "}\n";
 
 QAction* makeAction(QMainWindow* window, const char* name) {
@@ -180,7 +205,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeTitle(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setStyleSheet(QStringLiteral("min-width:320px"));
+    l->setStyleSheet(QStringLiteral("#%1 { min-width: 320px; }").arg(QLatin1String(name)));
     return l;
 }
 
@@ -273,10 +298,24 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     action_WORKING = makeAction(window, "action_WORKING");
     action_TODO = makeAction(window, "action_TODO");
 
+    // The form scrolls where the screen is too small for it (1024 x 700, or
+    // 200 % scaling); the footer with "Trim World" stays below it, always in view.
+    windowBody = new QWidget(window);
+    windowBody->setObjectName(QStringLiteral("windowBody"));
+    windowBody->setSizePolicy(expanding);
+    bodyLayout = new QVBoxLayout(windowBody);
+    bodyLayout->setObjectName(QStringLiteral("bodyLayout"));
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    formScroll = new QScrollArea(windowBody);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setWidgetResizable(true);
+    bodyLayout->addWidget(formScroll, 1);
+
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     centralWidget->setSizePolicy(expanding);
-    centralWidget->setMinimumSize(QSize(800, 600));
     verticalLayout_2 = new QVBoxLayout(centralWidget);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
@@ -384,7 +423,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
 
     footerLayout = new QHBoxLayout();
     footerLayout->setObjectName(QStringLiteral("footerLayout"));
-    pruneButton = new QPushButton(centralWidget);
+    pruneButton = new QPushButton(windowBody);
     pruneButton->setObjectName(QStringLiteral("pruneButton"));
     pruneButton->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
     pruneButton->setMinimumSize(QSize(200, 72));
@@ -396,21 +435,26 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     pruneButton->setFont(buttonFont);
     pruneButton->setCursor(QCursor(Qt::PointingHandCursor));
     pruneButton->setFocusPolicy(Qt::TabFocus);
-    pruneButton->setStyleSheet(QStringLiteral("margin-left:20px; margin-right:20px"));
+    pruneButton->setStyleSheet(QStringLiteral("#pruneButton { margin-left: 20px; margin-right: 20px; }"));
+    // Enter presses a focused button, as it does in a dialog; the box that
+    // follows still asks before anything is deleted.
+    pruneButton->setAutoDefault(true);
     footerLayout->addWidget(pruneButton);
-    previewButton = new QPushButton(centralWidget);
+    previewButton = new QPushButton(windowBody);
     previewButton->setObjectName(QStringLiteral("previewButton"));
     previewButton->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     previewButton->setMinimumSize(QSize(140, 72));
     previewButton->setCursor(QCursor(Qt::PointingHandCursor));
     previewButton->setFocusPolicy(Qt::TabFocus);
+    previewButton->setAutoDefault(true);
     footerLayout->addWidget(previewButton);
-    optimizeCheck = new QCheckBox(centralWidget);
+    optimizeCheck = new QCheckBox(windowBody);
     optimizeCheck->setObjectName(QStringLiteral("optimizeCheck"));
     footerLayout->addWidget(optimizeCheck);
-    verticalLayout_2->addLayout(footerLayout);
     verticalLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    window->setCentralWidget(centralWidget);
+    formScroll->setWidget(centralWidget);
+    bodyLayout->addLayout(footerLayout);
+    window->setCentralWidget(windowBody);
 
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
@@ -423,10 +467,13 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     window->setStatusBar(statusbar);
 
     menubar->addAction(menuFile->menuAction());
+    actionPreview = makeAction(window, "actionPreview");
+    actionTrim = makeAction(window, "actionTrim");
+    menuFile->addAction(actionPreview);
+    menuFile->addAction(actionTrim);
+    menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
-    actionPreview = makeAction(window, "actionPreview");
-    menuFile->addAction(actionPreview);
 
     retranslateUi(window);
 
@@ -499,29 +546,33 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
     }
 
-    actionPreview->setText(tr("Preview Trim"));
+    actionPreview->setText(tr("&Preview Trim..."));
     actionPreview->setToolTip(tr("See what a trim with these values would delete"));
+    actionPreview->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionTrim->setText(tr("&Trim World..."));
+    actionTrim->setToolTip(tr("Start the trim process..."));
+    actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));
 
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 
     overworldLabel->setText(tr("Overworld Dimension"));
     setTips(overworldCheck, "If selected, the Overworld dimension will be trimmed.");
     overworldCheck->setText(tr("Include in Trim"));
-    setTips(overworldCoords, "Relative Chunk Coordinates ot the Safe Area");
+    setTips(overworldCoords, "Relative Chunk Coordinates of the Safe Area");
     overworldCoords->setText(QString());
     overworldX->setText(tr("Overworld X"));
     setTips(overworldX1, "Block Position of the smallest X coordinate in the Overworld dimension");
     overworldX1->setPlaceholderText(tr("From"));
     setTips(overworldX2, "Block Position of the largest X coordinate in the Overworld dimension");
     overworldX2->setPlaceholderText(tr("To"));
-    setTips(overworldXCoords, "Relative Block Coordinates ot the Overworld X Values");
+    setTips(overworldXCoords, "Relative Block Coordinates of the Overworld X Values");
     overworldXCoords->setText(QString());
     overworldZ->setText(tr("Overworld Z"));
     setTips(overworldZ1, "Block Position of the smallest Z coordinate in the Overworld dimension");
     overworldZ1->setPlaceholderText(tr("From"));
     setTips(overworldZ2, "Block Position of the largest Z coordinate in the Overworld dimension");
     overworldZ2->setPlaceholderText(tr("To"));
-    setTips(overworldZCoords, "Relative Block Coordinates ot the Overworld Z Values");
+    setTips(overworldZCoords, "Relative Block Coordinates of the Overworld Z Values");
     overworldZCoords->setText(QString());
 
     netherLabel->setText(tr("Nether Dimension"));
@@ -533,7 +584,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherX1->setPlaceholderText(tr("From"));
     setTips(netherX2, "Block Position of the largest X coordinate in the Nether dimension");
     netherX2->setPlaceholderText(tr("To"));
-    setTips(netherXCoords, "Relative Block Coordinates ot the Nether X Values");
+    setTips(netherXCoords, "Relative Block Coordinates of the Nether X Values");
     netherXCoords->setText(QString());
     netherZ->setText(tr("Nether Z"));
     setTips(netherZ1, "Block Position of the smallest Z coordinate in the Nether dimension",
@@ -541,7 +592,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     netherZ1->setPlaceholderText(tr("From"));
     setTips(netherZ2, "Block Position of the largest Z coordinate in the Nether dimension");
     netherZ2->setPlaceholderText(tr("To"));
-    setTips(netherZCoords, "Relative Block Coordinates ot the Nether Z Values");
+    setTips(netherZCoords, "Relative Block Coordinates of the Nether Z Values");
     netherZCoords->setText(QString());
 
     endLabel->setText(tr("The End Dimension"));
@@ -553,7 +604,7 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endX1->setPlaceholderText(tr("From"));
     setTips(endX2, "Block Position of the largest X coordinate in the End dimension");
     endX2->setPlaceholderText(tr("To"));
-    setTips(endXCoords, "Relative Block Coordinates ot the End X Values");
+    setTips(endXCoords, "Relative Block Coordinates of the End X Values");
     endXCoords->setText(QString());
     endZ->setText(tr("End Z"));
     setTips(endZ1, "Block Position of the smallest Z coordinate in the End dimension",
@@ -561,10 +612,10 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     endZ1->setPlaceholderText(tr("From"));
     setTips(endZ2, "Block Position of the largest Z coordinate in the End dimension");
     endZ2->setPlaceholderText(tr("To"));
-    setTips(endZCoords, "Relative Block Coordinates ot the End Z Values");
+    setTips(endZCoords, "Relative Block Coordinates of the End Z Values");
     endZCoords->setText(QString());
 
-    setTips(pruneButton, "Trim your Minecraft Wordl", "Start the trim process...");
+    setTips(pruneButton, "Trim your Minecraft World", "Start the trim process...");
     pruneButton->setText(tr("Trim World"));
     setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
             "Preview the trim on a map of the world...");

@@ -7,7 +7,10 @@
 #include "nbt/nbt.h"
 
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using namespace testutil;
@@ -46,6 +49,12 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     const fs::path world = makeSourceWorld(dir.path(), "abc");
     fs::create_directories(dir.path() / "abc-Backup[1]");
     fs::create_directories(dir.path() / "abc-Backup[2]");
+    // What an interrupted backup leaves: removed, and it takes no number. A
+    // look-alike of another world is not touched.
+    fs::create_directories(dir.path() / ".abc-Backup[3].partial" / "db");
+    fs::create_directories(dir.path() / ".abc-Backup[7].partial");
+    fs::create_directories(dir.path() / ".abcd-Backup[1].partial");
+    const std::string worldName = readFile(world / "levelname.txt").substr(0, readFile(world / "levelname.txt").find('\n'));
     RecordingReporter rep;
     const BackupResult b = backupWorld(world.generic_string(), (dir.path() / "home").string(), rep);
     ASSERT_TRUE(b.ok) << b.error;
@@ -57,11 +66,15 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     EXPECT_EQ(rep.logLines().front(), "");
     EXPECT_EQ(rep.logLines()[1], "->Creating Backup...");
 
-    // The new name in both places; every other file byte for byte.
-    EXPECT_EQ(readFile(copy / "levelname.txt").substr(0, 13), "abc-Backup[3]");
+    // The world's own name with the suffix in both places (the folder keeps its
+    // numbered name); every other file byte for byte.
+    EXPECT_EQ(readFile(copy / "levelname.txt"), worldName + " - Backup 3\n");
     if (fs::exists(world / "level.dat")) {
-        EXPECT_EQ(levelName(copy), "abc-Backup[3]");
+        EXPECT_EQ(levelName(copy), worldName + " - Backup 3");
     }
+    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[3].partial"));
+    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[7].partial"));
+    EXPECT_TRUE(fs::exists(dir.path() / ".abcd-Backup[1].partial"));
     auto source = snapshotFiles(world), copied = snapshotFiles(copy);
     for (const char* renamed : {"levelname.txt", "level.dat"}) source.erase(renamed), copied.erase(renamed);
     EXPECT_EQ(copied, source);
@@ -93,7 +106,7 @@ TEST(Backup, UnwritableParentFallsBackToHome) {
     ASSERT_TRUE(b.ok) << b.error;
     EXPECT_EQ(b.backupPath, (home / "abc-Backup[1]").generic_string());
     EXPECT_TRUE(rep.logged(" |- Your world folder is not writable. Defaulting to user home directory."));
-    EXPECT_TRUE(rep.logged(" |- Consider running this app with Administrator Privalages to fix."));
+    EXPECT_TRUE(rep.logged(" |- Consider running this app with Administrator Privileges to fix."));
     EXPECT_TRUE(fs::is_directory(home / "abc-Backup[1]" / "db"));
     EXPECT_FALSE(folderIsWritable((dir.path() / "missing").string()));
     EXPECT_TRUE(folderIsWritable(dir.str()));
@@ -115,11 +128,119 @@ TEST(Backup, FailedCopyReportsAndLeavesTheWorldAlone) {
     bool errorLine = false;
     for (const std::string& line : rep.logLines()) errorLine |= line == "File Copy Error: " + b.error;
     EXPECT_TRUE(errorLine);
-    EXPECT_TRUE(rep.logged(" |- The world was not changed."));
-    EXPECT_TRUE(rep.logged(" |- The backup is incomplete; what was copied is in " + b.backupPath));
+    EXPECT_TRUE(rep.logged(" |- No backup was made; the world was not changed."));
     EXPECT_FALSE(rep.logged(" |- Backup Complete."));
-    EXPECT_TRUE(fs::is_directory(b.backupPath));
+    // Nothing half-made is left: no backup folder, no hidden partial one.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     EXPECT_EQ(snapshotFiles(world), before);
+}
+
+TEST(Backup, AWorldInUseIsNotCopied) {
+    TempDir dir;
+    const fs::path world = makeSourceWorld(dir.path(), "abc");
+    WorldOptions wo;
+    leveldb::DB* db = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());  // as the game holds it
+    RecordingReporter rep;
+    const BackupResult b = backupWorld(world.generic_string(), dir.str(), rep);
+    delete db;
+    EXPECT_FALSE(b.ok);
+    EXPECT_TRUE(b.inUse);
+    EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// The world's lock is held from before the backup to the end of the trim: the
+// backup and the trim's own open share it, anyone else is refused in between.
+TEST(Backup, HeldWorldLockSharesWithTheRunAndRefusesOthers) {
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, {{"BiomeData", "b"}});
+    bool inUse = false;
+    std::string error;
+    std::unique_ptr<platform::FileLock> held = holdWorldLock(world.string(), &inUse, &error);
+    ASSERT_TRUE(held) << error;
+    RecordingReporter rep;
+    EXPECT_TRUE(backupWorld(world.generic_string(), dir.str(), rep).ok);
+    std::unique_ptr<platform::FileLock> other;
+    EXPECT_EQ(platform::lockFile((world / "db" / "LOCK").string(), &other, nullptr), platform::LockResult::Locked);
+    // While the run holds its share, a second open is refused.
+    std::unique_ptr<platform::FileLock> second;
+    EXPECT_EQ(platform::lockFile((world / "db" / "LOCK").string(), &second, nullptr), platform::LockResult::InUse);
+    other.reset();
+    pruneValues values;
+    values.worldDir = world.string();
+    values.optimize = true;
+    EXPECT_EQ(runPrune(values, rep), RunStatus::Completed);
+    held.reset();
+    EXPECT_FALSE(holdWorldLock(world.string(), &inUse, &error) == nullptr);
+}
+
+// Killed at every step of a backup in turn (each report marks one: the start,
+// each file copied, the naming, the publishing): afterwards there is either no
+// backup folder or a whole one carrying its name in both name files, and the
+// next backup cleans up and takes the first number.
+TEST(Backup, KilledBackupLeavesNoFolderOrAWholeOne) {
+    TempDir dir;
+    const fs::path world = makeSourceWorld(dir.path(), "abc");
+    const std::string worldName = readFile(world / "levelname.txt").substr(0, readFile(world / "levelname.txt").find('\n'));
+    const auto source = snapshotFiles(world);
+    class KillAt : public Reporter {
+    public:
+        explicit KillAt(int k) : k_(k) {}
+        void log(const std::string&) override { tick(); }
+        void progress(int) override { tick(); }
+        void format(const std::string&) override { tick(); }
+        void label(const std::string&) override { tick(); }
+    private:
+        void tick() {
+            if (++n_ == k_) ::kill(::getpid(), SIGKILL);
+        }
+        int k_, n_ = 0;
+    };
+    int kills = 0;
+    for (int k = 1;; ++k) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillAt r(k);
+            const BackupResult b = backupWorld(world.generic_string(), dir.str(), r);
+            _exit(b.ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status);
+        const fs::path copy = dir.path() / "abc-Backup[1]";
+        if (fs::exists(copy)) {
+            EXPECT_EQ(readFile(copy / "levelname.txt"), worldName + " - Backup 1\n") << k;
+            if (fs::exists(world / "level.dat")) {
+                EXPECT_EQ(levelName(copy), worldName + " - Backup 1") << k;
+            }
+            auto copied = snapshotFiles(copy), expected = source;
+            for (const char* renamed : {"levelname.txt", "level.dat"}) expected.erase(renamed), copied.erase(renamed);
+            EXPECT_EQ(copied, expected) << k;
+        }
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == "abc" || name == "abc-Backup[1]" || name == ".abc-Backup[1].partial") << name << " " << k;
+        }
+        EXPECT_EQ(snapshotFiles(world), source) << k;
+        if (!killed) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ++kills;
+        // The next backup of a world whose backup was killed: removes the leftover,
+        // publishes [1] whole if the kill left none.
+        if (!fs::exists(copy)) {
+            RecordingReporter rep;
+            ASSERT_TRUE(backupWorld(world.generic_string(), dir.str(), rep).ok);
+            EXPECT_TRUE(fs::exists(copy / "levelname.txt"));
+            EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[1].partial"));
+        }
+        fs::remove_all(copy);
+    }
+    EXPECT_GT(kills, 5);
 }
 
 TEST(Backup, BackupNameTooLongForTheFileSystemFailsInsteadOfSearchingForever) {

@@ -20,7 +20,7 @@ TEST(GoldenLog, WholeRunLineByLine) {
     pruneValues v;
     v.worldDir = world.generic_string();
     v.optimize = true;
-    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);
+    v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
     RecordingReporter rep;
     ASSERT_EQ(runPrune(v, rep), RunStatus::Completed);
 
@@ -32,8 +32,8 @@ TEST(GoldenLog, WholeRunLineByLine) {
         " |- Source World database opened successfully",
         "",
         "-> Overworld Dimension Coordinates...",
-        " |- Block Coordinates: 0,0 to 32,32",
-        " |- Chunk Coordinates: 0,0 to 2,2",
+        " |- Block Coordinates: 0,0 to 31,31",
+        " |- Chunk Coordinates: 0,0 to 1,1",
         "",
         "-> Calculating Database Size.",
         " | -Please wait...",
@@ -65,6 +65,10 @@ TEST(GoldenLog, WholeRunLineByLine) {
         " |- Found 1 portal records in this dimension, outside of the safe area.",
         " |- Deleted 1 portal records.",
         "",
+        "-> Optimizing the database...",
+        " |- Size before: #",
+        " |- Optimizing complete. Size after: #",
+        "",
         "->Process Complete.",
         " |- Closing Database...",
         " |- Done.",
@@ -77,6 +81,11 @@ TEST(GoldenLog, WholeRunLineByLine) {
     const size_t space = timing.find(' ', at);
     if (space != std::string::npos && timing.compare(space, std::string::npos, " seconds to complete") == 0)
         timing.replace(at, space - at, "#");
+    // Sizes depend on how the tables were written; only where they stand is fixed.
+    for (std::string& line : lines) {
+        if (line.find(" |- Size before: ") != 0 && line.find(" |- Optimizing complete. Size after: ") != 0) continue;
+        line.replace(line.rfind(": ") + 2, std::string::npos, "#");
+    }
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
 

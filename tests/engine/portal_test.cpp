@@ -27,11 +27,11 @@ struct PortalDb {
     leveldb::DB* db = nullptr;
 };
 
-// Overworld chunks x 0..4 (blocks 0..79), z 0..4; Nether and End as given.
+// Overworld chunks x 0..3 (blocks 0..63), z 0..3; Nether as given.
 PruneBounds overworldBounds(bool nether = false) {
     pruneValues v;
-    v.overworld = dimensionFromBlocks(true, 0, 64, 0, 64);
-    v.nether = dimensionFromBlocks(nether, 0, 64, 0, 64);
+    v.overworld = dimensionFromBlocks(true, 0, 63, 0, 63);
+    v.nether = dimensionFromBlocks(nether, 0, 63, 0, 63);
     return narrowBounds(v);
 }
 
@@ -51,7 +51,7 @@ TEST(PortalRecords, RemovesExactlyTheCompoundsOutside) {
          {false, true, false, true, false}},
         {"neighbours", {portal(0, 8, 8), portal(0, 900, 8), portal(0, 8, 900), portal(0, 8, 8)},
          {false, true, true, false}},
-        {"block -8 lies in chunk 0", {portal(0, -8, 8), portal(0, -16, 8)}, {false, true}},
+        {"block -8 lies in chunk -1", {portal(0, -8, 8), portal(0, 0, 8), portal(0, 8, -1)}, {true, false, true}},
         {"other dimensions", {portal(1, 9000, 9000), portal(3, 9000, 9000), portal(2, 9000, 9000)},
          {false, false, false}},
         {"x at chunkX2 is outside", {portal(0, 64, 8), portal(0, 63, 8), portal(0, 8, 64)}, {true, false, true}},
@@ -158,7 +158,7 @@ TEST(PortalRecords, BadCoordinateEndsTheStepNotTheRun) {
     makeWorld(dir.path() / "w", {{"portals", badX}, {chunkKey(50, 50, 0, 0x2c), "v"}});
     pruneValues v;
     v.worldDir = (dir.path() / "w").generic_string();
-    v.overworld = dimensionFromBlocks(true, 0, 64, 0, 64);
+    v.overworld = dimensionFromBlocks(true, 0, 63, 0, 63);
     RecordingReporter rep;
     EXPECT_EQ(runPrune(v, rep), RunStatus::Completed);
     EXPECT_TRUE(rep.logged("->Process Complete."));

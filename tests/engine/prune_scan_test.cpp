@@ -22,7 +22,7 @@ struct RunResult {
 pruneValues request(const fs::path& world) {
     pruneValues v;
     v.worldDir = world.generic_string();
-    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);
+    v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
     return v;
 }
 
@@ -71,7 +71,7 @@ TEST(PruneScan, UnlistedEntitiesGoWhicheverDimensionIsSelected) {
     RunResult r = trim(records, [](const fs::path& w) {
         pruneValues v;
         v.worldDir = w.generic_string();
-        v.nether = dimensionFromBlocks(true, 0, 32, 0, 32);
+        v.nether = dimensionFromBlocks(true, 0, 31, 0, 31);
         return v;
     });
     const KeyValues expected = {
@@ -125,7 +125,7 @@ TEST(PruneScan, UnknownKeysOfChunkLengthsSurviveATinyOverworldTrim) {
     RunResult r = trim(records, [](const fs::path& w) {
         pruneValues v;
         v.worldDir = w.generic_string();
-        v.overworld = dimensionFromBlocks(true, 0, 16, 0, 16);  // one chunk
+        v.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);  // one chunk
         return v;
     });
     KeyValues expected = records;
@@ -193,7 +193,7 @@ TEST(PruneRun, DamagedBlockStopsTheRunBeforeAnyFileChanges) {
         pruneValues v = request(world);
         v.optimize = optimize;
         RecordingReporter rep;
-        EXPECT_EQ(runPrune(v, rep), RunStatus::Failed);
+        EXPECT_EQ(runPrune(v, rep), RunStatus::Damaged);  // a checksum mismatch is damage
         EXPECT_TRUE(rep.logged("->Process Failed."));
         EXPECT_FALSE(rep.logged(" |- Deleted 300 chunk data keys from the world."));
         EXPECT_EQ(snapshotFiles(world), files);

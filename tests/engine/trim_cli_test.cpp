@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "../common/rounding_cases.h"
 #include "engine_test_util.h"
 
 // The trimmer is run through a POSIX shell; these tests are for POSIX hosts.
@@ -122,14 +125,21 @@ TEST(TrimCli, DryRunThenRealRun) {
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find(" |- Found 1 lost entities in the world!"), std::string::npos);
+    // The same summary the window's confirmation shows, after the log.
+    const std::string summary = "\n-> Summary of what a trim would delete:\n"
+                                " |- World: fixture\n"
+                                " |- Overworld: keep blocks X 0 to 31, Z 0 to 31 (chunks 0,0 to 1,1).\n"
+                                " |-   Deletes 1 of 2 chunks, 0 digests, 0 entities and 0 portal records.\n"
+                                " |- Entities that no chunk digest lists: 1 will be deleted.\n";
+    EXPECT_NE(dry.out.find(summary), std::string::npos) << dry.out;
     EXPECT_EQ(snapshotFiles(world), before);
 
     const fs::path logFile = dir.path() / "trim.log";
-    // Blocks are ordered and divided toward zero: 15,15 to -15,-15 is chunk 0 only,
-    // and an empty safe area; 16 gives chunk 1.
+    // Blocks are ordered and every chunk holding one of them stays: -15 lies in
+    // chunk -1 and 16 in chunk 1.
     const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()}, dir);
     EXPECT_EQ(real.code, 0) << real.out << real.err;
-    EXPECT_NE(real.out.find(" |- Chunk Coordinates: 0,0 to 1,1"), std::string::npos) << real.out;
+    EXPECT_NE(real.out.find(" |- Chunk Coordinates: -1,-1 to 1,1"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
     std::ifstream lf(logFile);
     std::stringstream logText;
@@ -139,6 +149,149 @@ TEST(TrimCli, DryRunThenRealRun) {
     expected.erase(chunkKey(40, 0, 0, 0x2c));
     expected.erase(actorKey(2));
     EXPECT_EQ(readWorld(world), expected);
+}
+
+TEST(TrimCli, RoundsTypedBlocksOutward) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    for (const RoundingCase& c : kRoundingCases) {
+        const std::string from = std::to_string(c.from), to = std::to_string(c.to);
+        const Outcome o = run({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"}, dir);
+        EXPECT_EQ(o.code, 0) << c.what << o.err;
+        const std::string fb = std::to_string(c.firstBlock), lb = std::to_string(c.lastBlock);
+        const std::string fc = std::to_string(c.firstChunk), lc = std::to_string(c.lastChunk);
+        EXPECT_NE(o.out.find(" |- Block Coordinates: " + fb + "," + fb + " to " + lb + "," + lb + "\n"), std::string::npos)
+            << c.what << "\n" << o.out;
+        EXPECT_NE(o.out.find(" |- Chunk Coordinates: " + fc + "," + fc + " to " + lc + "," + lc + "\n"), std::string::npos)
+            << c.what << "\n" << o.out;
+    }
+}
+
+TEST(TrimCli, KeepAreasFromAFile) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    KeyValues records;
+    for (int32_t x = -6; x <= 6; ++x)
+        for (int32_t z = -6; z <= 6; ++z) {
+            records[chunkKey(x, z, 0, 0x2c)] = "o";
+            records[chunkKey(x, z, 1, 0x2c)] = "n";
+        }
+    const fs::path keep = dir.path() / "areas.json";
+    {
+        std::ofstream f(keep);
+        f << R"({"format": "tessellon-keep-areas", "version": 1,
+                 "overworld": {"areas": [
+                   {"name": "A", "shape": "rectangle", "x1": -96, "z1": -96, "x2": -81, "z2": -81},
+                   {"name": "B", "shape": "rectangle", "x1": 80, "z1": -96, "x2": 95, "z2": -81},
+                   {"name": "C", "shape": "circle", "x": 8, "z": 72, "radius": 4}]}})";
+    }
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    const Outcome dry = run({world.string(), "--keep", keep.string(), "--dry-run"}, dir);
+    ASSERT_EQ(dry.code, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find(" |- Would delete 166 chunk data keys from the world."), std::string::npos) << dry.out;
+    const Outcome real = run({world.string(), "--keep", keep.string()}, dir);
+    ASSERT_EQ(real.code, 0) << real.out << real.err;
+    EXPECT_NE(real.out.find(" |- Keep Circle \"C\": centre 8,72, radius 4 blocks"), std::string::npos) << real.out;
+    EXPECT_NE(real.out.find(" |- Deleted 166 chunk data keys from the world."), std::string::npos) << real.out;
+    KeyValues expected;
+    for (const auto& [k, v] : records)
+        if (v == "n") expected[k] = v;  // the Nether is not named: untouched
+    expected[chunkKey(-6, -6, 0, 0x2c)] = "o";
+    expected[chunkKey(5, -6, 0, 0x2c)] = "o";
+    expected[chunkKey(0, 4, 0, 0x2c)] = "o";
+    EXPECT_EQ(readWorld(world), expected);
+
+    // One rectangle given as an area keeps exactly what --overworld keeps.
+    const fs::path a = dir.path() / "a", b = dir.path() / "b";
+    makeWorld(a, records);
+    makeWorld(b, records);
+    {
+        std::ofstream f(keep);
+        f << R"({"format": "tessellon-keep-areas", "version": 1,
+                 "overworld": {"areas": [{"shape": "rectangle", "x1": -20, "z1": 3, "x2": 40, "z2": -37}]}})";
+    }
+    ASSERT_EQ(run({a.string(), "--overworld", "-20,3,40,-37"}, dir).code, 0);
+    ASSERT_EQ(run({b.string(), "--keep", keep.string()}, dir).code, 0);
+    EXPECT_EQ(readWorld(a), readWorld(b));
+}
+
+TEST(TrimCli, BadKeepAreasChangeNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    const std::string files[] = {
+        "{ not json",
+        R"({"format": "tessellon-keep-areas", "version": 1,
+            "overworld": {"areas": [{"shape": "circle", "x": 0, "z": 0, "radius": -5}]}})",
+        R"({"format": "tessellon-keep-areas", "version": 1,
+            "overworld": {"areas": [{"shape": "rectangle", "x1": 0, "z1": 0, "x2": 99999999999, "z2": 0}]}})",
+    };
+    for (const std::string& text : files) {
+        const fs::path keep = dir.path() / "bad.json";
+        std::ofstream(keep) << text;
+        const Outcome o = run({world.string(), "--keep", keep.string(), "--backup"}, dir);
+        EXPECT_EQ(o.code, 2) << text << o.out << o.err;
+        EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(run({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}, dir).code, 2);
+    EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}, dir).code, 2);  // no dimension named
+    EXPECT_EQ(snapshotFiles(world), before);
+    EXPECT_FALSE(fs::exists(dir.path() / "w-Backup[1]"));
+}
+
+TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
+    const std::string db = std::string(TESSELLON_BIN_DIR) + "/tessellon-db";
+    if (!fs::exists(db)) GTEST_SKIP() << "tessellon-db not built";
+    TempDir dir;
+    KeyValues records;
+    for (int32_t x = 0; x < 400; ++x) records[chunkKey(x, 0, 0, 0x2f, 0)] = std::string(600, char('a' + x % 26));
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, records);
+    auto checkDb = [&](const fs::path& w) {
+        const std::string cmd = quote(db) + " check " + quote((w / "db").string()) + " >" +
+                                quote((dir.path() / "out.txt").string()) + " 2>&1";
+        const int raw = std::system(cmd.c_str());
+        std::ifstream f(dir.path() / "out.txt");
+        std::stringstream text;
+        text << f.rdbuf();
+        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str(), ""};
+    };
+    const Outcome sound = checkDb(world);
+    EXPECT_EQ(sound.code, 0) << sound.out;
+    EXPECT_NE(sound.out.find("The database is sound."), std::string::npos);
+
+    fs::path table;
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".ldb") table = e.path();
+    ASSERT_FALSE(table.empty());
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& db, const fs::path& table)> damage;
+        const char* says;
+    } cases[] = {
+        {"a flipped byte", [](const fs::path&, const fs::path& t) {
+             std::fstream f(t, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(200);
+             f.put('\x7f');
+         }, "checksum"},
+        {"a truncated table", [](const fs::path&, const fs::path& t) { fs::resize_file(t, fs::file_size(t) / 2); },
+         "bytes; the manifest says"},
+        {"a missing table", [](const fs::path&, const fs::path& t) { fs::remove(t); }, "missing"},
+    };
+    for (const auto& c : cases) {
+        const fs::path copy = dir.path() / "copy";
+        fs::remove_all(copy);
+        fs::copy(world, copy, fs::copy_options::recursive);
+        c.damage(copy / "db", copy / "db" / table.filename());
+        const Outcome o = checkDb(copy);
+        EXPECT_EQ(o.code, 1) << c.what << "\n" << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.what << "\n" << o.out;
+    }
 }
 
 TEST(TrimCli, BackupComesFirst) {
@@ -162,3 +315,154 @@ TEST(TrimCli, BackupComesFirst) {
     EXPECT_EQ(snapshotFiles(world / "db"), before);
 }
 #endif  // _WIN32
+
+#ifndef _WIN32
+// The log file is ours alone: a world file reached by any route is refused before
+// anything is written, an existing file is appended to, never emptied, and a log
+// that cannot be written fails the run.
+TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    fs::create_hard_link(world / "db" / "CURRENT", dir.path() / "hard");
+    fs::create_symlink(world / "db" / "CURRENT", dir.path() / "soft");
+    const auto before = snapshotFiles(world);
+    for (const fs::path& log : {dir.path() / "hard", dir.path() / "soft"}) {
+        const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--log", log.string()}, dir);
+        EXPECT_EQ(o.code, 2) << log << o.err;
+        EXPECT_NE(o.err.find("is a file of the world"), std::string::npos) << o.err;
+        EXPECT_EQ(snapshotFiles(world), before) << log;
+    }
+    // A relative name given from inside the world folder.
+    const std::string cmd = "cd " + quote(world.string()) + " && " + quote(kTrim) +
+                            " . --overworld 0,0,16,16 --log x.log >/dev/null 2>&1";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_FALSE(fs::exists(world / "x.log"));
+    EXPECT_EQ(snapshotFiles(world), before);
+
+    // An existing file keeps what it held; the run's lines follow.
+    const fs::path kept = dir.path() / "kept.log";
+    std::ofstream(kept) << "earlier run\n";
+    const Outcome appended = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()}, dir);
+    EXPECT_EQ(appended.code, 0) << appended.err;
+    std::ifstream lf(kept);
+    std::stringstream text;
+    text << lf.rdbuf();
+    EXPECT_EQ(text.str(), "earlier run\n" + appended.out);
+
+    // A log that cannot be written: said on stderr, and the run fails though the trim succeeded.
+    if (fs::exists("/dev/full")) {
+        const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"}, dir);
+        EXPECT_EQ(full.code, 1) << full.err;
+        EXPECT_NE(full.err.find("cannot write the log file /dev/full: the disk is full"), std::string::npos) << full.err;
+        EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
+    }
+}
+
+// With --backup the world's lock is checked before anything is copied: a world
+// the game holds gets the plain words, exit 3, and no copy.
+TEST(TrimCli, BackupOfAWorldInUseCopiesNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    WorldOptions wo;
+    leveldb::DB* db = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    delete db;
+    EXPECT_EQ(o.code, 3) << o.out << o.err;
+    EXPECT_NE(o.out.find(" |- The world is open in the game or a server. Close it and try again."), std::string::npos)
+        << o.out;
+    EXPECT_EQ(o.out.find("Copying Files"), std::string::npos) << o.out;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+#endif
+
+#ifndef _WIN32
+namespace {
+
+// A mount made for one test and undone with it; tests that need one skip where
+// mounting is not allowed.
+class TestMount {
+public:
+    explicit TestMount(const std::string& command, const fs::path& at) : at_(at) {
+        ok_ = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    ~TestMount() {
+        if (ok_) std::system(("umount " + quote(at_.string()) + " >/dev/null 2>&1").c_str());
+    }
+    bool ok() const { return ok_; }
+
+private:
+    fs::path at_;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+// Read-only media: a dry run reads the world although LOCK is there and cannot be
+// opened for writing; a trim and a backup say the world is read-only and write
+// nowhere, not even a backup in the home folder.
+TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path source = dir.path() / "source", media = dir.path() / "media";
+    makeWorld(source / "w", kRecords);
+    std::ofstream(source / "w" / "db" / "LOCK").flush();  // left by the game
+    fs::create_directories(media);
+    const fs::path home = dir.path() / "home";
+    fs::create_directories(home);
+    TestMount mount("mount --bind " + quote(source.string()) + " " + quote(media.string()) +
+                        " && mount -o remount,bind,ro " + quote(media.string()),
+                    media);
+    if (!mount.ok()) GTEST_SKIP() << "cannot make a read-only mount here";
+    const std::string world = (media / "w").string();
+    const Outcome dry = run({world, "--overworld", "0,0,16,16", "--dry-run"}, dir);
+    EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
+    const Outcome trim = run({world, "--overworld", "0,0,16,16"}, dir);
+    EXPECT_EQ(trim.code, 3) << trim.out;
+    EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
+    const std::string backup = "HOME=" + quote(home.string()) + " " + quote(kTrim) + " " + quote(world) +
+                               " --overworld 0,0,16,16 --backup >/dev/null 2>&1";
+    const int raw = std::system(backup.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3);
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
+// A disk without room: the backup and the optimize say so, with figures, before
+// they start; the trim's own deletions still happen and are said to be complete.
+TEST(TrimCli, AFullDiskIsForeseen) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount("mount -t tmpfs -o size=3m tmpfs " + quote(disk.string()), disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    KeyValues records = kRecords;
+    std::mt19937_64 noise(7);
+    for (int i = 0; i < 300; ++i) {  // about 1.5 MB that does not compress
+        std::string v(5000, '\0');
+        for (char& c : v) c = char(noise());
+        records[chunkKey(100 + i, 0, 0, 0x2c)] = v;
+    }
+    makeWorld(world, records);
+    const auto before = snapshotFiles(world);
+    const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    EXPECT_EQ(backup.code, 1) << backup.out;
+    EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+
+    const Outcome optimize = run({world.string(), "--overworld", "0,0,16,16", "--optimize"}, dir);
+    EXPECT_EQ(optimize.code, 1) << optimize.out;
+    EXPECT_NE(optimize.out.find(" |- Deleted 301 chunk data keys from the world."), std::string::npos) << optimize.out;
+    EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
+    EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
+}
+#endif

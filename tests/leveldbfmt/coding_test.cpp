@@ -83,6 +83,23 @@ TEST(Coding, FixedAndLengthPrefixedRoundTrip) {
     EXPECT_EQ(out.ToString(), "abc");
 }
 
+// The instruction path (when this processor has it) and the table path agree at
+// every length and alignment, including the byte-wise head and tail.
+TEST(Crc32c, BothPathsAgree) {
+    std::string data(4096 + 16, '\0');
+    uint64_t x = 0x9e3779b97f4a7c15ull;
+    for (char& c : data) {
+        x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+        c = static_cast<char>(x);
+    }
+    for (size_t start = 0; start < 16; ++start)
+        for (size_t n : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(63), size_t(4096)})
+            EXPECT_EQ(crc32c::Extend(0x12345678u, data.data() + start, n),
+                      crc32c::ExtendPortable(0x12345678u, data.data() + start, n))
+                << start << " " << n;
+    EXPECT_EQ(crc32c::ExtendPortable(0, "123456789", 9), 0xe3069283u);
+}
+
 TEST(Crc32c, KnownValuesAndMask) {
     EXPECT_EQ(crc32c::Value("123456789", 9), 0xe3069283u);
     EXPECT_EQ(crc32c::Mask(0xe3069283u), 0xc78ab0e5u);

@@ -12,13 +12,17 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
+#include "damage_util.h"
 #include "engine/prune_run.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
+#include "preview/worldspawn.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
 
@@ -90,11 +94,18 @@ private slots:
     void worldUnchangedAndLockReleased();
     void worldThatCannotBeReadSaysSo_data();
     void worldThatCannotBeReadSaysSo();
+    void damagedWorldGetsThePlainMessage_data();
+    void damagedWorldGetsThePlainMessage();
     void cancelledScanReleasesLock();
     void countsByDimension();
     void hoverShowsChunkAndBlock_data();
     void hoverShowsChunkAndBlock();
     void wheelZoomKeepsPointedChunk();
+    void keyboard();
+    void recountKeepsViewAndMarksStaleCounts();
+    void gridAndSpawnAreDrawn();
+    void spawnFromLevelDat_data();
+    void spawnFromLevelDat();
     void renderMap_data();
     void renderMap();
 
@@ -222,15 +233,15 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
     QTest::mouseRelease(map, Qt::LeftButton, Qt::ShiftModifier, to);
 
-    // Chunks -3..3 and -2..2 kept: the far bounds are the first chunks outside.
+    // Chunks -3..3 and -2..2 kept: the fields take their first and last blocks.
     const char* const names[4] = {"overworldX1", "overworldX2", "overworldZ1", "overworldZ2"};
-    const QStringList expected{"-48", "64", "-32", "48"};
+    const QStringList expected{"-48", "63", "-32", "47"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w.findChild<QLineEdit*>(QLatin1String(names[i]))->text(), expected[i]);
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldCoords"))->text(), QStringLiteral("Chunks (-3,-2 to 4,3)"));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldXCoords"))->text(), QStringLiteral("-48 to 64"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldCoords"))->text(), QStringLiteral("Chunks (-3,-2 to 3,2)"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("overworldXCoords"))->text(), QStringLiteral("-48 to 63"));
     const dimensionBounds stored = readDimensionSettings(QStringLiteral("Overworld"));
-    QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 64, -32, 48}));
+    QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 63, -32, 47}));
     // The map now shows the new area, exactly as the trim will apply it.
     const DimensionBounds b = map->safeArea();
     QCOMPARE(QVector<int>({b.chunkX1, b.chunkX2, b.chunkZ1, b.chunkZ2}), QVector<int>({-3, 4, -2, 3}));
@@ -325,6 +336,35 @@ void previewTest::worldThatCannotBeReadSaysSo() {
     QCOMPARE(QDir(world + QStringLiteral("/db")).exists(), !withoutDatabase);
 }
 
+void previewTest::damagedWorldGetsThePlainMessage_data() {
+    QTest::addColumn<int>("kind");
+    const std::vector<damage::Kind> kinds = damage::kinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].detectable) QTest::newRow(kinds[i].name) << int(i);
+}
+
+// The same damage the trimmer is tested with: the preview says the plain words,
+// draws nothing, and every file stays as it was.
+void previewTest::damagedWorldGetsThePlainMessage() {
+    QFETCH(int, kind);
+    QTemporaryDir tmp;
+    const std::filesystem::path world = std::filesystem::path(tmp.path().toStdString()) / "w";
+    damage::makeWorld(world);
+    damage::kinds()[size_t(kind)].apply(world / "db");
+    const QString worldDir = QString::fromStdString(world.string());
+    const QMap<QString, QByteArray> before = snapshot(worldDir);
+    previewWindow p(values(worldDir, true, 0, 63, 0, 63));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(int(p.result().status), int(previewStatus::Damaged));
+    const QString text = p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text();
+    QVERIFY2(text.startsWith(QStringLiteral("The world's database is damaged (db")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("Nothing was changed. Tessellon does not change a damaged database; "
+                                          "restore a backup.")),
+             qPrintable(text));
+    QCOMPARE(snapshot(worldDir), before);
+}
+
 void previewTest::cancelledScanReleasesLock() {
     const QString world = copyWorld();
     std::atomic<bool> cancel{true};
@@ -381,8 +421,8 @@ void previewTest::countsByDimension() {
     }
     pruneValues v;
     v.worldDir = world.toStdString();
-    v.overworld = dimensionFromBlocks(true, 0, 32, 0, 32);  // chunks 0 and 1 kept
-    v.nether = dimensionFromBlocks(true, 0, 16, 0, 16);     // chunk 0 kept
+    v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);  // chunks 0 and 1 kept
+    v.nether = dimensionFromBlocks(true, 0, 15, 0, 15);     // chunk 0 kept
     std::atomic<bool> cancel{false};
     NullReporter quiet;
     const previewResult r = scanWorldPreview(v, cancel, quiet);
@@ -452,6 +492,136 @@ void previewTest::wheelZoomKeepsPointedChunk() {
     QApplication::sendEvent(&map, &out);
     QCOMPARE(map.scale(), 6.4);
     QCOMPARE(map.chunkAt(at), before);
+}
+
+void previewTest::keyboard() {
+    // Tab leaves the counts table for the buttons; Escape closes the window.
+    QPointer<previewWindow> p = new previewWindow(values(dir_.path() + QStringLiteral("/missing"), true, 0, 0, 0, 0));
+    p->show();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    auto* table = p->findChild<QTableWidget*>(QStringLiteral("countsTable"));
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(p.isNull() || !p->isVisible());
+}
+
+void previewTest::recountKeepsViewAndMarksStaleCounts() {
+    const QString world = copyWorld();
+    QPointer<previewWindow> p = new previewWindow(values(world, true, -100, 100, -100, 100));
+    p->show();
+    p->startScan();
+    QVERIFY(waitForScan(*p));
+    QVERIFY(!p->countsOutOfDate());
+    auto* state = p->findChild<QLabel*>(QStringLiteral("countsState"));
+    QVERIFY(!state->isVisible());
+    const quint64 before = p->count(previewWindow::Chunks, previewWindow::Total);
+
+    chunkMapWidget* map = p->map(0);
+    map->setView(QPointF(3.5, -2.25), 2.5);
+    emit map->safeAreaDrawn(0, -32, 32, -32, 32);
+    QVERIFY(p->countsOutOfDate());
+    QVERIFY(state->isVisible());
+    QVERIFY(state->text().contains(QStringLiteral("out of date")));
+    QCOMPARE(p->count(previewWindow::Chunks, previewWindow::Total), before);  // the old numbers, marked
+
+    // A safe area drawn while the recount runs leaves the new counts stale too.
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    emit map->safeAreaDrawn(0, -48, 48, -48, 48);
+    QVERIFY(waitForScan(*p));
+    QVERIFY(p->countsOutOfDate());
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    QVERIFY(waitForScan(*p));
+    QVERIFY(!p->countsOutOfDate());
+    QVERIFY(!state->isVisible());
+    QVERIFY(p->count(previewWindow::Chunks, previewWindow::Total) > before);  // a smaller safe area
+    // The zoom and place the user chose survive the recount.
+    QCOMPARE(map->scale(), 2.5);
+    QCOMPARE(map->center(), QPointF(3.5, -2.25));
+    p->close();
+}
+
+void previewTest::gridAndSpawnAreDrawn() {
+    chunkMapWidget map(0);
+    map.resize(400, 300);
+    map.setView(QPointF(0, 0), 16);  // one block per pixel, block (0, 0) at (200, 150)
+    map.setSpawn(QPoint(64, -48));
+    const QImage image = map.grab().toImage();
+    // The axes through block 0 cross at the origin; other grid lines are faint.
+    QCOMPARE(QColor(image.pixel(200, 90)), chunkMapWidget::kAxisColor);
+    QCOMPARE(QColor(image.pixel(260, 150)), chunkMapWidget::kAxisColor);
+    QVERIFY(QColor(image.pixel(205, 90)) != chunkMapWidget::kAxisColor);
+    QCOMPARE(map.gridStep(), qint64(128));
+    QVERIFY(QColor(image.pixel(328, 60)) != QColor(image.pixel(330, 60)));  // the line at block 128
+    QCOMPARE(QColor(image.pixel(264, 102)), chunkMapWidget::kSpawnColor);
+}
+
+namespace {
+
+// level.dat: the 8-byte header, then a root compound holding the given tags.
+QByteArray levelDat(const QByteArray& tags) {
+    QByteArray body;
+    body += char(10);
+    body += QByteArray(2, '\0');  // the root's empty name
+    body += tags;
+    body += char(0);
+    QByteArray out;
+    const qint32 version = 10, size = body.size();
+    out.append(reinterpret_cast<const char*>(&version), 4).append(reinterpret_cast<const char*>(&size), 4);
+    return out + body;
+}
+
+QByteArray intTag(const char* name, qint32 value) {
+    QByteArray t;
+    t += char(3);
+    const quint16 len = quint16(qstrlen(name));
+    t.append(reinterpret_cast<const char*>(&len), 2).append(name);
+    t.append(reinterpret_cast<const char*>(&value), 4);
+    return t;
+}
+
+QByteArray compoundTag(const char* name, const QByteArray& tags) {
+    QByteArray t;
+    t += char(10);
+    const quint16 len = quint16(qstrlen(name));
+    t.append(reinterpret_cast<const char*>(&len), 2).append(name);
+    return t + tags + char(0);
+}
+
+}  // namespace
+
+void previewTest::spawnFromLevelDat_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no level.dat at all
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QPoint>("spawn");
+    QTest::newRow("spawn") << levelDat(intTag("SpawnY", 70) + intTag("SpawnX", -1234) + intTag("SpawnZ", 56789))
+                           << true << QPoint(-1234, 56789);
+    QTest::newRow("a player's spawn is not the world's")
+        << levelDat(compoundTag("Player", intTag("SpawnX", 1) + intTag("SpawnZ", 2)) + intTag("SpawnX", 7) +
+                    intTag("SpawnZ", 8))
+        << true << QPoint(7, 8);
+    QTest::newRow("only a player's spawn") << levelDat(compoundTag("Player", intTag("SpawnX", 1) + intTag("SpawnZ", 2)))
+                                           << false << QPoint();
+    QTest::newRow("no SpawnZ") << levelDat(intTag("SpawnX", 5)) << false << QPoint();
+    QTest::newRow("cut short") << levelDat(intTag("SpawnX", 5) + intTag("SpawnZ", 6)).left(20) << false << QPoint();
+    QTest::newRow("no level.dat") << QByteArray() << false << QPoint();
+}
+
+void previewTest::spawnFromLevelDat() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, found);
+    QFETCH(QPoint, spawn);
+    QTemporaryDir world;
+    if (!bytes.isEmpty()) {
+        QFile f(world.path() + QStringLiteral("/level.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const std::optional<worldSpawn> got = readWorldSpawn(world.path().toStdString());
+    QCOMPARE(got.has_value(), found);
+    if (found) QCOMPARE(QPoint(got->x, got->z), spawn);
 }
 
 void previewTest::renderMap_data() {

@@ -158,6 +158,7 @@ private slots:
         QCOMPARE(console->toPlainText(), expected);
         // The newest line stays in view.
         QCOMPARE(console->verticalScrollBar()->value(), console->verticalScrollBar()->maximum());
+        QVERIFY(console->viewport()->rect().contains(console->cursorRect()));
         QVERIFY(console->textCursor().atEnd());
         QVERIFY(!console->textCursor().hasSelection());
     }
@@ -201,6 +202,9 @@ private slots:
 
     void wholeTrimWithBackup() {
         const QString world = freshWorld("rbedrock-example2-1.21.72", "abc");
+        QFile worldNameFile(world + "/" + levelNameFile);
+        QVERIFY(worldNameFile.open(QIODevice::ReadOnly));
+        const QString worldName = QString::fromUtf8(worldNameFile.readLine()).trimmed();
         pruneValues values;
         values.worldDir = world.toStdString();
         values.optimize = true;
@@ -212,10 +216,20 @@ private slots:
         w.receivePruneValues(values, true);
 
         QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
-        QCOMPARE(answers.texts, QStringList{"The prune process is complete.\nYou can now safely exit the app."});
+        // The closing box says what happened: counts, sizes, where the backup and the log went.
+        const QStringList told = answers.texts.value(0).split('\n');
+        QCOMPARE(told.value(0), QStringLiteral("The trim is complete."));
+        QVERIFY2(QRegularExpression("^Overworld: [0-9,]+ chunk records, [0-9,]+ digests, [0-9,]+ entities and [0-9,]+ "
+                                    "portal records deleted\\.$")
+                     .match(told.value(1))
+                     .hasMatch(),
+                 qPrintable(told.value(1)));
+        QVERIFY2(told.value(2).startsWith("Database size: "), qPrintable(told.value(2)));
+        QCOMPARE(told.value(3), "Backup: " + worldsDir + "/abc-Backup[1]");
 
         const QStringList lines = consoleLines(w);
         QVERIFY(lines.size() > 10);
+        QVERIFY(lines.contains("-> Optimizing the database..."));
         QCOMPARE(lines[0], QString(65, '#'));
         QCOMPARE(lines[1], QStringLiteral("# Prune v") + pruneVersion);
         QCOMPARE(lines[2], QStringLiteral("# "));
@@ -237,7 +251,8 @@ private slots:
         QVERIFY(QDir(backupDir + "/db").exists());
         QFile levelName(backupDir + "/" + levelNameFile);
         QVERIFY(levelName.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(levelName.readAll()).trimmed(), QStringLiteral("abc-Backup[1]"));
+        // The folder keeps its numbered name; the game shows the world's own name.
+        QCOMPARE(QString::fromUtf8(levelName.readAll()).trimmed(), worldName + QStringLiteral(" - Backup 1"));
 
         // The log file is the console as it was before its own line was added.
         const QStringList logs = logFiles();
@@ -245,6 +260,7 @@ private slots:
         QVERIFY(QRegularExpression("^Prune \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$").match(logs[0]).hasMatch());
         const QString logPath = logsFolder + "/" + logs[0];
         QCOMPARE(lines.last(), QStringLiteral("Log file saved at: ") + logPath);
+        QCOMPARE(told.value(4), "Log file: " + QFileInfo(logPath).absoluteFilePath());
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList logLines = QString::fromUtf8(log.readAll()).split('\n');
@@ -316,7 +332,9 @@ private slots:
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith("File Copy Error: "); }));
         QCOMPARE(readFolder(world + "/db"), before);
-        QVERIFY(QDir(worldsDir + "/deep-Backup[1]").exists());  // the partial copy stays
+        // Nothing half-made is left for the game to list, not even hidden.
+        QVERIFY(!QDir(worldsDir + "/deep-Backup[1]").exists());
+        QVERIFY(!QDir(worldsDir + "/.deep-Backup[1].partial").exists());
         QCOMPARE(logFiles().size(), 1);
     }
 
@@ -336,7 +354,35 @@ private slots:
 
         QVERIFY(consoleLines(w).contains(" |- Opening Source World : busy failed."));
         QCOMPARE(answers.titles, QStringList{"Prune Failed..."});
-        QCOMPARE(answers.texts, QStringList{"The prune process did not complete.\nSee the log for details."});
+        const QStringList told = answers.texts.value(0).split('\n');
+        QCOMPARE(told.value(0), QStringLiteral("The trim did not complete: The world is open in the game or a server. "
+                                               "Close it and try again."));
+        QCOMPARE(told.value(1), QStringLiteral("Nothing was changed."));
+        QVERIFY(w.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() != 100);
+    }
+
+    void worldInUseGetsNoBackup() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "held");
+        WorldOptions holderOptions;
+        leveldb::DB* holder = nullptr;
+        QVERIFY(leveldb::DB::Open(holderOptions.options, (world + "/db").toStdString(), &holder).ok());
+        std::unique_ptr<leveldb::DB> hold(holder);
+        const auto before = readFolder(world + "/db");
+
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        BoxAnswerer answers;
+        w.receivePruneValues(values, true);
+
+        // Refused before anything is copied: a copy of a live world may be torn.
+        QCOMPARE(answers.titles, QStringList{"Prune Stopped..."});
+        QVERIFY(!consoleLines(w).contains("-> Starting Process..."));
+        QVERIFY(!QDir(worldsDir + "/held-Backup[1]").exists());
+        QVERIFY(QDir(worldsDir).entryList(QStringList{"*.partial"}, QDir::Dirs | QDir::Hidden).isEmpty());
+        hold.reset();
+        QCOMPARE(readFolder(world + "/db"), before);
     }
 
     // Keep this one last: once the application has been told to quit, every

@@ -1,5 +1,6 @@
 // The main window: world check, opening world windows, chooser hand-over, about box.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QToolButton>
 #include <QListWidget>
@@ -41,6 +42,13 @@ private slots:
         Corvane main;
         QCOMPARE(main.windowTitle(), QString("Tessellon"));
         QCOMPARE(main.findChild<QLabel*>("text_version")->text(), QString("v3.0 for MCBE 1.18.31+"));
+        // The Windows 10 edition is named only where it is the one listed.
+        const QString tip = main.findChild<QToolButton*>("buttonChooseWorld")->statusTip();
+#ifdef Q_OS_WIN
+        QVERIFY(tip.endsWith("(Windows 10)"));
+#else
+        QVERIFY(!tip.contains("Windows"));
+#endif
     }
 
     void checkWorld_data() {
@@ -184,6 +192,36 @@ private slots:
         QVERIFY(main.isVisible());
         QVERIFY(main.isEnabled());
         delete opened;
+    }
+
+    // A folder dialog opened on the main window looks as one opened on no window:
+    // the main window's style sheet must not reach its labels and tool buttons.
+    void styleSheetStaysInTheMainWindow() {
+        Corvane main;
+        main.show();
+        QFileDialog onMain(&main);
+        QFileDialog alone;
+        for (QFileDialog* d : {&onMain, &alone}) {
+            d->setOption(QFileDialog::DontUseNativeDialog);
+            d->setFileMode(QFileDialog::Directory);
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+        }
+        const QList<QLabel*> labels = onMain.findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (QLabel* label : labels) {
+            auto* twin = alone.findChild<QLabel*>(label->objectName());
+            if (label->objectName().isEmpty() || !twin) continue;
+            QCOMPARE(label->font(), twin->font());
+            QCOMPARE(label->palette().color(QPalette::WindowText), twin->palette().color(QPalette::WindowText));
+        }
+        const QList<QToolButton*> buttons = onMain.findChildren<QToolButton*>();
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton* button : buttons) {
+            auto* twin = alone.findChild<QToolButton*>(button->objectName());
+            if (button->objectName().isEmpty() || !twin) continue;
+            QCOMPARE(button->sizeHint(), twin->sizeHint());
+        }
     }
 
     void aboutBox() {

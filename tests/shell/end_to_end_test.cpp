@@ -187,10 +187,11 @@ private slots:
         ww->findChild<QPushButton*>("pruneButton")->click();
 
         const QList<SeenBox> seen = answers.seen();
-        QCOMPARE(seen.size(), 2);
-        QCOMPARE(seen[0].title, QString("Backup World?"));
-        QCOMPARE(seen[1].title, QString("Prune Completed..."));
-        QCOMPARE(seen[1].text, QString("The prune process is complete.\nYou can now safely exit the app."));
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[0].title, QString("Confirm Trim"));  // answered "Trim"
+        QCOMPARE(seen[1].title, QString("Backup World?"));
+        QCOMPARE(seen[2].title, QString("Prune Completed..."));
+        QVERIFY2(seen[2].text.startsWith("The trim is complete.\n"), qPrintable(seen[2].text));
 
         const QSet<pruneWindow*> madePrunes = topLevel<pruneWindow>() - prunesBefore;
         QCOMPARE(madePrunes.size(), 1);

@@ -101,6 +101,25 @@ private slots:
         QVERIFY2(nameWithout >= 10 && nameWithout < 18, qPrintable(QString::number(nameWithout)));
     }
 
+    // The name must stand out from its background, selected or not: the light
+    // text once vanished on the light selection colour.
+    void nameContrast_data() {
+        QTest::addColumn<int>("state");
+        QTest::newRow("plain") << int(QStyle::State_None);
+        QTest::newRow("selected") << int(QStyle::State_Selected);
+    }
+
+    void nameContrast() {
+        QFETCH(int, state);
+        const QImage image = paintEntry(0, QStyle::State(state), QString(), "Wide World 5");
+        const QColor background(image.pixel(399, 0));
+        int best = 0;
+        for (int x = 10; x < 200; ++x)
+            for (int y = 10; y < 30; ++y)
+                best = std::max(best, std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())));
+        QVERIFY2(best >= 100, qPrintable(QString::number(best)));
+    }
+
     void longNameIsCutAtTheTextArea() {
         const QRgb background = qRgb(55, 55, 55);
         const QImage image = paintEntry(0, QStyle::State_None, QString(), QString(80, 'W'));

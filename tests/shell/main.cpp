@@ -14,6 +14,7 @@ QObject* makeWorldChooserTest();
 QObject* makeCorvaneTest();
 QObject* makeScreenshotTest();
 QObject* makeEndToEndTest();
+QObject* makeScreenFitTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     QObject* tests[] = {makeWorldLocationsTest(), makeListDelegateTest(), makeWorldChooserTest(),
-                        makeCorvaneTest(),        makeScreenshotTest(),   makeEndToEndTest()};
+                        makeCorvaneTest(),        makeScreenshotTest(),   makeEndToEndTest(),
+                        makeScreenFitTest()};
     for (QObject* test : tests) {
         failures += QTest::qExec(test, argc, argv);
         delete test;

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <functional>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/screenfit.h"
 #include "prune/prunewindow.h"
 #include "shell/corvane.h"
 #include "shell/worldchooser.h"
@@ -46,15 +50,45 @@ void saveNextBox(const QString& name, const std::function<void()>& open) {
     QVERIFY(saved);
 }
 
+QWidget* visibleToolTip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The designed sizes, as on a desktop screen; the small screens have their
+    // own test and screenshots.
+    void initTestCase() { setScreenAreaOverride(QRect(0, 0, 1920, 1080)); }
+    void cleanupTestCase() { setScreenAreaOverride(QRect()); }
+
     void mainWindow() {
         Corvane main;
         saveShot(&main, "main_window");
+    }
+
+    // A tool tip of the main window, as the pointer resting on "Choose World"
+    // shows it.
+    void toolTip() {
+        Corvane main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* button = main.findChild<QToolButton*>("buttonChooseWorld");
+        QToolTip::showText(button->mapToGlobal(button->rect().center()), button->toolTip(), button);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = visibleToolTip()) != nullptr);
+        QTest::qWait(20);
+        const QImage shot = tip->grab().toImage();
+        QVERIFY(shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/main_window_tooltip.png")));
+        // Our own tool tip colours, not the button's transparent background (a
+        // black bar on screen).
+        QCOMPARE(QColor(shot.pixel(2, 2)), QColor(0xf2, 0xf2, 0xf2));
+        QToolTip::hideText();
     }
 
     void messageBoxes() {
@@ -83,6 +117,12 @@ private slots:
         worldWindow world;
         world.receiveWorldDirectory(root.path() + "/world");
         saveShot(&world, "world_window");
+        // A field that is not a block coordinate yet, as the user sees it.
+        auto* field = world.findChild<QLineEdit*>("netherX1");
+        field->setText("-");
+        saveShot(&world, "world_window_field_in_error");
+        // Marked, not moved: the field keeps the size of its neighbour.
+        QCOMPARE(field->size(), world.findChild<QLineEdit*>("netherX2")->size());
 
         pruneWindow prune;
         prune.appendPLog("-> Trimming Screenshot World");

@@ -88,6 +88,41 @@ private slots:
         QVERIFY(!chooser.isVisible());
     }
 
+    // Keyboard only: the list has the focus, arrows move the selection, Enter
+    // opens the selected world; without a selection Enter does nothing (it used
+    // to press Cancel); Escape from the list closes the dialog.
+    void keyboard() {
+        GamesFolder games;
+        worldChooser chooser(QStringList{games.path()}, nullptr);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QSignalSpy picked(&chooser, &worldChooser::loadWorldSignal);
+        QSignalSpy closing(&chooser, &worldChooser::closingChooserWindow);
+        QListWidget* list = listOf(chooser);
+        list->setFocus();
+        list->setCurrentItem(nullptr);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(picked.count() + closing.count(), 0);
+        QVERIFY(chooser.isVisible());
+
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toString(), games.path() + "b_mid");
+        QVERIFY(!chooser.isVisible());
+
+        worldChooser again(QStringList{games.path()}, nullptr);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QSignalSpy closingAgain(&again, &worldChooser::closingChooserWindow);
+        listOf(again)->setFocus();
+        listOf(again)->setCurrentRow(1);
+        QTest::keyClick(listOf(again), Qt::Key_Escape);
+        QVERIFY(closingAgain.count() > 0);
+        QVERIFY(!again.isVisible());
+    }
+
     void closing_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("closingSignals");

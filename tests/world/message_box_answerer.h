@@ -10,12 +10,18 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 class messageBoxAnswerer : public QObject {
 public:
+    // Not buttons: what a user does instead of pressing one.
+    static constexpr QMessageBox::StandardButton PressEscape = QMessageBox::Escape;
+    static constexpr QMessageBox::StandardButton CloseBox = QMessageBox::Default;
+
     struct seenBox {
         QString title;
         QString text;
+        QString info;  // the informative text under the main text
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
@@ -35,14 +41,23 @@ private:
         if (!box || box == last) return;
         last = box;
         QPushButton* def = box->defaultButton();
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+        seen.push_back({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons(),
                         def ? box->standardButton(def) : QMessageBox::NoButton});
         if (answers.isEmpty()) {
             ++unanswered;
             box->reject();
             return;
         }
-        QAbstractButton* button = box->button(answers.takeFirst());
+        const QMessageBox::StandardButton answer = answers.takeFirst();
+        if (answer == PressEscape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        if (answer == CloseBox) {
+            box->close();
+            return;
+        }
+        QAbstractButton* button = box->button(answer);
         if (button) {
             button->click();
         } else {

@@ -26,8 +26,9 @@ private slots:
     void cleanup();
     void formArithmetic_data();
     void formArithmetic();
-    void typedTextBecomesZero_data();
-    void typedTextBecomesZero();
+    void typingIntoAField_data();
+    void typingIntoAField();
+    void fieldInErrorBlocksTrimUntilFixed();
     void newWorldWithoutSettingsFile();
     void checkingNetherWritesFourKeys();
     void loadingCheckBoxes_data();
@@ -38,10 +39,15 @@ private slots:
     void optimizeOnly_data();
     void optimizeOnly();
     void requestCarriesChunkBounds();
+    void noStrayKeyTrims_data();
+    void noStrayKeyTrims();
+    void confirmationCallsOutADimensionLostWhole();
+    void closingPruneWindowReturnsToTheForm();
     void menuActions_data();
     void menuActions();
     void shortcuts_data();
     void shortcuts();
+    void enterPressesTheFocusedButton();
     void titleBarCloseEmitsNothing();
     void statusBarMenuAndTabOrder();
 

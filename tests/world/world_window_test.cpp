@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +13,15 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "../common/rounding_cases.h"
+#include <cstring>
+
 #include "app/constants.h"
+#include "leveldb/db.h"
+#include "leveldb/options.h"
+#include "leveldb/write_batch.h"
 #include "message_box_answerer.h"
+#include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "test_classes.h"
 #include "world/trimsettings.h"
@@ -55,6 +64,37 @@ void makeWorld(const QString& dir, const QByteArray& name) {
     f.write(name);
 }
 
+std::string chunkKey(int32_t x, int32_t z) {
+    std::string k(9, '\0');
+    std::memcpy(&k[0], &x, 4);
+    std::memcpy(&k[4], &z, 4);
+    k[8] = 0x2c;
+    return k;
+}
+
+// A world with a database of Overworld chunks at x 0..3, z 0: enough for the
+// dry run that comes before the confirmation.
+void makeDatabase(const QString& dir) {
+    leveldb::Options o;
+    o.create_if_missing = true;
+    leveldb::DB* db = nullptr;
+    QVERIFY(leveldb::DB::Open(o, (dir + QStringLiteral("/db")).toStdString(), &db).ok());
+    for (int32_t x = 0; x < 4; ++x) QVERIFY(db->Put(leveldb::WriteOptions(), chunkKey(x, 0), "terrain").ok());
+    delete db;
+}
+
+// Every file under dir with its bytes, to prove that nothing was touched.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[path] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
+
 QList<pruneWindow*> pruneWindows() {
     QList<pruneWindow*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -92,6 +132,7 @@ void worldWindowTest::initTestCase() {
     worldB = QDir::current().absoluteFilePath(QStringLiteral("worlds/W\u00f6rld \u2713"));
     makeWorld(worldA, "World A");
     makeWorld(worldB, "W\xc3\xb6rld B");
+    makeDatabase(worldB);
 }
 
 void worldWindowTest::init() { resetDataFolder(); }
@@ -111,17 +152,18 @@ void worldWindowTest::formArithmetic_data() {
         QTest::newRow(name) << dim << typed << QString::fromLatin1(x) << QString::fromLatin1(z)
                             << QString::fromLatin1(c);
     };
-    row("-100 to 100", 0, {"-100", "100", "0", "40"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
-    row("100 to -100, swapped", 1, {"100", "-100", "40", "0"}, "-96 to 96", "0 to 32", "Chunks (-6,0 to 6,2)");
-    row("block -1", 2, {"-1", "-1", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block -15", 0, {"-15", "0", "-15", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block -16", 1, {"-16", "0", "-16", "0"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
-    row("block -17", 2, {"0", "-17", "0", "-17"}, "-16 to 0", "-16 to 0", "Chunks (-1,-1 to 0,0)");
-    row("block 15", 0, {"15", "0", "0", "15"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("block 16", 1, {"16", "0", "0", "16"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
-    row("block 17", 2, {"0", "17", "17", "0"}, "0 to 16", "0 to 16", "Chunks (0,0 to 1,1)");
-    row("all zeros", 0, {"0", "0", "0", "0"}, "0 to 0", "0 to 0", "Chunks (0,0 to 0,0)");
-    row("X 5..40, Z -40..-5", 2, {"5", "40", "-40", "-5"}, "0 to 32", "-32 to 0", "Chunks (0,-2 to 2,0)");
+    // The rows every part of the program shares: the form shows the blocks and
+    // chunks the trim keeps, both ends inclusive.
+    int dim = 0;
+    for (const RoundingCase& c : kRoundingCases) {
+        const QString from = QString::number(c.from), to = QString::number(c.to);
+        const QString blocks = QStringLiteral("%1 to %2").arg(c.firstBlock).arg(c.lastBlock);
+        const QString chunks =
+            QStringLiteral("Chunks (%1,%1 to %2,%2)").arg(c.firstChunk).arg(c.lastChunk);
+        row(c.what, dim, {from, to, to, from}, qPrintable(blocks), qPrintable(blocks), qPrintable(chunks));
+        dim = (dim + 1) % 3;
+    }
+    row("X 5..40, Z -40..-5", 2, {"5", "40", "-40", "-5"}, "0 to 47", "-48 to -1", "Chunks (0,-3 to 2,-1)");
 }
 
 void worldWindowTest::formArithmetic() {
@@ -143,21 +185,79 @@ void worldWindowTest::formArithmetic() {
     }
 }
 
-void worldWindowTest::typedTextBecomesZero_data() {
+void worldWindowTest::typingIntoAField_data() {
     QTest::addColumn<QString>("keys");
-    QTest::newRow("lone minus") << "-";
-    QTest::newRow("letter after digits") << "12a";
+    QTest::addColumn<QString>("shown");   // the field's text after the last key
+    QTest::addColumn<bool>("ok");         // a block coordinate
+    QTest::addColumn<QString>("stored");  // the last good value typed (40 before)
+    QTest::newRow("negative, key by key") << "-320" << "-320" << true << "-320";
+    QTest::newRow("lone minus waits for digits") << "-" << "-" << false << "40";
+    QTest::newRow("letter refused") << "12a" << "12" << true << "12";
+    QTest::newRow("point refused") << "1.5" << "15" << true << "15";
+    QTest::newRow("minus only in front") << "3-2" << "32" << true << "32";
+    QTest::newRow("spaces dropped") << " -7 " << "-7" << true << "-7";
+    QTest::newRow("highest block") << "2147483647" << "2147483647" << true << "2147483647";
+    QTest::newRow("lowest block") << "-2147483648" << "-2147483648" << true << "-2147483648";
+    QTest::newRow("past the highest block") << "2147483648" << "2147483648" << false << "214748364";
+    QTest::newRow("past 64 bits") << "-99999999999999999999" << "-99999999999999999999" << false << "-999999999";
 }
 
-void worldWindowTest::typedTextBecomesZero() {
+void worldWindowTest::typingIntoAField() {
     QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(bool, ok);
+    QFETCH(QString, stored);
     worldWindow w;
     openWorld(w, worldA);
     QLineEdit* f = field(w, 1, 3);
+    edit(f, QStringLiteral("40"));
     f->clear();
     QTest::keyClicks(f, keys);
-    QCOMPARE(f->text(), QStringLiteral("0"));
-    QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), QStringLiteral("0"));
+    QCOMPARE(f->text(), shown);
+    // A field in error keeps the last good value in the settings file.
+    QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), stored);
+    QCOMPARE(f->property("error").toBool(), !ok);
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("pruneButton"))->isEnabled(), ok);
+}
+
+void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QLineEdit* f = field(w, 0, 0);
+    const QString plainTip = f->toolTip();
+    auto* trim = child<QPushButton>(w, QStringLiteral("pruneButton"));
+    auto* preview = child<QPushButton>(w, QStringLiteral("previewButton"));
+    f->clear();
+    QTest::keyClicks(f, QStringLiteral("-"));
+    QVERIFY(!trim->isEnabled() && !preview->isEnabled());
+    QVERIFY(!child<QAction>(w, QStringLiteral("actionTrim"))->isEnabled());
+    QVERIFY(!child<QAction>(w, QStringLiteral("actionPreview"))->isEnabled());
+    QVERIFY(f->toolTip().contains(QStringLiteral("whole number")));
+    QCOMPARE(w.statusBar()->currentMessage(), f->toolTip());
+
+    // The menu entry cannot go round the disabled button.
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    child<QAction>(w, QStringLiteral("actionTrim"))->trigger();
+    QTest::qWait(50);
+    QVERIFY(answers.seen.isEmpty());
+
+    QTest::keyClicks(f, QStringLiteral("320"));
+    QVERIFY(trim->isEnabled() && preview->isEnabled());
+    QCOMPARE(f->toolTip(), plainTip);
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
+    // Swapped From/To: the label shows the range in order, as if typed in order.
+    edit(field(w, 0, 1), QStringLiteral("-640"));
+    const QString swapped = label(w, 0, "XCoords");
+    edit(field(w, 0, 0), QStringLiteral("-640"));
+    edit(field(w, 0, 1), QStringLiteral("-320"));
+    QCOMPARE(swapped, label(w, 0, "XCoords"));
+    QVERIFY(swapped.startsWith(QStringLiteral("-640")));
+
+    // A value set in code is checked too: a safe area drawn far out on the
+    // preview's map can lie past the block range.
+    w.receiveSafeArea(2, qint64(1) << 32, 0, 0, 0);
+    QVERIFY(field(w, 2, 0)->property("error").toBool());
+    QVERIFY(!trim->isEnabled());
 }
 
 void worldWindowTest::newWorldWithoutSettingsFile() {
@@ -182,7 +282,9 @@ void worldWindowTest::checkingNetherWritesFourKeys() {
     child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
     QVERIFY(child<QCheckBox>(w, QStringLiteral("netherCheck"))->isChecked());
     QCOMPARE(QString::fromUtf8(settingsFileBytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-             QStringLiteral("[Overworld]\ntrim=No\n[Nether]\ntrim=Yes\n[End]\ntrim=No\n[Options]\noptimize=No\n"));
+             QStringLiteral("[Overworld]\ntrim=No\n[Nether]\ntrim=Yes\n[End]\ntrim=No\n[Options]\noptimize=No\n"
+                            "[World %1]\nOverworld.trim=No\nNether.trim=Yes\nEnd.trim=No\nOptions.optimize=No\n")
+                 .arg(worldA));
 }
 
 void worldWindowTest::loadingCheckBoxes_data() {
@@ -203,14 +305,14 @@ void worldWindowTest::loadingCheckBoxes() {
     QFETCH(QStringList, after);
     const QStringList sections{"Overworld", "Nether", "End", "Options"};
     const QStringList keys{"trim", "trim", "trim", "optimize"};
-    for (int i = 0; i < 4; ++i) writeSetting(sections[i], keys[i], stored[i]);
+    for (int i = 0; i < 4; ++i) writeSetting(worldSettingsSection(worldA), sections[i] + "." + keys[i], stored[i]);
 
     worldWindow w;
     openWorld(w, worldA);
     const QStringList boxes{"overworldCheck", "netherCheck", "endCheck", "optimizeCheck"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(child<QCheckBox>(w, boxes[i])->isChecked(), checked[i]);
-        QCOMPARE(readSettingText(sections[i], keys[i]), after[i]);
+        QCOMPARE(readWorldSettingText(worldA, sections[i], keys[i], false), after[i]);
     }
 }
 
@@ -226,15 +328,15 @@ void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
     QCOMPARE(answers.seen.size(), 1);  // refused: nothing ticked
     QVERIFY(!capture.sent);
 
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-96"));
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("96"));
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-112"));
+    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("111"));
     QCOMPARE(field(w, 0, 0)->text(), QStringLiteral("-100"));
     QCOMPARE(field(w, 0, 1)->text(), QStringLiteral("100"));
 
     worldWindow next;
     openWorld(next, worldB);
-    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-96"));
-    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("96"));
+    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-112"));
+    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("111"));
 }
 
 void worldWindowTest::secondWorldOffersLastTypedValues() {
@@ -248,8 +350,16 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
     openWorld(second, worldB);
     QCOMPARE(second.windowTitle(), QStringLiteral("Tessellon - W\u00f6rld B"));
     QCOMPARE(field(second, 2, 2)->text(), QStringLiteral("-37"));
-    QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-32 to 0"));
-    QVERIFY(child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+    QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-48 to 15"));
+    // A tick is never carried over from another world: it could trim this one.
+    QVERIFY(!child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+    edit(field(second, 2, 2), QStringLiteral("500"));
+
+    // Each world comes back with its own values and ticks.
+    worldWindow again;
+    openWorld(again, worldA);
+    QCOMPARE(field(again, 2, 2)->text(), QStringLiteral("-37"));
+    QVERIFY(child<QCheckBox>(again, QStringLiteral("endCheck"))->isChecked());
 }
 
 void worldWindowTest::nothingSelectedOnlyWarns() {
@@ -305,11 +415,12 @@ void worldWindowTest::optimizeOnly() {
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].title, QStringLiteral("Backup World?"));
     QCOMPARE(answers.seen[1].text, QStringLiteral("Do you want to make a backup before starting?"));
+    QCOMPARE(answers.seen[1].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(capture.sent);
     QVERIFY(!capture.backup);
     QVERIFY(capture.values.optimize);
     QVERIFY(!capture.values.overworld.trim && !capture.values.nether.trim && !capture.values.end.trim);
-    QCOMPARE(capture.values.overworld.chunkX2, int64_t(6));  // bounds are filled all the same
+    QCOMPARE(capture.values.overworld.chunkX2, int64_t(7));  // bounds are filled all the same
 
     const QList<pruneWindow*> opened = pruneWindows();
     QCOMPARE(opened.size(), 1);
@@ -328,12 +439,13 @@ void worldWindowTest::requestCarriesChunkBounds() {
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
     child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
 
-    messageBoxAnswerer answers({QMessageBox::Yes});
+    messageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
     trimCapture capture;
     pressTrim(w, capture);
 
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].title, QStringLiteral("Backup World?"));
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Confirm Trim"));
+    QCOMPARE(answers.seen[1].title, QStringLiteral("Backup World?"));
     QVERIFY(capture.sent);
     QVERIFY(capture.backup);
     QCOMPARE(QString::fromStdString(capture.values.worldDir), worldB);
@@ -342,7 +454,7 @@ void worldWindowTest::requestCarriesChunkBounds() {
         bool trim;
         int64_t x1, x2, z1, z2;
     };
-    const expected want[3] = {{true, -6, 6, 0, 2}, {true, 0, 2, -2, 0}, {false, -1, 1, 0, 1}};
+    const expected want[3] = {{true, -7, 7, 0, 3}, {true, 0, 3, -3, 0}, {false, -2, 2, -1, 2}};
     const dimensionValues* got[3] = {&capture.values.overworld, &capture.values.nether, &capture.values.end};
     for (int dim = 0; dim < 3; ++dim) {
         QCOMPARE(got[dim]->trim, want[dim].trim);
@@ -351,6 +463,75 @@ void worldWindowTest::requestCarriesChunkBounds() {
         QCOMPARE(got[dim]->chunkZ1, want[dim].z1);
         QCOMPARE(got[dim]->chunkZ2, want[dim].z2);
     }
+}
+
+void worldWindowTest::noStrayKeyTrims_data() {
+    QTest::addColumn<int>("confirmAnswer");
+    QTest::addColumn<int>("backupAnswer");
+    QTest::newRow("Cancel at the confirmation") << int(QMessageBox::Cancel) << int(QMessageBox::NoButton);
+    QTest::newRow("Escape at the confirmation") << int(messageBoxAnswerer::PressEscape) << int(QMessageBox::NoButton);
+    QTest::newRow("Escape at the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::PressEscape);
+    QTest::newRow("closing the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::CloseBox);
+    QTest::newRow("Cancel at the backup question") << int(QMessageBox::Ok) << int(QMessageBox::Cancel);
+}
+
+void worldWindowTest::noStrayKeyTrims() {
+    QFETCH(int, confirmAnswer);
+    QFETCH(int, backupAnswer);
+    const QMap<QString, QByteArray> before = snapshot(worldB);
+    worldWindow w;
+    openWorld(w, worldB);  // all four Overworld fields 0, as a new user finds them
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+
+    QList<QMessageBox::StandardButton> answers{QMessageBox::StandardButton(confirmAnswer)};
+    if (backupAnswer != QMessageBox::NoButton) answers << QMessageBox::StandardButton(backupAnswer);
+    messageBoxAnswerer answerer(answers);
+    trimCapture capture;
+    pressTrim(w, capture);
+
+    QVERIFY(!answerer.seen.isEmpty());
+    const auto& confirm = answerer.seen[0];
+    QCOMPARE(confirm.title, QStringLiteral("Confirm Trim"));
+    QCOMPARE(confirm.defaultButton, QMessageBox::Cancel);  // Enter keeps the world too
+    QCOMPARE(confirm.icon, QMessageBox::Warning);
+    QVERIFY2(confirm.info.contains(QStringLiteral("World: W\u00f6rld B")), qPrintable(confirm.info));
+    QVERIFY2(confirm.info.contains(QStringLiteral("Deletes 3 of 4 chunks")), qPrintable(confirm.info));
+    QVERIFY2(confirm.info.contains(QStringLiteral("The Overworld safe area is still all zeros")), qPrintable(confirm.info));
+    QCOMPARE(answerer.seen.size(), backupAnswer == QMessageBox::NoButton ? 1 : 2);
+    QVERIFY(!capture.sent);
+    QVERIFY(pruneWindows().isEmpty());
+    QVERIFY(w.isVisible() && w.isEnabled());
+    QCOMPARE(snapshot(worldB), before);
+}
+
+void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
+    worldWindow w;
+    openWorld(w, worldB);
+    for (int i = 0; i < 4; ++i) edit(field(w, 0, i), QStringLiteral("-100"));  // chunk -7,-7 holds nothing
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+    messageBoxAnswerer answerer({QMessageBox::Cancel});
+    trimCapture capture;
+    pressTrim(w, capture);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen[0].info.contains(QStringLiteral("All 4 Overworld chunks will be deleted.")),
+             qPrintable(answerer.seen[0].info));
+    QVERIFY(!answerer.seen[0].info.contains(QStringLiteral("all zeros")));
+    QVERIFY(!capture.sent);
+}
+
+void worldWindowTest::closingPruneWindowReturnsToTheForm() {
+    worldWindow w;
+    openWorld(w, worldA);
+    child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
+    messageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
+    trimCapture capture;
+    pressTrim(w, capture);
+    QVERIFY(capture.sent);
+    QVERIFY(!w.isVisible());
+    const QList<pruneWindow*> opened = pruneWindows();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0]->close());
+    QVERIFY(w.isVisible() && w.isEnabled());
 }
 
 void worldWindowTest::menuActions_data() {
@@ -363,9 +544,9 @@ void worldWindowTest::menuActions_data() {
 
     const QString closeTitle = QStringLiteral("Confirm Close Window");
     const QString closeText =
-        QStringLiteral("Opening a new world will undo any unsaved changes.<br>Are you sure you want to start over?");
+        QStringLiteral("Close this world and choose another one?<br>The values you entered are kept.");
     const QString exitTitle = QStringLiteral("Confirm Exit");
-    const QString exitText = QStringLiteral("Are you sure you wish to exit?<br>Any unsaved changes will be lost!");
+    const QString exitText = QStringLiteral("Are you sure you wish to exit?");  // everything is stored as typed
     const QString notYet = QStringLiteral("This feature has not been implemented yet");
     QTest::newRow("change world, yes") << "actionOpen" << int(QMessageBox::Yes) << closeTitle << closeText << 1 << 0;
     QTest::newRow("change world, no") << "actionOpen" << int(QMessageBox::No) << closeTitle << closeText << 0 << 0;
@@ -415,16 +596,20 @@ void worldWindowTest::menuActions() {
 
 void worldWindowTest::shortcuts_data() {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("title");  // empty: the shortcut must do nothing
-    QTest::newRow("Ctrl+O") << "Ctrl+O" << "Confirm Close Window";
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "Confirm Exit";
-    QTest::newRow("Ctrl+S, in no menu") << "Ctrl+S" << QString();
-    QTest::newRow("Ctrl+P, in no menu") << "Ctrl+P" << QString();
+    QTest::addColumn<QString>("title");  // empty: the shortcut must open no box
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("Ctrl+O") << "Ctrl+O" << "Confirm Close Window" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << "Confirm Exit" << false;
+    QTest::newRow("Ctrl+T, trim asks first") << "Ctrl+T" << "No dimensions selected..." << false;
+    QTest::newRow("Ctrl+P, preview") << "Ctrl+P" << QString() << true;
+    QTest::newRow("Ctrl+S, in no menu") << "Ctrl+S" << QString() << false;
+    QTest::newRow("Ctrl+C, in no menu") << "Ctrl+C" << QString() << false;
 }
 
 void worldWindowTest::shortcuts() {
     QFETCH(QString, keys);
     QFETCH(QString, title);
+    QFETCH(bool, preview);
     worldWindow w;
     openWorld(w, worldA);
     w.activateWindow();
@@ -439,7 +624,30 @@ void worldWindowTest::shortcuts() {
         QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(answers.seen[0].title, title);
     }
+    auto* opened = qobject_cast<previewWindow*>(QApplication::activeModalWidget());
+    QCOMPARE(opened != nullptr, preview);
+    if (opened) opened->close();
     QVERIFY(w.isVisible());
+}
+
+void worldWindowTest::enterPressesTheFocusedButton() {
+    worldWindow w;
+    openWorld(w, worldA);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* trim = child<QPushButton>(w, QStringLiteral("pruneButton"));
+    trim->setFocus();
+    messageBoxAnswerer answers({QMessageBox::Ok});
+    QTest::keyClick(trim, Qt::Key_Return);
+    QCOMPARE(answers.seen.size(), 1);  // nothing ticked: the warning, not a trim
+    QCOMPARE(answers.seen[0].title, QStringLiteral("No dimensions selected..."));
+
+    auto* preview = child<QPushButton>(w, QStringLiteral("previewButton"));
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_Enter, Qt::KeypadModifier);
+    auto* opened = qobject_cast<previewWindow*>(QApplication::activeModalWidget());
+    QVERIFY(opened);
+    opened->close();
 }
 
 void worldWindowTest::titleBarCloseEmitsNothing() {
@@ -458,12 +666,16 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
-    QCOMPARE(menu.size(), 3);
-    QCOMPARE(menu[0]->text(), QStringLiteral("&Change World"));
-    QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(menu[1]->text(), QStringLiteral("&Exit"));
-    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(menu[2]->text(), QStringLiteral("Preview Trim"));
+    QCOMPARE(menu.size(), 5);
+    QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
+    QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(menu[1]->text(), QStringLiteral("&Trim World..."));
+    QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    QVERIFY(menu[2]->isSeparator());
+    QCOMPARE(menu[3]->text(), QStringLiteral("&Change World"));
+    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(menu[4]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menu[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
                             "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",

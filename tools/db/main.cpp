@@ -2,6 +2,7 @@
 //   tessellon-db dump DBDIR     one line per live key: hex key, value length, SHA-1 of value
 //   tessellon-db stats DBDIR    live keys, tables per level, block compression ids
 //   tessellon-db compact DBDIR  full compaction with the options worlds are written with
+//   tessellon-db check DBDIR    reads every block and log, exit 1 with the problems found
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/prune_run.h"
+#include "dbcheck.h"
 #include "layout.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
@@ -34,8 +36,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: %s dump DBDIR\n"
                  "       %s stats DBDIR\n"
-                 "       %s compact DBDIR\n",
-                 kProgram, kProgram, kProgram);
+                 "       %s compact DBDIR\n"
+                 "       %s check DBDIR\n",
+                 kProgram, kProgram, kProgram, kProgram);
     return 2;
 }
 
@@ -76,6 +79,22 @@ leveldb::ReadOptions scanOptions(leveldb::DecompressAllocator* allocator) {
     ro.fill_cache = false;
     ro.decompress_allocator = allocator;
     return ro;
+}
+
+// Reads the files themselves, never through the engine, so it can judge a
+// database the engine would refuse or misread; changes nothing.
+int check(const std::string& dir) {
+    const tooling::CheckReport r = tooling::checkDatabase(dir);
+    std::printf("%llu tables, %llu blocks, %llu entries, %llu logs with %llu records read.\n",
+                (unsigned long long)r.tables, (unsigned long long)r.blocks, (unsigned long long)r.entries,
+                (unsigned long long)r.logs, (unsigned long long)r.logRecords);
+    if (r.problems.empty()) {
+        std::printf("The database is sound.\n");
+        return 0;
+    }
+    std::printf("The database is damaged:\n");
+    for (const std::string& p : r.problems) std::printf("  %s\n", p.c_str());
+    return 1;
 }
 
 int dump(const std::string& dir) {
@@ -215,9 +234,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = arguments(argc, argv);
     if (args.size() != 3) return usage();
     const std::string command = args[1], dir = args[2];
-    if (command != "dump" && command != "stats" && command != "compact") return usage();
+    if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();
     if (!looksLikeDatabase(dir)) return 1;
     if (command == "dump") return dump(dir);
+    if (command == "check") return check(dir);
     if (command == "stats") return stats(dir);
     return compact(dir);
 }

@@ -28,9 +28,14 @@
 #include <unistd.h>
 #endif
 
+#include "engine/areas_file.h"
 #include "engine/backup.h"
+#include "engine/world_areas.h"
+#include "leveldb/db.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
+#include "engine/previewscan.h"
+#include "engine/trim_summary.h"
 #include "engine/world_locations.h"
 #include "platform/platform.h"
 
@@ -40,30 +45,44 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitCannotOpen = 3;
+constexpr int kExitDamaged = 4;
 
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
+    "                            [--keep FILE] [--keep-from-world KINDS] [--radius N] [--margin N]\n"
     "                            [--optimize] [--backup] [--dry-run] [--log FILE]\n"
     "       tessellon-trim --list\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"
     "that lie outside the given rectangle of block coordinates.\n"
     "  --overworld, --nether, --end  the safe area in blocks; naming a dimension trims it\n"
+    "  --keep FILE  keep the areas of a keep-areas JSON file as well (see the README);\n"
+    "               a dimension the file names is trimmed\n"
+    "  --keep-from-world KINDS  also keep what the world records, for each trimmed\n"
+    "               dimension: players,spawn,tickingareas,villages,portals,blockentities\n"
+    "  --radius N   chunks kept around each player, the spawn and portals (default 8)\n"
+    "  --margin N   chunks kept around every area of every trimmed dimension\n"
     "  --optimize   compact the database afterwards\n"
     "  --backup     copy the world to a numbered backup folder first\n"
     "  --dry-run    scan and report what would be deleted; change no file\n"
     "  --log FILE   also write the log to FILE\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
     "               date, name and folder, separated by tabs\n"
-    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened.\n";
+    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
+    "4 the world's database is damaged (nothing is changed; restore a backup).\n";
 
 struct Args {
     std::string world;
     std::optional<dimensionValues> dims[3];
+    bool unsetArea[3] = {false, false, false};  // all four coordinates given as 0
     bool optimize = false;
     bool backup = false;
     bool dryRun = false;
     std::optional<std::string> logFile;
+    std::optional<std::string> keepFile;
+    unsigned worldKinds = 0;
+    int64_t radiusChunks = 8;
+    std::optional<int64_t> margin;
 };
 
 struct UsageError {
@@ -137,7 +156,17 @@ Args parseArgs(int argc, char** argv) {
         for (int d = 0; d < 3; ++d) {
             if (arg != names[d]) continue;
             if (a.dims[d]) throw UsageError{arg + " is given twice"};
-            a.dims[d] = parseArea(arg, value());
+            const std::string area = value();
+            a.dims[d] = parseArea(arg, area);
+            int64_t v = 0;
+            bool zeros = true;
+            for (size_t start = 0;;) {
+                const size_t comma = area.find(',', start);
+                zeros = zeros && parseInt64(area.substr(start, comma - start), &v) && v == 0;
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            a.unsetArea[d] = zeros;
             matched = true;
         }
         if (matched) continue;
@@ -148,6 +177,25 @@ Args parseArgs(int argc, char** argv) {
             if (a.logFile) throw UsageError{"--log is given twice"};
             a.logFile = value();
             if (a.logFile->empty()) throw UsageError{"--log needs a file name"};
+        } else if (arg == "--keep") {
+            if (a.keepFile) throw UsageError{"--keep is given twice"};
+            a.keepFile = value();
+            if (a.keepFile->empty()) throw UsageError{"--keep needs a file name"};
+        } else if (arg == "--keep-from-world") {
+            std::string error;
+            if (!parseWorldAreaKinds(value(), &a.worldKinds, &error)) throw UsageError{"--keep-from-world: " + error};
+        } else if (arg == "--radius") {
+            const std::string text = value();
+            if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
+                throw UsageError{"--radius needs a whole number of chunks from 0 to " +
+                                 std::to_string(kMaxCircleRadius / 16) + ", got \"" + text + "\""};
+        } else if (arg == "--margin") {
+            const std::string text = value();
+            int64_t m = 0;
+            if (!parseInt64(text, &m) || !checkMargin(m).empty())
+                throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
+                                 ", got \"" + text + "\""};
+            a.margin = m;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"unknown option " + arg};
         } else {
@@ -157,8 +205,11 @@ Args parseArgs(int argc, char** argv) {
         }
     }
     if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
-    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize)
-        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, or give --optimize"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile)
+        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
+    if ((a.worldKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+        throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
+                         "--nether, --end or --keep too"};
     if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
     return a;
 }
@@ -167,15 +218,29 @@ Args parseArgs(int argc, char** argv) {
 // rewritten line on stderr when someone is watching it.
 class ConsoleReporter : public Reporter {
 public:
-    ConsoleReporter(std::ofstream* logFile, bool showProgress) : logFile_(logFile), showProgress_(showProgress) {}
+    ConsoleReporter(platform::WritableFile* logFile, std::string logName, bool showProgress)
+        : logFile_(logFile), logName_(std::move(logName)), showProgress_(showProgress) {}
     ~ConsoleReporter() override { clearProgress(); }
 
     void log(const std::string& line) override {
         std::lock_guard<std::mutex> lock(mutex_);
         clearProgressLocked();
         std::cout << line << '\n' << std::flush;
-        if (logFile_) *logFile_ << line << '\n' << std::flush;
+        if (logFile_ && !logFailed_) {
+            const std::string text = line + '\n';
+            // Flushed line by line, so a full disk shows up while the run can still say so.
+            if (!logFile_->append(text.data(), text.size()) || !logFile_->flush()) logFailedLocked();
+        }
         drawLocked();
+    }
+
+    // Closes the log file; false (said on stderr) when any write or the close failed.
+    bool closeLog() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clearProgressLocked();
+        if (logFile_ && !logFailed_ && !logFile_->close()) logFailedLocked();
+        logFile_ = nullptr;
+        return !logFailed_;
     }
     void progress(int percent) override { update([&] { percent_ = percent; }); }
     void format(const std::string& text) override { update([&] { format_ = text; }); }
@@ -206,9 +271,19 @@ private:
         std::cerr << "\r\033[K" << std::flush;
         drawn_ = false;
     }
+    void logFailedLocked() {
+        logFailed_ = true;
+        const int err = errno;
+        std::cerr << "tessellon-trim: cannot write the log file " << logName_ << ": "
+                  << (err == ENOSPC ? std::string("the disk is full") : std::string(std::strerror(err)))
+                  << "; the run goes on, its log is only on the screen\n"
+                  << std::flush;
+    }
 
     std::mutex mutex_;
-    std::ofstream* logFile_;
+    platform::WritableFile* logFile_;
+    std::string logName_;
+    bool logFailed_ = false;
     bool showProgress_;
     bool drawn_ = false;
     std::string label_, format_;
@@ -321,12 +396,16 @@ std::string normalizeWorldPath(std::string path) {
     return path;
 }
 
-// True when path lies in folder (or is it), following links that exist.
+// True when path lies in folder (or is it), following links that exist. Both are
+// made absolute first: a relative name that does not exist yet would otherwise
+// stay relative and never match.
 bool insideFolder(const std::string& path, const std::string& folder) {
     std::error_code ec;
-    const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::u8path(path), ec);
+    const std::filesystem::path p =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(path), ec), ec);
     if (ec) return false;
-    const std::filesystem::path f = std::filesystem::weakly_canonical(std::filesystem::u8path(folder), ec);
+    const std::filesystem::path f =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(folder), ec), ec);
     if (ec) return false;
     auto pi = p.begin();
     for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
@@ -334,6 +413,70 @@ bool insideFolder(const std::string& path, const std::string& folder) {
         if (pi == p.end() || *pi != *fi) return false;
     }
     return true;
+}
+
+// Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
+// is a usage error, found before anything is opened for writing.
+bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    if (args.keepFile) {
+        areasFile file;
+        std::string error;
+        if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
+        for (int d = 0; d < 3; ++d) {
+            if (!file.present[d]) continue;
+            if (!args.dims[d]) {
+                dims[d]->trim = true;
+                dims[d]->rectangle = false;
+            }
+            dims[d]->areas = file.areas[d];
+            dims[d]->margin = file.margin[d];
+        }
+    }
+    if (args.margin)
+        for (dimensionValues* d : dims)
+            if (d->trim) d->margin = int32_t(*args.margin);
+    if (args.worldKinds == 0) return true;
+    reporter.log("");
+    reporter.log("-> Reading keep areas from the world...");
+    worldAreas found;
+    std::string error;
+    {
+        WorldOptions options(true);
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
+        if (!opened.ok()) {
+            reporter.log(" |- The world's database could not be opened: " + opened.ToString());
+            return false;
+        }
+        std::unique_ptr<leveldb::DB> db(raw);
+        if (!readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error)) {
+            reporter.log(" |- The world's database could not be read: " + error);
+            return false;
+        }
+    }
+    const char* names[3] = {"Overworld", "Nether", "The End"};
+    for (int d = 0; d < 3; ++d) {
+        if (!dims[d]->trim) continue;
+        reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
+        dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+    }
+    for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
+    return true;
+}
+
+// True when path is an existing file that is also a file of the world, reached by
+// any route: a hard link or a symbolic link to it has the same identity.
+bool isWorldFile(const std::string& path, const std::string& world) {
+    platform::FileIdentity target;
+    if (!platform::fileIdentity(path, &target, nullptr)) return false;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(std::filesystem::u8path(world), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        platform::FileIdentity id;
+        if (platform::fileIdentity(it->path().u8string(), &id, nullptr) && id == target) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -383,47 +526,103 @@ int main(int argc, char** argv) {
         return kExitCannotOpen;
     }
 
-    std::ofstream logFile;
-    if (args.logFile && insideFolder(*args.logFile, args.world)) {
-        std::cerr << "tessellon-trim: the log file " << *args.logFile << " would be written inside the world folder\n";
-        return kExitUsage;
-    }
+    // The log is ours alone: never a file of the world, whatever the route to it,
+    // and never a file emptied by opening it (an existing one is appended to).
+    std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
-        logFile.open(std::filesystem::u8path(*args.logFile), std::ios::out | std::ios::trunc);
+        std::error_code ec;
+        const std::string absolute = std::filesystem::absolute(std::filesystem::u8path(*args.logFile), ec).u8string();
+        if (!ec) args.logFile = normalizeWorldPath(absolute);
+        if (insideFolder(*args.logFile, args.world) || isWorldFile(*args.logFile, args.world)) {
+            std::cerr << "tessellon-trim: the log file " << *args.logFile << " is a file of the world; choose one outside it\n";
+            return kExitUsage;
+        }
+        std::string error;
+        logFile = platform::openWritable(*args.logFile, false, &error);
         if (!logFile) {
-            std::cerr << "tessellon-trim: cannot write the log file " << *args.logFile << ": "
-                      << std::strerror(errno) << "\n";
+            std::cerr << "tessellon-trim: cannot write the log file: " << error << "\n";
             return kExitUsage;
         }
     }
 
-    ConsoleReporter reporter(args.logFile ? &logFile : nullptr, stderrShowsProgress());
+    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), stderrShowsProgress());
+    // A log that could not be written fails the run even when the trim succeeded.
+    auto finish = [&](int code) {
+        reporter.clearProgress();
+        const bool logged = reporter.closeLog();
+        return code == kExitOk && !logged ? kExitFailure : code;
+    };
     try {
-        if (args.backup) {
-            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
-            if (!backup.ok) {
-                reporter.log(" |- The trim was not started.");
-                return kExitFailure;
-            }
-        }
+        // Every area is known and checked before the backup starts: a bad areas
+        // file stops the run with nothing copied or changed.
         pruneValues values;
         values.worldDir = args.world;
         values.optimize = args.optimize;
         if (args.dims[0]) values.overworld = *args.dims[0];
         if (args.dims[1]) values.nether = *args.dims[1];
         if (args.dims[2]) values.end = *args.dims[2];
+        if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
+        // Held from before the copy to the end of the trim, so no other program
+        // (nor a second run) can open the world in between.
+        std::unique_ptr<platform::FileLock> worldLock;
+        if (args.backup) {
+            const std::string lockFile = args.world + "/db/LOCK";
+            const bool hadLockFile = platform::fileExists(lockFile);
+            bool inUse = false;
+            std::string error;
+            worldLock = holdWorldLock(args.world, &inUse, &error);
+            if (!worldLock) {
+                reporter.log("");
+                reporter.log("->Creating Backup...");
+                reporter.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + error);
+                reporter.log(" |- No backup was made and the world was not changed.");
+                return finish(inUse ? kExitCannotOpen : kExitFailure);
+            }
+            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
+            if (!backup.ok) {
+                reporter.log(" |- The trim was not started.");
+                worldLock.reset();
+                // The lock file was made only to be held; a failed run leaves none behind.
+                if (!hadLockFile) platform::removeFile(lockFile, nullptr);
+                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
+            }
+        }
         RunOptions options;
         options.dryRun = args.dryRun;
-        const RunStatus status = runPrune(values, reporter, options);
+        previewResult plan;
+        plan.anySelected = anyDimensionSelected(values);
+        trimPlanObserver observer(plan);
+        if (args.dryRun) options.observer = &observer;
+        PruneStats stats;
+        const RunStatus status = runPrune(values, reporter, options, &stats);
+        worldLock.reset();
+        if (args.dryRun && status == RunStatus::Completed) {
+            // The same summary the window shows before a trim, after the log.
+            finishPlan(plan);
+            std::string name;
+            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
+                name = args.world.substr(args.world.rfind('/') + 1);
+            reporter.log("");
+            reporter.log("-> Summary of what a trim would delete:");
+            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+                reporter.log(" |- " + line);
+        }
         reporter.clearProgress();
         switch (status) {
-            case RunStatus::Completed: return kExitOk;
-            case RunStatus::OpenFailed: return kExitCannotOpen;
-            case RunStatus::Failed: return kExitFailure;
+            case RunStatus::Completed: return finish(kExitOk);
+            case RunStatus::OpenFailed: return finish(kExitCannotOpen);
+            case RunStatus::Failed: return finish(kExitFailure);
+            case RunStatus::Damaged:
+                std::cerr << "tessellon-trim: " << stats.damage << "\n";
+                return finish(kExitDamaged);
         }
+    } catch (const UsageError& e) {
+        reporter.clearProgress();
+        std::cerr << "tessellon-trim: " << e.message << "\n";
+        return finish(kExitUsage);
     } catch (const std::exception& e) {
         reporter.clearProgress();
         std::cerr << "tessellon-trim: " << e.what() << "\n";
     }
-    return kExitFailure;
+    return finish(kExitFailure);
 }

@@ -85,7 +85,12 @@ copy_world() {
 }
 
 # Trim logs end with the run's duration, and Windows writes CRLF line ends.
-clean_log() { tr -d '\r' <"$1" | grep -v '^Process took ' || true; }
+# The Windows build compresses with zlib and the Linux build with libdeflate, so
+# the database sizes the optimize step logs may differ by a few kilobytes.
+clean_log() {
+  tr -d '\r' <"$1" | grep -v '^Process took ' |
+    sed -E 's/^( \|- (Size before|Optimizing complete\. Size after): ).*/\1#/' || true
+}
 
 # Everything about a trimmed world folder that must not depend on the platform:
 # the database's logical content, the database's file names and every other file.

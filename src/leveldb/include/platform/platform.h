@@ -31,6 +31,25 @@ public:
     virtual bool close() = 0;
 };
 
+// Takes path's lock for a task made of several opens of one database (a backup
+// and the trim that follows it): while the returned lock lives, other processes
+// are locked out as by lockFile, and lockFile on the same file from this process
+// succeeds for one holder at a time, sharing this lock instead of failing as "in
+// use". So nobody else can take the database between the task's steps.
+LockResult holdLock(const std::string& path, std::unique_ptr<FileLock>* lock, std::string* error);
+
+// Which file or folder a path leads to, links followed: device and inode (volume
+// serial and file index on Windows). Equal identities are one file, whatever the
+// spellings or hard links that reach it, so a folder renamed or replaced after it
+// was opened is noticed too.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t file = 0;
+    bool operator==(const FileIdentity& o) const { return device == o.device && file == o.file; }
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error);
+
 // truncate=true empties or creates the file; false appends to it (creating it).
 std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncate, std::string* error);
 
@@ -50,6 +69,9 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 // Replaces to with from in one step (rename / MoveFileExW with write-through).
 bool renameReplace(const std::string& from, const std::string& to, std::string* error);
 
+// Forces a file's bytes, written by anyone, to stable storage.
+bool syncFile(const std::string& path, std::string* error);
+
 // Makes a completed rename or file creation in dir durable (no-op where the OS has no such call).
 bool syncDirectory(const std::string& dir, std::string* error);
 
@@ -59,20 +81,14 @@ bool writeFileAtomic(const std::string& path, const std::string& contents, std::
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
+
+// False when files plainly cannot be written in dir (a read-only mount, no
+// permission); true when they can or when the system cannot tell beforehand.
+bool mayWriteIn(const std::string& dir);
 bool createDirectory(const std::string& path, std::string* error);  // one level; true if it exists
 bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
 bool fileSize(const std::string& path, uint64_t* size, std::string* error);
 
-// What a path leads to: device and inode (volume serial and file index on
-// Windows). Two paths with equal identities name the same file or folder, so a
-// folder renamed or replaced after it was opened is noticed.
-struct FileIdentity {
-    uint64_t device = 0;
-    uint64_t file = 0;
-    bool operator==(const FileIdentity& o) const { return device == o.device && file == o.file; }
-    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
-};
-bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/prune_run.h"
@@ -35,6 +37,7 @@ enum class previewStatus {
     InUse,       // the game (or another program) holds the database's lock
     OpenFailed,  // no database, or one that cannot be opened
     ReadFailed,  // the scan met a read error; the counts are incomplete
+    Damaged,     // a file of the database is damaged; error holds the plain message to show
     Cancelled,
 };
 
@@ -57,6 +60,31 @@ struct previewCancelled {};
 // returns. Reports progress through r; checks cancel often enough that a scan of
 // millions of keys stops within a moment. Never throws.
 previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r);
+
+// Collects, record by record, what a trim deletes from each dimension and one cell
+// per chunk, into result. With cancel set it throws previewCancelled between
+// records. finishPlan must be called once the scan is over.
+class trimPlanObserver : public PruneObserver {
+public:
+    // Without keepCells only the counts are kept: a real trim needs no map.
+    explicit trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel = nullptr,
+                              bool keepCells = true);
+    void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override;
+    void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
+    void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
+    void portalRemoved(int32_t dim) override;
+
+private:
+    previewResult& result_;
+    const std::atomic<bool>* cancel_;
+    bool keepCells_;
+    uint64_t seen_ = 0;
+    std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
+    bool sorted_ = false;
+};
+
+// Sorts and merges the chunk cells and adds up the totals once a scan is over.
+void finishPlan(previewResult& result);
 
 // Index of the cell at (x, z) in a sorted cell list, or -1.
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z);

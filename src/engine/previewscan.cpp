@@ -1,4 +1,4 @@
-#include "previewscan.h"
+#include "engine/previewscan.h"
 
 #include <algorithm>
 #include <exception>
@@ -39,66 +39,6 @@ private:
     const std::atomic<bool>& cancel_;
 };
 
-class previewObserver : public PruneObserver {
-public:
-    previewObserver(previewResult& result, const cancellingReporter& cancel) : result_(result), cancel_(cancel) {}
-
-    void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override {
-        // Every chunk and digest record passes here, so a cancel is seen within a
-        // handful of keys even where the bar moves only once per percent.
-        if ((++seen_ & 0x3FF) == 0) cancel_.check();
-        const uint64_t bytes = key.size() + value.size();
-        if (info.dim >= 0 && info.dim <= 2) {
-            // A chunk's records sit next to each other in key order, so merging with
-            // the last cell keeps one cell per chunk; digests, which live in their own
-            // key range, are merged when the scan is over.
-            std::vector<chunkCell>& cells = result_.chunks[info.dim];
-            if (!cells.empty() && cells.back().x == info.x && cells.back().z == info.z)
-                cells.back().bytes += bytes;
-            else
-                cells.push_back({info.x, info.z, bytes});
-        }
-        if (!removed) return;
-        previewCounts& c = result_.dims[column(info.dim)];
-        if (info.kind == KeyKind::Digest) {
-            ++c.digests;
-            // The entities this digest lists go with it unless a kept digest lists
-            // them too; remember whose they were to charge them to this dimension.
-            for (size_t off = 0; off + 8 <= value.size(); off += 8)
-                listedByRemoved_.emplace_back(readActorIdBE(value.data() + off), column(info.dim));
-        } else {
-            ++c.chunks;
-        }
-        c.bytes += bytes;
-    }
-
-    void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override {
-        if (!sorted_) {
-            std::sort(listedByRemoved_.begin(), listedByRemoved_.end());
-            sorted_ = true;
-        }
-        auto it = std::lower_bound(listedByRemoved_.begin(), listedByRemoved_.end(),
-                                   std::make_pair(actorId, INT32_MIN));
-        const int col = (it != listedByRemoved_.end() && it->first == actorId) ? it->second : 3;
-        previewCounts& c = result_.dims[col];
-        ++c.entities;
-        c.bytes += keySize + valueSize;
-    }
-
-    void lostDigestValue(int64_t, std::string_view digestKey) override {
-        ++result_.dims[column(classifyKey(digestKey).dim)].lostDigestValues;
-    }
-
-    void portalRemoved(int32_t dim) override { ++result_.dims[column(dim)].portals; }
-
-private:
-    previewResult& result_;
-    const cancellingReporter& cancel_;
-    uint64_t seen_ = 0;
-    std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
-    bool sorted_ = false;
-};
-
 void sortAndMerge(std::vector<chunkCell>& cells) {
     std::sort(cells.begin(), cells.end(),
               [](const chunkCell& a, const chunkCell& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
@@ -124,6 +64,57 @@ void addCounts(previewCounts& to, const previewCounts& c) {
 
 }  // namespace
 
+trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, bool keepCells)
+    : result_(result), cancel_(cancel), keepCells_(keepCells) {}
+
+void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {
+    // Every chunk and digest record passes here, so a cancel is seen within a
+    // handful of keys even where the bar moves only once per percent.
+    if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw previewCancelled{};
+    const uint64_t bytes = key.size() + value.size();
+    if (keepCells_ && info.dim >= 0 && info.dim <= 2) {
+        // A chunk's records sit next to each other in key order, so merging with
+        // the last cell keeps one cell per chunk; digests, which live in their own
+        // key range, are merged when the scan is over.
+        std::vector<chunkCell>& cells = result_.chunks[info.dim];
+        if (!cells.empty() && cells.back().x == info.x && cells.back().z == info.z)
+            cells.back().bytes += bytes;
+        else
+            cells.push_back({info.x, info.z, bytes});
+    }
+    if (!removed) return;
+    previewCounts& c = result_.dims[column(info.dim)];
+    if (info.kind == KeyKind::Digest) {
+        ++c.digests;
+        // The entities this digest lists go with it unless a kept digest lists
+        // them too; remember whose they were to charge them to this dimension.
+        for (size_t off = 0; off + 8 <= value.size(); off += 8)
+            listedByRemoved_.emplace_back(readActorIdBE(value.data() + off), column(info.dim));
+    } else {
+        ++c.chunks;
+    }
+    c.bytes += bytes;
+}
+
+void trimPlanObserver::lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {
+    if (!sorted_) {
+        std::sort(listedByRemoved_.begin(), listedByRemoved_.end());
+        sorted_ = true;
+    }
+    auto it = std::lower_bound(listedByRemoved_.begin(), listedByRemoved_.end(),
+                               std::make_pair(actorId, INT32_MIN));
+    const int col = (it != listedByRemoved_.end() && it->first == actorId) ? it->second : 3;
+    previewCounts& c = result_.dims[col];
+    ++c.entities;
+    c.bytes += keySize + valueSize;
+}
+
+void trimPlanObserver::lostDigestValue(int64_t, std::string_view digestKey) {
+    ++result_.dims[column(classifyKey(digestKey).dim)].lostDigestValues;
+}
+
+void trimPlanObserver::portalRemoved(int32_t dim) { ++result_.dims[column(dim)].portals; }
+
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z) {
     auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(x, z),
                                [](const chunkCell& c, const std::pair<int32_t, int32_t>& p) {
@@ -145,8 +136,10 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         rep.label("Opening the world...");
         const leveldb::Status opened = leveldb::DB::Open(options.options, values.worldDir + "/db", &raw);
         if (!opened.ok()) {
-            result.status = opened.IsInUse() ? previewStatus::InUse : previewStatus::OpenFailed;
-            result.error = opened.ToString();
+            result.status = opened.IsInUse() ? previewStatus::InUse
+                            : isDamage(opened) ? previewStatus::Damaged
+                                               : previewStatus::OpenFailed;
+            result.error = isDamage(opened) ? damageMessage(opened, values.worldDir + "/db") : opened.ToString();
             return result;
         }
         std::unique_ptr<leveldb::DB> db(raw);
@@ -156,24 +149,32 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         rep.label("Counting keys...");
         uint64_t count = 0;
         {
-            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+            // Checksums verified: a preview of a damaged world must say so, not
+            // draw whatever the damaged blocks happen to decode to.
+            leveldb::ReadOptions ro;
+            ro.verify_checksums = true;
+            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
             for (it->SeekToFirst(); it->Valid(); it->Next()) {
                 if ((++count & 0xFFF) == 0) rep.check();
             }
             if (!it->status().ok()) {
-                result.status = previewStatus::ReadFailed;
-                result.error = it->status().ToString();
+                result.status = isDamage(it->status()) ? previewStatus::Damaged : previewStatus::ReadFailed;
+                result.error = isDamage(it->status()) ? damageMessage(it->status(), values.worldDir + "/db")
+                                                      : it->status().ToString();
                 return result;
             }
         }
         result.keyCount = count;
 
-        previewObserver observer(result, rep);
+        trimPlanObserver observer(result, &cancel);
         const bool ok = pruneDatabase(db.get(), narrowBounds(values), count, rep, &result.totals, true, &observer);
         db.reset();  // releases the lock before the results are drawn
         if (!ok) {
-            result.status = previewStatus::ReadFailed;
-            result.error = "The database could not be read completely.";
+            result.status =
+                isDamage(result.totals.readError) ? previewStatus::Damaged : previewStatus::ReadFailed;
+            result.error = isDamage(result.totals.readError)
+                               ? damageMessage(result.totals.readError, values.worldDir + "/db")
+                               : "The database could not be read completely.";
         } else {
             result.status = previewStatus::Ok;
         }
@@ -188,6 +189,11 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         result.status = previewStatus::ReadFailed;
         result.error = "The scan stopped unexpectedly.";
     }
+    finishPlan(result);
+    return result;
+}
+
+void finishPlan(previewResult& result) {
     for (auto& cells : result.chunks) sortAndMerge(cells);
     if (!result.anySelected) {
         // A trim with no ticked dimension only optimizes: it never scans, so
@@ -200,5 +206,4 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     }
     result.total = previewCounts{};
     for (const previewCounts& c : result.dims) addCounts(result.total, c);
-    return result;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Keep areas in a file of their own: a small, versioned JSON document that the
+// window saves per world and that tessellon-trim --keep reads.
+//
+//   {
+//     "format": "tessellon-keep-areas",
+//     "version": 1,
+//     "overworld": {
+//       "margin": 2,
+//       "areas": [
+//         {"name": "Base", "shape": "rectangle", "x1": -100, "z1": -80, "x2": 250, "z2": 40},
+//         {"name": "Spawn", "shape": "circle", "x": 0, "z": 0, "radius": 128}
+//       ]
+//     },
+//     "nether": {"margin": 0, "areas": []}
+//   }
+//
+// A dimension left out keeps nothing extra. Coordinates are blocks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/keep_areas.h"
+
+struct areasFile {
+    bool present[3] = {false, false, false};  // the dimension appears in the file
+    std::vector<keepArea> areas[3];            // Overworld, Nether, The End
+    int32_t margin[3] = {0, 0, 0};
+};
+
+// Parses and checks a document; false with *error set (one sentence) when it is
+// not valid JSON, not of this format or version, or holds an unusable area.
+bool parseAreasJson(const std::string& text, areasFile* out, std::string* error);
+
+// The document for these areas, in the layout above.
+std::string areasJson(const areasFile& file);
+
+// Reads a file (UTF-8 path) and parses it.
+bool loadAreasFile(const std::string& path, areasFile* out, std::string* error);

@@ -1,0 +1,68 @@
+#include "engine/trim_summary.h"
+
+namespace {
+
+const char* const kNames[3] = {"Overworld", "Nether", "The End"};
+
+std::string plural(uint64_t n, const char* one, const char* many) {
+    return groupedNumber(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string groupedNumber(uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return digits;
+}
+
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
+                          const bool* unsetArea) {
+    trimSummary s;
+    s.lines.push_back("World: " + worldName);
+    const PruneBounds bounds = narrowBounds(values);
+    bool any = false;
+    for (int d = 0; d < 3; ++d) {
+        const DimensionBounds& b = bounds.dims[d];
+        if (!b.trim) continue;
+        any = true;
+        const std::string name = kNames[d];
+        auto n = [](int64_t v) { return std::to_string(v); };
+        const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+        if (dv.rectangle)
+            s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
+                              n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
+                              n(int64_t(b.chunkZ2) * 16 - 1) + " (chunks " + n(b.chunkX1) + "," + n(b.chunkZ1) +
+                              " to " + n(int64_t(b.chunkX2) - 1) + "," + n(int64_t(b.chunkZ2) - 1) + ").");
+        else
+            s.lines.push_back(name + ": keep only the areas below.");
+        constexpr size_t kAreasNamed = 10;
+        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+            s.lines.push_back("  Keep " + describeArea(dv.areas[i]) + ".");
+        if (dv.areas.size() > kAreasNamed)
+            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - kAreasNamed) + " more areas.");
+        if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
+        const std::vector<chunkCell>& cells = plan.chunks[d];
+        uint64_t gone = 0;
+        for (const chunkCell& c : cells)
+            if (isRemoved(bounds, d, c.x, c.z)) ++gone;
+        const previewCounts& c = plan.dims[d];
+        s.lines.push_back("  Deletes " + groupedNumber(gone) + " of " + plural(cells.size(), "chunk", "chunks") +
+                          ", " + plural(c.digests, "digest", "digests") + ", " +
+                          plural(c.entities, "entity", "entities") + " and " +
+                          plural(c.portals, "portal record", "portal records") + ".");
+        if (unsetArea && unsetArea[d]) {
+            s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
+            s.warning = true;
+        }
+        if (!cells.empty() && gone == cells.size()) {
+            s.lines.push_back("  All " + groupedNumber(gone) + " " + name + " chunks will be deleted.");
+            s.warning = true;
+        }
+    }
+    if (!any) s.lines.push_back("No dimension is trimmed: nothing will be deleted.");
+    if (plan.dims[3].entities > 0)
+        s.lines.push_back("Entities that no chunk digest lists: " + groupedNumber(plan.dims[3].entities) +
+                          " will be deleted.");
+    return s;
+}

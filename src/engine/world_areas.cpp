@@ -1,0 +1,216 @@
+#include "engine/world_areas.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <sstream>
+
+#include "engine/portal_records.h"
+#include "engine/world_keys.h"
+#include "leveldb/db.h"
+#include "leveldb/iterator.h"
+#include "nbt/nbt.h"
+
+namespace {
+
+constexpr uint8_t kBlockEntityTag = 49;
+
+// The document of one NBT value, or nullptr when it cannot be read whole.
+std::unique_ptr<NbtTag> readNbt(std::string_view bytes) {
+    auto doc = std::make_unique<NbtTag>();
+    readDocument(bytes, 0, *doc);
+    if (doc->incomplete || doc->records.empty()) return nullptr;
+    return doc;
+}
+
+// The first value named name among the children of the record at parent (0: the
+// root compound's children).
+const NbtTag* child(const NbtTag& doc, int32_t parent, const std::string& name) {
+    for (const auto& [index, r] : doc.records)
+        if (r.parentIndex == parent && r.name == name) return &r;
+    return nullptr;
+}
+
+bool intValue(const NbtTag* t, int64_t* out) {
+    if (!t || t->kind != "value") return false;
+    if (t->typeName == "Int") *out = t->intValue;
+    else if (t->typeName == "Long") *out = t->longValue;
+    else if (t->typeName == "Short") *out = t->shortValue;
+    else if (t->typeName == "Byte") *out = t->byteValue;
+    else return false;
+    return true;
+}
+
+// The root compound's index: the first record of the document.
+int32_t rootIndex(const NbtTag& doc) { return doc.records.begin()->first; }
+
+bool inGame(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.0; }
+
+int dimensionOfVillageKey(const std::string& key) {
+    // Newer worlds name the dimension in the key: VILLAGE_Nether_<uuid>_INFO.
+    if (key.rfind("VILLAGE_Nether_", 0) == 0) return 1;
+    if (key.rfind("VILLAGE_TheEnd_", 0) == 0) return 2;
+    return 0;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* error) {
+    static const std::pair<const char*, unsigned> names[] = {
+        {"players", kAreaPlayers},   {"spawn", kAreaSpawn},     {"tickingareas", kAreaTickingAreas},
+        {"villages", kAreaVillages}, {"portals", kAreaPortals}, {"blockentities", kAreaBlockEntities},
+    };
+    unsigned result = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        bool known = false;
+        for (const auto& [name, bit] : names)
+            if (word == name) {
+                result |= bit;
+                known = true;
+            }
+        if (!known) {
+            *error = "\"" + word +
+                     "\" is not one of players, spawn, tickingareas, villages, portals, blockentities";
+            return false;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    *kinds = result;
+    return true;
+}
+
+bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds, int64_t radius, worldAreas* out,
+                    std::string* error) {
+    worldAreas result;
+    auto point = [&](int dim, const std::string& name, double x, double z) {
+        if (dim < 0 || dim > 2 || !inGame(x) || !inGame(z)) return false;
+        keepArea a = keepArea::circle(name, int64_t(std::floor(x)), int64_t(std::floor(z)), radius);
+        if (!checkArea(a).empty()) return false;
+        result.areas[dim].push_back(std::move(a));
+        return true;
+    };
+
+    if (kinds & kAreaSpawn) {
+        std::ifstream in(std::filesystem::u8path(worldDir + "/level.dat"), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string data = bytes.str();
+        std::unique_ptr<NbtTag> doc = data.size() > 8 ? readNbt(std::string_view(data).substr(8)) : nullptr;
+        int64_t x = 0, z = 0;
+        if (!doc || !intValue(child(*doc, rootIndex(*doc), "SpawnX"), &x) ||
+            !intValue(child(*doc, rootIndex(*doc), "SpawnZ"), &z) || !point(0, "World spawn", double(x), double(z)))
+            result.skipped.push_back("level.dat (world spawn)");
+    }
+
+    if (kinds & kAreaPortals) {
+        std::string value;
+        const leveldb::Status s = db->Get(leveldb::ReadOptions(), "portals", &value);
+        if (s.ok()) {
+            std::unique_ptr<NbtTag> doc = readNbt(value);
+            if (!doc) {
+                result.skipped.push_back("portals");
+            } else {
+                int n = 0;
+                for (const PortalRecord& p : collectPortalRecords(*doc)) {
+                    try {
+                        point(std::stoi(p.dimText), "Portal " + std::to_string(++n), std::stod(p.xText),
+                              std::stod(p.zText));
+                    } catch (const std::exception&) {
+                        result.skipped.push_back("portals (record " + std::to_string(n) + ")");
+                    }
+                }
+            }
+        } else if (!s.IsNotFound()) {
+            *error = s.ToString();
+            return false;
+        }
+    }
+
+    const bool scanNamed = kinds & (kAreaPlayers | kAreaTickingAreas | kAreaVillages);
+    const bool scanChunks = kinds & kAreaBlockEntities;
+    if (scanNamed || scanChunks) {
+        std::set<std::tuple<int, int32_t, int32_t>> blockEntityChunks;
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        for (it->SeekToFirst(); it->Valid(); it->Next()) {
+            const std::string key = it->key().ToString();
+            if (scanChunks) {
+                const KeyInfo info = classifyKey(key);
+                if (info.kind == KeyKind::Chunk && static_cast<uint8_t>(key[key.size() == 9 || key.size() == 10 ? 8 : 12]) ==
+                                                       kBlockEntityTag) {
+                    blockEntityChunks.emplace(info.dim, info.x, info.z);
+                    continue;
+                }
+            }
+            if (!scanNamed) continue;
+            // player_<id> records only point at a player_server_<id> record, which
+            // holds the position; both kinds are read, and the pointers skipped.
+            const bool player = (kinds & kAreaPlayers) && (key == "~local_player" || key.rfind("player_", 0) == 0);
+            const bool ticking = (kinds & kAreaTickingAreas) && key.rfind("tickingarea_", 0) == 0;
+            const bool village =
+                (kinds & kAreaVillages) && key.rfind("VILLAGE_", 0) == 0 && endsWith(key, "_INFO");
+            if (!player && !ticking && !village) continue;
+            std::unique_ptr<NbtTag> doc = readNbt(std::string_view(it->value().data(), it->value().size()));
+            if (!doc) {
+                result.skipped.push_back(key);
+                continue;
+            }
+            const int32_t root = rootIndex(*doc);
+            if (player) {
+                const NbtTag* pos = child(*doc, root, "Pos");
+                int64_t dim = 0;
+                intValue(child(*doc, root, "DimensionId"), &dim);
+                std::vector<double> xyz;
+                if (pos && pos->kind == "List")
+                    for (const auto& [index, r] : doc->records)
+                        if (r.parentIndex == pos->index && r.typeName == "Float") xyz.push_back(r.floatValue);
+                const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
+                if (!pos && child(*doc, root, "ServerId")) continue;
+                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2])) result.skipped.push_back(key);
+            } else {
+                const bool isTicking = ticking;
+                int64_t x0, z0, x1, z1, dim = 0;
+                const bool ok = isTicking ? intValue(child(*doc, root, "MinX"), &x0) &&
+                                                intValue(child(*doc, root, "MinZ"), &z0) &&
+                                                intValue(child(*doc, root, "MaxX"), &x1) &&
+                                                intValue(child(*doc, root, "MaxZ"), &z1)
+                                          : intValue(child(*doc, root, "X0"), &x0) &&
+                                                intValue(child(*doc, root, "Z0"), &z0) &&
+                                                intValue(child(*doc, root, "X1"), &x1) &&
+                                                intValue(child(*doc, root, "Z1"), &z1);
+                if (isTicking) intValue(child(*doc, root, "Dimension"), &dim);
+                else dim = dimensionOfVillageKey(key);
+                std::string name;
+                if (const NbtTag* n = child(*doc, root, "Name"); n && !n->bytes.empty()) name = n->bytes;
+                name = (isTicking ? "Ticking area" : "Village") + (name.empty() ? "" : " " + name);
+                keepArea a = keepArea::rectangle(name, x0, z0, x1, z1);
+                if (!ok || dim < 0 || dim > 2 || !checkArea(a).empty()) {
+                    result.skipped.push_back(key);
+                    continue;
+                }
+                result.areas[dim].push_back(std::move(a));
+            }
+        }
+        if (!it->status().ok()) {
+            *error = it->status().ToString();
+            return false;
+        }
+        for (const auto& [dim, x, z] : blockEntityChunks) {
+            if (dim < 0 || dim > 2) continue;
+            const int64_t bx = int64_t(x) * 16, bz = int64_t(z) * 16;
+            result.areas[dim].push_back(keepArea::rectangle("Block entities", bx, bz, bx + 15, bz + 15));
+        }
+    }
+    *out = std::move(result);
+    return true;
+}

@@ -1,0 +1,114 @@
+// Every window on small screens: at 1024 x 700, and at 1600 x 1000 with 200 %
+// scaling (800 x 500 for the layout), each window fits with room for its frame and
+// its main buttons are wholly on screen. On a large screen the designed sizes
+// stay. The offscreen platform has one fixed screen, so the screen's area is
+// simulated; screenshots of each case land beside the others.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/screenfit.h"
+#include "preview/previewwindow.h"
+#include "prune/prunewindow.h"
+#include "shell/corvane.h"
+#include "shell/worldchooser.h"
+#include "shell_test_support.h"
+#include "world/worldwindow.h"
+
+namespace {
+
+struct windowCase {
+    const char* name;
+    QSize designed;
+    QStringList mainWidgets;
+    std::function<QWidget*(const QString& games)> make;
+};
+
+QList<windowCase> windowCases() {
+    return {
+        {"main_window", QSize(1000, 661), {"buttonChooseWorld", "buttonOpenWorld"},
+         [](const QString&) { return new Corvane; }},
+        {"world_chooser", QSize(600, 800), {"cancelButton"},
+         [](const QString& games) { return new worldChooser(QStringList{games}, nullptr); }},
+        {"world_window", QSize(1000, 790), {"pruneButton", "previewButton", "optimizeCheck"},
+         [](const QString& games) {
+             auto* w = new worldWindow;
+             w->receiveWorldDirectory(games + "/w1");
+             return w;
+         }},
+        {"prune_window", QSize(800, 600), {"progressLabel", "progressBar"},
+         [](const QString&) { return new pruneWindow; }},
+        {"preview_window", QSize(1100, 860), {"cancelButton", "recountButton", "closeButton"},
+         [](const QString& games) {
+             pruneValues v;
+             v.worldDir = (games + "/w1").toStdString();
+             auto* p = new previewWindow(v);
+             p->setAttribute(Qt::WA_DeleteOnClose, false);
+             return p;
+         }},
+    };
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setScreenAreaOverride(QRect()); }
+
+    void windowsFit_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("designed");  // the designed size fits and is kept
+        QTest::newRow("1024x700") << QSize(1024, 700) << false;
+        QTest::newRow("1600x1000 at 200%") << QSize(800, 500) << false;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+    }
+
+    void windowsFit() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, designed);
+        QTemporaryDir games;
+        writeWorldFolder(games.path() + "/w1", "Small Screen World", QDateTime::currentDateTime());
+        setScreenAreaOverride(QRect(QPoint(0, 0), screen));
+        const QString shots = QStringLiteral(TESSELLON_SCREENSHOT_DIR "/screen-%1x%2/")
+                                  .arg(screen.width())
+                                  .arg(screen.height());
+        QVERIFY(QDir().mkpath(shots));
+
+        for (const windowCase& c : windowCases()) {
+            std::unique_ptr<QWidget> w(c.make(games.path()));
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            const QString what = QString::fromLatin1(c.name);
+            if (designed) QCOMPARE(w->size(), c.designed);
+            // Room for a title bar and borders.
+            QVERIFY2(w->width() <= screen.width() - 16 && w->height() <= screen.height() - 48,
+                     qPrintable(what + QStringLiteral(" is %1x%2").arg(w->width()).arg(w->height())));
+            for (const QString& name : c.mainWidgets) {
+                auto* child = w->findChild<QWidget*>(name);
+                QVERIFY2(child && child->isVisible(), qPrintable(what + " " + name));
+                // Wholly shown: inside the window and not clipped by a scroll area.
+                const QRect inWindow(child->mapTo(w.get(), QPoint(0, 0)), child->size());
+                QVERIFY2(w->rect().contains(inWindow), qPrintable(what + " " + name + " leaves the window"));
+                QVERIFY2(child->visibleRegion().boundingRect() == child->rect(),
+                         qPrintable(what + " " + name + " is cut off"));
+            }
+            QVERIFY(w->grab().save(shots + what + ".png"));
+            if (auto* p = qobject_cast<previewWindow*>(w.get())) p->waitForScan();
+        }
+    }
+};
+
+QObject* makeScreenFitTest() {
+    return new ScreenFitTest;
+}
+
+#include "screen_fit_test.moc"

@@ -242,6 +242,9 @@ struct worldChunks {
     std::map<int, uint64_t> versions;  // first byte of every sub-chunk
     uint64_t legacy = 0;
     uint64_t damaged = 0;
+    // The game's own height map of each Overworld column (Data2D, Data3D or the
+    // one inside LegacyTerrain): one past the highest block that stops light.
+    std::map<std::tuple<int32_t, int32_t>, std::array<int, 256>> heights;
 };
 
 // Every chunk of a copy of the sample world, decoded.
@@ -263,6 +266,15 @@ worldChunks decodeWorld(const std::string& name) {
         } else if (tag == 48) {
             g.second = v;
             ++out.legacy;
+            if (info.dim == 0 && v.size() >= 81920 + 256) {
+                auto& h = out.heights[{info.x, info.z}];
+                for (size_t i = 0; i < 256; ++i) h[i] = uint8_t(v[81920 + i]);
+            }
+        } else if ((tag == 45 || tag == 43) && info.dim == 0 && v.size() >= 512) {
+            // Data3D counts from the world's floor at -64.
+            auto& h = out.heights[{info.x, info.z}];
+            for (size_t i = 0; i < 256; ++i)
+                h[i] = int16_t(uint8_t(v[2 * i]) | uint8_t(v[2 * i + 1]) << 8) + (tag == 43 ? -64 : 0);
         }
     }
     for (const auto& [pos, g] : grouped) {
@@ -301,4 +313,65 @@ TEST(TerrainWorlds, EveryFormatOfTheSampleWorldsDecodes) {
     // Version 1 is in none of the samples; the table tests cover it.
     EXPECT_EQ(versions, (std::set<int>{0, 8, 9}));
     EXPECT_GT(legacy, 0u);
+}
+
+
+
+// Columns near each world's spawn (level.dat), and the share of all Overworld
+// columns whose top agrees with the height map the game stored beside the blocks.
+// The game's map skips blocks that let light through (flowers, glass, leaves), so
+// a share, not every column.
+TEST(TerrainWorlds, KnownColumnsAndTheGamesHeightMap) {
+    struct known {
+        const char* world;
+        int x, z;
+        const char* name;
+        int y, waterY;
+    };
+    const known cases[] = {
+        {"amulet-1.16.200", 84, 4, "minecraft:grass", 70, kNoHeight},
+        {"amulet-1.16.200", 80, 12, "minecraft:sand", 70, kNoHeight},
+        {"creamersive-mcpe-2017", 1580, -4, "minecraft:grass", 63, kNoHeight},
+        {"creamersive-mcpe-2017", 1580, 0, "minecraft:tallgrass", 64, kNoHeight},
+        {"rbedrock-example2-1.21.72", 0, 0, "minecraft:grass_block", 107, kNoHeight},
+        {"rbedrock-example2-1.21.72", 4, 4, "minecraft:kelp", 107, 108},
+        {"skywars-edu-1.21", 0, 0, "minecraft:white_stained_glass", 99, kNoHeight},
+        {"skywars-edu-1.21", 4, -4, "minecraft:dark_oak_fence", 100, kNoHeight},
+        {"w10-fresh-1.16.40", 216, 4, "minecraft:grass", 70, kNoHeight},
+    };
+    std::map<std::string, worldChunks> worlds;
+    for (const known& k : cases) {
+        SCOPED_TRACE(std::string(k.world) + " " + std::to_string(k.x) + "," + std::to_string(k.z));
+        if (!worlds.count(k.world)) worlds.emplace(k.world, decodeWorld(k.world));
+        const worldChunks& w = worlds.at(k.world);
+        const auto it = w.chunks.find({0, k.x >> 4, k.z >> 4});
+        ASSERT_NE(it, w.chunks.end());
+        const columnTop& c = it->second.columns[size_t((k.z & 15) * 16 + (k.x & 15))];
+        EXPECT_EQ(it->second.names[c.block], k.name);
+        EXPECT_EQ(c.y, k.y);
+        EXPECT_EQ(c.waterY, k.waterY);
+    }
+    for (const auto& [name, w] : worlds) {
+        uint64_t same = 0, above = 0, total = 0;
+        for (const auto& [pos, t] : w.chunks) {
+            if (std::get<0>(pos) != 0) continue;
+            const auto h = w.heights.find({std::get<1>(pos), std::get<2>(pos)});
+            if (h == w.heights.end()) continue;
+            for (size_t i = 0; i < 256; ++i) {
+                const columnTop& c = t.columns[i];
+                if (c.y == kNoHeight) continue;
+                ++total;
+                const int top = (c.waterY != kNoHeight ? c.waterY : c.y) + 1;
+                if (h->second[i] == top) ++same;
+                if (h->second[i] > top) ++above;
+            }
+        }
+        ASSERT_GT(total, 10000u) << name;
+        // Newer worlds are carpeted with grass and flowers that the game's map looks through.
+        EXPECT_GT(double(same) / double(total), 0.65) << name << ": " << same << " of " << total;
+        // Nothing the game counts as stopping light may lie above what we see.
+        EXPECT_LT(double(above) / double(total), 0.01) << name << ": " << above << " of " << total;
+        std::printf("%s: top agrees with the game's height map in %llu of %llu columns, %llu below it\n",
+                    name.c_str(), (unsigned long long)same, (unsigned long long)total, (unsigned long long)above);
+    }
 }

@@ -107,6 +107,27 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
     fitToContents();
 }
 
+void chunkMapWidget::setMode(mode m) {
+    if (mode_ == m) return;
+    mode_ = m;
+    cacheDirty_ = true;
+    update();
+}
+
+void chunkMapWidget::addTerrain(std::vector<terrain::packedTile> tiles) {
+    if (tiles.empty()) return;
+    std::vector<uint64_t> keys = terrain_.add(std::move(tiles));
+    freshTiles_.insert(freshTiles_.end(), keys.begin(), keys.end());
+    if (mode_ == mode::Terrain) update();
+}
+
+void chunkMapWidget::clearTerrain() {
+    terrain_.clear();
+    freshTiles_.clear();
+    cacheDirty_ = true;
+    update();
+}
+
 void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
     safeArea_ = bounds;
     update();
@@ -315,6 +336,33 @@ QImage chunkMapWidget::renderCells() const {
     return img;
 }
 
+QImage chunkMapWidget::renderTerrain() const {
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(kBackground);
+    PruneBounds bounds;
+    bounds.dims[dimension_] = safeArea_;
+    // Chunks stored without blocks (only entities, or data of a kind we cannot
+    // read) still show where the world is.
+    const QRgb plain = qRgb(58, 60, 66);
+    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
+    const int w = img.width(), h = img.height();
+    for (const chunkCell& c : cells_) {
+        const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
+        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0 || terrain_.has(c.x, c.z)) continue;
+        const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
+        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
+        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_))));
+        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_))));
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = x0; x < x1; ++x)
+                line[x] = removed ? 0xFF000000u | terrainLayer::deletedColor(plain, ((x + y) & 7) < 3) : plain;
+        }
+    }
+    terrain_.draw(img, center_, scale_, bounds, dimension_);
+    return img;
+}
+
 void chunkMapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Hovering only moves the overlays; the cells are drawn again only when the
@@ -322,11 +370,20 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     const QRect view(QPoint(0, 0), size());
     if (cache_.size() != size() || cacheCenter_ != center_ || cacheScale_ != scale_ ||
         !sameBounds(cacheSafeArea_, safeArea_) || cacheDirty_) {
-        cache_ = renderCells();
+        cache_ = mode_ == mode::Terrain ? renderTerrain() : renderCells();
         cacheCenter_ = center_;
         cacheScale_ = scale_;
         cacheSafeArea_ = safeArea_;
         cacheDirty_ = false;
+        freshTiles_.clear();
+    } else if (!freshTiles_.empty()) {
+        // Tiles decoded since the last frame go on top of what is drawn.
+        if (mode_ == mode::Terrain) {
+            PruneBounds bounds;
+            bounds.dims[dimension_] = safeArea_;
+            terrain_.draw(cache_, center_, scale_, bounds, dimension_, &freshTiles_);
+        }
+        freshTiles_.clear();
     }
     p.drawImage(view, cache_);
     QFont gridFont = p.font();
@@ -394,28 +451,37 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
-    const int boxW = 290, boxH = legendHeight();
+    const int boxW = mode_ == mode::Terrain ? 340 : 290, boxH = legendHeight();
     const QRect box(8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
     int y = box.top() + 8;
     const int x = box.left() + 10;
 
-    // Heat: the colour scale is logarithmic, so a lived-in chunk stands out from
-    // the thousands of plain generated ones around it.
-    QLinearGradient g(x, 0, x + 150, 0);
-    for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
-    p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
-    y += lineH;
-    p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
-    p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
-    y += lineH;
+    if (mode_ == mode::Terrain) {
+        drawTerrainLegend(p, x, y, lineH, boxW);
+        y += 2 * lineH;
+    } else {
+        // Heat: the colour scale is logarithmic, so a lived-in chunk stands out
+        // from the thousands of plain generated ones around it.
+        QLinearGradient g(x, 0, x + 150, 0);
+        for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
+        p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
+        y += lineH;
+        p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
+        p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
+        y += lineH;
+    }
 
     const QRect del(x, y + 3, 24, lineH - 6);
-    p.fillRect(del, QColor(deletedColor(heatColor(0.5), false)));
-    for (int i = 0; i < del.width(); i += 8)
-        p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), QColor(deletedColor(heatColor(0.5), true)));
+    const QRgb sample = mode_ == mode::Terrain ? qRgb(106, 159, 67) : heatColor(0.5);
+    const auto washed = [this](QRgb c, bool stripe) {
+        return mode_ == mode::Terrain ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
+                                      : QColor(deletedColor(c, stripe));
+    };
+    p.fillRect(del, washed(sample, false));
+    for (int i = 0; i < del.width(); i += 8) p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), washed(sample, true));
     p.setPen(QColor(230, 230, 230));
     p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("deleted by the trim"));
     y += lineH;
@@ -444,6 +510,33 @@ found:
     p.drawLine(x + len, y + 4, x + len, y + lineH - 4);
     p.drawText(QRect(x + len + 8, y, boxW - len - 20, lineH), Qt::AlignVCenter,
                QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up"));
+}
+
+void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int boxW) const {
+    // Two rows of swatches: what the colours that are not blocks mean.
+    struct swatch {
+        QRgb colour;
+        const char* text;
+    };
+    const swatch rows[2][2] = {{{qRgb(0x33, 0x58, 0xd8), "water"}, {qRgb(0x8a, 0x8a, 0x8a), "unreadable data"}},
+                               {{qRgb(58, 60, 66), "no blocks stored"}, {qRgb(0xb0, 0xb0, 0xb0), "lighter = higher"}}};
+    p.setPen(QColor(230, 230, 230));
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const int left = x + c * (boxW / 2 - 4);
+            const swatch& s = rows[r][c];
+            if (r == 1 && c == 1) {
+                QLinearGradient g(left, 0, left + 24, 0);
+                g.setColorAt(0, QColor(70, 110, 45));
+                g.setColorAt(1, QColor(150, 200, 110));
+                p.fillRect(QRect(left, y + 3, 24, lineH - 6), g);
+            } else {
+                p.fillRect(QRect(left, y + 3, 24, lineH - 6), QColor(s.colour));
+            }
+            p.drawText(QRect(left + 30, y, boxW / 2 - 40, lineH), Qt::AlignVCenter, QLatin1String(s.text));
+        }
+        y += lineH;
+    }
 }
 
 int chunkMapWidget::legendHeight() const {

@@ -11,6 +11,7 @@
 
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
+#include "preview/terrainlayer.h"
 
 class chunkMapWidget : public QWidget {
     Q_OBJECT
@@ -23,6 +24,16 @@ public:
     const std::vector<chunkCell>& cells() const { return cells_; }
     void setSafeArea(const DimensionBounds& bounds);
     const DimensionBounds& safeArea() const { return safeArea_; }
+    // Terrain (the blocks seen from above, the default) or the bytes each chunk
+    // holds. The safe area, the shading of what goes and the grid show on both.
+    enum class mode { Terrain, DataSize };
+    void setMode(mode m);
+    mode mapMode() const { return mode_; }
+    // Decoded tiles as they come from the scan; drawn at once, without redrawing
+    // what is already on the map.
+    void addTerrain(std::vector<terrain::packedTile> tiles);
+    void clearTerrain();
+    const terrainLayer& terrain() const { return terrain_; }
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
     // The world spawn in blocks, marked on the map; none by default.
@@ -70,6 +81,8 @@ protected:
 private:
     enum class drag { None, Pan, Draw };
     QImage renderCells() const;
+    QImage renderTerrain() const;
+    void drawTerrainLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
     void drawSpawn(class QPainter& p) const;
@@ -88,6 +101,9 @@ private:
     DimensionBounds safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
+    mode mode_ = mode::Terrain;
+    terrainLayer terrain_;
+    std::vector<uint64_t> freshTiles_;  // tiles added since the map was last drawn
     QPointF center_{0, 0};
     double scale_ = 4;
     bool fitted_ = false;  // the user (or a caller) chose the view

@@ -1,6 +1,8 @@
 #include "preview/previewwindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include "app/constants.h"
 #include "app/screenfit.h"
 #include "preview/worldspawn.h"
+#include "terrain/terrain_collect.h"
 
 namespace {
 
@@ -169,6 +172,17 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     layout->addWidget(message_);
 
     auto* footer = new QHBoxLayout();
+    modeBox_ = new QComboBox(this);
+    modeBox_->setObjectName(QStringLiteral("mapMode"));
+    modeBox_->addItem(QStringLiteral("Terrain"));
+    modeBox_->addItem(QStringLiteral("Data size"));
+    modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
+                                        "holds."));
+    footer->addWidget(new QLabel(QStringLiteral("Map:"), this));
+    footer->addWidget(modeBox_);
+    connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        setMapMode(i == 1 ? chunkMapWidget::mode::DataSize : chunkMapWidget::mode::Terrain);
+    });
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
@@ -187,6 +201,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
+    terrainTimer_ = new QTimer(this);
+    terrainTimer_->setInterval(150);
+    connect(terrainTimer_, &QTimer::timeout, this, &previewWindow::pollTerrain);
     setBusy(false);
     fitWindowToScreen(this);
 }
@@ -226,9 +243,31 @@ void previewWindow::startScan() {
     // keep its own copy of every chunk cell for as long as the window lives.
     auto slot = std::make_shared<previewResult>();
     pending_ = slot;
-    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot] {
-        *slot = scanWorldPreview(values, *cancel, *reporter);
+    std::shared_ptr<terrain::terrainCollector> collector;
+    if (!terrainDone_) {
+        // A scan that did not finish left part of the terrain: read it all again.
+        for (chunkMapWidget* m : maps_) m->clearTerrain();
+        collector = std::make_shared<terrain::terrainCollector>();
+        terrainTimer_->start();
+    }
+    collector_ = collector;
+    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot, collector] {
+        *slot = scanWorldPreview(values, *cancel, *reporter, collector.get());
+        if (!collector) return;
+        if (slot->status == previewStatus::Ok) collector->finish();
+        else collector->cancel();
     }));
+}
+
+void previewWindow::setMapMode(chunkMapWidget::mode m) {
+    for (chunkMapWidget* map : maps_) map->setMode(m);
+    const int index = m == chunkMapWidget::mode::DataSize ? 1 : 0;
+    if (modeBox_->currentIndex() != index) modeBox_->setCurrentIndex(index);
+}
+
+void previewWindow::pollTerrain() {
+    if (!collector_) return;
+    for (int d = 0; d < 3; ++d) maps_[d]->addTerrain(collector_->take(d));
 }
 
 void previewWindow::cancelScan() {
@@ -240,6 +279,12 @@ void previewWindow::scanDone() {
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
+    terrainTimer_->stop();
+    if (collector_) {
+        pollTerrain();
+        terrainDone_ = result_.status == previewStatus::Ok;
+        collector_.reset();
+    }
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     if (counted) countedVersion_ = scanningVersion_;
     const QString error = QString::fromStdString(result_.error);

@@ -11,7 +11,12 @@
 #include "preview/chunkmap.h"
 #include "engine/previewscan.h"
 
+namespace terrain {
+class terrainCollector;
+}
+class QComboBox;
 class QLabel;
+class QTimer;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +42,8 @@ public:
     const pruneValues& values() const { return values_; }
     const previewResult& result() const { return result_; }
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    // Terrain or data size, on every map.
+    void setMapMode(chunkMapWidget::mode m);
     // The number in a cell of the counts table (also held in the cell's data).
     quint64 count(row r, column c) const;
     // True while the counts shown belong to an older safe area than the maps show
@@ -64,6 +71,8 @@ private:
     void showCounts();
     void setBusy(bool busy);
     void showCountsState();
+    // Moves the tiles decoded so far onto the maps.
+    void pollTerrain();
 
     pruneValues values_;
     previewResult result_;
@@ -76,6 +85,13 @@ private:
     int valuesVersion_ = 0;
     int scanningVersion_ = 0;
     int countedVersion_ = 0;
+
+    // Reads the terrain while the scan runs. The world cannot change while the
+    // preview is open, so a recount does not read it again once it is complete.
+    std::shared_ptr<terrain::terrainCollector> collector_;
+    bool terrainDone_ = false;
+    QTimer* terrainTimer_ = nullptr;
+    QComboBox* modeBox_ = nullptr;
 
     QTabWidget* tabs_ = nullptr;
     chunkMapWidget* maps_[3] = {};

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,144 @@ void chunkMapWidget::clearTerrain() {
     update();
 }
 
+void chunkMapWidget::setMarkers(std::vector<terrain::worldMarker> markers) {
+    markers_ = std::move(markers);
+    update();
+}
+
+void chunkMapWidget::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
+    if (visible) hiddenKinds_ &= ~(1u << k);
+    else hiddenKinds_ |= 1u << k;
+    update();
+}
+
+QColor chunkMapWidget::markerColor(terrain::worldMarker::kind k) {
+    switch (k) {
+        case terrain::worldMarker::Player: return QColor(80, 230, 255);
+        case terrain::worldMarker::Spawn: return kSpawnColor;
+        case terrain::worldMarker::Portal: return QColor(200, 110, 255);
+        case terrain::worldMarker::Village: return QColor(255, 150, 60);
+        case terrain::worldMarker::TickingArea: return QColor(255, 90, 160);
+        default: return QColor(255, 255, 255);
+    }
+}
+
+int chunkMapWidget::markerAt(QPointF pos) const {
+    int best = -1;
+    double bestDistance = 10;  // pixels: a point marker is a target this wide
+    double bestArea = -1;
+    for (size_t i = 0; i < markers_.size(); ++i) {
+        const terrain::worldMarker& m = markers_[i];
+        if (!markerKindVisible(m.type)) continue;
+        if (!m.isArea()) {
+            const QPointF at = widgetPos(QPointF((m.x1 + 0.5) / 16.0, (m.z1 + 0.5) / 16.0));
+            const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
+            if (d < bestDistance) best = int(i), bestDistance = d, bestArea = 0;
+            continue;
+        }
+        if (bestArea == 0) continue;  // a point under the pointer wins
+        const QRectF r(widgetPos(QPointF(m.x1 / 16.0, m.z1 / 16.0)), widgetPos(QPointF((m.x2 + 1) / 16.0, (m.z2 + 1) / 16.0)));
+        const double area = r.width() * r.height();
+        if (r.adjusted(-3, -3, 3, 3).contains(pos) && (bestArea < 0 || area < bestArea)) best = int(i), bestArea = area;
+    }
+    return best;
+}
+
+void chunkMapWidget::drawMarkers(QPainter& p) const {
+    if (markers_.empty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm(p.font());
+    const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
+    std::vector<QRectF> labels;
+    for (const terrain::worldMarker& m : markers_) {
+        if (!markerKindVisible(m.type)) continue;
+        const QColor c = markerColor(m.type);
+        QPointF labelAt;
+        if (m.isArea()) {
+            const QRectF r(widgetPos(QPointF(m.x1 / 16.0, m.z1 / 16.0)),
+                           widgetPos(QPointF((m.x2 + 1) / 16.0, (m.z2 + 1) / 16.0)));
+            if (!view.intersects(r.adjusted(-1, -1, 1, 1))) continue;
+            p.setPen(QPen(c, 2, Qt::DashDotLine));
+            QColor fill = c;
+            fill.setAlpha(40);
+            p.setBrush(fill);
+            p.drawRect(r.width() < 4 || r.height() < 4 ? QRectF(r.center() - QPointF(3, 3), QSizeF(6, 6)) : r);
+            labelAt = QPointF(r.left(), r.top() - 2);
+        } else {
+            const QPointF at = widgetPos(QPointF((m.x1 + 0.5) / 16.0, (m.z1 + 0.5) / 16.0));
+            if (!view.contains(at)) continue;
+            p.setPen(QPen(QColor(20, 20, 20), 2));
+            p.setBrush(c);
+            if (m.type == terrain::worldMarker::Portal) {
+                const QPointF d[4] = {at + QPointF(0, -7), at + QPointF(6, 0), at + QPointF(0, 7), at + QPointF(-6, 0)};
+                p.drawPolygon(d, 4);
+            } else {
+                p.drawRect(QRectF(at - QPointF(5, 5), QSizeF(10, 10)));
+            }
+            labelAt = at + QPointF(9, -fm.height() / 2.0);
+        }
+        // Names only where there is room for them: zoomed in, and never over
+        // another name (a server keeps dozens of players in one spot).
+        if (scale_ >= 8) {
+            const QString t = QString::fromStdString(m.name);
+            const QRectF box(labelAt.x(), labelAt.y() - (m.isArea() ? fm.height() : 0), fm.horizontalAdvance(t) + 6,
+                             fm.height() + 2);
+            if (std::any_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(box); }))
+                continue;
+            labels.push_back(box);
+            p.fillRect(box, QColor(0, 0, 0, 150));
+            p.setPen(c);
+            p.drawText(box, Qt::AlignCenter, t);
+        }
+    }
+    p.restore();
+}
+
+void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
+    // The kinds this map shows, bottom right, so the main legend keeps its place.
+    std::vector<terrain::worldMarker::kind> kinds;
+    for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
+        const auto kind = terrain::worldMarker::kind(k);
+        const bool present = kind == terrain::worldMarker::Spawn
+                                 ? spawn_.has_value()
+                                 : std::any_of(markers_.begin(), markers_.end(),
+                                               [kind](const terrain::worldMarker& m) { return m.type == kind; });
+        if (present && markerKindVisible(kind)) kinds.push_back(kind);
+    }
+    if (kinds.empty()) return;
+    const QFontMetrics fm(p.font());
+    const int lineH = fm.height() + 4;
+    const int boxW = 150, boxH = int(kinds.size()) * lineH + 12;
+    const QRect box(width() - boxW - 8, height() - boxH - 8, boxW, boxH);
+    p.fillRect(box, QColor(0, 0, 0, 170));
+    int y = box.top() + 6;
+    for (terrain::worldMarker::kind k : kinds) {
+        p.fillRect(QRect(box.left() + 10, y + 4, 12, lineH - 8), markerColor(k));
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, QLatin1String(terrain::markerKindName(k)));
+        y += lineH;
+    }
+}
+
+bool chunkMapWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int i = markerAt(help->pos());
+        if (i < 0) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+        const terrain::worldMarker& m = markers_[size_t(i)];
+        const QString where = m.isArea() ? QStringLiteral("%1, %2 to %3, %4").arg(m.x1).arg(m.z1).arg(m.x2).arg(m.z2)
+                                         : QStringLiteral("%1, %2").arg(m.x1).arg(m.z1);
+        QToolTip::showText(help->globalPos(), QString::fromStdString(m.name) + QStringLiteral("\n") + where, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
     safeArea_ = bounds;
     update();
@@ -191,7 +330,7 @@ void chunkMapWidget::drawGrid(QPainter& p) const {
 }
 
 void chunkMapWidget::drawSpawn(QPainter& p) const {
-    if (!spawn_) return;
+    if (!spawn_ || !markerKindVisible(terrain::worldMarker::Spawn)) return;
     const QPointF at = widgetPos(QPointF(spawn_->x() / 16.0, spawn_->y() / 16.0));
     if (!rect().adjusted(-10, -10, 10, 10).contains(at.toPoint())) return;
     p.save();
@@ -294,6 +433,7 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
             text += QStringLiteral("  |  no chunk");
         }
     }
+    if (const int i = markerAt(pos); i >= 0) text += QStringLiteral("  |  ") + QString::fromStdString(markers_[size_t(i)].name);
     return text;
 }
 
@@ -426,7 +566,9 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     font.setPointSizeF(9);
     p.setFont(font);
     const QFontMetrics fm(font);
+    drawMarkers(p);
     drawSpawn(p);
+    drawMarkerLegend(p);
     if (!message_.isEmpty()) {
         p.setPen(QColor(230, 230, 230));
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);

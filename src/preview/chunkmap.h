@@ -12,6 +12,7 @@
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "preview/terrainlayer.h"
+#include "terrain/world_markers.h"
 
 class chunkMapWidget : public QWidget {
     Q_OBJECT
@@ -34,6 +35,16 @@ public:
     void addTerrain(std::vector<terrain::packedTile> tiles);
     void clearTerrain();
     const terrainLayer& terrain() const { return terrain_; }
+    // Places the world records (players, portals, villages, ticking areas) of this
+    // map's dimension; the world spawn is setSpawn's. Each kind can be hidden.
+    void setMarkers(std::vector<terrain::worldMarker> markers);
+    const std::vector<terrain::worldMarker>& markers() const { return markers_; }
+    void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
+    bool markerKindVisible(terrain::worldMarker::kind k) const { return !(hiddenKinds_ & (1u << k)); }
+    // The marker drawn under a widget position (the nearest point, else the
+    // smallest area), or -1.
+    int markerAt(QPointF pos) const;
+    static QColor markerColor(terrain::worldMarker::kind k);
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
     // The world spawn in blocks, marked on the map; none by default.
@@ -77,6 +88,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class drag { None, Pan, Draw };
@@ -86,6 +98,8 @@ private:
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
     void drawSpawn(class QPainter& p) const;
+    void drawMarkers(class QPainter& p) const;
+    void drawMarkerLegend(class QPainter& p) const;
     int legendHeight() const;
     void zoomAt(QPointF pos, double factor);
 
@@ -102,6 +116,8 @@ private:
     QString message_;
     std::optional<QPoint> spawn_;
     mode mode_ = mode::Terrain;
+    std::vector<terrain::worldMarker> markers_;
+    unsigned hiddenKinds_ = 0;
     terrainLayer terrain_;
     std::vector<uint64_t> freshTiles_;  // tiles added since the map was last drawn
     QPointF center_{0, 0};

@@ -1,5 +1,6 @@
 #include "preview/previewwindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTimer>
@@ -171,18 +172,34 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     message_->setWordWrap(true);
     layout->addWidget(message_);
 
-    auto* footer = new QHBoxLayout();
+    auto* mapRow = new QHBoxLayout();
     modeBox_ = new QComboBox(this);
     modeBox_->setObjectName(QStringLiteral("mapMode"));
     modeBox_->addItem(QStringLiteral("Terrain"));
     modeBox_->addItem(QStringLiteral("Data size"));
     modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
                                         "holds."));
-    footer->addWidget(new QLabel(QStringLiteral("Map:"), this));
-    footer->addWidget(modeBox_);
+    mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
+    mapRow->addWidget(modeBox_);
+    mapRow->addSpacing(16);
+    mapRow->addWidget(new QLabel(QStringLiteral("Show:"), this));
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         setMapMode(i == 1 ? chunkMapWidget::mode::DataSize : chunkMapWidget::mode::Terrain);
     });
+    const char* const toggleNames[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
+                                                                        "showVillages", "showTickingAreas"};
+    for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
+        const auto kind = terrain::worldMarker::kind(k);
+        auto* box = new QCheckBox(QLatin1String(terrain::markerKindName(kind)), this);
+        box->setObjectName(QLatin1String(toggleNames[k]));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
+        mapRow->addWidget(box);
+    }
+    mapRow->addStretch(1);
+    layout->addLayout(mapRow);
+
+    auto* footer = new QHBoxLayout();
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
@@ -251,11 +268,21 @@ void previewWindow::startScan() {
         terrainTimer_->start();
     }
     collector_ = collector;
-    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot, collector] {
+    std::shared_ptr<std::vector<terrain::worldMarker>> markers;
+    if (!markersRead_) markers = std::make_shared<std::vector<terrain::worldMarker>>();
+    pendingMarkers_ = markers;
+    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot, collector, markers] {
         *slot = scanWorldPreview(values, *cancel, *reporter, collector.get());
-        if (!collector) return;
-        if (slot->status == previewStatus::Ok) collector->finish();
-        else collector->cancel();
+        if (collector) {
+            if (slot->status == previewStatus::Ok) collector->finish();
+            else collector->cancel();
+        }
+        // The scan has closed the database; the markers open it again, read-only,
+        // once the map has what it needs.
+        std::string error;
+        if (markers && slot->status == previewStatus::Ok && !cancel->load() &&
+            !terrain::readWorldMarkers(values.worldDir, markers.get(), &error))
+            markers->clear();
     }));
 }
 
@@ -263,6 +290,14 @@ void previewWindow::setMapMode(chunkMapWidget::mode m) {
     for (chunkMapWidget* map : maps_) map->setMode(m);
     const int index = m == chunkMapWidget::mode::DataSize ? 1 : 0;
     if (modeBox_->currentIndex() != index) modeBox_->setCurrentIndex(index);
+}
+
+void previewWindow::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
+    for (chunkMapWidget* map : maps_) map->setMarkerKindVisible(k, visible);
+    static const char* const toggleNames[terrain::worldMarker::KindCount] = {
+        "showPlayers", "showSpawn", "showPortals", "showVillages", "showTickingAreas"};
+    if (auto* box = findChild<QCheckBox*>(QLatin1String(toggleNames[k])); box && box->isChecked() != visible)
+        box->setChecked(visible);
 }
 
 void previewWindow::pollTerrain() {
@@ -285,6 +320,16 @@ void previewWindow::scanDone() {
         terrainDone_ = result_.status == previewStatus::Ok;
         collector_.reset();
     }
+    if (pendingMarkers_ && result_.status == previewStatus::Ok) {
+        std::vector<terrain::worldMarker> byDimension[3];
+        for (terrain::worldMarker& m : *pendingMarkers_)
+            // The spawn has its own marker, read with the window.
+            if (m.dimension >= 0 && m.dimension <= 2 && m.type != terrain::worldMarker::Spawn)
+                byDimension[m.dimension].push_back(std::move(m));
+        for (int d = 0; d < 3; ++d) maps_[d]->setMarkers(std::move(byDimension[d]));
+        markersRead_ = true;
+    }
+    pendingMarkers_.reset();
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     if (counted) countedVersion_ = scanningVersion_;
     const QString error = QString::fromStdString(result_.error);

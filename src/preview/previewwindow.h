@@ -42,6 +42,8 @@ public:
     const pruneValues& values() const { return values_; }
     const previewResult& result() const { return result_; }
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    // Shows or hides one kind of marker on every map.
+    void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
     // Terrain or data size, on every map.
     void setMapMode(chunkMapWidget::mode m);
     // The number in a cell of the counts table (also held in the cell's data).
@@ -92,6 +94,9 @@ private:
     bool terrainDone_ = false;
     QTimer* terrainTimer_ = nullptr;
     QComboBox* modeBox_ = nullptr;
+    // Markers are read once, beside the first scan.
+    bool markersRead_ = false;
+    std::shared_ptr<std::vector<terrain::worldMarker>> pendingMarkers_;
 
     QTabWidget* tabs_ = nullptr;
     chunkMapWidget* maps_[3] = {};

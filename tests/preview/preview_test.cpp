@@ -114,6 +114,7 @@ private slots:
     void terrainScreenshots_data();
     void terrainScreenshots();
     void terrainModeSwitchAndCancel();
+    void markersWithTooltipAndToggles();
 
 private:
     QString copyWorld(const QString& realWorld = QString());
@@ -789,6 +790,44 @@ void previewTest::terrainModeSwitchAndCancel() {
     p.startScan();
     QVERIFY(waitForScan(p));
     QCOMPARE(map->terrain().size(), tiles);
+}
+
+// Portals, players and the spawn are marked; the pointer over one names it, and
+// its kind's toggle hides it on every map.
+void previewTest::markersWithTooltipAndToggles() {
+    REQUIRE_WORLD(QStringLiteral("w10-fresh-1.16.40"));
+    const QString world = copyWorld(QStringLiteral("w10-fresh-1.16.40"));
+    previewWindow p(values(world, false, 0, 0, 0, 0));
+    p.resize(1000, 760);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* map = p.map(0);
+    const auto& markers = map->markers();
+    const auto portal = std::find_if(markers.begin(), markers.end(), [](const terrain::worldMarker& m) {
+        return m.type == terrain::worldMarker::Portal;
+    });
+    QVERIFY(portal != markers.end());
+    QCOMPARE(portal->x1, 196);
+    QCOMPARE(portal->z1, -27);
+    QCOMPARE(p.map(1)->markers().size(), size_t(1));  // the Nether's portal
+    map->setView(QPointF(196.5 / 16, -26.5 / 16), 32);
+    const QPoint at(map->width() / 2, map->height() / 2);
+    QCOMPARE(map->markerAt(at), int(portal - markers.begin()));
+    QVERIFY(map->hoverText(at).contains(QStringLiteral("Portal 1")));
+    const QColor shown = QColor(map->grab().toImage().pixel(at));
+    QCOMPARE(shown, chunkMapWidget::markerColor(terrain::worldMarker::Portal));
+
+    auto* toggle = p.findChild<QCheckBox*>(QStringLiteral("showPortals"));
+    QVERIFY(toggle && toggle->isChecked());
+    toggle->setChecked(false);
+    QVERIFY(!map->markerKindVisible(terrain::worldMarker::Portal));
+    QVERIFY(!p.map(1)->markerKindVisible(terrain::worldMarker::Portal));
+    QCOMPARE(map->markerAt(at), -1);
+    QVERIFY(QColor(map->grab().toImage().pixel(at)) != shown);
+    p.findChild<QCheckBox*>(QStringLiteral("showSpawn"))->setChecked(false);
+    QVERIFY(!map->markerKindVisible(terrain::worldMarker::Spawn));
+    QVERIFY(map->markerKindVisible(terrain::worldMarker::Player));
 }
 
 

@@ -12,6 +12,7 @@
 #include "terrain/terrain_colors.h"
 #include "terrain/terrain_decode.h"
 #include "terrain/terrain_tile.h"
+#include "terrain/world_markers.h"
 
 namespace fs = std::filesystem;
 using namespace terrain;
@@ -374,4 +375,32 @@ TEST(TerrainWorlds, KnownColumnsAndTheGamesHeightMap) {
         std::printf("%s: top agrees with the game's height map in %llu of %llu columns, %llu below it\n",
                     name.c_str(), (unsigned long long)same, (unsigned long long)total, (unsigned long long)above);
     }
+}
+
+// The markers come from the keep areas' own reading, each with its kind.
+TEST(TerrainMarkers, SampleWorldsMarkersByKind) {
+    testutil::TempDir tmp;
+    for (const char* w : {"w10-fresh-1.16.40", "skywars-edu-1.21"})
+        fs::copy(fs::path(TESSELLON_WORLDS_DIR) / w, tmp.path() / w, fs::copy_options::recursive);
+    const auto before = testutil::snapshotFiles(tmp.path());
+    std::vector<worldMarker> m;
+    std::string error;
+    ASSERT_TRUE(readWorldMarkers((tmp.path() / "w10-fresh-1.16.40").string(), &m, &error)) << error;
+    auto has = [&](worldMarker::kind k, int dim, int64_t x, int64_t z) {
+        return std::any_of(m.begin(), m.end(), [&](const worldMarker& w) {
+            return w.type == k && w.dimension == dim && w.x1 == x && w.z1 == z && !w.isArea();
+        });
+    };
+    EXPECT_TRUE(has(worldMarker::Portal, 0, 196, -27));
+    EXPECT_TRUE(has(worldMarker::Portal, 1, 26, 11));
+    EXPECT_TRUE(has(worldMarker::Spawn, 0, 216, 4));
+    EXPECT_GE(std::count_if(m.begin(), m.end(), [](const worldMarker& w) { return w.type == worldMarker::Player; }), 1);
+
+    ASSERT_TRUE(readWorldMarkers((tmp.path() / "skywars-edu-1.21").string(), &m, &error)) << error;
+    const auto ticking = std::count_if(m.begin(), m.end(), [](const worldMarker& w) {
+        return w.type == worldMarker::TickingArea && w.isArea() && w.name.rfind("Ticking area", 0) == 0;
+    });
+    EXPECT_GE(ticking, 1);
+    EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const worldMarker& w) { return w.type == worldMarker::Village; }), 0);
+    EXPECT_EQ(testutil::snapshotFiles(tmp.path()), before);
 }

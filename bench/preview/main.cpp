@@ -27,6 +27,9 @@
 #include "preview/chunkmap.h"
 #include "engine/previewscan.h"
 #include "terrain/terrain_collect.h"
+#include "terrain/tile_cache.h"
+#include "terrain/terrain_tile.h"
+#include <ctime>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -201,6 +204,45 @@ int main(int argc, char** argv) {
                     "the scan alone); %llu chunks decoded, %llu damaged\n",
                     int(rt.status), scanned, withTerrain, (withTerrain / took - 1) * 100,
                     (unsigned long long)collector.chunksDecoded(), (unsigned long long)collector.chunksDamaged());
+    }
+
+    // The decoding's own cost, on one thread: what the workers add to the
+    // machine's load for every chunk.
+    {
+        std::vector<std::string> subs;
+        for (int i = 0; i < 16; ++i) subs.push_back(groundSubChunk(i));
+        const int n = 20000;
+        const std::clock_t c0 = std::clock();
+        size_t bytes = 0;
+        for (int i = 0; i < n; ++i) {
+            const terrain::chunkTerrain t = terrain::decodeChunk({{9, subs[size_t(i % 16)]}}, {}, 0);
+            bytes += terrain::packTile(terrain::renderTile(t, 0)).size();
+        }
+        const double cpu = double(std::clock() - c0) / CLOCKS_PER_SEC;
+        std::printf("terrain decoding: %.1f us of CPU per chunk (%.1f s for 200,000 chunks), %.0f bytes per tile\n",
+                    cpu / n * 1e6, cpu / n * 200000, double(bytes) / n);
+    }
+
+    // A reopened preview of the unchanged world: the tiles from the cache, drawn.
+    {
+        const std::string cacheDir = (fs::temp_directory_path() / "tessellon_preview_bench_cache").string();
+        auto t1 = Clock::now();
+        terrain::saveTileCache(cacheDir, v.worldDir, terrain::databaseFingerprint(v.worldDir), tiles);
+        const double saved = ms(Clock::now() - t1);
+        t1 = Clock::now();
+        std::vector<terrain::packedTile> cached[3];
+        const bool loaded =
+            terrain::loadTileCache(cacheDir, v.worldDir, terrain::databaseFingerprint(v.worldDir), cached);
+        chunkMapWidget map(0);
+        map.resize(1000, 700);
+        map.addTerrain(std::move(cached[0]));
+        map.setView(QPointF(0, 0), 1.5);
+        map.grab();
+        std::printf("tile cache: %.1f MiB written in %.0f ms; warm reopen: %s, map drawn %.0f ms after opening\n",
+                    double(terrain::tileCacheSize(cacheDir)) / (1 << 20), saved, loaded ? "loaded" : "NOT LOADED",
+                    ms(Clock::now() - t1));
+        terrain::clearTileCache(cacheDir);
+        fs::remove_all(cacheDir);
     }
 
     // Every hover and drag repaints the map from its cells (or tiles).

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "app/screenfit.h"
 #include "preview/worldspawn.h"
 #include "terrain/terrain_collect.h"
+#include "terrain/tile_cache.h"
 
 namespace {
 
@@ -197,7 +199,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         mapRow->addWidget(box);
     }
     mapRow->addStretch(1);
+    auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);
+    clearCache->setObjectName(QStringLiteral("clearCacheButton"));
+    clearCache->setToolTip(QStringLiteral("The maps of worlds previewed before are kept so they show at once; "
+                                          "this removes them all. No world is changed."));
+    connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
+    mapRow->addWidget(clearCache);
     layout->addLayout(mapRow);
+    cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
 
     auto* footer = new QHBoxLayout();
     progress_ = new QProgressBar(this);
@@ -228,6 +237,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 previewWindow::~previewWindow() {
     cancelScan();
     waitForScan();
+    cacheSave_.waitForFinished();
 }
 
 bool previewWindow::isScanning() const { return watcher_.isRunning(); }
@@ -264,8 +274,16 @@ void previewWindow::startScan() {
     if (!terrainDone_) {
         // A scan that did not finish left part of the terrain: read it all again.
         for (chunkMapWidget* m : maps_) m->clearTerrain();
-        collector = std::make_shared<terrain::terrainCollector>();
-        terrainTimer_->start();
+        // An unchanged world's map is in the cache: shown now, not read again.
+        fingerprint_ = terrain::databaseFingerprint(values.worldDir);
+        std::vector<terrain::packedTile> cached[3];
+        if (terrain::loadTileCache(cacheDir_.toStdString(), values.worldDir, fingerprint_, cached)) {
+            for (int d = 0; d < 3; ++d) maps_[d]->addTerrain(std::move(cached[d]));
+            terrainDone_ = terrainFromCache_ = true;
+        } else {
+            collector = std::make_shared<terrain::terrainCollector>();
+            terrainTimer_->start();
+        }
     }
     collector_ = collector;
     std::shared_ptr<std::vector<terrain::worldMarker>> markers;
@@ -300,6 +318,28 @@ void previewWindow::setMarkerKindVisible(terrain::worldMarker::kind k, bool visi
         box->setChecked(visible);
 }
 
+void previewWindow::saveTerrain() {
+    // Only for the files the terrain was read from: a world that changed since
+    // would get a cache of what it no longer holds.
+    if (fingerprint_.empty() || terrain::databaseFingerprint(values_.worldDir) != fingerprint_) return;
+    struct allTiles {
+        std::vector<terrain::packedTile> dims[3];
+    };
+    auto tiles = std::make_shared<allTiles>();
+    for (int d = 0; d < 3; ++d) tiles->dims[d] = maps_[d]->terrain().exportTiles();
+    const std::string dir = cacheDir_.toStdString(), world = values_.worldDir, fingerprint = fingerprint_;
+    // A failed write only costs the next preview its head start.
+    cacheSave_ = QtConcurrent::run([dir, world, fingerprint, tiles] {
+        terrain::saveTileCache(dir, world, fingerprint, tiles->dims);
+    });
+}
+
+void previewWindow::clearCache() {
+    cacheSave_.waitForFinished();
+    const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
+    message_->setText(QStringLiteral("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+}
+
 void previewWindow::pollTerrain() {
     if (!collector_) return;
     for (int d = 0; d < 3; ++d) maps_[d]->addTerrain(collector_->take(d));
@@ -319,6 +359,7 @@ void previewWindow::scanDone() {
         pollTerrain();
         terrainDone_ = result_.status == previewStatus::Ok;
         collector_.reset();
+        if (terrainDone_) saveTerrain();
     }
     if (pendingMarkers_ && result_.status == previewStatus::Ok) {
         std::vector<terrain::worldMarker> byDimension[3];

@@ -42,6 +42,10 @@ public:
     const pruneValues& values() const { return values_; }
     const previewResult& result() const { return result_; }
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    // True when the maps' terrain came from the tile cache rather than the scan.
+    bool terrainFromCache() const { return terrainFromCache_; }
+    // The folder of the tile cache (under the program's data folder).
+    const QString& cacheFolder() const { return cacheDir_; }
     // Shows or hides one kind of marker on every map.
     void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
     // Terrain or data size, on every map.
@@ -75,6 +79,9 @@ private:
     void showCountsState();
     // Moves the tiles decoded so far onto the maps.
     void pollTerrain();
+    // Writes the maps' tiles to the cache, in the background.
+    void saveTerrain();
+    void clearCache();
 
     pruneValues values_;
     previewResult result_;
@@ -92,6 +99,10 @@ private:
     // preview is open, so a recount does not read it again once it is complete.
     std::shared_ptr<terrain::terrainCollector> collector_;
     bool terrainDone_ = false;
+    bool terrainFromCache_ = false;
+    QString cacheDir_;
+    QFuture<void> cacheSave_;
+    std::string fingerprint_;  // of the database when the terrain was read
     QTimer* terrainTimer_ = nullptr;
     QComboBox* modeBox_ = nullptr;
     // Markers are read once, beside the first scan.

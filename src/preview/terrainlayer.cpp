@@ -24,6 +24,7 @@ void terrainLayer::clear() {
 std::vector<uint64_t> terrainLayer::add(std::vector<terrain::packedTile> tiles) {
     std::vector<uint64_t> keys;
     keys.reserve(tiles.size());
+    index_.reserve(index_.size() + tiles.size());
     for (const terrain::packedTile& t : tiles) {
         // Only tiles packTile made get in; their size follows from their first byte.
         if (t.packed.empty() || packedSize(t.packed.data()) != t.packed.size()) continue;
@@ -52,6 +53,16 @@ bool terrainLayer::pixels(int32_t x, int32_t z, std::array<uint32_t, 256>& out) 
     if (it == index_.end()) return false;
     const char* p = at(it->second);
     return terrain::unpackTile(std::string_view(p + 2, packedSize(p + 2)), out);
+}
+
+std::vector<terrain::packedTile> terrainLayer::exportTiles() const {
+    std::vector<terrain::packedTile> out;
+    out.reserve(index_.size());
+    for (const auto& [k, offset] : index_) {
+        const char* p = at(offset) + 2;
+        out.push_back({int32_t(uint32_t(k >> 32)), int32_t(uint32_t(k)), std::string(p, packedSize(p))});
+    }
+    return out;
 }
 
 size_t terrainLayer::memoryBytes() const {

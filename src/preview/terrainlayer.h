@@ -22,6 +22,8 @@ public:
     bool has(int32_t x, int32_t z) const { return index_.count(key(x, z)) != 0; }
     // The chunk's pixels (index z * 16 + x, 0xRRGGBB); false when it has no tile.
     bool pixels(int32_t x, int32_t z, std::array<uint32_t, 256>& out) const;
+    // Every tile as added (for the cache file).
+    std::vector<terrain::packedTile> exportTiles() const;
     // Bytes held: the pages and the index.
     size_t memoryBytes() const;
 

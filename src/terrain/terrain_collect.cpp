@@ -6,9 +6,10 @@
 namespace terrain {
 
 namespace {
-// Jobs waiting for a worker. When they pile up the scanning thread decodes the
-// chunk itself: the scan slows down rather than holding the whole world's blocks.
-constexpr size_t kMaxQueued = 64;
+// Batches waiting for a worker. When they pile up the scanning thread decodes
+// the batch itself: the scan slows down rather than holding the world's blocks.
+constexpr size_t kMaxQueued = 8;  // batches
+constexpr size_t kBatch = 32;     // chunks
 }  // namespace
 
 bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
@@ -51,42 +52,66 @@ void terrainCollector::record(const KeyInfo& info, std::string_view key, std::st
 void terrainCollector::flush() {
     if (!haveCurrent_) return;
     haveCurrent_ = false;
+    batch_.push_back(std::move(current_));
+    if (batch_.size() >= kBatch) submit();
+}
+
+void terrainCollector::submit() {
+    if (batch_.empty()) return;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (!stopping_ && !threads_.empty() && queue_.size() < kMaxQueued) {
-            queue_.push_back(std::move(current_));
+        if (stopping_) {
+            batch_.clear();
+            return;
+        }
+        if (!threads_.empty() && queue_.size() < kMaxQueued) {
+            queue_.push_back(std::move(batch_));
+            batch_.clear();
             wake_.notify_one();
             return;
         }
-        if (stopping_) return;
     }
-    run(current_);
+    runBatch(batch_);
+    batch_.clear();
 }
 
-void terrainCollector::run(job& j) {
+packedTile terrainCollector::run(job& j, bool* damaged) {
     std::vector<subChunkRecord> subs;
     subs.reserve(j.subChunks.size());
     for (const auto& [y, v] : j.subChunks) subs.push_back({y, v});
     const chunkTerrain t = decodeChunk(subs, j.legacy, j.dim);
-    packedTile tile{j.x, j.z, packTile(renderTile(t, j.dim))};
-    ++decoded_;
-    if (t.damaged) ++damaged_;
+    *damaged = t.damaged;
+    return packedTile{j.x, j.z, packTile(renderTile(t, j.dim))};
+}
+
+void terrainCollector::runBatch(std::vector<job>& batch) {
+    std::vector<packedTile> tiles[3];
+    uint64_t damaged = 0;
+    for (job& j : batch) {
+        bool bad = false;
+        tiles[j.dim].push_back(run(j, &bad));
+        damaged += bad;
+    }
+    decoded_ += batch.size();
+    damaged_ += damaged;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!stopping_) done_[j.dim].push_back(std::move(tile));
+    if (stopping_) return;
+    for (int d = 0; d < 3; ++d)
+        for (packedTile& t : tiles[d]) done_[d].push_back(std::move(t));
 }
 
 void terrainCollector::work() {
     for (;;) {
-        job j;
+        std::vector<job> batch;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
-            j = std::move(queue_.front());
+            batch = std::move(queue_.front());
             queue_.pop_front();
             ++busy_;
         }
-        run(j);
+        runBatch(batch);
         std::lock_guard<std::mutex> lock(mutex_);
         --busy_;
         if (queue_.empty() && busy_ == 0) idle_.notify_all();
@@ -95,6 +120,7 @@ void terrainCollector::work() {
 
 void terrainCollector::finish() {
     flush();
+    submit();
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && busy_ == 0); });
 }
@@ -114,6 +140,7 @@ void terrainCollector::stopWorkers() {
 
 void terrainCollector::cancel() {
     haveCurrent_ = false;
+    batch_.clear();
     stopWorkers();
 }
 

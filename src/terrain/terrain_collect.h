@@ -53,7 +53,9 @@ private:
         std::string legacy;
     };
     void flush();
-    void run(job& j);
+    void submit();
+    packedTile run(job& j, bool* damaged);
+    void runBatch(std::vector<job>& batch);
     void work();
     void stopWorkers();
 
@@ -61,7 +63,9 @@ private:
     bool haveCurrent_ = false;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::deque<job> queue_;
+    // Chunks go to the workers in batches: one wake-up per batch, not per chunk.
+    std::vector<job> batch_;
+    std::deque<std::vector<job>> queue_;
     size_t busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;

@@ -102,10 +102,28 @@ bool unpackTile(std::string_view packed, tilePixels& out) {
 }
 
 rgb averageColor(std::string_view packed) {
-    tilePixels px;
-    unpackTile(packed, px);
+    // By how often each colour is used, without unpacking every pixel: the map
+    // works this out for every tile it is given.
+    if (packed.empty()) return kUnknownColor;
+    const size_t n = uint8_t(packed[0]) == 0 ? 256 : uint8_t(packed[0]);
+    const int bits = n == 1 ? 0 : n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
+    if (packed.size() != 1 + 2 * n + size_t(bits) * 32) return kUnknownColor;
+    uint32_t uses[256] = {};
+    if (bits == 0) {
+        uses[0] = 256;
+    } else {
+        const int perByte = 8 / bits;
+        const uint8_t mask = uint8_t((1 << bits) - 1);
+        const char* idx = packed.data() + 1 + 2 * n;
+        for (size_t i = 0; i < size_t(bits) * 32; ++i)
+            for (int j = 0; j < perByte; ++j) ++uses[(uint8_t(idx[i]) >> (j * bits)) & mask];
+    }
     uint32_t r = 0, g = 0, b = 0;
-    for (rgb c : px) r += c >> 16 & 255, g += c >> 8 & 255, b += c & 255;
+    for (size_t k = 0; k < n; ++k) {
+        if (!uses[k]) continue;
+        const rgb c = fromRgb565(uint16_t(uint8_t(packed[1 + 2 * k]) | uint8_t(packed[2 + 2 * k]) << 8));
+        r += (c >> 16 & 255) * uses[k], g += (c >> 8 & 255) * uses[k], b += (c & 255) * uses[k];
+    }
     return (r / 256) << 16 | (g / 256) << 8 | (b / 256);
 }
 

@@ -115,6 +115,7 @@ private slots:
     void terrainScreenshots();
     void terrainModeSwitchAndCancel();
     void markersWithTooltipAndToggles();
+    void reopenedPreviewDrawsFromCache();
 
 private:
     QString copyWorld(const QString& realWorld = QString());
@@ -828,6 +829,45 @@ void previewTest::markersWithTooltipAndToggles() {
     p.findChild<QCheckBox*>(QStringLiteral("showSpawn"))->setChecked(false);
     QVERIFY(!map->markerKindVisible(terrain::worldMarker::Spawn));
     QVERIFY(map->markerKindVisible(terrain::worldMarker::Player));
+}
+
+// The second preview of an unchanged world has its map before the scan is over,
+// from the cache under the data folder; clearing the cache reads it again. The
+// world is never written.
+void previewTest::reopenedPreviewDrawsFromCache() {
+    REQUIRE_WORLD(QStringLiteral("amulet-1.16.200"));
+    const QString world = copyWorld(QStringLiteral("amulet-1.16.200"));
+    const auto before = snapshot(world);
+    size_t tiles = 0;
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(!p.terrainFromCache());
+        QVERIFY(waitForScan(p));
+        tiles = p.map(0)->terrain().size();
+        QVERIFY(tiles > 0);
+    }  // waits for the cache file
+    QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).size() == 1);
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(p.terrainFromCache());
+        QCOMPARE(p.map(0)->terrain().size(), tiles);  // before the scan has ended
+        QVERIFY(waitForScan(p));
+        QCOMPARE(p.map(0)->terrain().size(), tiles);
+        QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("clearCacheButton")), Qt::LeftButton);
+        QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).isEmpty());
+    }
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(!p.terrainFromCache());
+        QVERIFY(waitForScan(p));
+    }
+    QCOMPARE(snapshot(world), before);
 }
 
 

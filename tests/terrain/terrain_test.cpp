@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "terrain/terrain_colors.h"
 #include "terrain/terrain_decode.h"
 #include "terrain/terrain_tile.h"
+#include "terrain/tile_cache.h"
 #include "terrain/world_markers.h"
 
 namespace fs = std::filesystem;
@@ -230,6 +232,9 @@ TEST(TerrainTile, PackRoundTrip) {
         ASSERT_TRUE(unpackTile(packed, back)) << colours;
         EXPECT_EQ(back, px) << colours;
         EXPECT_LE(packed.size(), 1 + 2 * colours + 256);
+        uint32_t r = 0, g = 0, b = 0;
+        for (rgb c : px) r += c >> 16 & 255, g += c >> 8 & 255, b += c & 255;
+        EXPECT_EQ(averageColor(packed), (r / 256) << 16 | (g / 256) << 8 | (b / 256)) << colours;
     }
     tilePixels back;
     EXPECT_FALSE(unpackTile(std::string("\x02\x01", 2), back));
@@ -403,4 +408,69 @@ TEST(TerrainMarkers, SampleWorldsMarkersByKind) {
     EXPECT_GE(ticking, 1);
     EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const worldMarker& w) { return w.type == worldMarker::Village; }), 0);
     EXPECT_EQ(testutil::snapshotFiles(tmp.path()), before);
+}
+
+// The cache gives back exactly what was saved, and only for the database files it
+// was written for; a damaged file is no cache; the folder keeps to its limit.
+TEST(TileCache, RoundTripFingerprintDamageAndLimit) {
+    testutil::TempDir tmp;
+    const fs::path world = tmp.path() / "world";
+    fs::copy(fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40", world, fs::copy_options::recursive);
+    const std::string cache = (tmp.path() / "data" / "terrain-cache").string();
+    const std::string fp = databaseFingerprint(world.string());
+    ASSERT_NE(fp.find("CURRENT:"), std::string::npos);
+    ASSERT_NE(fp.find(".log:"), std::string::npos);
+
+    std::vector<packedTile> tiles[3];
+    tilePixels px;
+    for (size_t i = 0; i < 256; ++i) px[i] = fromRgb565(uint16_t(i % 7 * 1000));
+    tiles[0].push_back({-3, 5, packTile(px)});
+    tiles[0].push_back({1875000, -1875000, packTile(px)});
+    px.fill(kWaterColor);
+    tiles[1].push_back({7, 7, packTile(px)});
+    ASSERT_TRUE(saveTileCache(cache, world.string(), fp, tiles));
+    std::vector<packedTile> back[3];
+    ASSERT_TRUE(loadTileCache(cache, world.string(), fp, back));
+    for (int d = 0; d < 3; ++d) {
+        ASSERT_EQ(back[d].size(), tiles[d].size());
+        for (size_t i = 0; i < tiles[d].size(); ++i) {
+            EXPECT_EQ(back[d][i].x, tiles[d][i].x);
+            EXPECT_EQ(back[d][i].z, tiles[d][i].z);
+            EXPECT_EQ(back[d][i].packed, tiles[d][i].packed);
+        }
+    }
+
+    // The game saved: a log grew.
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".log") std::ofstream(e.path(), std::ios::app) << 'x';
+    const std::string changed = databaseFingerprint(world.string());
+    EXPECT_NE(changed, fp);
+    EXPECT_FALSE(loadTileCache(cache, world.string(), changed, back));
+    EXPECT_TRUE(back[0].empty());
+
+    // Damage: cut short, or one byte changed.
+    const std::string file = tileCachePath(cache, world.string());
+    std::string bytes;
+    {
+        std::ifstream f(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    for (size_t cut : {size_t(1), size_t(9), bytes.size() / 2}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size() - cut));
+        EXPECT_FALSE(loadTileCache(cache, world.string(), fp, back)) << cut;
+    }
+    std::string flipped = bytes;
+    flipped[bytes.size() / 2] ^= 0x10;
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(flipped.data(), std::streamsize(flipped.size()));
+    EXPECT_FALSE(loadTileCache(cache, world.string(), fp, back));
+
+    // A limit smaller than two files: the newest stays, older ones go.
+    ASSERT_TRUE(saveTileCache(cache, "/worlds/a", fp, tiles, 1));
+    ASSERT_TRUE(saveTileCache(cache, "/worlds/b", fp, tiles, 1));
+    EXPECT_TRUE(loadTileCache(cache, "/worlds/b", fp, back));
+    EXPECT_FALSE(loadTileCache(cache, "/worlds/a", fp, back));
+    EXPECT_GT(tileCacheSize(cache), 0u);
+    EXPECT_GT(clearTileCache(cache), 0u);
+    EXPECT_EQ(tileCacheSize(cache), 0u);
+    EXPECT_FALSE(loadTileCache(cache, "/worlds/b", fp, back));
 }

@@ -119,5 +119,19 @@ void terrainLayer::draw(QImage& img, QPointF center, double scale, const PruneBo
         }
         return;
     }
+    // Zoomed in, looking up the few chunks in view beats walking every tile.
+    const double x0 = std::floor(center.x() - img.width() / 2.0 / scale) - 1;
+    const double z0 = std::floor(center.y() - img.height() / 2.0 / scale) - 1;
+    const double nx = img.width() / scale + 3, nz = img.height() / scale + 3;
+    if (nx * nz < double(index_.size()) && x0 > INT32_MIN && x0 + nx < INT32_MAX && z0 > INT32_MIN &&
+        z0 + nz < INT32_MAX) {
+        for (int64_t x = int64_t(x0); x <= int64_t(x0 + nx); ++x)
+            for (int64_t z = int64_t(z0); z <= int64_t(z0 + nz); ++z) {
+                const uint64_t k = key(int32_t(x), int32_t(z));
+                const auto it = index_.find(k);
+                if (it != index_.end()) drawOne(img, k, it->second, ox, oz, scale, bounds, dimension);
+            }
+        return;
+    }
     for (const auto& [k, offset] : index_) drawOne(img, k, offset, ox, oz, scale, bounds, dimension);
 }

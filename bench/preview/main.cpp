@@ -29,6 +29,7 @@
 #include "terrain/terrain_collect.h"
 #include "terrain/tile_cache.h"
 #include "terrain/terrain_tile.h"
+#include "terrain/world_markers.h"
 #include <ctime>
 
 namespace fs = std::filesystem;
@@ -221,6 +222,16 @@ int main(int argc, char** argv) {
         const double cpu = double(std::clock() - c0) / CLOCKS_PER_SEC;
         std::printf("terrain decoding: %.1f us of CPU per chunk (%.1f s for 200,000 chunks), %.0f bytes per tile\n",
                     cpu / n * 1e6, cpu / n * 200000, double(bytes) / n);
+    }
+
+    // The markers are read after the scan, from the database opened once more.
+    {
+        const auto t1 = Clock::now();
+        std::vector<terrain::worldMarker> markers;
+        std::string error;
+        const bool ok = terrain::readWorldMarkers(v.worldDir, &markers, &error);
+        std::printf("markers: %s, %zu read in %.0f ms after the scan\n", ok ? "ok" : error.c_str(), markers.size(),
+                    ms(Clock::now() - t1));
     }
 
     // A reopened preview of the unchanged world: the tiles from the cache, drawn.

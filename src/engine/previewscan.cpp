@@ -64,13 +64,15 @@ void addCounts(previewCounts& to, const previewCounts& c) {
 
 }  // namespace
 
-trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, bool keepCells)
-    : result_(result), cancel_(cancel), keepCells_(keepCells) {}
+trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, bool keepCells,
+                                   PruneObserver* also)
+    : result_(result), cancel_(cancel), keepCells_(keepCells), also_(also) {}
 
 void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {
     // Every chunk and digest record passes here, so a cancel is seen within a
     // handful of keys even where the bar moves only once per percent.
     if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw previewCancelled{};
+    if (also_) also_->record(info, key, value, removed);
     const uint64_t bytes = key.size() + value.size();
     if (info.dim >= 0 && info.dim <= 2) {
         previewCounts& f = result_.found[info.dim];
@@ -129,7 +131,8 @@ long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z) {
     return static_cast<long>(it - cells.begin());
 }
 
-previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r) {
+previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r,
+                               PruneObserver* also) {
     previewResult result;
     result.anySelected = anyDimensionSelected(values);
     cancellingReporter rep(r, cancel);
@@ -171,7 +174,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         }
         result.keyCount = count;
 
-        trimPlanObserver observer(result, &cancel);
+        trimPlanObserver observer(result, &cancel, true, also);
         const bool ok = pruneDatabase(db.get(), narrowBounds(values), count, rep, &result.totals, true, &observer);
         db.reset();  // releases the lock before the results are drawn
         if (!ok) {

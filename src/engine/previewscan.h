@@ -59,8 +59,11 @@ struct previewCancelled {};
 // Opens the world's database read-only, runs the engine's dry-run scan with the
 // request's safe areas and closes the database (releasing its lock) before it
 // returns. Reports progress through r; checks cancel often enough that a scan of
-// millions of keys stops within a moment. Never throws.
-previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r);
+// millions of keys stops within a moment. Never throws. When also is given it sees
+// every chunk and digest record too, on the scanning thread (the map's terrain
+// is read from them while the scan runs).
+previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r,
+                               PruneObserver* also = nullptr);
 
 // Collects, record by record, what a trim deletes from each dimension and one cell
 // per chunk, into result. With cancel set it throws previewCancelled between
@@ -69,7 +72,7 @@ class trimPlanObserver : public PruneObserver {
 public:
     // Without keepCells only the counts are kept: a real trim needs no map.
     explicit trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel = nullptr,
-                              bool keepCells = true);
+                              bool keepCells = true, PruneObserver* also = nullptr);
     void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override;
     void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
     void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
@@ -79,6 +82,7 @@ private:
     previewResult& result_;
     const std::atomic<bool>* cancel_;
     bool keepCells_;
+    PruneObserver* also_;
     uint64_t seen_ = 0;
     std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
     bool sorted_ = false;

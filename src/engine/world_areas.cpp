@@ -142,28 +142,28 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
     if (scanNamed || scanChunks) {
         std::set<std::tuple<int, int32_t, int32_t>> blockEntityChunks;
         std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
-        for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        const auto visit = [&] {
             const std::string key = it->key().ToString();
             if (scanChunks) {
                 const KeyInfo info = classifyKey(key);
                 if (info.kind == KeyKind::Chunk && static_cast<uint8_t>(key[key.size() == 9 || key.size() == 10 ? 8 : 12]) ==
                                                        kBlockEntityTag) {
                     blockEntityChunks.emplace(info.dim, info.x, info.z);
-                    continue;
+                    return;
                 }
             }
-            if (!scanNamed) continue;
+            if (!scanNamed) return;
             // player_<id> records only point at a player_server_<id> record, which
             // holds the position; both kinds are read, and the pointers skipped.
             const bool player = (kinds & kAreaPlayers) && (key == "~local_player" || key.rfind("player_", 0) == 0);
             const bool ticking = (kinds & kAreaTickingAreas) && key.rfind("tickingarea_", 0) == 0;
             const bool village =
                 (kinds & kAreaVillages) && key.rfind("VILLAGE_", 0) == 0 && endsWith(key, "_INFO");
-            if (!player && !ticking && !village) continue;
+            if (!player && !ticking && !village) return;
             std::unique_ptr<NbtTag> doc = readNbt(std::string_view(it->value().data(), it->value().size()));
             if (!doc) {
                 result.skipped.push_back(key);
-                continue;
+                return;
             }
             const int32_t root = rootIndex(*doc);
             if (player) {
@@ -175,7 +175,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                     for (const auto& [index, r] : doc->records)
                         if (r.parentIndex == pos->index && r.typeName == "Float") xyz.push_back(r.floatValue);
                 const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
-                if (!pos && child(*doc, root, "ServerId")) continue;
+                if (!pos && child(*doc, root, "ServerId")) return;
                 if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2])) result.skipped.push_back(key);
             } else {
                 const bool isTicking = ticking;
@@ -196,9 +196,23 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                 keepArea a = keepArea::rectangle(name, x0, z0, x1, z1);
                 if (!ok || dim < 0 || dim > 2 || !checkArea(a).empty()) {
                     result.skipped.push_back(key);
-                    continue;
+                    return;
                 }
                 result.areas[dim].push_back(std::move(a));
+            }
+        };
+        if (scanChunks) {
+            for (it->SeekToFirst(); it->Valid(); it->Next()) visit();
+        } else {
+            // Without block entities only named records are wanted: their key
+            // ranges are read, not every chunk of the world.
+            for (const char* prefix : {"VILLAGE_", "player_", "tickingarea_", "~local_player"}) {
+                const std::string_view p(prefix);
+                for (it->Seek(prefix); it->Valid() && std::string_view(it->key().data(), it->key().size())
+                                                              .substr(0, p.size()) == p;
+                     it->Next())
+                    visit();
+                if (!it->status().ok()) break;
             }
         }
         if (!it->status().ok()) {

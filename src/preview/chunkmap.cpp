@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ const QColor chunkMapWidget::kAreaColor(120, 255, 170);
 
 chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
     setMouseTracking(true);
-    setMinimumSize(320, 160);
+    setMinimumSize(320, 120);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::OpenHandCursor);
 }
@@ -106,6 +107,165 @@ void chunkMapWidget::setCells(std::vector<chunkCell> cells) {
     }
     fitted_ = false;
     fitToContents();
+}
+
+void chunkMapWidget::setMode(mode m) {
+    if (mode_ == m) return;
+    mode_ = m;
+    cacheDirty_ = true;
+    update();
+}
+
+void chunkMapWidget::addTerrain(std::vector<terrain::packedTile> tiles) {
+    if (tiles.empty()) return;
+    std::vector<uint64_t> keys = terrain_.add(std::move(tiles));
+    freshTiles_.insert(freshTiles_.end(), keys.begin(), keys.end());
+    if (mode_ == mode::Terrain) update();
+}
+
+void chunkMapWidget::clearTerrain() {
+    terrain_.clear();
+    freshTiles_.clear();
+    cacheDirty_ = true;
+    update();
+}
+
+void chunkMapWidget::setMarkers(std::vector<terrain::worldMarker> markers) {
+    markers_ = std::move(markers);
+    update();
+}
+
+void chunkMapWidget::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
+    if (visible) hiddenKinds_ &= ~(1u << k);
+    else hiddenKinds_ |= 1u << k;
+    update();
+}
+
+QColor chunkMapWidget::markerColor(terrain::worldMarker::kind k) {
+    switch (k) {
+        case terrain::worldMarker::Player: return QColor(80, 230, 255);
+        case terrain::worldMarker::Spawn: return kSpawnColor;
+        case terrain::worldMarker::Portal: return QColor(200, 110, 255);
+        case terrain::worldMarker::Village: return QColor(255, 150, 60);
+        case terrain::worldMarker::TickingArea: return QColor(255, 90, 160);
+        default: return QColor(255, 255, 255);
+    }
+}
+
+int chunkMapWidget::markerAt(QPointF pos) const {
+    int best = -1;
+    double bestDistance = 10;  // pixels: a point marker is a target this wide
+    double bestArea = -1;
+    for (size_t i = 0; i < markers_.size(); ++i) {
+        const terrain::worldMarker& m = markers_[i];
+        if (!markerKindVisible(m.type)) continue;
+        if (!m.isArea()) {
+            const QPointF at = widgetPos(QPointF((m.x1 + 0.5) / 16.0, (m.z1 + 0.5) / 16.0));
+            const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
+            if (d < bestDistance) best = int(i), bestDistance = d, bestArea = 0;
+            continue;
+        }
+        if (bestArea == 0) continue;  // a point under the pointer wins
+        const QRectF r(widgetPos(QPointF(m.x1 / 16.0, m.z1 / 16.0)), widgetPos(QPointF((m.x2 + 1) / 16.0, (m.z2 + 1) / 16.0)));
+        const double area = r.width() * r.height();
+        if (r.adjusted(-3, -3, 3, 3).contains(pos) && (bestArea < 0 || area < bestArea)) best = int(i), bestArea = area;
+    }
+    return best;
+}
+
+void chunkMapWidget::drawMarkers(QPainter& p) const {
+    if (markers_.empty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm(p.font());
+    const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
+    std::vector<QRectF> labels;
+    for (const terrain::worldMarker& m : markers_) {
+        if (!markerKindVisible(m.type)) continue;
+        const QColor c = markerColor(m.type);
+        QPointF labelAt;
+        if (m.isArea()) {
+            const QRectF r(widgetPos(QPointF(m.x1 / 16.0, m.z1 / 16.0)),
+                           widgetPos(QPointF((m.x2 + 1) / 16.0, (m.z2 + 1) / 16.0)));
+            if (!view.intersects(r.adjusted(-1, -1, 1, 1))) continue;
+            p.setPen(QPen(c, 2, Qt::DashDotLine));
+            QColor fill = c;
+            fill.setAlpha(40);
+            p.setBrush(fill);
+            p.drawRect(r.width() < 4 || r.height() < 4 ? QRectF(r.center() - QPointF(3, 3), QSizeF(6, 6)) : r);
+            labelAt = QPointF(r.left(), r.top() - 2);
+        } else {
+            const QPointF at = widgetPos(QPointF((m.x1 + 0.5) / 16.0, (m.z1 + 0.5) / 16.0));
+            if (!view.contains(at)) continue;
+            p.setPen(QPen(QColor(20, 20, 20), 2));
+            p.setBrush(c);
+            if (m.type == terrain::worldMarker::Portal) {
+                const QPointF d[4] = {at + QPointF(0, -7), at + QPointF(6, 0), at + QPointF(0, 7), at + QPointF(-6, 0)};
+                p.drawPolygon(d, 4);
+            } else {
+                p.drawRect(QRectF(at - QPointF(5, 5), QSizeF(10, 10)));
+            }
+            labelAt = at + QPointF(9, -fm.height() / 2.0);
+        }
+        // Names only where there is room for them: zoomed in, and never over
+        // another name (a server keeps dozens of players in one spot).
+        if (scale_ >= 8) {
+            const QString t = QString::fromStdString(m.name);
+            const QRectF box(labelAt.x(), labelAt.y() - (m.isArea() ? fm.height() : 0), fm.horizontalAdvance(t) + 6,
+                             fm.height() + 2);
+            if (std::any_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(box); }))
+                continue;
+            labels.push_back(box);
+            p.fillRect(box, QColor(0, 0, 0, 150));
+            p.setPen(c);
+            p.drawText(box, Qt::AlignCenter, t);
+        }
+    }
+    p.restore();
+}
+
+void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
+    // The kinds this map shows, bottom right, so the main legend keeps its place.
+    std::vector<terrain::worldMarker::kind> kinds;
+    for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
+        const auto kind = terrain::worldMarker::kind(k);
+        const bool present = kind == terrain::worldMarker::Spawn
+                                 ? spawn_.has_value()
+                                 : std::any_of(markers_.begin(), markers_.end(),
+                                               [kind](const terrain::worldMarker& m) { return m.type == kind; });
+        if (present && markerKindVisible(kind)) kinds.push_back(kind);
+    }
+    if (kinds.empty()) return;
+    const QFontMetrics fm(p.font());
+    const int lineH = fm.height() + 4;
+    const int boxW = 150, boxH = int(kinds.size()) * lineH + 12;
+    const QRect box(width() - boxW - 8, height() - boxH - 8, boxW, boxH);
+    p.fillRect(box, QColor(0, 0, 0, 170));
+    int y = box.top() + 6;
+    for (terrain::worldMarker::kind k : kinds) {
+        p.fillRect(QRect(box.left() + 10, y + 4, 12, lineH - 8), markerColor(k));
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, QLatin1String(terrain::markerKindName(k)));
+        y += lineH;
+    }
+}
+
+bool chunkMapWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int i = markerAt(help->pos());
+        if (i < 0) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+        const terrain::worldMarker& m = markers_[size_t(i)];
+        const QString where = m.isArea() ? QStringLiteral("%1, %2 to %3, %4").arg(m.x1).arg(m.z1).arg(m.x2).arg(m.z2)
+                                         : QStringLiteral("%1, %2").arg(m.x1).arg(m.z1);
+        QToolTip::showText(help->globalPos(), QString::fromStdString(m.name) + QStringLiteral("\n") + where, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
@@ -219,7 +379,7 @@ void chunkMapWidget::drawGrid(QPainter& p) const {
 }
 
 void chunkMapWidget::drawSpawn(QPainter& p) const {
-    if (!spawn_) return;
+    if (!spawn_ || !markerKindVisible(terrain::worldMarker::Spawn)) return;
     const QPointF at = widgetPos(QPointF(spawn_->x() / 16.0, spawn_->y() / 16.0));
     if (!rect().adjusted(-10, -10, 10, 10).contains(at.toPoint())) return;
     p.save();
@@ -322,6 +482,7 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
             text += QStringLiteral("  |  no chunk");
         }
     }
+    if (const int i = markerAt(pos); i >= 0) text += QStringLiteral("  |  ") + QString::fromStdString(markers_[size_t(i)].name);
     return text;
 }
 
@@ -364,6 +525,33 @@ QImage chunkMapWidget::renderCells() const {
     return img;
 }
 
+QImage chunkMapWidget::renderTerrain() const {
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(kBackground);
+    PruneBounds bounds;
+    bounds.dims[dimension_] = safeArea_;
+    // Chunks stored without blocks (only entities, or data of a kind we cannot
+    // read) still show where the world is.
+    const QRgb plain = qRgb(58, 60, 66);
+    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
+    const int w = img.width(), h = img.height();
+    for (const chunkCell& c : cells_) {
+        const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
+        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0 || terrain_.has(c.x, c.z)) continue;
+        const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
+        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
+        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_))));
+        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_))));
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = x0; x < x1; ++x)
+                line[x] = removed ? 0xFF000000u | terrainLayer::deletedColor(plain, ((x + y) & 7) < 3) : plain;
+        }
+    }
+    terrain_.draw(img, center_, scale_, bounds, dimension_);
+    return img;
+}
+
 void chunkMapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Hovering only moves the overlays; the cells are drawn again only when the
@@ -371,11 +559,20 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     const QRect view(QPoint(0, 0), size());
     if (cache_.size() != size() || cacheCenter_ != center_ || cacheScale_ != scale_ ||
         !sameBounds(cacheSafeArea_, safeArea_) || cacheDirty_) {
-        cache_ = renderCells();
+        cache_ = mode_ == mode::Terrain ? renderTerrain() : renderCells();
         cacheCenter_ = center_;
         cacheScale_ = scale_;
         cacheSafeArea_ = safeArea_;
         cacheDirty_ = false;
+        freshTiles_.clear();
+    } else if (!freshTiles_.empty()) {
+        // Tiles decoded since the last frame go on top of what is drawn.
+        if (mode_ == mode::Terrain) {
+            PruneBounds bounds;
+            bounds.dims[dimension_] = safeArea_;
+            terrain_.draw(cache_, center_, scale_, bounds, dimension_, &freshTiles_);
+        }
+        freshTiles_.clear();
     }
     p.drawImage(view, cache_);
     QFont gridFont = p.font();
@@ -420,7 +617,9 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     font.setPointSizeF(9);
     p.setFont(font);
     const QFontMetrics fm(font);
+    drawMarkers(p);
     drawSpawn(p);
+    drawMarkerLegend(p);
     if (!message_.isEmpty()) {
         p.setPen(QColor(230, 230, 230));
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);
@@ -445,28 +644,37 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
-    const int boxW = 290, boxH = legendHeight();
+    const int boxW = mode_ == mode::Terrain ? 340 : 290, boxH = legendHeight();
     const QRect box(8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
     int y = box.top() + 8;
     const int x = box.left() + 10;
 
-    // Heat: the colour scale is logarithmic, so a lived-in chunk stands out from
-    // the thousands of plain generated ones around it.
-    QLinearGradient g(x, 0, x + 150, 0);
-    for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
-    p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
-    y += lineH;
-    p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
-    p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
-    y += lineH;
+    if (mode_ == mode::Terrain) {
+        drawTerrainLegend(p, x, y, lineH, boxW);
+        y += 2 * lineH;
+    } else {
+        // Heat: the colour scale is logarithmic, so a lived-in chunk stands out
+        // from the thousands of plain generated ones around it.
+        QLinearGradient g(x, 0, x + 150, 0);
+        for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
+        p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
+        y += lineH;
+        p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
+        p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
+        y += lineH;
+    }
 
     const QRect del(x, y + 3, 24, lineH - 6);
-    p.fillRect(del, QColor(deletedColor(heatColor(0.5), false)));
-    for (int i = 0; i < del.width(); i += 8)
-        p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), QColor(deletedColor(heatColor(0.5), true)));
+    const QRgb sample = mode_ == mode::Terrain ? qRgb(106, 159, 67) : heatColor(0.5);
+    const auto washed = [this](QRgb c, bool stripe) {
+        return mode_ == mode::Terrain ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
+                                      : QColor(deletedColor(c, stripe));
+    };
+    p.fillRect(del, washed(sample, false));
+    for (int i = 0; i < del.width(); i += 8) p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), washed(sample, true));
     p.setPen(QColor(230, 230, 230));
     p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("deleted by the trim"));
     y += lineH;
@@ -495,6 +703,33 @@ found:
     p.drawLine(x + len, y + 4, x + len, y + lineH - 4);
     p.drawText(QRect(x + len + 8, y, boxW - len - 20, lineH), Qt::AlignVCenter,
                QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up"));
+}
+
+void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int boxW) const {
+    // Two rows of swatches: what the colours that are not blocks mean.
+    struct swatch {
+        QRgb colour;
+        const char* text;
+    };
+    const swatch rows[2][2] = {{{qRgb(0x33, 0x58, 0xd8), "water"}, {qRgb(0x8a, 0x8a, 0x8a), "unreadable data"}},
+                               {{qRgb(58, 60, 66), "no blocks stored"}, {qRgb(0xb0, 0xb0, 0xb0), "lighter = higher"}}};
+    p.setPen(QColor(230, 230, 230));
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const int left = x + c * (boxW / 2 - 4);
+            const swatch& s = rows[r][c];
+            if (r == 1 && c == 1) {
+                QLinearGradient g(left, 0, left + 24, 0);
+                g.setColorAt(0, QColor(70, 110, 45));
+                g.setColorAt(1, QColor(150, 200, 110));
+                p.fillRect(QRect(left, y + 3, 24, lineH - 6), g);
+            } else {
+                p.fillRect(QRect(left, y + 3, 24, lineH - 6), QColor(s.colour));
+            }
+            p.drawText(QRect(left + 30, y, boxW / 2 - 40, lineH), Qt::AlignVCenter, QLatin1String(s.text));
+        }
+        y += lineH;
+    }
 }
 
 int chunkMapWidget::legendHeight() const {

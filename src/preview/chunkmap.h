@@ -11,6 +11,8 @@
 
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
+#include "preview/terrainlayer.h"
+#include "terrain/world_markers.h"
 
 class chunkMapWidget : public QWidget {
     Q_OBJECT
@@ -31,6 +33,26 @@ public:
     // replacing the safe area.
     void setDrawAddsArea(bool on) { drawAddsArea_ = on; }
     bool drawAddsArea() const { return drawAddsArea_; }
+    // Terrain (the blocks seen from above, the default) or the bytes each chunk
+    // holds. The safe area, the shading of what goes and the grid show on both.
+    enum class mode { Terrain, DataSize };
+    void setMode(mode m);
+    mode mapMode() const { return mode_; }
+    // Decoded tiles as they come from the scan; drawn at once, without redrawing
+    // what is already on the map.
+    void addTerrain(std::vector<terrain::packedTile> tiles);
+    void clearTerrain();
+    const terrainLayer& terrain() const { return terrain_; }
+    // Places the world records (players, portals, villages, ticking areas) of this
+    // map's dimension; the world spawn is setSpawn's. Each kind can be hidden.
+    void setMarkers(std::vector<terrain::worldMarker> markers);
+    const std::vector<terrain::worldMarker>& markers() const { return markers_; }
+    void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
+    bool markerKindVisible(terrain::worldMarker::kind k) const { return !(hiddenKinds_ & (1u << k)); }
+    // The marker drawn under a widget position (the nearest point, else the
+    // smallest area), or -1.
+    int markerAt(QPointF pos) const;
+    static QColor markerColor(terrain::worldMarker::kind k);
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
     // The world spawn in blocks, marked on the map; none by default.
@@ -78,14 +100,19 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum class drag { None, Pan, Draw };
     QImage renderCells() const;
+    QImage renderTerrain() const;
+    void drawTerrainLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
     void drawSpawn(class QPainter& p) const;
     void drawAreas(class QPainter& p) const;
+    void drawMarkers(class QPainter& p) const;
+    void drawMarkerLegend(class QPainter& p) const;
     int legendHeight() const;
     void zoomAt(QPointF pos, double factor);
 
@@ -104,6 +131,11 @@ private:
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = false;
     bool drawingArea_ = false;  // the drawing under way adds an area
+    mode mode_ = mode::Terrain;
+    std::vector<terrain::worldMarker> markers_;
+    unsigned hiddenKinds_ = 0;
+    terrainLayer terrain_;
+    std::vector<uint64_t> freshTiles_;  // tiles added since the map was last drawn
     QPointF center_{0, 0};
     double scale_ = 4;
     bool fitted_ = false;  // the user (or a caller) chose the view

@@ -1,6 +1,10 @@
 #include "preview/previewwindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +19,8 @@
 #include "app/constants.h"
 #include "app/screenfit.h"
 #include "preview/worldspawn.h"
+#include "terrain/terrain_collect.h"
+#include "terrain/tile_cache.h"
 
 namespace {
 
@@ -160,7 +166,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
     const int rowHeight = counts_->verticalHeader()->defaultSectionSize();
     counts_->setMaximumHeight(header + RowCount * rowHeight);
-    counts_->setMinimumHeight(header + 2 * rowHeight);
+    counts_->setMinimumHeight(header + rowHeight);  // scrolls on a small screen
     counts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     counts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(counts_);
@@ -169,6 +175,44 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     message_->setObjectName(QStringLiteral("previewMessage"));
     message_->setWordWrap(true);
     layout->addWidget(message_);
+
+    auto* mapRow = new QHBoxLayout();
+    modeBox_ = new QComboBox(this);
+    modeBox_->setObjectName(QStringLiteral("mapMode"));
+    modeBox_->addItem(QStringLiteral("Terrain"));
+    modeBox_->addItem(QStringLiteral("Data size"));
+    modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
+                                        "holds."));
+    mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
+    mapRow->addWidget(modeBox_);
+    // The marker toggles get a row of their own, so the window still fits a
+    // small or magnified screen.
+    auto* markerRow = new QHBoxLayout();
+    markerRow->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        setMapMode(i == 1 ? chunkMapWidget::mode::DataSize : chunkMapWidget::mode::Terrain);
+    });
+    const char* const toggleNames[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
+                                                                        "showVillages", "showTickingAreas"};
+    for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
+        const auto kind = terrain::worldMarker::kind(k);
+        auto* box = new QCheckBox(QLatin1String(terrain::markerKindName(kind)), this);
+        box->setObjectName(QLatin1String(toggleNames[k]));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
+        markerRow->addWidget(box);
+    }
+    markerRow->addStretch(1);
+    mapRow->addStretch(1);
+    auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);
+    clearCache->setObjectName(QStringLiteral("clearCacheButton"));
+    clearCache->setToolTip(QStringLiteral("The maps of worlds previewed before are kept so they show at once; "
+                                          "this removes them all. No world is changed."));
+    connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
+    mapRow->addWidget(clearCache);
+    layout->addLayout(mapRow);
+    layout->addLayout(markerRow);
+    cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
 
     auto* footer = new QHBoxLayout();
     progress_ = new QProgressBar(this);
@@ -198,6 +242,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
+    terrainTimer_ = new QTimer(this);
+    terrainTimer_->setInterval(150);
+    connect(terrainTimer_, &QTimer::timeout, this, &previewWindow::pollTerrain);
     setBusy(false);
     fitWindowToScreen(this);
 }
@@ -205,6 +252,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 previewWindow::~previewWindow() {
     cancelScan();
     waitForScan();
+    cacheSave_.waitForFinished();
 }
 
 bool previewWindow::isScanning() const { return watcher_.isRunning(); }
@@ -237,9 +285,79 @@ void previewWindow::startScan() {
     // keep its own copy of every chunk cell for as long as the window lives.
     auto slot = std::make_shared<previewResult>();
     pending_ = slot;
-    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot] {
-        *slot = scanWorldPreview(values, *cancel, *reporter);
+    std::shared_ptr<terrain::terrainCollector> collector;
+    if (!terrainDone_) {
+        // A scan that did not finish left part of the terrain: read it all again.
+        for (chunkMapWidget* m : maps_) m->clearTerrain();
+        // An unchanged world's map is in the cache: shown now, not read again.
+        fingerprint_ = terrain::databaseFingerprint(values.worldDir);
+        std::vector<terrain::packedTile> cached[3];
+        if (terrain::loadTileCache(cacheDir_.toStdString(), values.worldDir, fingerprint_, cached)) {
+            for (int d = 0; d < 3; ++d) maps_[d]->addTerrain(std::move(cached[d]));
+            terrainDone_ = terrainFromCache_ = true;
+        } else {
+            collector = std::make_shared<terrain::terrainCollector>();
+            terrainTimer_->start();
+        }
+    }
+    collector_ = collector;
+    std::shared_ptr<std::vector<terrain::worldMarker>> markers;
+    if (!markersRead_) markers = std::make_shared<std::vector<terrain::worldMarker>>();
+    pendingMarkers_ = markers;
+    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot, collector, markers] {
+        *slot = scanWorldPreview(values, *cancel, *reporter, collector.get());
+        if (collector) {
+            if (slot->status == previewStatus::Ok) collector->finish();
+            else collector->cancel();
+        }
+        // The scan has closed the database; the markers open it again, read-only,
+        // once the map has what it needs.
+        std::string error;
+        if (markers && slot->status == previewStatus::Ok && !cancel->load() &&
+            !terrain::readWorldMarkers(values.worldDir, markers.get(), &error))
+            markers->clear();
     }));
+}
+
+void previewWindow::setMapMode(chunkMapWidget::mode m) {
+    for (chunkMapWidget* map : maps_) map->setMode(m);
+    const int index = m == chunkMapWidget::mode::DataSize ? 1 : 0;
+    if (modeBox_->currentIndex() != index) modeBox_->setCurrentIndex(index);
+}
+
+void previewWindow::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
+    for (chunkMapWidget* map : maps_) map->setMarkerKindVisible(k, visible);
+    static const char* const toggleNames[terrain::worldMarker::KindCount] = {
+        "showPlayers", "showSpawn", "showPortals", "showVillages", "showTickingAreas"};
+    if (auto* box = findChild<QCheckBox*>(QLatin1String(toggleNames[k])); box && box->isChecked() != visible)
+        box->setChecked(visible);
+}
+
+void previewWindow::saveTerrain() {
+    // Only for the files the terrain was read from: a world that changed since
+    // would get a cache of what it no longer holds.
+    if (fingerprint_.empty() || terrain::databaseFingerprint(values_.worldDir) != fingerprint_) return;
+    struct allTiles {
+        std::vector<terrain::packedTile> dims[3];
+    };
+    auto tiles = std::make_shared<allTiles>();
+    for (int d = 0; d < 3; ++d) tiles->dims[d] = maps_[d]->terrain().exportTiles();
+    const std::string dir = cacheDir_.toStdString(), world = values_.worldDir, fingerprint = fingerprint_;
+    // A failed write only costs the next preview its head start.
+    cacheSave_ = QtConcurrent::run([dir, world, fingerprint, tiles] {
+        terrain::saveTileCache(dir, world, fingerprint, tiles->dims);
+    });
+}
+
+void previewWindow::clearCache() {
+    cacheSave_.waitForFinished();
+    const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
+    message_->setText(QStringLiteral("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+}
+
+void previewWindow::pollTerrain() {
+    if (!collector_) return;
+    for (int d = 0; d < 3; ++d) maps_[d]->addTerrain(collector_->take(d));
 }
 
 void previewWindow::cancelScan() {
@@ -251,6 +369,23 @@ void previewWindow::scanDone() {
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
+    terrainTimer_->stop();
+    if (collector_) {
+        pollTerrain();
+        terrainDone_ = result_.status == previewStatus::Ok;
+        collector_.reset();
+        if (terrainDone_) saveTerrain();
+    }
+    if (pendingMarkers_ && result_.status == previewStatus::Ok) {
+        std::vector<terrain::worldMarker> byDimension[3];
+        for (terrain::worldMarker& m : *pendingMarkers_)
+            // The spawn has its own marker, read with the window.
+            if (m.dimension >= 0 && m.dimension <= 2 && m.type != terrain::worldMarker::Spawn)
+                byDimension[m.dimension].push_back(std::move(m));
+        for (int d = 0; d < 3; ++d) maps_[d]->setMarkers(std::move(byDimension[d]));
+        markersRead_ = true;
+    }
+    pendingMarkers_.reset();
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     if (counted) countedVersion_ = scanningVersion_;
     const QString error = QString::fromStdString(result_.error);

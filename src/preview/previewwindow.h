@@ -11,7 +11,12 @@
 #include "preview/chunkmap.h"
 #include "engine/previewscan.h"
 
+namespace terrain {
+class terrainCollector;
+}
+class QComboBox;
 class QLabel;
+class QTimer;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +42,14 @@ public:
     const pruneValues& values() const { return values_; }
     const previewResult& result() const { return result_; }
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    // True when the maps' terrain came from the tile cache rather than the scan.
+    bool terrainFromCache() const { return terrainFromCache_; }
+    // The folder of the tile cache (under the program's data folder).
+    const QString& cacheFolder() const { return cacheDir_; }
+    // Shows or hides one kind of marker on every map.
+    void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
+    // Terrain or data size, on every map.
+    void setMapMode(chunkMapWidget::mode m);
     // The number in a cell of the counts table (also held in the cell's data).
     quint64 count(row r, column c) const;
     // True while the counts shown belong to an older safe area than the maps show
@@ -69,6 +82,11 @@ private:
     void showCountsState();
     // The safe area drawn again after the values of a dimension changed.
     void valuesChanged(int dimension);
+    // Moves the tiles decoded so far onto the maps.
+    void pollTerrain();
+    // Writes the maps' tiles to the cache, in the background.
+    void saveTerrain();
+    void clearCache();
 
     pruneValues values_;
     previewResult result_;
@@ -81,6 +99,20 @@ private:
     int valuesVersion_ = 0;
     int scanningVersion_ = 0;
     int countedVersion_ = 0;
+
+    // Reads the terrain while the scan runs. The world cannot change while the
+    // preview is open, so a recount does not read it again once it is complete.
+    std::shared_ptr<terrain::terrainCollector> collector_;
+    bool terrainDone_ = false;
+    bool terrainFromCache_ = false;
+    QString cacheDir_;
+    QFuture<void> cacheSave_;
+    std::string fingerprint_;  // of the database when the terrain was read
+    QTimer* terrainTimer_ = nullptr;
+    QComboBox* modeBox_ = nullptr;
+    // Markers are read once, beside the first scan.
+    bool markersRead_ = false;
+    std::shared_ptr<std::vector<terrain::worldMarker>> pendingMarkers_;
 
     QTabWidget* tabs_ = nullptr;
     chunkMapWidget* maps_[3] = {};

@@ -2,6 +2,7 @@
 // map, leaving the world untouched, a world held by another program, and a
 // screenshot of the map for the eye.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +25,8 @@
 #include "preview/previewwindow.h"
 #include "preview/worldspawn.h"
 #include "world/areasstore.h"
+#include "terrain/terrain_collect.h"
+#include "terrain/terrain_decode.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
 
@@ -110,6 +113,11 @@ private slots:
     void spawnFromLevelDat();
     void renderMap_data();
     void renderMap();
+    void terrainScreenshots_data();
+    void terrainScreenshots();
+    void terrainModeSwitchAndCancel();
+    void markersWithTooltipAndToggles();
+    void reopenedPreviewDrawsFromCache();
 
 private:
     QString copyWorld(const QString& realWorld = QString());
@@ -752,6 +760,212 @@ void previewTest::renderMap() {
     tabs->setCurrentIndex(2);  // not ticked: nothing shaded
     QVERIFY(p.map(2)->grab().save(shots + QStringLiteral("/end_map.png")));
 }
+
+namespace {
+
+// A column found by reading the world's blocks directly, not through the map.
+struct foundColumn {
+    int x = 0, z = 0;
+    bool found = false;
+};
+
+// The deepest water and a grass-topped column without water of the world's
+// Overworld, from its stored sub-chunks.
+void findColumns(const QString& world, foundColumn* water, foundColumn* grass) {
+    WorldOptions options(true);
+    leveldb::DB* raw = nullptr;
+    QVERIFY(leveldb::DB::Open(options.options, world.toStdString() + "/db", &raw).ok());
+    std::unique_ptr<leveldb::DB> db(raw);
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+    std::map<std::pair<int32_t, int32_t>, std::pair<std::vector<std::string>, std::string>> chunks;
+    std::map<std::pair<int32_t, int32_t>, std::vector<int8_t>> ys;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        const std::string_view k(it->key().data(), it->key().size());
+        const KeyInfo info = classifyKey(k);
+        uint8_t tag = 0;
+        int8_t y = 0;
+        if (info.kind != KeyKind::Chunk || info.dim != 0 || !terrain::chunkKeyTag(k, &tag, &y)) continue;
+        auto& c = chunks[{info.x, info.z}];
+        if (tag == 47) c.first.push_back(it->value().ToString()), ys[{info.x, info.z}].push_back(y);
+        else if (tag == 48) c.second = it->value().ToString();
+    }
+    int deepest = 0;
+    for (const auto& [pos, c] : chunks) {
+        std::vector<terrain::subChunkRecord> subs;
+        for (size_t i = 0; i < c.first.size(); ++i) subs.push_back({ys[pos][i], c.first[i]});
+        const terrain::chunkTerrain t = terrain::decodeChunk(subs, c.second, 0);
+        for (int i = 0; i < 256; ++i) {
+            const terrain::columnTop& col = t.columns[size_t(i)];
+            const int bx = pos.first * 16 + (i & 15), bz = pos.second * 16 + (i >> 4);
+            if (col.waterY != terrain::kNoHeight && col.y != terrain::kNoHeight && col.waterY - col.y > deepest) {
+                deepest = col.waterY - col.y;
+                *water = {bx, bz, true};
+            }
+            const std::string& n = t.names[col.block];
+            if (!grass->found && col.waterY == terrain::kNoHeight && (n == "minecraft:grass" || n == "minecraft:grass_block"))
+                *grass = {bx, bz, true};
+        }
+    }
+}
+
+// The map's pixel inside block (bx, bz), at four pixels per block with the block
+// in the middle (clear of the grid's lines and labels).
+QColor blockPixel(chunkMapWidget* map, int bx, int bz) {
+    map->setView(QPointF((bx + 0.5) / 16.0, (bz + 0.5) / 16.0), 64);
+    const QImage image = map->grab().toImage();
+    return QColor(image.pixel(map->width() / 2, map->height() / 2));
+}
+
+}  // namespace
+
+void previewTest::terrainScreenshots_data() {
+    QTest::addColumn<QString>("source");
+    for (const char* w : {"amulet-1.16.200", "creamersive-mcpe-2017", "rbedrock-example2-1.21.72", "skywars-edu-1.21",
+                          "w10-fresh-1.16.40"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+// Every sample world's terrain, saved for the eye and checked where it matters:
+// water is blue where the world has water and grass is green, in the map as drawn.
+void previewTest::terrainScreenshots() {
+    QFETCH(QString, source);
+    REQUIRE_WORLD(source);
+    const QString world = copyWorld(source);
+    foundColumn water, grass;
+    findColumns(world, &water, &grass);
+    // Nothing ticked: no chunk is shaded, so the colours are the terrain's own.
+    previewWindow p(values(world, false, 0, 0, 0, 0));
+    p.resize(1100, 860);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(p.result().status, previewStatus::Ok);
+    chunkMapWidget* map = p.map(0);
+    QCOMPARE(map->mapMode(), chunkMapWidget::mode::Terrain);
+    QVERIFY(map->terrain().size() > 0);
+    const QString shots = QStringLiteral(TESSELLON_SCREENSHOTS_DIR);
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(p.grab().save(shots + QLatin1Char('/') + source + QStringLiteral(".png")));
+    auto* tabs = p.findChild<QTabWidget*>(QStringLiteral("previewTabs"));
+    for (int d = 1; d < 3; ++d) {
+        if (p.map(d)->terrain().empty()) continue;
+        tabs->setCurrentIndex(d);
+        QVERIFY(p.grab().save(shots + QLatin1Char('/') + source + (d == 1 ? "-nether.png" : "-end.png")));
+    }
+    tabs->setCurrentIndex(0);
+
+    QVERIFY(water.found);
+    const QColor w = blockPixel(map, water.x, water.z);
+    QVERIFY2(w.blue() > w.red() + 30 && w.blue() > w.green(), qPrintable(w.name()));
+    if (grass.found) {
+        const QColor g = blockPixel(map, grass.x, grass.z);
+        QVERIFY2(g.green() > g.red() && g.green() > g.blue(), qPrintable(g.name()));
+    }
+}
+
+// Data size mode draws the old heat map from the same scan; a cancelled scan
+// leaves no half-read terrain behind for the next one to mix with.
+void previewTest::terrainModeSwitchAndCancel() {
+    REQUIRE_WORLD(QStringLiteral("w10-fresh-1.16.40"));
+    const QString world = copyWorld(QStringLiteral("w10-fresh-1.16.40"));
+    previewWindow p(values(world, true, -64, 63, -64, 63));
+    p.resize(900, 700);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* map = p.map(0);
+    const size_t tiles = map->terrain().size();
+    QVERIFY(tiles > map->cells().size() / 2 && tiles <= map->cells().size());
+    const QColor terrainPixel = blockPixel(map, 200, 30);
+    p.findChild<QComboBox*>(QStringLiteral("mapMode"))->setCurrentIndex(1);
+    QCOMPARE(map->mapMode(), chunkMapWidget::mode::DataSize);
+    QCOMPARE(p.map(1)->mapMode(), chunkMapWidget::mode::DataSize);
+    QVERIFY(blockPixel(map, 200, 30) != terrainPixel);
+    p.setMapMode(chunkMapWidget::mode::Terrain);
+    QCOMPARE(blockPixel(map, 200, 30), terrainPixel);
+    // A recount of an unchanged world keeps the terrain it has.
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(map->terrain().size(), tiles);
+}
+
+// Portals, players and the spawn are marked; the pointer over one names it, and
+// its kind's toggle hides it on every map.
+void previewTest::markersWithTooltipAndToggles() {
+    REQUIRE_WORLD(QStringLiteral("w10-fresh-1.16.40"));
+    const QString world = copyWorld(QStringLiteral("w10-fresh-1.16.40"));
+    previewWindow p(values(world, false, 0, 0, 0, 0));
+    p.resize(1000, 760);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* map = p.map(0);
+    const auto& markers = map->markers();
+    const auto portal = std::find_if(markers.begin(), markers.end(), [](const terrain::worldMarker& m) {
+        return m.type == terrain::worldMarker::Portal;
+    });
+    QVERIFY(portal != markers.end());
+    QCOMPARE(portal->x1, 196);
+    QCOMPARE(portal->z1, -27);
+    QCOMPARE(p.map(1)->markers().size(), size_t(1));  // the Nether's portal
+    map->setView(QPointF(196.5 / 16, -26.5 / 16), 32);
+    const QPoint at(map->width() / 2, map->height() / 2);
+    QCOMPARE(map->markerAt(at), int(portal - markers.begin()));
+    QVERIFY(map->hoverText(at).contains(QStringLiteral("Portal 1")));
+    const QColor shown = QColor(map->grab().toImage().pixel(at));
+    QCOMPARE(shown, chunkMapWidget::markerColor(terrain::worldMarker::Portal));
+
+    auto* toggle = p.findChild<QCheckBox*>(QStringLiteral("showPortals"));
+    QVERIFY(toggle && toggle->isChecked());
+    toggle->setChecked(false);
+    QVERIFY(!map->markerKindVisible(terrain::worldMarker::Portal));
+    QVERIFY(!p.map(1)->markerKindVisible(terrain::worldMarker::Portal));
+    QCOMPARE(map->markerAt(at), -1);
+    QVERIFY(QColor(map->grab().toImage().pixel(at)) != shown);
+    p.findChild<QCheckBox*>(QStringLiteral("showSpawn"))->setChecked(false);
+    QVERIFY(!map->markerKindVisible(terrain::worldMarker::Spawn));
+    QVERIFY(map->markerKindVisible(terrain::worldMarker::Player));
+}
+
+// The second preview of an unchanged world has its map before the scan is over,
+// from the cache under the data folder; clearing the cache reads it again. The
+// world is never written.
+void previewTest::reopenedPreviewDrawsFromCache() {
+    REQUIRE_WORLD(QStringLiteral("amulet-1.16.200"));
+    const QString world = copyWorld(QStringLiteral("amulet-1.16.200"));
+    const auto before = snapshot(world);
+    size_t tiles = 0;
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(!p.terrainFromCache());
+        QVERIFY(waitForScan(p));
+        tiles = p.map(0)->terrain().size();
+        QVERIFY(tiles > 0);
+    }  // waits for the cache file
+    QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).size() == 1);
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(p.terrainFromCache());
+        QCOMPARE(p.map(0)->terrain().size(), tiles);  // before the scan has ended
+        QVERIFY(waitForScan(p));
+        QCOMPARE(p.map(0)->terrain().size(), tiles);
+        QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("clearCacheButton")), Qt::LeftButton);
+        QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).isEmpty());
+    }
+    {
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(!p.terrainFromCache());
+        QVERIFY(waitForScan(p));
+    }
+    QCOMPARE(snapshot(world), before);
+}
+
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

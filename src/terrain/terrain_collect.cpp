@@ -1,0 +1,155 @@
+#include "terrain/terrain_collect.h"
+
+#include "terrain/terrain_decode.h"
+#include "terrain/terrain_tile.h"
+
+namespace terrain {
+
+namespace {
+// Batches waiting for a worker. When they pile up the scanning thread decodes
+// the batch itself: the scan slows down rather than holding the world's blocks.
+constexpr size_t kMaxQueued = 8;  // batches
+constexpr size_t kBatch = 32;     // chunks
+}  // namespace
+
+bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
+    switch (key.size()) {
+        case 9: *tag = uint8_t(key[8]); *y = 0; return *tag != 47;
+        case 13: *tag = uint8_t(key[12]); *y = 0; return *tag != 47;
+        case 10: *tag = uint8_t(key[8]); *y = int8_t(key[9]); return *tag == 47;
+        case 14: *tag = uint8_t(key[12]); *y = int8_t(key[13]); return *tag == 47;
+        default: return false;
+    }
+}
+
+terrainCollector::terrainCollector(unsigned workers) {
+    if (workers == 0) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        workers = cores > 1 ? cores - 1 : 1;
+    }
+    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+terrainCollector::~terrainCollector() { cancel(); }
+
+void terrainCollector::record(const KeyInfo& info, std::string_view key, std::string_view value, bool) {
+    if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) return;
+    uint8_t tag = 0;
+    int8_t y = 0;
+    if (!chunkKeyTag(key, &tag, &y) || (tag != 47 && tag != 48)) return;
+    if (haveCurrent_ && (current_.dim != info.dim || current_.x != info.x || current_.z != info.z)) flush();
+    if (!haveCurrent_) {
+        current_ = job();
+        current_.dim = info.dim;
+        current_.x = info.x;
+        current_.z = info.z;
+        haveCurrent_ = true;
+    }
+    if (tag == 47) current_.subChunks.emplace_back(y, std::string(value));
+    else current_.legacy.assign(value.data(), value.size());
+}
+
+void terrainCollector::flush() {
+    if (!haveCurrent_) return;
+    haveCurrent_ = false;
+    batch_.push_back(std::move(current_));
+    if (batch_.size() >= kBatch) submit();
+}
+
+void terrainCollector::submit() {
+    if (batch_.empty()) return;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (stopping_) {
+            batch_.clear();
+            return;
+        }
+        if (!threads_.empty() && queue_.size() < kMaxQueued) {
+            queue_.push_back(std::move(batch_));
+            batch_.clear();
+            wake_.notify_one();
+            return;
+        }
+    }
+    runBatch(batch_);
+    batch_.clear();
+}
+
+packedTile terrainCollector::run(job& j, bool* damaged) {
+    std::vector<subChunkRecord> subs;
+    subs.reserve(j.subChunks.size());
+    for (const auto& [y, v] : j.subChunks) subs.push_back({y, v});
+    const chunkTerrain t = decodeChunk(subs, j.legacy, j.dim);
+    *damaged = t.damaged;
+    return packedTile{j.x, j.z, packTile(renderTile(t, j.dim))};
+}
+
+void terrainCollector::runBatch(std::vector<job>& batch) {
+    std::vector<packedTile> tiles[3];
+    uint64_t damaged = 0;
+    for (job& j : batch) {
+        bool bad = false;
+        tiles[j.dim].push_back(run(j, &bad));
+        damaged += bad;
+    }
+    decoded_ += batch.size();
+    damaged_ += damaged;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    for (int d = 0; d < 3; ++d)
+        for (packedTile& t : tiles[d]) done_[d].push_back(std::move(t));
+}
+
+void terrainCollector::work() {
+    for (;;) {
+        std::vector<job> batch;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            batch = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+        }
+        runBatch(batch);
+        std::lock_guard<std::mutex> lock(mutex_);
+        --busy_;
+        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+    }
+}
+
+void terrainCollector::finish() {
+    flush();
+    submit();
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && busy_ == 0); });
+}
+
+void terrainCollector::stopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    idle_.notify_all();
+    for (std::thread& t : threads_)
+        if (t.joinable()) t.join();
+    threads_.clear();
+}
+
+void terrainCollector::cancel() {
+    haveCurrent_ = false;
+    batch_.clear();
+    stopWorkers();
+}
+
+std::vector<packedTile> terrainCollector::take(int dimension) {
+    std::vector<packedTile> out;
+    if (dimension < 0 || dimension > 2) return out;
+    std::lock_guard<std::mutex> lock(mutex_);
+    out.swap(done_[dimension]);
+    return out;
+}
+
+}  // namespace terrain

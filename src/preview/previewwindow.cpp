@@ -1,6 +1,5 @@
 #include "preview/previewwindow.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,6 +27,9 @@
 namespace {
 
 const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
+// Object names of the marker kinds' menu entries, by kind.
+const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
+                                                                     "showVillages", "showTickingAreas"};
 const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area  |  "
                                      "Ctrl+Shift+drag: add a keep area  |  Double click: frame the world again");
 
@@ -185,24 +190,27 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
                                         "holds."));
     mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
     mapRow->addWidget(modeBox_);
-    // The marker toggles get a row of their own, so the window still fits a
-    // small or magnified screen.
-    auto* markerRow = new QHBoxLayout();
-    markerRow->addWidget(new QLabel(QStringLiteral("Show:"), this));
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         setMapMode(i == 1 ? chunkMapWidget::mode::DataSize : chunkMapWidget::mode::Terrain);
     });
-    const char* const toggleNames[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
-                                                                        "showVillages", "showTickingAreas"};
+    // The marker kinds on a menu: five check boxes in a row would not fit a small
+    // screen beside everything else.
+    auto* markersButton = new QToolButton(this);
+    markersButton->setObjectName(QStringLiteral("markersButton"));
+    markersButton->setText(QStringLiteral("Markers"));
+    markersButton->setToolTip(QStringLiteral("Which places the world records are marked on the map"));
+    markersButton->setPopupMode(QToolButton::InstantPopup);
+    auto* markersMenu = new QMenu(markersButton);
     for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
         const auto kind = terrain::worldMarker::kind(k);
-        auto* box = new QCheckBox(QLatin1String(terrain::markerKindName(kind)), this);
-        box->setObjectName(QLatin1String(toggleNames[k]));
-        box->setChecked(true);
-        connect(box, &QCheckBox::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
-        markerRow->addWidget(box);
+        QAction* a = markersMenu->addAction(QLatin1String(terrain::markerKindName(kind)));
+        a->setObjectName(QLatin1String(kMarkerToggles[k]));
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
     }
-    markerRow->addStretch(1);
+    markersButton->setMenu(markersMenu);
+    mapRow->addWidget(markersButton);
     mapRow->addStretch(1);
     auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);
     clearCache->setObjectName(QStringLiteral("clearCacheButton"));
@@ -211,7 +219,6 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
     mapRow->addWidget(clearCache);
     layout->addLayout(mapRow);
-    layout->addLayout(markerRow);
     cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
 
     auto* footer = new QHBoxLayout();
@@ -327,10 +334,8 @@ void previewWindow::setMapMode(chunkMapWidget::mode m) {
 
 void previewWindow::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
     for (chunkMapWidget* map : maps_) map->setMarkerKindVisible(k, visible);
-    static const char* const toggleNames[terrain::worldMarker::KindCount] = {
-        "showPlayers", "showSpawn", "showPortals", "showVillages", "showTickingAreas"};
-    if (auto* box = findChild<QCheckBox*>(QLatin1String(toggleNames[k])); box && box->isChecked() != visible)
-        box->setChecked(visible);
+    if (auto* a = findChild<QAction*>(QLatin1String(kMarkerToggles[k])); a && a->isChecked() != visible)
+        a->setChecked(visible);
 }
 
 void previewWindow::saveTerrain() {

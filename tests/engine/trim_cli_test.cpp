@@ -377,10 +377,11 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     };
     makeWorld(world, records);
     const fs::path report = dir.path() / "r.json";
-    const Outcome o = run({world.string(), "--repair", "--report", report.string()}, dir);
+    const Outcome o = run({world.string(), "--repair", "--report", report.string(), "--verify"}, dir);
     ASSERT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_NE(o.out.find(" |- Entity records that no digest lists: 1 removed"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find(" |- Digest ids without an entity record: 1 removed"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find(" |- The database is sound."), std::string::npos) << o.out;
     KeyValues expected = records;
     expected.erase(actorKey(3));
     expected[digestKey(0, 0)] = ids({1, 2});

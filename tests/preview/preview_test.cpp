@@ -2,6 +2,7 @@
 // map, leaving the world untouched, a world held by another program, and a
 // screenshot of the map for the eye.
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -915,14 +916,14 @@ void previewTest::markersWithTooltipAndToggles() {
     const QColor shown = QColor(map->grab().toImage().pixel(at));
     QCOMPARE(shown, chunkMapWidget::markerColor(terrain::worldMarker::Portal));
 
-    auto* toggle = p.findChild<QCheckBox*>(QStringLiteral("showPortals"));
+    auto* toggle = p.findChild<QAction*>(QStringLiteral("showPortals"));
     QVERIFY(toggle && toggle->isChecked());
-    toggle->setChecked(false);
+    toggle->trigger();
     QVERIFY(!map->markerKindVisible(terrain::worldMarker::Portal));
     QVERIFY(!p.map(1)->markerKindVisible(terrain::worldMarker::Portal));
     QCOMPARE(map->markerAt(at), -1);
     QVERIFY(QColor(map->grab().toImage().pixel(at)) != shown);
-    p.findChild<QCheckBox*>(QStringLiteral("showSpawn"))->setChecked(false);
+    p.findChild<QAction*>(QStringLiteral("showSpawn"))->trigger();
     QVERIFY(!map->markerKindVisible(terrain::worldMarker::Spawn));
     QVERIFY(map->markerKindVisible(terrain::worldMarker::Player));
 }

@@ -32,6 +32,7 @@
 #include "engine/areas_file.h"
 #include "engine/backup.h"
 #include "engine/world_areas.h"
+#include "dbcheck.h"
 #include "mcworld.h"
 #include "report.h"
 #include "leveldb/db.h"
@@ -76,6 +77,8 @@ const char* const kUsage =
     "  --out FILE.mcworld  pack the trimmed world into FILE; the WORLD given (a folder\n"
     "               or a .mcworld file, which then needs --out) is left unchanged\n"
     "  --quiet      no progress lines on stderr when it is not a terminal\n"
+    "  --verify     check the whole database after the trim (as tessellon-db check);\n"
+    "               damage found fails the run with exit 4\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
     "               date, name and folder, separated by tabs\n"
     "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
@@ -95,6 +98,7 @@ struct Args {
     std::optional<int64_t> margin;
     bool repair = false;
     bool quiet = false;
+    bool verify = false;
     std::optional<std::string> reportFile;
     std::optional<std::string> outFile;
 };
@@ -189,6 +193,7 @@ Args parseArgs(int argc, char** argv) {
         else if (arg == "--dry-run") flag(&a.dryRun);
         else if (arg == "--repair") flag(&a.repair);
         else if (arg == "--quiet") flag(&a.quiet);
+        else if (arg == "--verify") flag(&a.verify);
         else if (arg == "--report") {
             if (a.reportFile) throw UsageError{"--report is given twice"};
             a.reportFile = value();
@@ -729,6 +734,22 @@ int runTrim(Args& args, trimReport& rep) {
                          (args.dryRun ? " would be removed" : " removed"));
             reporter.log(" |- Digest ids without an entity record: " + std::to_string(stats.lostDigestValues) +
                          (args.dryRun ? " would be removed" : " removed"));
+        }
+        if (args.verify && status == RunStatus::Completed && !args.dryRun) {
+            // Read back without the engine: what the trim wrote must hold up on its own.
+            reporter.log("");
+            reporter.log("-> Verifying the database...");
+            const tooling::CheckReport check = tooling::checkDatabase(args.world + "/db");
+            reporter.log(" |- " + std::to_string(check.tables) + " tables, " + std::to_string(check.blocks) +
+                         " blocks, " + std::to_string(check.entries) + " entries, " + std::to_string(check.logs) +
+                         " logs read.");
+            if (!check.problems.empty()) {
+                for (const std::string& p : check.problems) reporter.log(" |- " + p);
+                reporter.clearProgress();
+                say("the database did not pass the check after the trim: " + check.problems.front());
+                return finish(kExitDamaged);
+            }
+            reporter.log(" |- The database is sound.");
         }
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;

@@ -129,7 +129,7 @@ private:
     QString message_;
     std::optional<QPoint> spawn_;
     std::vector<keepArea> areas_;
-    bool drawAddsArea_ = false;
+    bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area
     mode mode_ = mode::Terrain;
     std::vector<terrain::worldMarker> markers_;

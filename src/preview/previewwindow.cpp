@@ -30,8 +30,8 @@ const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 // Object names of the marker kinds' menu entries, by kind.
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
                                                                      "showVillages", "showTickingAreas"};
-const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: draw a new safe area  |  "
-                                     "Ctrl+Shift+drag: add a keep area  |  Double click: frame the world again");
+const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: add a keep area (with \"Draw adds an "
+                                     "area\" off: draw a new safe area)  |  Double click: frame the world again");
 
 // Hands the engine's reports to the window on the user-interface thread. The
 // engine sends at most one progress value per percent, so a scan of millions of
@@ -228,12 +228,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     drawAddsAreaButton_ = new QPushButton(QStringLiteral("Draw adds an area"), this);
     drawAddsAreaButton_->setObjectName(QStringLiteral("drawAddsAreaButton"));
     drawAddsAreaButton_->setCheckable(true);
-    drawAddsAreaButton_->setToolTip(QStringLiteral("When pressed, Shift+drag adds a keep area instead of replacing "
-                                                   "the safe area, as Ctrl+Shift+drag always does"));
+    drawAddsAreaButton_->setToolTip(QStringLiteral("Pressed (as it starts), Shift+drag adds a keep area; released, "
+                                                   "Shift+drag replaces the safe area. Ctrl+Shift+drag always adds."));
     footer->addWidget(drawAddsAreaButton_);
     connect(drawAddsAreaButton_, &QPushButton::toggled, this, [this](bool on) {
         for (chunkMapWidget* m : maps_) m->setDrawAddsArea(on);
     });
+    // Drawing keeps more by default: a stray drag never shrinks the safe area.
+    drawAddsAreaButton_->setChecked(true);
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     footer->addWidget(cancelButton_);

@@ -239,6 +239,8 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     const QPoint mid(map->width() / 2, map->height() / 2);
     const QPoint from = mid + QPoint(-40, -24);  // chunk (-3, -2)
     const QPoint to = mid + QPoint(56, 40);      // chunk (3, 2)
+    // Released, "Draw adds an area" lets Shift+drag replace the safe area.
+    p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"))->click();
     QTest::mousePress(map, Qt::LeftButton, Qt::ShiftModifier, from);
     moveMouse(map, mid, Qt::LeftButton, Qt::ShiftModifier);
     moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
@@ -324,10 +326,10 @@ void previewTest::ctrlShiftDragAddsAnArea() {
         QVERIFY(isRemoved(PruneBounds{{map->safeArea(), {}, {}}}, 0, gone.x(), gone.y()));
     QVERIFY(p->countsOutOfDate());
 
-    // With "Draw adds an area" pressed a plain Shift+drag adds one too ...
+    // With "Draw adds an area" pressed, as it starts, a plain Shift+drag adds one too ...
     auto* toggle = p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"));
     QVERIFY(toggle);
-    toggle->click();
+    QVERIFY(toggle->isChecked());
     dragChunks(map, QPoint(-6, -6), QPoint(-5, -5), Qt::ShiftModifier);
     QCOMPARE(safeAreas.count(), 0);
     QCOMPARE(int(p->values().overworld.areas.size()), 2);

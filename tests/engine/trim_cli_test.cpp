@@ -264,6 +264,16 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
     const Outcome sound = checkDb(world);
     EXPECT_EQ(sound.code, 0) << sound.out;
     EXPECT_NE(sound.out.find("The database is sound."), std::string::npos);
+    // Every world the game wrote passes (each read from a copy).
+    if (fs::exists(TESSELLON_WORLDS_DIR))
+        for (const auto& sample : fs::directory_iterator(TESSELLON_WORLDS_DIR)) {
+            if (!fs::is_directory(sample.path() / "db")) continue;
+            const fs::path copy = dir.path() / "sample";
+            fs::remove_all(copy);
+            fs::copy(sample.path(), copy, fs::copy_options::recursive);
+            const Outcome o = checkDb(copy);
+            EXPECT_EQ(o.code, 0) << sample.path() << "\n" << o.out;
+        }
 
     fs::path table;
     for (const auto& e : fs::directory_iterator(world / "db"))
@@ -340,6 +350,27 @@ TEST(TrimCli, McworldInAndOut) {
     EXPECT_TRUE(fs::exists(dir.path() / "f.mcworld"));
 }
 
+TEST(TrimCli, McworldOfAGameWorldTrimsAsItsFolderDoes) {
+    const fs::path sample = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
+    if (!fs::exists(kTrim) || !fs::exists(sample)) GTEST_SKIP() << "tessellon-trim or the sample worlds missing";
+    TempDir dir;
+    const fs::path folder = dir.path() / "folder", packed = dir.path() / "w.mcworld", out = dir.path() / "out.mcworld";
+    fs::copy(sample, folder, fs::copy_options::recursive);
+    const std::string zipDir = "import os,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                               "for r,ds,fs in os.walk(sys.argv[2]):\n for f in fs:\n  p=os.path.join(r,f)\n"
+                               "  z.write(p,os.path.relpath(p,sys.argv[2]))\nz.close()";
+    ASSERT_EQ(std::system(("python3 -c " + quote(zipDir) + " " + quote(packed.string()) + " " + quote(sample.string())).c_str()), 0);
+    const std::vector<std::string> request = {"--overworld", "-100,-100,100,100", "--nether", "0,0,50,50", "--optimize"};
+    std::vector<std::string> a = {packed.string(), "--out", out.string()}, b = {folder.string()};
+    a.insert(a.end(), request.begin(), request.end());
+    b.insert(b.end(), request.begin(), request.end());
+    ASSERT_EQ(run(a, dir).code, 0);
+    ASSERT_EQ(run(b, dir).code, 0);
+    const fs::path again = dir.path() / "again";
+    ASSERT_TRUE(python("import zipfile; zipfile.ZipFile('" + out.string() + "').extractall('" + again.string() + "')"));
+    EXPECT_EQ(readWorld(again), readWorld(folder));
+}
+
 TEST(TrimCli, HostileArchivesAreRefused) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
@@ -365,6 +396,21 @@ TEST(TrimCli, HostileArchivesAreRefused) {
         EXPECT_FALSE(fs::exists(dir.path() / "evil.txt")) << c.what;
     }
     EXPECT_FALSE(fs::exists("/tmp/evil-abs.txt"));
+
+    // A bomb: a few kilobytes that inflate past the limit.
+    const fs::path bomb = dir.path() / "bomb.mcworld";
+    ASSERT_EQ(std::system(("python3 -c " +
+                           quote("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                                 "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(3<<20))\nz.close()") +
+                           " " + quote(bomb.string()))
+                              .c_str()),
+              0);
+    ASSERT_LT(fs::file_size(bomb), 100000u);
+    const Outcome o = run({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string(),
+                           "--max-unpacked", "2"}, dir);
+    EXPECT_EQ(o.code, 2) << o.out << o.err;
+    EXPECT_NE(o.err.find("would unpack to more than 2 MB"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "o.mcworld"));
 }
 
 TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {

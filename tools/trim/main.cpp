@@ -77,6 +77,7 @@ const char* const kUsage =
     "  --out FILE.mcworld  pack the trimmed world into FILE; the WORLD given (a folder\n"
     "               or a .mcworld file, which then needs --out) is left unchanged\n"
     "  --quiet      no progress lines on stderr when it is not a terminal\n"
+    "  --max-unpacked MB  refuse a .mcworld that unpacks to more (default 65536)\n"
     "  --verify     check the whole database after the trim (as tessellon-db check);\n"
     "               damage found fails the run with exit 4\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
@@ -99,6 +100,7 @@ struct Args {
     bool repair = false;
     bool quiet = false;
     bool verify = false;
+    uint64_t maxUnpackedMB = 65536;
     std::optional<std::string> reportFile;
     std::optional<std::string> outFile;
 };
@@ -194,6 +196,13 @@ Args parseArgs(int argc, char** argv) {
         else if (arg == "--repair") flag(&a.repair);
         else if (arg == "--quiet") flag(&a.quiet);
         else if (arg == "--verify") flag(&a.verify);
+        else if (arg == "--max-unpacked") {
+            const std::string text = value();
+            int64_t mb = 0;
+            if (!parseInt64(text, &mb) || mb < 1 || mb > (int64_t(1) << 30))
+                throw UsageError{"--max-unpacked needs a whole number of megabytes, got \"" + text + "\""};
+            a.maxUnpackedMB = uint64_t(mb);
+        }
         else if (arg == "--report") {
             if (a.reportFile) throw UsageError{"--report is given twice"};
             a.reportFile = value();
@@ -608,9 +617,9 @@ int runTrim(Args& args, trimReport& rep) {
                 say(args.world + " is not a .mcworld file");
                 return kExitCannotOpen;
             }
-            // Far more than any world; a zip bomb stops here before it fills the disk.
-            constexpr uint64_t kMaxUnpacked = uint64_t(64) << 30;
-            if (!unpackMcworld(args.world, copy, kMaxUnpacked, &error)) {
+            // Far more than any world by default; a zip bomb stops here before it
+            // fills the disk.
+            if (!unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error)) {
                 say(error);
                 return error.find("is not a readable .mcworld") != std::string::npos ? kExitCannotOpen : kExitUsage;
             }

@@ -235,7 +235,7 @@ bool wholeNumber(const jsonValue& object, const char* name, const std::string& w
     return true;
 }
 
-std::string quoted(const std::string& text) {
+std::string quotedText(const std::string& text) {
     std::string q = "\"";
     for (const char c : text) {
         switch (c) {
@@ -355,7 +355,7 @@ std::string areasJson(const areasFile& file) {
         o << ",\n  \"" << kDimensionKeys[d] << "\": {\n    \"margin\": " << file.margin[d] << ",\n    \"areas\": [";
         for (size_t i = 0; i < file.areas[d].size(); ++i) {
             const keepArea& a = file.areas[d][i];
-            o << (i ? ",\n" : "\n") << "      {\"name\": " << quoted(a.name);
+            o << (i ? ",\n" : "\n") << "      {\"name\": " << quotedText(a.name);
             if (a.kind == keepArea::shape::circle)
                 o << ", \"shape\": \"circle\", \"x\": " << a.x << ", \"z\": " << a.z << ", \"radius\": " << a.radius;
             else
@@ -368,6 +368,8 @@ std::string areasJson(const areasFile& file) {
     o << "\n}\n";
     return o.str();
 }
+
+std::string jsonQuoted(const std::string& text) { return quotedText(text); }
 
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error) {
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);

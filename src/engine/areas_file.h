@@ -35,5 +35,8 @@ bool parseAreasJson(const std::string& text, areasFile* out, std::string* error)
 // The document for these areas, in the layout above.
 std::string areasJson(const areasFile& file);
 
+// text as a JSON string literal, quotes included.
+std::string jsonQuoted(const std::string& text);
+
 // Reads a file (UTF-8 path) and parses it.
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error);

@@ -34,6 +34,23 @@ bool keptByDefinition(const std::vector<keepArea>& areas, int64_t margin, int64_
     return false;
 }
 
+// Reads the chosen kinds from a copy of a sample world; false when the samples
+// are not here.
+bool readSampleAreas(const char* name, unsigned kinds, worldAreas* found) {
+    const fs::path source = fs::path(TESSELLON_WORLDS_DIR) / name;
+    if (!fs::exists(source)) return false;
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    fs::copy(source, world, fs::copy_options::recursive);
+    WorldOptions options(true);
+    leveldb::DB* raw = nullptr;
+    EXPECT_TRUE(leveldb::DB::Open(options.options, (world / "db").string(), &raw).ok());
+    std::unique_ptr<leveldb::DB> db(raw);
+    std::string error;
+    EXPECT_TRUE(db && readWorldAreas(db.get(), world.string(), kinds, 128, found, &error)) << error;
+    return true;
+}
+
 }  // namespace
 
 TEST(KeepAreas, ShapesAndMarginsKeepWhatTheDefinitionSays) {
@@ -128,23 +145,13 @@ TEST(KeepAreas, FileRoundTripAndBadInput) {
 }
 
 TEST(KeepAreas, WorldRecordsGiveTheirPlaces) {
-    const fs::path source = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
-    if (!fs::exists(source)) GTEST_SKIP() << "sample worlds not found";
-    TempDir dir;
-    const fs::path world = dir.path() / "w";
-    fs::copy(source, world, fs::copy_options::recursive);
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    ASSERT_TRUE(leveldb::DB::Open(options.options, (world / "db").string(), &raw).ok());
-    std::unique_ptr<leveldb::DB> db(raw);
     unsigned kinds = 0;
     std::string error;
-    ASSERT_TRUE(parseWorldAreaKinds("players,spawn,portals", &kinds, &error)) << error;
     EXPECT_FALSE(parseWorldAreaKinds("players,castles", &kinds, &error));
     EXPECT_NE(error.find("castles"), std::string::npos);
-    ASSERT_TRUE(parseWorldAreaKinds("players,spawn,portals", &kinds, &error));
+    ASSERT_TRUE(parseWorldAreaKinds("players,spawn,portals", &kinds, &error)) << error;
     worldAreas found;
-    ASSERT_TRUE(readWorldAreas(db.get(), world.string(), kinds, 128, &found, &error)) << error;
+    if (!readSampleAreas("w10-fresh-1.16.40", kinds, &found)) GTEST_SKIP() << "sample worlds not found";
     EXPECT_TRUE(found.skipped.empty()) << found.skipped.front();
     auto has = [&](int dim, const std::string& name, int64_t x, int64_t z) {
         for (const keepArea& a : found.areas[dim])
@@ -160,18 +167,8 @@ TEST(KeepAreas, WorldRecordsGiveTheirPlaces) {
 }
 
 TEST(KeepAreas, TickingAreasKeepTheirBounds) {
-    const fs::path source = fs::path(TESSELLON_WORLDS_DIR) / "skywars-edu-1.21";
-    if (!fs::exists(source)) GTEST_SKIP() << "sample worlds not found";
-    TempDir dir;
-    const fs::path world = dir.path() / "w";
-    fs::copy(source, world, fs::copy_options::recursive);
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    ASSERT_TRUE(leveldb::DB::Open(options.options, (world / "db").string(), &raw).ok());
-    std::unique_ptr<leveldb::DB> db(raw);
     worldAreas found;
-    std::string error;
-    ASSERT_TRUE(readWorldAreas(db.get(), world.string(), kAreaTickingAreas, 128, &found, &error)) << error;
+    if (!readSampleAreas("skywars-edu-1.21", kAreaTickingAreas, &found)) GTEST_SKIP() << "sample worlds not found";
     EXPECT_EQ(found.areas[0].size(), 4u);
     bool commands = false;
     for (const keepArea& a : found.areas[0])

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "engine/areas_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,27 +9,7 @@
 
 namespace {
 
-std::string q(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    out += hex;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
+std::string q(const std::string& text) { return jsonQuoted(text); }
 
 std::string areaJson(const keepArea& a) {
     std::ostringstream o;

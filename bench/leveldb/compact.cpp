@@ -125,9 +125,9 @@ int main(int argc, char** argv) {
                 mib(double(written)), double(written) / double(after), (unsigned long long)copiedBlocks,
                 (unsigned long long)out.dataBlocks, 100.0 * double(copiedBlocks) / double(out.dataBlocks),
                 100.0 * double(copiedBytes) / double(out.storedBytes));
-    std::printf("time against zlib level 6: %.2fx faster\n", zlibSecs / secs);
+    std::printf("time against zlib level 6: %.2fx faster (target >= 6x)\n", zlibSecs / secs);
     std::printf("zlib level 6 raw deflate, 1 thread: %.2f s, %.1f MiB/s (%.2f s CPU)\n", zlibSecs, zlib6, zlibCpu);
-    std::printf("speed-up %.2fx (target >= 3x)\n", ours / zlib6);
+    std::printf("speed-up %.2fx\n", ours / zlib6);
     std::printf("data block ratio: ours %.3f, zlib level 6 %.3f (%+.1f%%; target within 5%%); "
                 "whole files %.3f\n",
                 ourRatio, zlibRatio, 100.0 * (ourRatio / zlibRatio - 1.0), double(out.rawBytes) / double(after));

@@ -394,14 +394,19 @@ public:
             memory_.emplace_back(key);
             return;
         }
-        char len[5];
-        size_t n = 0;
-        for (uint32_t v = static_cast<uint32_t>(key.size()); ; v >>= 7) {
-            len[n++] = static_cast<char>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0));
-            if (v < 0x80) break;
-        }
-        if (std::fwrite(len, 1, n, file_) != n || std::fwrite(key.data(), 1, key.size(), file_) != key.size())
+        // Keys come sorted and neighbours share most of their bytes (one chunk's
+        // records differ only in the tag), so each is stored as the length it
+        // shares with the one before and the rest: a few bytes a key on disk.
+        size_t shared = 0;
+        const size_t most = std::min(key.size(), lastWritten_.size());
+        while (shared < most && key[shared] == lastWritten_[shared]) ++shared;
+        char head[10];
+        size_t n = putVarint(head, static_cast<uint32_t>(shared));
+        n += putVarint(head + n, static_cast<uint32_t>(key.size() - shared));
+        const size_t rest = key.size() - shared;
+        if (std::fwrite(head, 1, n, file_) != n || std::fwrite(key.data() + shared, 1, rest, file_) != rest)
             failed_ = true;
+        lastWritten_.assign(key.data(), key.size());
     }
     uint64_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -409,6 +414,7 @@ public:
     // Reading back, in the order added.
     bool rewind() {
         at_ = 0;
+        lastRead_.clear();
         if (inMemory_ || !file_) return true;
         if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
         return !failed_;
@@ -419,21 +425,17 @@ public:
             key->swap(memory_[at_++]);
             return true;
         }
-        uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            const int c = std::fgetc(file_);
-            if (c == EOF || shift > 28) {
-                failed_ = true;
-                return false;
-            }
-            len |= static_cast<uint32_t>(c & 0x7f) << shift;
-            if (!(c & 0x80)) break;
-        }
-        key->resize(len);
-        if (len > 0 && std::fread(&(*key)[0], 1, len, file_) != len) {
+        uint32_t shared = 0, rest = 0;
+        if (!getVarint(&shared) || !getVarint(&rest) || shared > lastRead_.size()) {
             failed_ = true;
             return false;
         }
+        lastRead_.resize(shared + rest);
+        if (rest > 0 && std::fread(&lastRead_[shared], 1, rest, file_) != rest) {
+            failed_ = true;
+            return false;
+        }
+        *key = lastRead_;
         ++at_;
         return true;
     }
@@ -448,13 +450,32 @@ private:
             const std::filesystem::path p =
                 dir / ("tessellon-trim-" + std::to_string(rd()) + std::to_string(rd()) + ".keys");
             file_ = std::fopen(p.string().c_str(), "w+b");
+            if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
             if (file_) path_ = p.string();
         }
         if (!file_) inMemory_ = true;
     }
 
+    static size_t putVarint(char* out, uint32_t v) {
+        size_t n = 0;
+        for (;; v >>= 7) {
+            out[n++] = static_cast<char>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0));
+            if (v < 0x80) return n;
+        }
+    }
+    bool getVarint(uint32_t* v) {
+        *v = 0;
+        for (int shift = 0;; shift += 7) {
+            const int c = std::fgetc(file_);
+            if (c == EOF || shift > 28) return false;
+            *v |= static_cast<uint32_t>(c & 0x7f) << shift;
+            if (!(c & 0x80)) return true;
+        }
+    }
+
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string lastWritten_, lastRead_;
     bool inMemory_ = false;
     bool failed_ = false;
     uint64_t count_ = 0, at_ = 0;

@@ -515,9 +515,9 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     // Blocks stored with the compression this database writes can be copied as
     // they are; any other block is re-encoded, so the output holds only blocks
     // that every reader of this database understands.
-    const unsigned char copy_id =
-        options_.compressors[0] ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
-                                : static_cast<unsigned char>(kNoCompression);
+    const unsigned char copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
+                                      ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
+                                      : static_cast<unsigned char>(kNoCompression);
     std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0};
 
     auto work = [&](size_t index) {

@@ -48,6 +48,11 @@ struct Options {
     // instead of writing it out as a level-0 table. The next open replays it.
     bool keep_log_at_close = false;
 
+    // Let a compaction take a data block that it passes through whole into the
+    // new table as stored, rather than inflating and deflating it again. Off
+    // re-encodes every block (what a full rewrite costs, for comparisons).
+    bool copy_unchanged_blocks = true;
+
     Logger* info_log = nullptr;  // not owned; nullptr writes nothing
 
     size_t write_buffer_size = 4 * 1024 * 1024;

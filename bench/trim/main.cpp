@@ -2,7 +2,7 @@
 // A full trim (with optimize unless --no-optimize) of a big world keeping about a
 // quarter of its chunks, timing each step, next to one plain full read of the
 // original database; prints wall and CPU time, bytes written and the process's
-// peak memory. Without WORLD it makes one with tessellon-mkworld (size "large"
+// peak memory during the trim. Without WORLD it makes one with tessellon-mkworld (size "large"
 // and the leveled layout unless told otherwise); a given WORLD is copied first
 // and never changed itself. --areas N first times the dry-run scan with the kept
 // rectangle alone and with N keep areas per dimension, and trims with the N.
@@ -22,6 +22,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <malloc.h>
 #include <sys/resource.h>
 #endif
 
@@ -36,13 +37,22 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// The resident high-water mark since the last resetPeak() (Linux).
 double peakMiB() {
-#ifndef _WIN32
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
-#else
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;  // kB
     return 0;
+}
+
+// Hands memory the reads before the trim freed back to the system and restarts
+// the high-water mark, so the peak printed is the trim's own, not what the
+// plain read and the extent scan left behind.
+void resetPeak() {
+#ifndef _WIN32
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 #endif
 }
 
@@ -268,7 +278,8 @@ int main(int argc, char** argv) {
     std::FILE* log = std::fopen(logPath.string().c_str(), "w");
     StepTimer timer(log);
     PruneStats stats;
-    const double rssBefore = peakMiB();
+    resetPeak();
+    const double rssBefore = currentMiB();
     const double cpu0 = cpuSeconds();
     const uint64_t written0 = bytesWritten();
     t0 = Clock::now();
@@ -291,7 +302,7 @@ int main(int argc, char** argv) {
     std::printf("db folder: %.1f MiB before, %.1f MiB after; %.1f MiB written (%.2f x the final size)\n",
                 double(bytesBefore) / (1 << 20), double(bytesAfter) / (1 << 20), double(written) / (1 << 20),
                 double(written) / double(bytesAfter));
-    std::printf("peak rss: %.1f MiB (%.1f MiB before the run)\n", peakMiB(), rssBefore);
+    std::printf("peak rss during the trim: %.1f MiB (%.1f MiB before it; target <= 256)\n", peakMiB(), rssBefore);
     std::printf("log: %s\n", logPath.string().c_str());
     if (!keep) {
         std::error_code ec;

@@ -10,7 +10,7 @@
 #include "db_impl.h"
 #include "leveldb/compressor.h"
 #include "filename.h"
-#include "leveldb/env.h"
+#include "leveldb/logger.h"
 #include "merger.h"
 #include "table_builder.h"
 #include "table_writer.h"

@@ -9,7 +9,7 @@
 #include "coding.h"
 #include "db_iter.h"
 #include "filename.h"
-#include "leveldb/env.h"
+#include "leveldb/logger.h"
 #include "leveldb/write_batch.h"
 #include "log_reader.h"
 #include "merger.h"

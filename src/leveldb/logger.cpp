@@ -1,4 +1,4 @@
-#include "leveldb/env.h"
+#include "leveldb/logger.h"
 
 namespace leveldb {
 

@@ -5,16 +5,16 @@
 #include <cinttypes>
 #include <thread>
 
-#include "block.h"
-#include "coding.h"
-#include "db_impl.h"
+#include "table/block.h"
+#include "util/coding.h"
+#include "db/db_impl.h"
 #include "leveldb/compressor.h"
-#include "filename.h"
+#include "db/filename.h"
 #include "leveldb/logger.h"
-#include "merger.h"
-#include "table_builder.h"
-#include "table_writer.h"
-#include "table.h"
+#include "table/merger.h"
+#include "table/table_builder.h"
+#include "db/table_writer.h"
+#include "table/table.h"
 
 namespace leveldb {
 

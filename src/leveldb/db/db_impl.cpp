@@ -1,4 +1,4 @@
-#include "db_impl.h"
+#include "db/db_impl.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <thread>
 
-#include "coding.h"
-#include "db_iter.h"
-#include "filename.h"
+#include "util/coding.h"
+#include "db/db_iter.h"
+#include "db/filename.h"
 #include "leveldb/logger.h"
 #include "leveldb/write_batch.h"
-#include "log_reader.h"
-#include "merger.h"
-#include "table_builder.h"
-#include "table_writer.h"
-#include "write_batch_internal.h"
+#include "db/log_reader.h"
+#include "table/merger.h"
+#include "table/table_builder.h"
+#include "db/table_writer.h"
+#include "db/write_batch_internal.h"
 
 namespace leveldb {
 

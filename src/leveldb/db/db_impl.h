@@ -10,14 +10,14 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/cache.h"
 #include "leveldb/db.h"
-#include "log_writer.h"
-#include "memtable.h"
+#include "db/log_writer.h"
+#include "db/memtable.h"
 #include "platform/platform.h"
-#include "table_cache.h"
-#include "version_set.h"
+#include "db/table_cache.h"
+#include "db/version_set.h"
 
 namespace leveldb {
 

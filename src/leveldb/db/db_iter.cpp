@@ -1,8 +1,8 @@
-#include "db_iter.h"
+#include "db/db_iter.h"
 
 #include <string>
 
-#include "version_set.h"
+#include "db/version_set.h"
 
 namespace leveldb {
 

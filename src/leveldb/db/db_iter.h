@@ -3,7 +3,7 @@
 // user key once, in bytewise order, with the newest value visible at the
 // iterator's sequence. Deletions hide the key; newer entries are invisible.
 #include <memory>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/iterator.h"
 
 namespace leveldb {

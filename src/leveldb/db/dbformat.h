@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "coding.h"
+#include "util/coding.h"
 #include "leveldb/slice.h"
 
 namespace leveldb {

@@ -1,4 +1,4 @@
-#include "filename.h"
+#include "db/filename.h"
 
 #include <cstdio>
 

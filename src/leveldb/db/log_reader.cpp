@@ -1,7 +1,7 @@
-#include "log_reader.h"
+#include "db/log_reader.h"
 
-#include "coding.h"
-#include "crc32c.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
 
 namespace leveldb {
 namespace log {

@@ -3,7 +3,7 @@
 #include <string>
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
-#include "log_format.h"
+#include "db/log_format.h"
 #include "platform/platform.h"
 
 namespace leveldb {

@@ -1,7 +1,7 @@
-#include "log_writer.h"
+#include "db/log_writer.h"
 
-#include "coding.h"
-#include "crc32c.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
 
 namespace leveldb {
 namespace log {

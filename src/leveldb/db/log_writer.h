@@ -2,7 +2,7 @@
 #include <cstdint>
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
-#include "log_format.h"
+#include "db/log_format.h"
 #include "platform/platform.h"
 
 namespace leveldb {

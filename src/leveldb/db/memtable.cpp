@@ -1,9 +1,9 @@
-#include "memtable.h"
+#include "db/memtable.h"
 
 #include <cstring>
 #include <new>
 
-#include "coding.h"
+#include "util/coding.h"
 
 namespace leveldb {
 

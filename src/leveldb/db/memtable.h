@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/iterator.h"
 #include "leveldb/status.h"
 

@@ -1,6 +1,6 @@
-#include "table_cache.h"
+#include "db/table_cache.h"
 
-#include "filename.h"
+#include "db/filename.h"
 #include "platform/platform.h"
 
 namespace leveldb {

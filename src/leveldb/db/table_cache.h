@@ -12,7 +12,7 @@
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 #include "leveldb/status.h"
-#include "table.h"
+#include "table/table.h"
 
 namespace leveldb {
 

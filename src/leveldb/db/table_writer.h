@@ -3,11 +3,11 @@
 // manifest will record for it.
 #include <memory>
 #include <string>
-#include "filename.h"
+#include "db/filename.h"
 #include "leveldb/options.h"
 #include "platform/platform.h"
-#include "table_builder.h"
-#include "version_edit.h"
+#include "table/table_builder.h"
+#include "db/version_edit.h"
 
 namespace leveldb {
 

@@ -1,6 +1,6 @@
-#include "version_edit.h"
+#include "db/version_edit.h"
 
-#include "coding.h"
+#include "util/coding.h"
 
 namespace leveldb {
 

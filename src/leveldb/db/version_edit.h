@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/status.h"
 
 namespace leveldb {

@@ -1,12 +1,12 @@
-#include "version_set.h"
+#include "db/version_set.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
 #include <map>
 
-#include "filename.h"
-#include "log_reader.h"
+#include "db/filename.h"
+#include "db/log_reader.h"
 
 namespace leveldb {
 

@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 #include "leveldb/status.h"
-#include "log_writer.h"
+#include "db/log_writer.h"
 #include "platform/platform.h"
-#include "table_cache.h"
-#include "version_edit.h"
+#include "db/table_cache.h"
+#include "db/version_edit.h"
 
 namespace leveldb {
 

@@ -1,7 +1,7 @@
-#include "write_batch_internal.h"
+#include "db/write_batch_internal.h"
 
-#include "coding.h"
-#include "memtable.h"
+#include "util/coding.h"
+#include "db/memtable.h"
 
 namespace leveldb {
 

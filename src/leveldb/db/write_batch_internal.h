@@ -2,7 +2,7 @@
 // Access to a batch's byte form, which is also the payload of one log record:
 // fixed64 sequence | fixed32 count | records (01 key value, 00 key).
 #include <cstdint>
-#include "dbformat.h"
+#include "db/dbformat.h"
 #include "leveldb/write_batch.h"
 
 namespace leveldb {

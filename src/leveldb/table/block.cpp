@@ -1,6 +1,6 @@
-#include "block.h"
+#include "table/block.h"
 
-#include "coding.h"
+#include "util/coding.h"
 #include "leveldb/compressor.h"
 
 namespace leveldb {

@@ -1,9 +1,9 @@
-#include "block_builder.h"
+#include "table/block_builder.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "coding.h"
+#include "util/coding.h"
 
 namespace leveldb {
 

@@ -1,6 +1,6 @@
-#include "filter_block.h"
+#include "table/filter_block.h"
 
-#include "coding.h"
+#include "util/coding.h"
 #include "leveldb/filter_policy.h"
 
 namespace leveldb {

@@ -1,7 +1,7 @@
-#include "format.h"
+#include "table/format.h"
 
-#include "coding.h"
-#include "crc32c.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
 #include "leveldb/compressor.h"
 
 namespace leveldb {

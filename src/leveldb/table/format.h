@@ -6,7 +6,7 @@
 #include "leveldb/options.h"
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
-#include "compression.h"
+#include "util/compression.h"
 #include "platform/platform.h"
 
 namespace leveldb {

@@ -1,6 +1,6 @@
-#include "merger.h"
+#include "table/merger.h"
 
-#include "dbformat.h"
+#include "db/dbformat.h"
 
 namespace leveldb {
 

@@ -1,13 +1,13 @@
-#include "table.h"
+#include "table/table.h"
 
 #include <atomic>
 
-#include "block.h"
-#include "coding.h"
-#include "crc32c.h"
-#include "dbformat.h"
-#include "filter_block.h"
-#include "format.h"
+#include "table/block.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
+#include "db/dbformat.h"
+#include "table/filter_block.h"
+#include "table/format.h"
 #include "leveldb/cache.h"
 #include "leveldb/filter_policy.h"
 

@@ -1,4 +1,4 @@
-#include "table_builder.h"
+#include "table/table_builder.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "block_builder.h"
-#include "coding.h"
-#include "crc32c.h"
-#include "dbformat.h"
-#include "filter_block.h"
-#include "format.h"
+#include "table/block_builder.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
+#include "db/dbformat.h"
+#include "table/filter_block.h"
+#include "table/format.h"
 #include "leveldb/compressor.h"
 #include "leveldb/filter_policy.h"
 

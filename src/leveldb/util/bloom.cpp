@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "filter_block.h"
+#include "table/filter_block.h"
 #include "leveldb/filter_policy.h"
 
 namespace leveldb {

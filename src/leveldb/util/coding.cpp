@@ -1,4 +1,4 @@
-#include "coding.h"
+#include "util/coding.h"
 
 namespace leveldb {
 

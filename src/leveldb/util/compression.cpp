@@ -1,4 +1,4 @@
-#include "compression.h"
+#include "util/compression.h"
 
 #include <zlib.h>
 

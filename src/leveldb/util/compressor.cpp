@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "compression.h"
+#include "util/compression.h"
 #include "leveldb/options.h"
 
 namespace leveldb {

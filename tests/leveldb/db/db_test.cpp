@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "coding.h"
-#include "dbformat.h"
-#include "filename.h"
+#include "util/coding.h"
+#include "db/dbformat.h"
+#include "db/filename.h"
 #include "leveldb/db.h"
 #include "leveldb/write_batch.h"
-#include "log_writer.h"
-#include "table.h"
-#include "version_edit.h"
-#include "write_batch_internal.h"
+#include "db/log_writer.h"
+#include "table/table.h"
+#include "db/version_edit.h"
+#include "db/write_batch_internal.h"
 
 namespace fs = std::filesystem;
 using leveldb::DB;

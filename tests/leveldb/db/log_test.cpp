@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "coding.h"
-#include "crc32c.h"
-#include "log_reader.h"
-#include "log_writer.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
+#include "db/log_reader.h"
+#include "db/log_writer.h"
 #include "mem_files.h"
 
 using namespace leveldb;

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "block.h"
-#include "block_builder.h"
-#include "coding.h"
+#include "table/block.h"
+#include "table/block_builder.h"
+#include "util/coding.h"
 
 using namespace leveldb;
 

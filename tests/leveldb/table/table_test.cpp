@@ -10,18 +10,18 @@
 #include <memory>
 #include <random>
 
-#include "block.h"
-#include "coding.h"
-#include "compression.h"
-#include "crc32c.h"
-#include "dbformat.h"
-#include "format.h"
+#include "table/block.h"
+#include "util/coding.h"
+#include "util/compression.h"
+#include "util/crc32c.h"
+#include "db/dbformat.h"
+#include "table/format.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/filter_policy.h"
 #include "mem_files.h"
-#include "table.h"
-#include "table_builder.h"
+#include "table/table.h"
+#include "table/table_builder.h"
 
 using namespace leveldb;
 using fmttest::StringSink;

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "compression.h"
-#include "format.h"
+#include "util/compression.h"
+#include "table/format.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 

@@ -2,10 +2,10 @@
 // checked against published byte-level examples.
 #include <gtest/gtest.h>
 
-#include "coding.h"
-#include "crc32c.h"
-#include "dbformat.h"
-#include "filter_block.h"
+#include "util/coding.h"
+#include "util/crc32c.h"
+#include "db/dbformat.h"
+#include "table/filter_block.h"
 #include "leveldb/filter_policy.h"
 #include "mem_files.h"
 

@@ -7,7 +7,7 @@
 #endif
 
 #include "benchutil.h"
-#include "crc32c.h"
+#include "util/crc32c.h"
 #include "leveldb/iterator.h"
 
 using namespace benchutil;

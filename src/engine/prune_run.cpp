@@ -19,7 +19,7 @@
 #include "engine/world_keys.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
-#include "leveldb/env.h"
+#include "leveldb/logger.h"
 #include "leveldb/filter_policy.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"

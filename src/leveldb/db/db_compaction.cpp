@@ -1,0 +1,682 @@
+// Compaction: merging tables into fewer, non-overlapping ones at a deeper level
+// while dropping versions no reader can see any more.
+#include <algorithm>
+#include <atomic>
+#include <cinttypes>
+#include <thread>
+
+#include "table/block.h"
+#include "util/coding.h"
+#include "db/db_impl.h"
+#include "leveldb/compressor.h"
+#include "db/filename.h"
+#include "leveldb/logger.h"
+#include "table/merger.h"
+#include "table/table_builder.h"
+#include "db/table_writer.h"
+#include "table/table.h"
+
+namespace leveldb {
+
+namespace {
+
+// Below this much input, splitting the work across threads costs more than it saves.
+constexpr uint64_t kMinParallelBytes = 4u << 20;
+constexpr int kMaxCompactionThreads = 4;
+
+int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
+
+}  // namespace
+
+// One key range of a compaction, (lower, upper] in user keys; empty bounds are open.
+struct DBImpl::Range {
+    bool has_lower = false, has_upper = false;
+    std::string lower, upper;
+};
+
+namespace {
+
+// Stored bytes of the inputs that hold user keys up to ukey, from each table's index.
+uint64_t BytesBelow(TableCache* cache, const std::vector<std::pair<int, FilePtr>>& inputs, const std::string& ukey) {
+    const InternalKey probe(ukey, kMaxSequenceNumber, kValueTypeForSeek);
+    uint64_t sum = 0;
+    for (const auto& in : inputs) {
+        const FileMetaData& f = *in.second;
+        if (CompareUser(ukey, f.smallest.user_key()) < 0) continue;
+        if (CompareUser(ukey, f.largest.user_key()) > 0) {
+            sum += f.file_size;
+            continue;
+        }
+        std::shared_ptr<Table> table;
+        if (cache->FindTable(f.number, f.file_size, &table).ok()) sum += table->ApproximateOffsetOf(probe.Encode());
+    }
+    return sum;
+}
+
+// Keys as numbers: the 8 bytes after a shared prefix, big-endian, so that
+// bisecting the number bisects the key order.
+uint64_t KeyNumber(const std::string& key, size_t prefix) {
+    uint64_t n = 0;
+    for (size_t i = 0; i < 8; ++i)
+        n = (n << 8) | (prefix + i < key.size() ? static_cast<unsigned char>(key[prefix + i]) : 0u);
+    return n;
+}
+
+std::string NumberKey(const std::string& base, size_t prefix, uint64_t n) {
+    std::string key = base.substr(0, prefix);
+    for (int i = 7; i >= 0; --i) key.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+    return key;
+}
+
+}  // namespace
+
+// Cuts the inputs' key space into ranges holding about the same number of stored
+// bytes, one per thread. The cut keys need not exist: they only bound the ranges.
+// Table boundaries alone are not enough, since level-0 tables usually span
+// nearly the whole key space.
+void DBImpl::SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges) {
+    std::string lo = inputs[0].second->smallest.user_key().ToString();
+    std::string hi = inputs[0].second->largest.user_key().ToString();
+    for (const auto& in : inputs) {
+        if (CompareUser(in.second->smallest.user_key(), lo) < 0) lo = in.second->smallest.user_key().ToString();
+        if (CompareUser(in.second->largest.user_key(), hi) > 0) hi = in.second->largest.user_key().ToString();
+    }
+    size_t prefix = 0;
+    while (prefix < lo.size() && prefix < hi.size() && lo[prefix] == hi[prefix]) ++prefix;
+    const uint64_t lo_n = KeyNumber(lo, prefix), hi_n = KeyNumber(hi, prefix);
+    if (hi_n <= lo_n + 1) return;
+
+    for (int part = 1; part < threads; ++part) {
+        const uint64_t target = total * static_cast<uint64_t>(part) / static_cast<uint64_t>(threads);
+        uint64_t a = lo_n, b = hi_n;  // smallest n with BytesBelow(key(n)) >= target lies in (a, b]
+        while (b - a > 1) {
+            const uint64_t mid = a + (b - a) / 2;
+            if (BytesBelow(table_cache_.get(), inputs, NumberKey(lo, prefix, mid)) >= target) b = mid;
+            else a = mid;
+        }
+        std::string cut = NumberKey(lo, prefix, b);
+        if (CompareUser(cut, hi) >= 0) break;
+        if (ranges->back().has_lower && CompareUser(cut, ranges->back().lower) <= 0) continue;
+        ranges->back().has_upper = true;
+        ranges->back().upper = cut;
+        Range next;
+        next.has_lower = true;
+        next.lower = cut;
+        ranges->push_back(next);
+    }
+}
+
+Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Status s = WriteAllowed();
+    if (!s.ok()) return s;
+    if (begin == nullptr && end == nullptr) return FullCompaction();
+    return RangeCompaction(begin, end);
+}
+
+Status DBImpl::FullCompaction() {
+    Status s;
+    auto v = versions_->current();
+    Inputs inputs;
+    uint64_t total = 0;
+    int levels_used = 0;
+    std::set<uint64_t> numbers;
+    for (int l = 0; l < kNumLevels; ++l) {
+        if (!v->files[l].empty()) ++levels_used;
+        for (const auto& f : v->files[l]) {
+            inputs.emplace_back(l, f);
+            total += f->file_size;
+            numbers.insert(f->number);
+        }
+    }
+    const bool with_mem = !mem_->Empty();
+    if (inputs.empty() && !with_mem) return Status::OK();
+    // Exactly what the previous full compaction produced: nothing to drop.
+    if (!with_mem && levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_)
+        return Status::OK();
+
+    // The shallowest level whose stock size target holds everything, so a stock
+    // engine opening the result sees no level over its target and has no
+    // compaction debt to pay back.
+    int out_level = 1;
+    while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
+
+    // The memtable is merged in the same pass rather than flushed first, so
+    // nothing is written twice and one manifest edit takes the database from its
+    // old tables to the compacted ones; a new log replaces the one it came from.
+    VersionEdit edit;
+    std::unique_ptr<platform::WritableFile> file;
+    uint64_t new_log = 0;
+    if (with_mem) {
+        new_log = versions_->NewFileNumber();
+        s = NewLogFile(new_log, &file);
+        if (!s.ok()) return s;
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+    }
+    std::vector<uint64_t> outputs;
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr);
+    if (with_mem) {
+        if (!s.ok()) {
+            file->close();
+            std::string ignored;
+            if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
+            return s;
+        }
+        log_.reset();
+        if (logfile_) logfile_->close();
+        logfile_ = std::move(file);
+        logfile_number_ = new_log;
+        log_ = std::make_unique<log::Writer>(logfile_.get());
+        mem_ = std::make_shared<MemTable>();
+        DeleteObsoleteFiles();  // the old log
+    }
+    if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
+    return s;
+}
+
+Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
+    Status s;
+    if (!mem_->Empty()) {
+        s = FlushMemTable();
+        if (!s.ok()) return s;
+    }
+    // Push the range down one level at a time, as far as data exists below it.
+    for (int level = 0; level < kNumLevels - 1; ++level) {
+        auto v = versions_->current();
+        int deepest = 0;
+        for (int l = 0; l < kNumLevels; ++l)
+            if (!v->files[l].empty()) deepest = l;
+        if (level >= deepest && level > 0) break;
+        std::vector<FilePtr> upper = v->Overlapping(level, begin, end);
+        if (upper.empty()) continue;
+        // Level-0 files may overlap each other: moving only some of them down could
+        // put newer data below older data.
+        if (level == 0) upper = v->files[0];
+        std::string lo = upper[0]->smallest.user_key().ToString(), hi = upper[0]->largest.user_key().ToString();
+        for (const auto& f : upper) {
+            if (CompareUser(f->smallest.user_key(), lo) < 0) lo = f->smallest.user_key().ToString();
+            if (CompareUser(f->largest.user_key(), hi) > 0) hi = f->largest.user_key().ToString();
+        }
+        Slice los(lo), his(hi);
+        // Widen to every file of the level that the chosen files' range touches, so
+        // no user key ends up split between what moves down and what stays.
+        if (level > 0) upper = v->Overlapping(level, &los, &his);
+        std::vector<FilePtr> lower = v->Overlapping(level + 1, &los, &his);
+        Inputs inputs;
+        for (const auto& f : upper) inputs.emplace_back(level, f);
+        for (const auto& f : lower) inputs.emplace_back(level + 1, f);
+        VersionEdit edit;
+        s = DoCompaction(inputs, level + 1, true, &edit, nullptr);
+        if (!s.ok()) return s;
+    }
+    return Status::OK();
+}
+
+Status DBImpl::MaybeCompact(bool level0_only) {
+    for (int round = 0; round < 1000; ++round) {
+        auto v = versions_->current();
+        int best = -1;
+        double best_score = 1.0;
+        const double l0 = static_cast<double>(v->NumFiles(0)) / kL0CompactionTrigger;
+        if (l0 >= best_score) { best = 0; best_score = l0; }
+        for (int l = 1; l < kNumLevels - 1 && !level0_only; ++l) {
+            const double score = static_cast<double>(v->LevelBytes(l)) / MaxBytesForLevel(l);
+            if (score > best_score) { best = l; best_score = score; }
+        }
+        if (best < 0) return Status::OK();
+
+        std::vector<FilePtr> upper;
+        if (best == 0) {
+            upper = v->files[0];
+        } else {
+            // Round-robin through the level, resuming after the last compacted key.
+            const InternalKey& ptr = versions_->CompactPointer(best);
+            for (const auto& f : v->files[best]) {
+                if (ptr.empty() || CompareInternalKey(f->largest.Encode(), ptr.Encode()) > 0) {
+                    upper.push_back(f);
+                    break;
+                }
+            }
+            if (upper.empty()) upper.push_back(v->files[best][0]);
+            // Pull in neighbours that continue the same user key.
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (const auto& f : v->files[best]) {
+                    if (std::find(upper.begin(), upper.end(), f) != upper.end()) continue;
+                    for (const auto& u : upper) {
+                        if (f->smallest.user_key() == u->largest.user_key() || f->largest.user_key() == u->smallest.user_key()) {
+                            upper.push_back(f);
+                            grew = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        std::string lo = upper[0]->smallest.user_key().ToString(), hi = upper[0]->largest.user_key().ToString();
+        InternalKey largest = upper[0]->largest;
+        for (const auto& f : upper) {
+            if (CompareUser(f->smallest.user_key(), lo) < 0) lo = f->smallest.user_key().ToString();
+            if (CompareUser(f->largest.user_key(), hi) > 0) hi = f->largest.user_key().ToString();
+            if (CompareInternalKey(f->largest.Encode(), largest.Encode()) > 0) largest = f->largest;
+        }
+        Slice los(lo), his(hi);
+        std::vector<FilePtr> lower = v->Overlapping(best + 1, &los, &his);
+
+        VersionEdit edit;
+        if (best > 0) edit.SetCompactPointer(best, largest);
+        Status s;
+        if (lower.empty() && (best > 0 || upper.size() == 1)) {
+            // Nothing to merge with: move the files down without rewriting them.
+            for (const auto& f : upper) {
+                edit.RemoveFile(best, f->number);
+                edit.AddFile(best + 1, *f);
+            }
+            s = versions_->LogAndApply(&edit);
+            if (!s.ok()) bg_error_ = s;
+        } else {
+            Inputs inputs;
+            for (const auto& f : upper) inputs.emplace_back(best, f);
+            for (const auto& f : lower) inputs.emplace_back(best + 1, f);
+            s = DoCompaction(inputs, best + 1, true, &edit, nullptr);
+        }
+        if (!s.ok()) return s;
+    }
+    return Status::OK();
+}
+
+namespace {
+
+// Keys come from files: one too short to hold a tag compares bytewise rather
+// than being read outside its buffer (the merge then reports it as damage).
+int SafeCompare(const Slice& a, const Slice& b) {
+    if (a.size() < 8 || b.size() < 8) return a.compare(b);
+    return CompareInternalKey(a, b);
+}
+
+SequenceNumber ExtractSequence(const Slice& internal_key) {
+    return DecodeFixed64(internal_key.data() + internal_key.size() - 8) >> 8;
+}
+
+// The data block an input run is in, as stored, with what deciding on a copy needs.
+struct RunBlock {
+    std::string stored;  // stored bytes and trailer
+    unsigned char id = 0;
+    // Every entry a live value with its own user key: passing the block through
+    // drops nothing inside it.
+    bool plain = false;
+    std::string first, last;  // internal keys
+    std::string user_keys;
+    std::vector<uint32_t> key_lengths;
+};
+
+// One sorted input of a compaction: a level-0 table, the tables of a deeper level
+// in key order, or the memtable. It is walked entry by entry, but knows when it
+// stands at the first entry of a stored data block, so that a block no other
+// input reaches into can be copied whole instead of re-encoded.
+class InputRun {
+public:
+    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id)
+        : cache_(cache), files_(std::move(files)), copy_id_(copy_id) {}
+    explicit InputRun(Iterator* mem) : mem_(mem) {}
+
+    void Seek(const Slice* target) {
+        if (mem_) {
+            if (target) mem_->Seek(*target);
+            else mem_->SeekToFirst();
+            return;
+        }
+        file_ = 0;
+        if (target) {
+            while (file_ < files_.size() && SafeCompare(files_[file_]->largest.Encode(), *target) < 0) ++file_;
+        }
+        if (!OpenFile()) return;
+        if (target) index_->Seek(*target);
+        else index_->SeekToFirst();
+        if (!LoadBlock()) return;
+        if (target) {
+            iter_->Seek(*target);
+            at_start_ = false;
+        }
+        Settle();
+    }
+
+    bool Valid() const { return mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
+    Slice key() const { return mem_ ? mem_->key() : iter_->key(); }
+    Slice value() const { return mem_ ? mem_->value() : iter_->value(); }
+    Status status() const { return mem_ ? mem_->status() : status_; }
+
+    void Next() {
+        if (mem_) {
+            mem_->Next();
+            return;
+        }
+        iter_->Next();
+        at_start_ = false;
+        Settle();
+    }
+
+    // At the first entry of a stored block that could go to the output unchanged.
+    bool AtCopyableBlock() const { return !mem_ && at_start_ && Valid() && block_.plain; }
+    const RunBlock& block() const { return block_; }
+    void SkipBlock() {
+        iter_.reset();
+        index_->Next();
+        if (LoadBlock()) Settle();
+    }
+
+private:
+    bool OpenFile() {
+        iter_.reset();
+        index_.reset();
+        table_.reset();
+        if (file_ >= files_.size()) return false;
+        status_ = cache_->FindTable(files_[file_]->number, files_[file_]->file_size, &table_);
+        if (!status_.ok()) return false;
+        index_.reset(table_->NewIndexIterator());
+        return true;
+    }
+
+    // Loads the block the index stands at (or the next file's first one).
+    bool LoadBlock() {
+        iter_.reset();
+        block_.plain = false;
+        for (;;) {
+            if (!index_) return false;
+            if (index_->Valid()) break;
+            if (!index_->status().ok()) {
+                status_ = index_->status();
+                return false;
+            }
+            ++file_;
+            if (!OpenFile()) return false;
+            index_->SeekToFirst();
+        }
+        std::string decoded;
+        status_ = table_->ReadStoredBlock(index_->value(), &block_.stored, &block_.id, &decoded);
+        if (!status_.ok()) return false;
+        data_.reset(new Block(std::move(decoded)));
+        iter_.reset(data_->NewIterator(&SafeCompare));
+        at_start_ = true;
+        if (block_.id == copy_id_ && copy_id_ != kNoCompression) Inspect();
+        iter_->SeekToFirst();
+        return true;
+    }
+
+    void Inspect() {
+        RunBlock& b = block_;
+        b.user_keys.clear();
+        b.key_lengths.clear();
+        b.plain = true;
+        std::string prev;
+        bool any = false;
+        for (iter_->SeekToFirst(); iter_->Valid(); iter_->Next()) {
+            ParsedInternalKey ik;
+            if (!ParseInternalKey(iter_->key(), &ik) || ik.type != kTypeValue ||
+                (any && ik.user_key.compare(Slice(prev)) <= 0)) {
+                b.plain = false;
+                return;
+            }
+            if (!any) b.first.assign(iter_->key().data(), iter_->key().size());
+            b.last.assign(iter_->key().data(), iter_->key().size());
+            prev.assign(ik.user_key.data(), ik.user_key.size());
+            b.user_keys.append(ik.user_key.data(), ik.user_key.size());
+            b.key_lengths.push_back(static_cast<uint32_t>(ik.user_key.size()));
+            any = true;
+        }
+        if (!any || !iter_->status().ok()) b.plain = false;
+    }
+
+    // Moves past exhausted blocks; stops at a valid entry, the end or an error.
+    void Settle() {
+        while (iter_ && !iter_->Valid()) {
+            if (!iter_->status().ok()) {
+                status_ = iter_->status();
+                iter_.reset();
+                return;
+            }
+            iter_.reset();
+            index_->Next();
+            if (!LoadBlock()) return;
+        }
+    }
+
+    TableCache* cache_ = nullptr;
+    std::vector<FilePtr> files_;
+    unsigned char copy_id_ = kNoCompression;
+    std::unique_ptr<Iterator> mem_;
+    size_t file_ = 0;
+    std::shared_ptr<Table> table_;
+    std::unique_ptr<Iterator> index_;
+    std::unique_ptr<Block> data_;
+    std::unique_ptr<Iterator> iter_;
+    RunBlock block_;
+    bool at_start_ = false;
+    Status status_;
+};
+
+}  // namespace
+
+Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem) {
+    Status checked = CheckFolder();
+    if (!checked.ok()) return checked;
+    auto v = versions_->current();
+    const SequenceNumber smallest_snapshot = SmallestSnapshot();
+
+    // Files below the output level that stay: a deletion must be kept while one of
+    // them may still hold an older value of its key.
+    Version rest;
+    std::set<uint64_t> input_numbers;
+    uint64_t total = 0;
+    for (const auto& in : inputs) {
+        input_numbers.insert(in.second->number);
+        total += in.second->file_size;
+    }
+    for (int l = out_level + 1; l < kNumLevels; ++l)
+        for (const auto& f : v->files[l])
+            if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    auto is_base_level = [&](const Slice& user_key) {
+        for (int l = out_level + 1; l < kNumLevels; ++l)
+            if (rest.Covers(l, user_key)) return false;
+        return true;
+    };
+
+    int threads = 1;
+    if (parallel && total >= kMinParallelBytes) {
+        const unsigned hw = std::thread::hardware_concurrency();
+        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(hw == 0 ? 2 : hw)));
+    }
+    std::vector<Range> ranges(1);
+    if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);
+    const int builder_threads = ranges.size() == 1 ? 1 : 0;
+
+    std::vector<FilePtr> by_level[kNumLevels];
+    for (const auto& in : inputs) by_level[in.first].push_back(in.second);
+    for (int l = 1; l < kNumLevels; ++l)
+        std::sort(by_level[l].begin(), by_level[l].end(), [](const FilePtr& a, const FilePtr& b) {
+            return CompareInternalKey(a->smallest.Encode(), b->smallest.Encode()) < 0;
+        });
+
+    std::mutex out_mu;  // guards file numbers and the output lists below
+    std::vector<FileMetaData> produced;
+    std::vector<std::string> created;
+    std::vector<Status> results(ranges.size());
+
+    auto new_number = [&]() {
+        std::lock_guard<std::mutex> lock(out_mu);
+        const uint64_t n = versions_->NewFileNumber();
+        pending_outputs_.insert(n);
+        created.push_back(TableFileName(dbname_, n));
+        return n;
+    };
+
+    // Blocks stored with the compression this database writes can be copied as
+    // they are; any other block is re-encoded, so the output holds only blocks
+    // that every reader of this database understands.
+    const unsigned char copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
+                                      ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
+                                      : static_cast<unsigned char>(kNoCompression);
+    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0};
+
+    auto work = [&](size_t index) {
+        const Range& range = ranges[index];
+        std::vector<std::unique_ptr<InputRun>> runs;
+        if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
+        for (const auto& f : by_level[0]) runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id));
+        for (int l = 1; l < kNumLevels; ++l)
+            if (!by_level[l].empty()) runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id));
+        const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
+        const Slice lower_slice = lower_key.Encode();
+        for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
+
+        Status s;
+        TableWriter w;
+        bool open = false;
+        std::string current;
+        bool has_current = false;
+        SequenceNumber last_seq = kMaxSequenceNumber + 1;
+        std::vector<FileMetaData> mine;
+
+        auto finish = [&]() -> Status {
+            open = false;
+            Status fs = w.Finish();
+            std::shared_ptr<Table> check;
+            if (fs.ok()) fs = table_cache_->FindTable(w.meta.number, w.meta.file_size, &check);
+            if (fs.ok()) mine.push_back(w.meta);
+            return fs;
+        };
+        auto ensure_open = [&]() -> Status {
+            if (open) return Status::OK();
+            Status os = CheckFolder();
+            if (os.ok()) os = w.Open(dbname_, options_, new_number(), builder_threads);
+            if (os.ok()) open = true;
+            return os;
+        };
+
+        for (;;) {
+            InputRun* run = nullptr;
+            for (auto& r : runs) {
+                if (!r->status().ok()) {
+                    s = r->status();
+                    break;
+                }
+                if (r->Valid() && (run == nullptr || SafeCompare(r->key(), run->key()) < 0)) run = r.get();
+            }
+            if (!s.ok() || run == nullptr) break;
+            const Slice key = run->key();
+            ParsedInternalKey ik;
+            if (!ParseInternalKey(key, &ik)) {
+                s = Status::Corruption("bad internal key in table during compaction");
+                break;
+            }
+            if (range.has_lower && CompareUser(ik.user_key, range.lower) <= 0) {
+                run->Next();
+                continue;
+            }
+            if (range.has_upper && CompareUser(ik.user_key, range.upper) > 0) break;
+
+            if (run->AtCopyableBlock()) {
+                // Whole when no other input reaches into its key range, its first
+                // key is not a newer version's shadow, and it ends inside this range.
+                const RunBlock& b = run->block();
+                const Slice last_user = ExtractUserKey(b.last);
+                bool whole = !(has_current && ik.user_key == Slice(current)) &&
+                             !(range.has_upper && CompareUser(last_user, range.upper) > 0);
+                for (auto& r : runs)
+                    if (whole && r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0)
+                        whole = false;
+                if (whole) {
+                    if (open && w.builder->FileSize() >= options_.max_file_size) {
+                        s = finish();
+                        if (!s.ok()) break;
+                    }
+                    s = ensure_open();
+                    if (!s.ok()) break;
+                    w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                    current.assign(last_user.data(), last_user.size());
+                    has_current = true;
+                    last_seq = ExtractSequence(b.last);
+                    copied_blocks.fetch_add(1, std::memory_order_relaxed);
+                    copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    run->SkipBlock();
+                    continue;
+                }
+            }
+
+            if (!has_current || ik.user_key != Slice(current)) {
+                // Tables end only between user keys, so a key's versions stay together.
+                if (open && w.builder->FileSize() >= options_.max_file_size) {
+                    s = finish();
+                    if (!s.ok()) break;
+                }
+                current.assign(ik.user_key.data(), ik.user_key.size());
+                has_current = true;
+                last_seq = kMaxSequenceNumber + 1;
+            }
+            bool drop = false;
+            if (last_seq <= smallest_snapshot) {
+                drop = true;  // a newer version is visible to every reader
+            } else if (ik.type == kTypeDeletion && ik.sequence <= smallest_snapshot && is_base_level(ik.user_key)) {
+                drop = true;  // nothing older is left below for it to hide
+            }
+            last_seq = ik.sequence;
+            if (!drop) {
+                s = ensure_open();
+                if (!s.ok()) break;
+                w.Add(key, run->value());
+            }
+            run->Next();
+        }
+        if (open) {
+            if (s.ok()) s = finish();
+            else w.Abandon();
+        }
+        std::lock_guard<std::mutex> lock(out_mu);
+        results[index] = s;
+        produced.insert(produced.end(), mine.begin(), mine.end());
+    };
+
+    if (ranges.size() == 1) {
+        work(0);
+    } else {
+        std::vector<std::thread> pool;
+        for (size_t i = 1; i < ranges.size(); ++i) pool.emplace_back(work, i);
+        work(0);
+        for (auto& t : pool) t.join();
+    }
+
+    Status s;
+    for (const Status& r : results)
+        if (s.ok() && !r.ok()) s = r;
+    // The tables were written by name: make sure they went into this database.
+    if (s.ok()) s = CheckFolder();
+    if (s.ok()) {
+        for (const auto& in : inputs) edit->RemoveFile(in.first, in.second->number);
+        for (const auto& m : produced) edit->AddFile(out_level, m);
+        s = versions_->LogAndApply(edit);
+        if (!s.ok()) bg_error_ = s;
+    }
+    if (!s.ok()) {
+        if (bg_error_.ok() && CheckFolder().ok()) {
+            std::string ignored;
+            for (const auto& name : created) platform::removeFile(name, &ignored);
+        }
+        pending_outputs_.clear();
+        return s;
+    }
+    copied_blocks_ += copied_blocks.load();
+    copied_bytes_ += copied_bytes.load();
+    uint64_t out_bytes = 0;
+    for (const auto& m : produced) out_bytes += m.file_size;
+    Log(options_.info_log, "Compacted %zu files (%" PRIu64 " bytes) to %zu files (%" PRIu64 " bytes) at level %d",
+        inputs.size(), total, produced.size(), out_bytes, out_level);
+    if (outputs)
+        for (const auto& m : produced) outputs->push_back(m.number);
+    pending_outputs_.clear();
+    DeleteObsoleteFiles();
+    return Status::OK();
+}
+
+}  // namespace leveldb

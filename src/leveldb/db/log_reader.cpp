@@ -1,0 +1,148 @@
+#include "db/log_reader.h"
+
+#include "util/coding.h"
+#include "util/crc32c.h"
+
+namespace leveldb {
+namespace log {
+
+Reader::Reader(const platform::RandomAccessFile* file, Reporter* reporter) : file_(file), reporter_(reporter) {}
+
+void Reader::ReportDrop(uint64_t bytes, const Status& reason) {
+    if (reporter_ != nullptr) reporter_->Corruption(static_cast<size_t>(bytes), reason);
+}
+
+bool Reader::ReadNextBlock() {
+    backing_.resize(kBlockSize);
+    const int64_t got = file_->read(file_offset_, kBlockSize, &backing_[0]);
+    if (got < 0) {
+        backing_.clear();
+        buffer_.clear();
+        ReportDrop(kBlockSize, Status::IOError("cannot read log file"));
+        eof_ = true;
+        return false;
+    }
+    backing_.resize(static_cast<size_t>(got));
+    buffer_ = Slice(backing_);
+    file_offset_ += static_cast<uint64_t>(got);
+    if (static_cast<size_t>(got) < kBlockSize) eof_ = true;
+    return true;
+}
+
+int Reader::ReadPhysicalRecord(Slice* result) {
+    for (;;) {
+        if (buffer_.size() < kHeaderSize) {
+            if (!eof_) {
+                // The rest of a full block is trailer padding.
+                buffer_.clear();
+                if (!ReadNextBlock()) return kEof;
+                continue;
+            }
+            // A header cut off by the end of the file: the writer died mid-record.
+            buffer_.clear();
+            return kEof;
+        }
+        const char* header = buffer_.data();
+        const uint32_t length = static_cast<unsigned char>(header[4]) |
+                                (static_cast<uint32_t>(static_cast<unsigned char>(header[5])) << 8);
+        const unsigned int type = static_cast<unsigned char>(header[6]);
+        if (kHeaderSize + length > buffer_.size()) {
+            const size_t drop = buffer_.size();
+            // A writer that died mid-record leaves a header it wrote whole: a
+            // known type and a fragment that fits in its block. Anything else
+            // at the end of the file is damage, and the records it hides were
+            // written and acknowledged; dropping them quietly would lose them.
+            const size_t inBlock = static_cast<size_t>(header - backing_.data());
+            const bool plausible = type >= kFullType && type <= kMaxRecordType &&
+                                   inBlock + kHeaderSize + length <= kBlockSize;
+            buffer_.clear();
+            if (!eof_ || !plausible) {
+                ReportDrop(drop, Status::Corruption("bad record length"));
+                return kBadRecord;
+            }
+            return kEof;  // torn tail
+        }
+        if (type == kZeroType && length == 0) {
+            // Preallocated, zero-filled space: nothing more in this block.
+            buffer_.clear();
+            return kBadRecord;
+        }
+        const uint32_t expected = crc32c::Unmask(DecodeFixed32(header));
+        const uint32_t actual = crc32c::Value(header + 6, 1 + length);
+        if (expected != actual) {
+            // The length itself may be damaged, so nothing later in this block can
+            // be trusted.
+            const size_t drop = buffer_.size();
+            buffer_.clear();
+            ReportDrop(drop, Status::Corruption("checksum mismatch"));
+            return kBadRecord;
+        }
+        buffer_.remove_prefix(kHeaderSize + length);
+        *result = Slice(header + kHeaderSize, length);
+        return static_cast<int>(type);
+    }
+}
+
+bool Reader::ReadRecord(Slice* record, std::string* scratch) {
+    scratch->clear();
+    record->clear();
+    bool in_fragmented = false;
+    Slice fragment;
+    for (;;) {
+        const int type = ReadPhysicalRecord(&fragment);
+        switch (type) {
+            case kFullType:
+                if (in_fragmented && !scratch->empty()) {
+                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                }
+                scratch->clear();
+                *record = fragment;
+                last_record_end_ = file_offset_ - buffer_.size();
+                return true;
+            case kFirstType:
+                if (in_fragmented && !scratch->empty()) {
+                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                }
+                scratch->assign(fragment.data(), fragment.size());
+                in_fragmented = true;
+                break;
+            case kMiddleType:
+                if (!in_fragmented) {
+                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                } else {
+                    scratch->append(fragment.data(), fragment.size());
+                }
+                break;
+            case kLastType:
+                if (!in_fragmented) {
+                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                } else {
+                    scratch->append(fragment.data(), fragment.size());
+                    *record = Slice(*scratch);
+                    last_record_end_ = file_offset_ - buffer_.size();
+                    return true;
+                }
+                break;
+            case kEof:
+                // An unfinished chain at the end is a torn write, not damage.
+                scratch->clear();
+                return false;
+            case kBadRecord:
+                if (in_fragmented) {
+                    ReportDrop(scratch->size(), Status::Corruption("error in middle of record"));
+                    in_fragmented = false;
+                    scratch->clear();
+                }
+                break;
+            default:
+                ReportDrop(fragment.size() + (in_fragmented ? scratch->size() : 0),
+                           Status::Corruption("unknown record type " + std::to_string(type)));
+                in_fragmented = false;
+                scratch->clear();
+                break;
+        }
+    }
+}
+
+}  // namespace log
+}  // namespace leveldb

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "leveldb/slice.h"
+#include "leveldb/status.h"
+#include "db/log_format.h"
+#include "platform/platform.h"
+
+namespace leveldb {
+namespace log {
+
+// Reads logical records back. Checksums are always verified. Damage is handled
+// the way LevelDB does it: a bad block remainder or broken fragment chain is
+// reported to the reporter and skipped, and a torn tail (a header or record cut
+// off by the end of the file) is a clean end of file, dropped silently.
+class Reader {
+public:
+    class Reporter {
+    public:
+        virtual ~Reporter() = default;
+        // bytes were dropped because of status (a Corruption).
+        virtual void Corruption(size_t bytes, const Status& status) = 0;
+    };
+
+    // file and reporter (may be null) are not owned and must outlive the reader.
+    Reader(const platform::RandomAccessFile* file, Reporter* reporter);
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Next record into *record (valid until the next call; may point into
+    // *scratch). False at end of file. Read errors are reported as dropped
+    // bytes with an IOError status and end the reading.
+    bool ReadRecord(Slice* record, std::string* scratch);
+
+    // File offset just past the last record returned.
+    uint64_t LastRecordEnd() const { return last_record_end_; }
+
+private:
+    enum : int { kEof = kMaxRecordType + 1, kBadRecord = kMaxRecordType + 2 };
+
+    int ReadPhysicalRecord(Slice* result);
+    void ReportDrop(uint64_t bytes, const Status& reason);
+    bool ReadNextBlock();
+
+    const platform::RandomAccessFile* file_;
+    Reporter* reporter_;
+    std::string backing_;    // current block
+    Slice buffer_;           // unread part of it
+    uint64_t file_offset_ = 0;  // offset just past backing_
+    bool eof_ = false;
+    uint64_t last_record_end_ = 0;
+};
+
+}  // namespace log
+}  // namespace leveldb

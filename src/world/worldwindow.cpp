@@ -23,6 +23,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "app/textfile.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "preview/previewwindow.h"

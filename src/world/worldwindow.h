@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
-#include "prune/prunewindow.h"  // pruneWindow, and pruneValues as a meta-type
 #include "world/dimensionbounds.h"
 
 class QAction;

@@ -17,7 +17,3 @@ extern const QString worldIconName;
 extern const QString worldIconFallback;
 extern const QString localAppDataPath;
 extern const QString worldsPath;  // ends with "/"
-
-// Reads a whole text file as one string, lines joined without separators.
-// A file that cannot be opened shows an "error" box and gives the empty text.
-QString readTextFile(const QString& path);

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/appresources.h"
+#include "app/appresources.h"
 #include "shell/corvane.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "app/constants.h"
+#include "app/textfile.h"
 
 #include <QDebug>
 #include <QFile>

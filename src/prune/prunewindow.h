@@ -5,10 +5,10 @@
 // so reports sent from pool threads reach the widgets queued and in order.
 #include <QFuture>
 #include <QMainWindow>
-#include <QMetaType>
 #include <QString>
 #include <cstdint>
 
+#include "app/prunevaluesmeta.h"
 #include "engine/previewscan.h"
 #include "engine/prune_run.h"
 #include "engine/prune_values.h"
@@ -91,5 +91,3 @@ private:
     previewResult lastPlan_;
     QString backupPath_;
 };
-
-Q_DECLARE_METATYPE(pruneValues)

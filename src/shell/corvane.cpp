@@ -20,6 +20,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "app/textfile.h"
 #include "shell/worldchooser.h"
 #include "world/worldwindow.h"
 

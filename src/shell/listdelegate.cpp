@@ -40,7 +40,7 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString picture = index.data(Qt::DecorationRole).toString();
     const QString name = index.data(Qt::DisplayRole).toString();
-    const QString date = index.data(Qt::UserRole + 1).toString();
+    const QString date = index.data(worldDateRole).toString();
     QIcon icon(picture);
     int textLeft = 10;
     if (!icon.isNull()) {

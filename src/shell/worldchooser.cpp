@@ -150,15 +150,15 @@ void worldChooser::fillList(const QStringList& locations) {
         qDebug().noquote() << "Working on " + folder + "/" + levelNameFile;
 
         QString picture = world.icon.empty() ? worldIconFallback : fromPath(world.icon);
-        if (!canRead(picture)) picture = QStringLiteral(":/Corvane/Resources/gfx/world_icon_fade.jpg");
+        if (!canRead(picture)) picture = worldIconFallback;
         const QString dateText =
             locale.toString(QDateTime::fromSecsSinceEpoch(world.modified), QLocale::ShortFormat);
 
         auto* item = new QListWidgetItem();
         item->setData(Qt::DecorationRole, picture);
         item->setData(Qt::DisplayRole, QString::fromUtf8(world.name.data(), int(world.name.size())));
-        item->setData(Qt::UserRole + 1, dateText);
-        item->setData(Qt::UserRole + 3, folder);
+        item->setData(worldDateRole, dateText);
+        item->setData(worldFolderRole, folder);
         ui.worldList->addItem(item);
     }
 
@@ -175,7 +175,7 @@ void worldChooser::fillList(const QStringList& locations) {
 void worldChooser::itemChosen() {
     QListWidgetItem* item = ui.worldList->currentItem();
     if (item == nullptr) return;
-    emit loadWorldSignal(item->data(Qt::UserRole + 3).toString());
+    emit loadWorldSignal(item->data(worldFolderRole).toString());
     close();
 }
 

@@ -1,6 +1,5 @@
 #include "world/trimsettings.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +7,6 @@
 #include <limits>
 
 #include "app/constants.h"
-#include "world/worldwindow.h"
 
 namespace {
 
@@ -242,16 +240,4 @@ dimensionBounds readWorldDimensionSettings(const QString& worldDir, QString sect
     d.z1 = readSettingInt(own, section + QStringLiteral(".z1"));
     d.z2 = readSettingInt(own, section + QStringLiteral(".z2"));
     return d;
-}
-
-void worldWindow::inputChecked() {
-    auto yesNo = [](const QCheckBox* box) {
-        return box->checkState() != Qt::Unchecked ? QStringLiteral("Yes") : QStringLiteral("No");
-    };
-    writeWorldSettings(worldDir, {
-        {QStringLiteral("Overworld"), QStringLiteral("trim"), yesNo(ui.overworldCheck)},
-        {QStringLiteral("Nether"), QStringLiteral("trim"), yesNo(ui.netherCheck)},
-        {QStringLiteral("End"), QStringLiteral("trim"), yesNo(ui.endCheck)},
-        {QStringLiteral("Options"), QStringLiteral("optimize"), yesNo(ui.optimizeCheck)},
-    });
 }

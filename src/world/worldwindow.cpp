@@ -23,6 +23,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "app/textfile.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "preview/previewwindow.h"
@@ -42,35 +43,26 @@ QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 // counts as 0.
 int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); }
 
-// X1, X2, Z1, Z2 of one dimension.
-std::array<QLineEdit*, 4> dimensionFields(const Ui_worldWindow& ui, int dimension) {
-    switch (dimension) {
-        case 0: return {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2};
-        case 1: return {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2};
-        default: return {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2};
-    }
-}
-
 }  // namespace
 
 worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     ui.setupUi(this);
 
-    QLineEdit* const fields[] = {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2,
-                                 ui.netherX1,    ui.netherX2,    ui.netherZ1,    ui.netherZ2,
-                                 ui.endX1,       ui.endX2,       ui.endZ1,       ui.endZ2};
-    for (QLineEdit* f : fields) connect(f, SIGNAL(textEdited(QString)), this, SLOT(valueChanged()));
-    for (QLineEdit* f : fields) {
-        f->setValidator(new blockCoordinateValidator(f));
-        f->setProperty("plainToolTip", f->toolTip());
-        f->setProperty("plainStatusTip", f->statusTip());
-        // Also after a value is set in code (loading a world, a safe area drawn on
-        // the preview), so a stored value out of range is marked too.
-        connect(f, &QLineEdit::textChanged, this, &worldWindow::fieldsChanged);
+    for (const dimensionRow& row : ui.dimensions) {
+        for (QLineEdit* f : row.fields()) {
+            connect(f, &QLineEdit::textEdited, this, &worldWindow::valueChanged);
+            f->setValidator(new blockCoordinateValidator(f));
+            f->setProperty("plainToolTip", f->toolTip());
+            f->setProperty("plainStatusTip", f->statusTip());
+            // Also after a value is set in code (loading a world, a safe area drawn on
+            // the preview), so a stored value out of range is marked too.
+            connect(f, &QLineEdit::textChanged, this, &worldWindow::fieldsChanged);
+        }
     }
-    QCheckBox* const boxes[] = {ui.overworldCheck, ui.netherCheck, ui.endCheck, ui.optimizeCheck};
-    for (QCheckBox* b : boxes) connect(b, SIGNAL(stateChanged(int)), this, SLOT(inputChecked()));
-    connect(ui.pruneButton, SIGNAL(clicked()), this, SLOT(pruneWorld()));
+    for (const dimensionRow& row : ui.dimensions)
+        connect(row.include, &QCheckBox::stateChanged, this, &worldWindow::inputChecked);
+    connect(ui.optimizeCheck, &QCheckBox::stateChanged, this, &worldWindow::inputChecked);
+    connect(ui.pruneButton, &QPushButton::clicked, this, &worldWindow::pruneWorld);
 
     statusBar()->showMessage(versionText);
     setWindowTitle(appTitle);
@@ -91,10 +83,10 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
         ui.actionHostileMobs,   ui.actionPassiveMobs,    ui.actionRemoveEntities,
         ui.actionRemoveBlocks,  ui.actionDeleteRegions,  ui.actionDeleteChunks,
     };
-    for (QAction* a : menuActions) connect(a, SIGNAL(triggered()), this, SLOT(onMenuActionTriggered()));
+    for (QAction* a : menuActions) connect(a, &QAction::triggered, this, &worldWindow::onMenuActionTriggered);
 
-    connect(ui.previewButton, SIGNAL(clicked()), this, SLOT(previewWorld()));
-    connect(ui.actionPreview, SIGNAL(triggered()), this, SLOT(previewWorld()));
+    connect(ui.previewButton, &QPushButton::clicked, this, &worldWindow::previewWorld);
+    connect(ui.actionPreview, &QAction::triggered, this, &worldWindow::previewWorld);
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     // The menu entry presses the button, so a disabled button stops both.
@@ -150,41 +142,19 @@ void worldWindow::pruneWindowClosed() {
 }
 
 dimensionBounds worldWindow::readDimensionFields(int dimension) const {
-    const QLineEdit* const fields[3][4] = {
-        {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2},
-        {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2},
-        {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2},
-    };
+    const dimensionRow& row = ui.dimensions[dimension];
     dimensionBounds d;
     d.dimension = dimension;
-    d.x1 = fieldValue(fields[dimension][0]);
-    d.x2 = fieldValue(fields[dimension][1]);
-    d.z1 = fieldValue(fields[dimension][2]);
-    d.z2 = fieldValue(fields[dimension][3]);
+    d.x1 = fieldValue(row.x1);
+    d.x2 = fieldValue(row.x2);
+    d.z1 = fieldValue(row.z1);
+    d.z2 = fieldValue(row.z2);
     return d;
 }
 
 void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
-    struct widgets {
-        QLineEdit *x1, *x2, *z1, *z2;
-        QLabel *xRange, *zRange, *chunks;
-    };
-    widgets w;
-    switch (b.dimension) {
-        case 0:
-            w = {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2,
-                 ui.overworldXCoords, ui.overworldZCoords, ui.overworldCoords};
-            break;
-        case 1:
-            w = {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2,
-                 ui.netherXCoords, ui.netherZCoords, ui.netherCoords};
-            break;
-        case 2:
-            w = {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2, ui.endXCoords, ui.endZCoords, ui.endCoords};
-            break;
-        default:
-            return;
-    }
+    if (b.dimension < 0 || b.dimension >= int64_t(ui.dimensions.size())) return;
+    const dimensionRow& w = ui.dimensions[size_t(b.dimension)];
     if (rewriteFields) {
         w.x1->setText(number(b.x1));
         w.x2->setText(number(b.x2));
@@ -217,9 +187,9 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
     const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
     ui.optimizeCheck->setChecked(optimize == yes);
-    ui.overworldCheck->setChecked(overworld == yes);
-    ui.netherCheck->setChecked(nether == yes);
-    ui.endCheck->setChecked(end == yes);
+    ui.dimensions[0].include->setChecked(overworld == yes);
+    ui.dimensions[1].include->setChecked(nether == yes);
+    ui.dimensions[2].include->setChecked(end == yes);
 
     QString error;
     areas_ = loadWorldAreas(worldDir, &error);
@@ -239,7 +209,7 @@ void worldWindow::valueChanged() {
         // The fields keep what is being typed ("-" on the way to "-320").
         showDimensionBounds(d, false);
         const QString section = QString::fromLatin1(sectionNames[dim]);
-        const std::array<QLineEdit*, 4> fields = dimensionFields(ui, dim);
+        const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
         for (int i = 0; i < 4; ++i) {
             qint64 value = 0;
             // A field in error is not stored: the file keeps its last good value.
@@ -251,32 +221,33 @@ void worldWindow::valueChanged() {
     writeWorldSettings(worldDir, entries);
 }
 
-void worldWindow::pruneWorld() {
-    pruneValues values;
-    values.worldDir = worldDir.toStdString();
-    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
-    const QCheckBox* const includes[3] = {ui.overworldCheck, ui.netherCheck, ui.endCheck};
+void worldWindow::inputChecked() {
+    auto yesNo = [](const QCheckBox* box) {
+        return box->checkState() != Qt::Unchecked ? QStringLiteral("Yes") : QStringLiteral("No");
+    };
+    QVector<settingEntry> entries;
+    for (int dim = 0; dim < 3; ++dim)
+        entries.push_back(
+            {QString::fromLatin1(sectionNames[dim]), QStringLiteral("trim"), yesNo(ui.dimensions[dim].include)});
+    entries.push_back({QStringLiteral("Options"), QStringLiteral("optimize"), yesNo(ui.optimizeCheck)});
+    writeWorldSettings(worldDir, entries);
+}
 
+void worldWindow::pruneWorld() {
+    const pruneValues values = formValues();
+
+    // The aligned block values are stored before the checks, so they are
+    // remembered even when the trim is refused or cancelled.
     QVector<settingEntry> entries;
     for (int dim = 0; dim < 3; ++dim) {
         const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        dimensionValues& t = *targets[dim];
-        t.trim = includes[dim]->checkState() != Qt::Unchecked;
-        t.chunkX1 = d.chunkX1;
-        t.chunkX2 = d.chunkX2;
-        t.chunkZ1 = d.chunkZ1;
-        t.chunkZ2 = d.chunkZ2;
         const QString section = QString::fromLatin1(sectionNames[dim]);
         entries.push_back({section, QStringLiteral("x1"), number(d.blockX1)});
         entries.push_back({section, QStringLiteral("x2"), number(d.blockX2)});
         entries.push_back({section, QStringLiteral("z1"), number(d.blockZ1)});
         entries.push_back({section, QStringLiteral("z2"), number(d.blockZ2)});
     }
-    addKeepAreas(values);
-    // Stored before the checks, so the aligned values are remembered even when
-    // the trim is refused or cancelled.
     writeWorldSettings(worldDir, entries);
-    values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
         if (!values.optimize) {
@@ -374,9 +345,9 @@ void worldWindow::loadPruneWorld(pruneValues values) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     auto* prune = new pruneWindow();
-    connect(this, SIGNAL(sendPruneValues(pruneValues, bool)), prune, SLOT(receivePruneValues(pruneValues, bool)));
+    connect(this, &worldWindow::sendPruneValues, prune, &pruneWindow::receivePruneValues);
     prune->show();
-    connect(prune, SIGNAL(closingPruneWindow()), this, SLOT(pruneWindowClosed()));
+    connect(prune, &pruneWindow::closingPruneWindow, this, &worldWindow::pruneWindowClosed);
     QApplication::restoreOverrideCursor();
     hide();
     emit sendPruneValues(values, backup);
@@ -387,11 +358,10 @@ pruneValues worldWindow::formValues() const {
     values.worldDir = worldDir.toStdString();
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
     dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
-    const QCheckBox* const includes[3] = {ui.overworldCheck, ui.netherCheck, ui.endCheck};
     for (int dim = 0; dim < 3; ++dim) {
         const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
         dimensionValues& t = *targets[dim];
-        t.trim = includes[dim]->checkState() != Qt::Unchecked;
+        t.trim = ui.dimensions[dim].include->checkState() != Qt::Unchecked;
         t.chunkX1 = d.chunkX1;
         t.chunkX2 = d.chunkX2;
         t.chunkZ1 = d.chunkZ1;
@@ -450,23 +420,19 @@ void worldWindow::previewWorld() {
 }
 
 void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
-    QLineEdit* const fields[3][4] = {
-        {ui.overworldX1, ui.overworldX2, ui.overworldZ1, ui.overworldZ2},
-        {ui.netherX1, ui.netherX2, ui.netherZ1, ui.netherZ2},
-        {ui.endX1, ui.endX2, ui.endZ1, ui.endZ2},
-    };
     if (dimension < 0 || dimension > 2) return;
-    fields[dimension][0]->setText(number(x1));
-    fields[dimension][1]->setText(number(x2));
-    fields[dimension][2]->setText(number(z1));
-    fields[dimension][3]->setText(number(z2));
+    const dimensionRow& row = ui.dimensions[dimension];
+    row.x1->setText(number(x1));
+    row.x2->setText(number(x2));
+    row.z1->setText(number(z1));
+    row.z2->setText(number(z2));
     valueChanged();  // the labels and the settings file, exactly as after typing
 }
 
 void worldWindow::fieldsChanged() {
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
-        for (QLineEdit* f : dimensionFields(ui, dim)) {
+        for (QLineEdit* f : ui.dimensions[dim].fields()) {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             if (firstProblem.isEmpty()) firstProblem = problem;
             const bool error = !problem.isEmpty();

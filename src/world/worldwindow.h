@@ -3,10 +3,11 @@
 // the include and optimize boxes and the "Trim World" button.
 #include <QMainWindow>
 #include <QString>
+#include <array>
 
+#include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
-#include "prune/prunewindow.h"  // pruneWindow, and pruneValues as a meta-type
 #include "world/dimensionbounds.h"
 
 class QAction;
@@ -23,6 +24,28 @@ class QPushButton;
 class QStatusBar;
 class QVBoxLayout;
 class QWidget;
+
+// One dimension's part of the form, in the order the form creates its widgets:
+// title, include box and chunk range, then the X row and the Z row, each with
+// its label, two fields and block range; then the line below it.
+struct dimensionRow {
+    QGridLayout* layout = nullptr;
+    QLabel* title = nullptr;
+    QCheckBox* include = nullptr;
+    QLabel* chunks = nullptr;
+    QLabel* xLabel = nullptr;
+    QLineEdit* x1 = nullptr;
+    QLineEdit* x2 = nullptr;
+    QLabel* xRange = nullptr;
+    QLabel* zLabel = nullptr;
+    QLineEdit* z1 = nullptr;
+    QLineEdit* z2 = nullptr;
+    QLabel* zRange = nullptr;
+    QFrame* rowBreak = nullptr;
+
+    // X1, X2, Z1, Z2: the order of the request, the settings file and the tabs.
+    std::array<QLineEdit*, 4> fields() const { return {x1, x2, z1, z2}; }
+};
 
 // The form: non-owning pointers in the order the form creates the objects; the
 // objects belong to the window through Qt's parent-child tree.
@@ -70,47 +93,9 @@ struct Ui_worldWindow {
     QLabel* headerLabel = nullptr;
     QFrame* headerBreak = nullptr;
 
-    QGridLayout* overworldLayout = nullptr;
-    QLabel* overworldLabel = nullptr;
-    QCheckBox* overworldCheck = nullptr;
-    QLabel* overworldCoords = nullptr;
-    QLabel* overworldX = nullptr;
-    QLineEdit* overworldX1 = nullptr;
-    QLineEdit* overworldX2 = nullptr;
-    QLabel* overworldXCoords = nullptr;
-    QLabel* overworldZ = nullptr;
-    QLineEdit* overworldZ1 = nullptr;
-    QLineEdit* overworldZ2 = nullptr;
-    QLabel* overworldZCoords = nullptr;
-    QFrame* overworldBreak = nullptr;
-
-    QGridLayout* netherLayout = nullptr;
-    QLabel* netherLabel = nullptr;
-    QCheckBox* netherCheck = nullptr;
-    QLabel* netherCoords = nullptr;
-    QLabel* netherX = nullptr;
-    QLineEdit* netherX1 = nullptr;
-    QLineEdit* netherX2 = nullptr;
-    QLabel* netherXCoords = nullptr;
-    QLabel* netherZ = nullptr;
-    QLineEdit* netherZ1 = nullptr;
-    QLineEdit* netherZ2 = nullptr;
-    QLabel* netherZCoords = nullptr;
-    QFrame* netherBreak = nullptr;
-
-    QGridLayout* endLayout = nullptr;
-    QLabel* endLabel = nullptr;
-    QCheckBox* endCheck = nullptr;
-    QLabel* endCoords = nullptr;
-    QLabel* endX = nullptr;
-    QLineEdit* endX1 = nullptr;
-    QLineEdit* endX2 = nullptr;
-    QLabel* endXCoords = nullptr;
-    QLabel* endZ = nullptr;
-    QLineEdit* endZ1 = nullptr;
-    QLineEdit* endZ2 = nullptr;
-    QLabel* endZCoords = nullptr;
-    QFrame* endBreak = nullptr;
+    // The Overworld's, the Nether's and the End's row, in that order (the index is
+    // the dimension's number), each followed by its break line.
+    std::array<dimensionRow, 3> dimensions;
 
     QHBoxLayout* footerLayout = nullptr;
     QPushButton* pruneButton = nullptr;

@@ -183,6 +183,73 @@ const char* const styleSheet =
     "\tfont-size: 9pt;\n"
     "}\n";
 
+// Where one dimension's widgets sit in its grid. The rows and columns differ
+// between the dimensions as they always have; empty ones take no room.
+struct rowPlace {
+    const char* prefix;  // of every object name in the row
+    int titleRow, xRow, zRow;
+    int fieldColumn;  // of the include box and the first field
+};
+const rowPlace rowPlaces[3] = {
+    {"overworld", 0, 2, 3, 1},
+    {"nether", 2, 3, 4, 2},
+    {"end", 0, 1, 2, 1},
+};
+
+// One dimension's texts; a null tip leaves the widget without one.
+struct rowTexts {
+    const char* title;
+    const char* includeTip;
+    const char* chunksTip;
+    const char* xLabel;
+    const char* x1Tip;
+    const char* x2Tip;
+    const char* xRangeTip;
+    const char* zLabel;
+    const char* z1Tip;
+    const char* z1StatusTip;
+    const char* z2Tip;
+    const char* zRangeTip;
+};
+const rowTexts rowTextTable[3] = {
+    {QT_TRANSLATE_NOOP("worldWindow", "Overworld Dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "If selected, the Overworld dimension will be trimmed."),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Chunk Coordinates of the Safe Area"),
+     QT_TRANSLATE_NOOP("worldWindow", "Overworld X"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest X coordinate in the Overworld dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest X coordinate in the Overworld dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the Overworld X Values"),
+     QT_TRANSLATE_NOOP("worldWindow", "Overworld Z"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest Z coordinate in the Overworld dimension"),
+     nullptr,
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest Z coordinate in the Overworld dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the Overworld Z Values")},
+    {QT_TRANSLATE_NOOP("worldWindow", "Nether Dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "If selected, the Nether dimension will be trimmed."),
+     nullptr,
+     QT_TRANSLATE_NOOP("worldWindow", "Nether X"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest X coordinate in the Nether dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest X coordinate in the Nether dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the Nether X Values"),
+     QT_TRANSLATE_NOOP("worldWindow", "Nether Z"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest Z coordinate in the Nether dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest Z coordinate in the Nether Dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest Z coordinate in the Nether dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the Nether Z Values")},
+    {QT_TRANSLATE_NOOP("worldWindow", "The End Dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "If selected, the End dimension will be trimmed."),
+     nullptr,
+     QT_TRANSLATE_NOOP("worldWindow", "End X"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest X coordinate in the End dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest X coordinate in the End dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the End X Values"),
+     QT_TRANSLATE_NOOP("worldWindow", "End Z"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest Z coordinate in the End dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest Z coordinate in the End Dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest Z coordinate in the End dimension"),
+     QT_TRANSLATE_NOOP("worldWindow", "Relative Block Coordinates of the End Z Values")},
+};
+
 QAction* makeAction(QMainWindow* window, const char* name) {
     auto* a = new QAction(window);
     a->setObjectName(QString::fromLatin1(name));
@@ -229,11 +296,11 @@ QLabel* makeBlockRange(QWidget* parent, const char* name) {
     return l;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, bool preferNumbers = true) {
+QLineEdit* makeField(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setAcceptDrops(false);
-    if (preferNumbers) e->setInputMethodHints(Qt::ImhPreferNumbers);
+    e->setInputMethodHints(Qt::ImhPreferNumbers);
     return e;
 }
 
@@ -333,93 +400,50 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     headerBreak = makeBreak(centralWidget, "headerBreak");
     verticalLayout_2->addWidget(headerBreak);
 
-    overworldLayout = makeGrid("overworldLayout");
-    overworldLabel = makeTitle(centralWidget, "overworldLabel");
+    for (size_t dim = 0; dim < dimensions.size(); ++dim) {
+        const rowPlace& place = rowPlaces[dim];
+        const QByteArray prefix(place.prefix);
+        auto name = [&prefix](const char* part) { return QByteArray(prefix + part); };
+        const int col = place.fieldColumn;
+        dimensionRow& row = dimensions[dim];
+        row.layout = makeGrid(name("Layout").constData());
+        row.title = makeTitle(centralWidget, name("Label").constData());
+        row.layout->addWidget(row.title, place.titleRow, 0, 1, 1);
+        row.include = makeInclude(centralWidget, name("Check").constData());
+        row.layout->addWidget(row.include, place.titleRow, col, 1, 1);
+        row.chunks = makeChunkRange(centralWidget, name("Coords").constData());
+        row.layout->addWidget(row.chunks, place.titleRow, col + 1, 1, 2);
+        row.xLabel = makeLabel(centralWidget, name("X").constData());
+        row.layout->addWidget(row.xLabel, place.xRow, 0, 1, 1);
+        row.x1 = makeField(centralWidget, name("X1").constData());
+        row.layout->addWidget(row.x1, place.xRow, col, 1, 1);
+        row.x2 = makeField(centralWidget, name("X2").constData());
+        row.layout->addWidget(row.x2, place.xRow, col + 1, 1, 1);
+        row.xRange = makeBlockRange(centralWidget, name("XCoords").constData());
+        row.layout->addWidget(row.xRange, place.xRow, col + 2, 1, 1);
+        row.zLabel = makeLabel(centralWidget, name("Z").constData());
+        row.layout->addWidget(row.zLabel, place.zRow, 0, 1, 1);
+        row.z1 = makeField(centralWidget, name("Z1").constData());
+        row.layout->addWidget(row.z1, place.zRow, col, 1, 1);
+        row.z2 = makeField(centralWidget, name("Z2").constData());
+        row.layout->addWidget(row.z2, place.zRow, col + 1, 1, 1);
+        row.zRange = makeBlockRange(centralWidget, name("ZCoords").constData());
+        row.layout->addWidget(row.zRange, place.zRow, col + 2, 1, 1);
+        verticalLayout_2->addLayout(row.layout);
+        row.rowBreak = makeBreak(centralWidget, name("Break").constData());
+        verticalLayout_2->addWidget(row.rowBreak);
+    }
+    // Kept as the window has always looked and behaved: only the Overworld's title
+    // sets its own font, its first field asks for no number keyboard, and the End's
+    // chunk range fixes its own direction.
     QFont titleFont;
     titleFont.setFamily(QStringLiteral("Minecraft"));
     titleFont.setPointSize(10);
     titleFont.setBold(true);
     titleFont.setWeight(QFont::Bold);
-    overworldLabel->setFont(titleFont);
-    overworldLayout->addWidget(overworldLabel, 0, 0, 1, 1);
-    overworldCheck = makeInclude(centralWidget, "overworldCheck");
-    overworldLayout->addWidget(overworldCheck, 0, 1, 1, 1);
-    overworldCoords = makeChunkRange(centralWidget, "overworldCoords");
-    overworldLayout->addWidget(overworldCoords, 0, 2, 1, 2);
-    overworldX = makeLabel(centralWidget, "overworldX");
-    overworldLayout->addWidget(overworldX, 2, 0, 1, 1);
-    overworldX1 = makeField(centralWidget, "overworldX1", false);
-    overworldLayout->addWidget(overworldX1, 2, 1, 1, 1);
-    overworldX2 = makeField(centralWidget, "overworldX2");
-    overworldLayout->addWidget(overworldX2, 2, 2, 1, 1);
-    overworldXCoords = makeBlockRange(centralWidget, "overworldXCoords");
-    overworldLayout->addWidget(overworldXCoords, 2, 3, 1, 1);
-    overworldZ = makeLabel(centralWidget, "overworldZ");
-    overworldLayout->addWidget(overworldZ, 3, 0, 1, 1);
-    overworldZ1 = makeField(centralWidget, "overworldZ1");
-    overworldLayout->addWidget(overworldZ1, 3, 1, 1, 1);
-    overworldZ2 = makeField(centralWidget, "overworldZ2");
-    overworldLayout->addWidget(overworldZ2, 3, 2, 1, 1);
-    overworldZCoords = makeBlockRange(centralWidget, "overworldZCoords");
-    overworldLayout->addWidget(overworldZCoords, 3, 3, 1, 1);
-    verticalLayout_2->addLayout(overworldLayout);
-    overworldBreak = makeBreak(centralWidget, "overworldBreak");
-    verticalLayout_2->addWidget(overworldBreak);
-
-    netherLayout = makeGrid("netherLayout");
-    netherLabel = makeTitle(centralWidget, "netherLabel");
-    netherLayout->addWidget(netherLabel, 2, 0, 1, 1);
-    netherCheck = makeInclude(centralWidget, "netherCheck");
-    netherLayout->addWidget(netherCheck, 2, 2, 1, 1);
-    netherCoords = makeChunkRange(centralWidget, "netherCoords");
-    netherLayout->addWidget(netherCoords, 2, 3, 1, 2);
-    netherX = makeLabel(centralWidget, "netherX");
-    netherLayout->addWidget(netherX, 3, 0, 1, 1);
-    netherX1 = makeField(centralWidget, "netherX1");
-    netherLayout->addWidget(netherX1, 3, 2, 1, 1);
-    netherX2 = makeField(centralWidget, "netherX2");
-    netherLayout->addWidget(netherX2, 3, 3, 1, 1);
-    netherXCoords = makeBlockRange(centralWidget, "netherXCoords");
-    netherLayout->addWidget(netherXCoords, 3, 4, 1, 1);
-    netherZ = makeLabel(centralWidget, "netherZ");
-    netherLayout->addWidget(netherZ, 4, 0, 1, 1);
-    netherZ1 = makeField(centralWidget, "netherZ1");
-    netherLayout->addWidget(netherZ1, 4, 2, 1, 1);
-    netherZ2 = makeField(centralWidget, "netherZ2");
-    netherLayout->addWidget(netherZ2, 4, 3, 1, 1);
-    netherZCoords = makeBlockRange(centralWidget, "netherZCoords");
-    netherLayout->addWidget(netherZCoords, 4, 4, 1, 1);
-    verticalLayout_2->addLayout(netherLayout);
-    netherBreak = makeBreak(centralWidget, "netherBreak");
-    verticalLayout_2->addWidget(netherBreak);
-
-    endLayout = makeGrid("endLayout");
-    endLabel = makeTitle(centralWidget, "endLabel");
-    endLayout->addWidget(endLabel, 0, 0, 1, 1);
-    endCheck = makeInclude(centralWidget, "endCheck");
-    endLayout->addWidget(endCheck, 0, 1, 1, 1);
-    endCoords = makeChunkRange(centralWidget, "endCoords");
-    endCoords->setLayoutDirection(Qt::LeftToRight);
-    endLayout->addWidget(endCoords, 0, 2, 1, 2);
-    endX = makeLabel(centralWidget, "endX");
-    endLayout->addWidget(endX, 1, 0, 1, 1);
-    endX1 = makeField(centralWidget, "endX1");
-    endLayout->addWidget(endX1, 1, 1, 1, 1);
-    endX2 = makeField(centralWidget, "endX2");
-    endLayout->addWidget(endX2, 1, 2, 1, 1);
-    endXCoords = makeBlockRange(centralWidget, "endXCoords");
-    endLayout->addWidget(endXCoords, 1, 3, 1, 1);
-    endZ = makeLabel(centralWidget, "endZ");
-    endLayout->addWidget(endZ, 2, 0, 1, 1);
-    endZ1 = makeField(centralWidget, "endZ1");
-    endLayout->addWidget(endZ1, 2, 1, 1, 1);
-    endZ2 = makeField(centralWidget, "endZ2");
-    endLayout->addWidget(endZ2, 2, 2, 1, 1);
-    endZCoords = makeBlockRange(centralWidget, "endZCoords");
-    endLayout->addWidget(endZCoords, 2, 3, 1, 1);
-    verticalLayout_2->addLayout(endLayout);
-    endBreak = makeBreak(centralWidget, "endBreak");
-    verticalLayout_2->addWidget(endBreak);
+    dimensions[0].title->setFont(titleFont);
+    dimensions[0].x1->setInputMethodHints(Qt::ImhNone);
+    dimensions[2].chunks->setLayoutDirection(Qt::LeftToRight);
 
     footerLayout = new QHBoxLayout();
     footerLayout->setObjectName(QStringLiteral("footerLayout"));
@@ -487,20 +511,17 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
 
     retranslateUi(window);
 
-    QWidget::setTabOrder(overworldX1, overworldX2);
-    QWidget::setTabOrder(overworldX2, overworldZ1);
-    QWidget::setTabOrder(overworldZ1, overworldZ2);
-    QWidget::setTabOrder(overworldZ2, netherX1);
-    QWidget::setTabOrder(netherX1, netherX2);
-    QWidget::setTabOrder(netherX2, netherZ1);
-    QWidget::setTabOrder(netherZ1, netherZ2);
-    QWidget::setTabOrder(netherZ2, endX1);
-    QWidget::setTabOrder(endX1, endX2);
-    QWidget::setTabOrder(endX2, endZ1);
-    QWidget::setTabOrder(endZ1, endZ2);
-    QWidget::setTabOrder(endZ2, overworldCheck);
-    QWidget::setTabOrder(overworldCheck, netherCheck);
-    QWidget::setTabOrder(netherCheck, endCheck);
+    // Every field, dimension by dimension, then the include boxes.
+    QWidget* previous = nullptr;
+    for (const dimensionRow& row : dimensions)
+        for (QLineEdit* field : row.fields()) {
+            if (previous) QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+    for (const dimensionRow& row : dimensions) {
+        QWidget::setTabOrder(previous, row.include);
+        previous = row.include;
+    }
 }
 
 void Ui_worldWindow::retranslateUi(QMainWindow* window) {
@@ -568,65 +589,29 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
 
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 
-    overworldLabel->setText(tr("Overworld Dimension"));
-    setTips(overworldCheck, "If selected, the Overworld dimension will be trimmed.");
-    overworldCheck->setText(tr("Include in Trim"));
-    setTips(overworldCoords, "Relative Chunk Coordinates of the Safe Area");
-    overworldCoords->setText(QString());
-    overworldX->setText(tr("Overworld X"));
-    setTips(overworldX1, "Block Position of the smallest X coordinate in the Overworld dimension");
-    overworldX1->setPlaceholderText(tr("From"));
-    setTips(overworldX2, "Block Position of the largest X coordinate in the Overworld dimension");
-    overworldX2->setPlaceholderText(tr("To"));
-    setTips(overworldXCoords, "Relative Block Coordinates of the Overworld X Values");
-    overworldXCoords->setText(QString());
-    overworldZ->setText(tr("Overworld Z"));
-    setTips(overworldZ1, "Block Position of the smallest Z coordinate in the Overworld dimension");
-    overworldZ1->setPlaceholderText(tr("From"));
-    setTips(overworldZ2, "Block Position of the largest Z coordinate in the Overworld dimension");
-    overworldZ2->setPlaceholderText(tr("To"));
-    setTips(overworldZCoords, "Relative Block Coordinates of the Overworld Z Values");
-    overworldZCoords->setText(QString());
-
-    netherLabel->setText(tr("Nether Dimension"));
-    setTips(netherCheck, "If selected, the Nether dimension will be trimmed.");
-    netherCheck->setText(tr("Include in Trim"));
-    netherCoords->setText(QString());
-    netherX->setText(tr("Nether X"));
-    setTips(netherX1, "Block Position of the smallest X coordinate in the Nether dimension");
-    netherX1->setPlaceholderText(tr("From"));
-    setTips(netherX2, "Block Position of the largest X coordinate in the Nether dimension");
-    netherX2->setPlaceholderText(tr("To"));
-    setTips(netherXCoords, "Relative Block Coordinates of the Nether X Values");
-    netherXCoords->setText(QString());
-    netherZ->setText(tr("Nether Z"));
-    setTips(netherZ1, "Block Position of the smallest Z coordinate in the Nether dimension",
-            "Block Position of the smallest Z coordinate in the Nether Dimension");
-    netherZ1->setPlaceholderText(tr("From"));
-    setTips(netherZ2, "Block Position of the largest Z coordinate in the Nether dimension");
-    netherZ2->setPlaceholderText(tr("To"));
-    setTips(netherZCoords, "Relative Block Coordinates of the Nether Z Values");
-    netherZCoords->setText(QString());
-
-    endLabel->setText(tr("The End Dimension"));
-    setTips(endCheck, "If selected, the End dimension will be trimmed.");
-    endCheck->setText(tr("Include in Trim"));
-    endCoords->setText(QString());
-    endX->setText(tr("End X"));
-    setTips(endX1, "Block Position of the smallest X coordinate in the End dimension");
-    endX1->setPlaceholderText(tr("From"));
-    setTips(endX2, "Block Position of the largest X coordinate in the End dimension");
-    endX2->setPlaceholderText(tr("To"));
-    setTips(endXCoords, "Relative Block Coordinates of the End X Values");
-    endXCoords->setText(QString());
-    endZ->setText(tr("End Z"));
-    setTips(endZ1, "Block Position of the smallest Z coordinate in the End dimension",
-            "Block Position of the smallest Z coordinate in the End Dimension");
-    endZ1->setPlaceholderText(tr("From"));
-    setTips(endZ2, "Block Position of the largest Z coordinate in the End dimension");
-    endZ2->setPlaceholderText(tr("To"));
-    setTips(endZCoords, "Relative Block Coordinates of the End Z Values");
-    endZCoords->setText(QString());
+    for (size_t dim = 0; dim < dimensions.size(); ++dim) {
+        const rowTexts& t = rowTextTable[dim];
+        const dimensionRow& row = dimensions[dim];
+        row.title->setText(tr(t.title));
+        setTips(row.include, t.includeTip);
+        row.include->setText(tr("Include in Trim"));
+        if (t.chunksTip) setTips(row.chunks, t.chunksTip);
+        row.chunks->setText(QString());
+        row.xLabel->setText(tr(t.xLabel));
+        setTips(row.x1, t.x1Tip);
+        row.x1->setPlaceholderText(tr("From"));
+        setTips(row.x2, t.x2Tip);
+        row.x2->setPlaceholderText(tr("To"));
+        setTips(row.xRange, t.xRangeTip);
+        row.xRange->setText(QString());
+        row.zLabel->setText(tr(t.zLabel));
+        setTips(row.z1, t.z1Tip, t.z1StatusTip);
+        row.z1->setPlaceholderText(tr("From"));
+        setTips(row.z2, t.z2Tip);
+        row.z2->setPlaceholderText(tr("To"));
+        setTips(row.zRange, t.zRangeTip);
+        row.zRange->setText(QString());
+    }
 
     setTips(pruneButton, "Trim your Minecraft World", "Start the trim process...");
     pruneButton->setText(tr("Trim World"));

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/appresources.h"
+#include "app/appresources.h"
 
 QObject* makeWorldLocationsTest();
 QObject* makeListDelegateTest();

@@ -1,4 +1,4 @@
-#include "shell/appresources.h"
+#include "app/appresources.h"
 
 #include <QDebug>
 #include <QFont>

@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "damage_util.h"
+#include "support/qt_test_main.h"
 #include "engine/prune_run.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
@@ -973,16 +974,9 @@ void previewTest::reopenedPreviewDrawsFromCache() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir(work.path()).mkpath(QStringLiteral("data"))) return 1;
-    QDir::setCurrent(work.path());
-    int failures = 0;
-    {
-        previewTest t;
-        failures = QTest::qExec(&t, argc, argv);
-    }
-    QDir::setCurrent(QDir::tempPath());
-    return failures;
+    testsupport::ScratchWorkingFolder work;
+    if (!work.isValid()) return 1;
+    return testsupport::runTestClasses<previewTest>(argc, argv);
 }
 
 #include "preview_test.moc"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (and the sanitizer build of the core into
-# build/asan when asked). Shared by ./run, ./test and CI.
+# Configures and builds the "default" preset into build/ (and the "asan" preset,
+# the Qt-free core under the sanitizers, into build-asan/ when asked). Shared by
+# ./run, ./test and CI; CMakePresets.json holds the settings of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$jobs"
 if [ "${1:-}" = "--asan" ]; then
-  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSELLON_GUI=OFF \
-        -DTESSELLON_SANITIZE=ON -DTESSELLON_BENCH=OFF >/dev/null
-  cmake --build build/asan -j"$jobs"
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j"$jobs"
 fi

@@ -9,6 +9,7 @@
 
 #include "damage_util.h"
 #include "engine_test_util.h"
+#include "support/run_tool.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -19,25 +20,16 @@ namespace {
 
 const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
 
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 struct Outcome {
     int code;
     std::string out, err;
 };
 
-Outcome runTrim(const std::vector<std::string>& args, const fs::path& scratch) {
-    std::string cmd = quote(kTrim);
-    for (const std::string& a : args) cmd += " " + quote(a);
-    const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-    cmd += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
-    const int raw = std::system(cmd.c_str());
-    Outcome o{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, damage::readBytes(out), damage::readBytes(err)};
-    return o;
+Outcome runTrim(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{kTrim};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const testsupport::ToolResult r = testsupport::runTool(argv);
+    return {r.exitCode, r.out, r.err};
 }
 
 const fs::path& pristineWorld() {
@@ -102,7 +94,7 @@ TEST_P(DamageKinds, DryRunAndTrimStopWithThePlainMessageAndChangeNothing) {
     const auto before = snapshotFiles(world);
 
     const std::string plain = "Nothing was changed. Tessellon does not change a damaged database; restore a backup.";
-    const Outcome dry = runTrim({world.string(), "--overworld", "0,0,63,63", "--dry-run"}, dir.path());
+    const Outcome dry = runTrim({world.string(), "--overworld", "0,0,63,63", "--dry-run"});
     EXPECT_EQ(changedFiles(before, snapshotFiles(world)), std::vector<std::string>{});
     if (!kind.detectable) {
         // Read as the game's own last write cut short: the records before it are
@@ -116,7 +108,7 @@ TEST_P(DamageKinds, DryRunAndTrimStopWithThePlainMessageAndChangeNothing) {
     EXPECT_NE(dry.out.find(plain), std::string::npos) << dry.out;
     EXPECT_NE(dry.err.find("tessellon-trim: The world's database is damaged"), std::string::npos) << dry.err;
 
-    const Outcome trim = runTrim({world.string(), "--overworld", "0,0,63,63", "--optimize"}, dir.path());
+    const Outcome trim = runTrim({world.string(), "--overworld", "0,0,63,63", "--optimize"});
     const std::vector<std::string> changed = changedFiles(before, snapshotFiles(world));
     if (!changed.empty() && trim.code == 4) GTEST_SKIP() << kTrimOpenWrites;
     EXPECT_EQ(trim.code, 4) << trim.out << trim.err;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "support/keys.h"
+#include "support/temp_dir.h"
+
 #include "engine/prune_run.h"
 #include "engine/reporter.h"
 #include "leveldb/db.h"
@@ -46,61 +49,16 @@ public:
     std::vector<Call> calls;
 };
 
-// A fresh folder under the system temp folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("tessellon-engine-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using testsupport::TempDir;
 
 using KeyValues = std::map<std::string, std::string>;
 
-inline std::string i32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = char((uint32_t(v) >> (8 * i)) & 0xff);
-    return s;
-}
-
-inline std::string id64(int64_t v) {
-    std::string s(8, '\0');
-    for (int i = 0; i < 8; ++i) s[i] = char((uint64_t(v) >> (8 * (7 - i))) & 0xff);
-    return s;
-}
-
-// Chunk key: x, z, [dim if not 0], tag, [sub-chunk index for tag 47].
-inline std::string chunkKey(int32_t x, int32_t z, int32_t dim, char tag, int subChunk = -100) {
-    std::string k = i32(x) + i32(z);
-    if (dim != 0) k += i32(dim);
-    k += tag;
-    if (subChunk != -100) k += char(subChunk);
-    return k;
-}
-
-inline std::string digestKey(int32_t x, int32_t z, int32_t dim = 0) {
-    std::string k = "digp" + i32(x) + i32(z);
-    if (dim != 0) k += i32(dim);
-    return k;
-}
-
-inline std::string actorKey(int64_t id) { return "actorprefix" + id64(id); }
-
-inline std::string ids(std::initializer_list<int64_t> list) {
-    std::string v;
-    for (int64_t id : list) v += id64(id);
-    return v;
-}
+using testsupport::actorKey;
+using testsupport::chunkKey;
+using testsupport::digestKey;
+using testsupport::i32;
+using testsupport::id64;
+using testsupport::ids;
 
 // Little-endian NBT pieces for "portals" values.
 inline std::string u16(uint16_t v) { return std::string{char(v & 0xff), char(v >> 8)}; }

@@ -8,6 +8,7 @@
 
 #include "../common/rounding_cases.h"
 #include "engine_test_util.h"
+#include "support/run_tool.h"
 
 // The trimmer is run through a POSIX shell; these tests are for POSIX hosts.
 #ifndef _WIN32
@@ -20,34 +21,28 @@ namespace {
 
 const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
 
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 struct Outcome {
     int code;
     std::string out;
     std::string err;
 };
 
-Outcome run(const std::vector<std::string>& args, const TempDir& dir) {
-    std::string cmd = quote(kTrim);
-    for (const std::string& a : args) cmd += " " + quote(a);
-    const fs::path out = dir.path() / "stdout.txt", err = dir.path() / "stderr.txt";
-    cmd += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
-    const int raw = std::system(cmd.c_str());
-    Outcome o;
-    o.code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream fo(out), fe(err);
-    std::stringstream so, se;
-    so << fo.rdbuf();
-    se << fe.rdbuf();
-    o.out = so.str();
-    o.err = se.str();
-    return o;
+Outcome run(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{kTrim};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const testsupport::ToolResult r = testsupport::runTool(argv);
+    return {r.exitCode, r.out, r.err};
 }
+
+// Runs a python3 script with its arguments, to build archives the way other zip
+// tools do, hostile ones included; true when it exits with 0.
+bool python(const std::string& script, const std::vector<std::string>& args = {}) {
+    std::vector<std::string> argv{"/usr/bin/env", "python3", "-c", script};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return testsupport::runTool(argv).exitCode == 0;
+}
+
+const char* const kUnzip = "import sys,zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])";
 
 const KeyValues kRecords = {
     {chunkKey(0, 0, 0, 0x2c), "in"}, {chunkKey(40, 0, 0, 0x2c), "out"}, {chunkKey(40, 0, 1, 0x2c), "nether"},
@@ -81,13 +76,13 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
     for (const auto& args : cases) {
         std::string shown;
         for (const auto& a : args) shown += a + " ";
-        const Outcome o = run(args, dir);
+        const Outcome o = run(args);
         EXPECT_EQ(o.code, 2) << shown << "\n" << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << shown;
         EXPECT_EQ(o.out, "") << shown;
     }
     // A log file that would overwrite a file of the world.
-    const Outcome o = run({world, "--overworld", "0,0,16,16", "--log", world + "/db/CURRENT"}, dir);
+    const Outcome o = run({world, "--overworld", "0,0,16,16", "--log", world + "/db/CURRENT"});
     EXPECT_EQ(o.code, 2) << o.err;
     EXPECT_EQ(snapshotFiles(world), before);
 }
@@ -98,8 +93,8 @@ TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
     fs::create_directories(dir.path() / "notaworld");
     const fs::path world = dir.path() / "w";
     makeWorld(world, kRecords);
-    EXPECT_EQ(run({(dir.path() / "missing").string(), "--optimize"}, dir).code, 3);
-    EXPECT_EQ(run({(dir.path() / "notaworld").string(), "--optimize"}, dir).code, 3);
+    EXPECT_EQ(run({(dir.path() / "missing").string(), "--optimize"}).code, 3);
+    EXPECT_EQ(run({(dir.path() / "notaworld").string(), "--optimize"}).code, 3);
     EXPECT_FALSE(fs::exists(dir.path() / "notaworld" / "db"));
 
     // Held open by another process (this one), as a running game would.
@@ -107,7 +102,7 @@ TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
         WorldOptions wo;
         leveldb::DB* db = nullptr;
         ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
-        const Outcome o = run({world.string(), "--overworld", "0,0,16,16"}, dir);
+        const Outcome o = run({world.string(), "--overworld", "0,0,16,16"});
         EXPECT_EQ(o.code, 3) << o.out;
         EXPECT_NE(o.out.find(" |- Opening Source World : w failed."), std::string::npos) << o.out;
         delete db;
@@ -121,7 +116,7 @@ TEST(TrimCli, DryRunThenRealRun) {
     makeWorld(world, kRecords);
     const auto before = snapshotFiles(world);
 
-    const Outcome dry = run({world.string(), "--overworld", "0,0,16,16", "--optimize", "--dry-run"}, dir);
+    const Outcome dry = run({world.string(), "--overworld", "0,0,16,16", "--optimize", "--dry-run"});
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find(" |- Found 1 lost entities in the world!"), std::string::npos);
@@ -137,7 +132,7 @@ TEST(TrimCli, DryRunThenRealRun) {
     const fs::path logFile = dir.path() / "trim.log";
     // Blocks are ordered and every chunk holding one of them stays: -15 lies in
     // chunk -1 and 16 in chunk 1.
-    const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()}, dir);
+    const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()});
     EXPECT_EQ(real.code, 0) << real.out << real.err;
     EXPECT_NE(real.out.find(" |- Chunk Coordinates: -1,-1 to 1,1"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
@@ -158,7 +153,7 @@ TEST(TrimCli, RoundsTypedBlocksOutward) {
     makeWorld(world, kRecords);
     for (const RoundingCase& c : kRoundingCases) {
         const std::string from = std::to_string(c.from), to = std::to_string(c.to);
-        const Outcome o = run({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"}, dir);
+        const Outcome o = run({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"});
         EXPECT_EQ(o.code, 0) << c.what << o.err;
         const std::string fb = std::to_string(c.firstBlock), lb = std::to_string(c.lastBlock);
         const std::string fc = std::to_string(c.firstChunk), lc = std::to_string(c.lastChunk);
@@ -189,10 +184,10 @@ TEST(TrimCli, KeepAreasFromAFile) {
     }
     const fs::path world = dir.path() / "w";
     makeWorld(world, records);
-    const Outcome dry = run({world.string(), "--keep", keep.string(), "--dry-run"}, dir);
+    const Outcome dry = run({world.string(), "--keep", keep.string(), "--dry-run"});
     ASSERT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 166 chunk data keys from the world."), std::string::npos) << dry.out;
-    const Outcome real = run({world.string(), "--keep", keep.string()}, dir);
+    const Outcome real = run({world.string(), "--keep", keep.string()});
     ASSERT_EQ(real.code, 0) << real.out << real.err;
     EXPECT_NE(real.out.find(" |- Keep Circle \"C\": centre 8,72, radius 4 blocks"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 166 chunk data keys from the world."), std::string::npos) << real.out;
@@ -213,8 +208,8 @@ TEST(TrimCli, KeepAreasFromAFile) {
         f << R"({"format": "tessellon-keep-areas", "version": 1,
                  "overworld": {"areas": [{"shape": "rectangle", "x1": -20, "z1": 3, "x2": 40, "z2": -37}]}})";
     }
-    ASSERT_EQ(run({a.string(), "--overworld", "-20,3,40,-37"}, dir).code, 0);
-    ASSERT_EQ(run({b.string(), "--keep", keep.string()}, dir).code, 0);
+    ASSERT_EQ(run({a.string(), "--overworld", "-20,3,40,-37"}).code, 0);
+    ASSERT_EQ(run({b.string(), "--keep", keep.string()}).code, 0);
     EXPECT_EQ(readWorld(a), readWorld(b));
 }
 
@@ -234,12 +229,12 @@ TEST(TrimCli, BadKeepAreasChangeNothing) {
     for (const std::string& text : files) {
         const fs::path keep = dir.path() / "bad.json";
         std::ofstream(keep) << text;
-        const Outcome o = run({world.string(), "--keep", keep.string(), "--backup"}, dir);
+        const Outcome o = run({world.string(), "--keep", keep.string(), "--backup"});
         EXPECT_EQ(o.code, 2) << text << o.out << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << o.err;
     }
-    EXPECT_EQ(run({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}, dir).code, 2);
-    EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}, dir).code, 2);  // no dimension named
+    EXPECT_EQ(run({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}).code, 2);
+    EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}).code, 2);  // no dimension named
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_FALSE(fs::exists(dir.path() / "w-Backup[1]"));
 }
@@ -253,13 +248,9 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
     const fs::path world = dir.path() / "w";
     makeWorld(world, records);
     auto checkDb = [&](const fs::path& w) {
-        const std::string cmd = quote(db) + " check " + quote((w / "db").string()) + " >" +
-                                quote((dir.path() / "out.txt").string()) + " 2>&1";
-        const int raw = std::system(cmd.c_str());
-        std::ifstream f(dir.path() / "out.txt");
-        std::stringstream text;
-        text << f.rdbuf();
-        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str(), ""};
+        // Its report goes to stdout and stderr together, as a user at a terminal sees it.
+        const testsupport::ToolResult r = testsupport::runTool({db, "check", (w / "db").string()});
+        return Outcome{r.exitCode, r.out + r.err, ""};
     };
     const Outcome sound = checkDb(world);
     EXPECT_EQ(sound.code, 0) << sound.out;
@@ -304,11 +295,6 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
     }
 }
 
-// Runs python3 to build archives the way other zip tools do, hostile ones included.
-bool python(const std::string& script) {
-    return std::system(("python3 -c " + quote(script) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 TEST(TrimCli, McworldInAndOut) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
@@ -318,21 +304,20 @@ TEST(TrimCli, McworldInAndOut) {
     const std::string zipDir = "import os,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
                                "for r,ds,fs in os.walk(sys.argv[2]):\n for f in fs:\n  p=os.path.join(r,f)\n"
                                "  z.write(p,os.path.relpath(p,sys.argv[2]))\nz.close()";
-    if (std::system(("python3 -c " + quote(zipDir) + " " + quote(packed.string()) + " " + quote(world.string())).c_str()) != 0)
+    if (!python(zipDir, {packed.string(), world.string()}))
         GTEST_SKIP() << "python3 cannot make zip files here";
     const auto packedBytes = fs::file_size(packed);
     const fs::path report = dir.path() / "r.json";
-    const Outcome o = run({packed.string(), "--overworld", "0,0,16,16", "--out", out.string(), "--report", report.string()}, dir);
+    const Outcome o = run({packed.string(), "--overworld", "0,0,16,16", "--out", out.string(), "--report", report.string()});
     ASSERT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_EQ(fs::file_size(packed), packedBytes);  // the input is never changed
 
     // Unpacked again, it holds what a folder trim gives.
     const fs::path again = dir.path() / "again";
-    ASSERT_TRUE(python("import zipfile; zipfile.ZipFile(" + std::string("'") + out.string() + "').extractall('" +
-                       again.string() + "')"));
+    ASSERT_TRUE(python(kUnzip, {out.string(), again.string()}));
     const fs::path folder = dir.path() / "folder";
     makeWorld(folder, kRecords);
-    ASSERT_EQ(run({folder.string(), "--overworld", "0,0,16,16"}, dir).code, 0);
+    ASSERT_EQ(run({folder.string(), "--overworld", "0,0,16,16"}).code, 0);
     EXPECT_EQ(readWorld(again), readWorld(folder));
 
     // The report's counts are the log's.
@@ -345,7 +330,7 @@ TEST(TrimCli, McworldInAndOut) {
 
     // A folder with --out is packed from a copy and stays as it was.
     const auto before = snapshotFiles(world);
-    ASSERT_EQ(run({world.string(), "--overworld", "0,0,16,16", "--out", (dir.path() / "f.mcworld").string()}, dir).code, 0);
+    ASSERT_EQ(run({world.string(), "--overworld", "0,0,16,16", "--out", (dir.path() / "f.mcworld").string()}).code, 0);
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_TRUE(fs::exists(dir.path() / "f.mcworld"));
 }
@@ -359,15 +344,15 @@ TEST(TrimCli, McworldOfAGameWorldTrimsAsItsFolderDoes) {
     const std::string zipDir = "import os,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
                                "for r,ds,fs in os.walk(sys.argv[2]):\n for f in fs:\n  p=os.path.join(r,f)\n"
                                "  z.write(p,os.path.relpath(p,sys.argv[2]))\nz.close()";
-    ASSERT_EQ(std::system(("python3 -c " + quote(zipDir) + " " + quote(packed.string()) + " " + quote(sample.string())).c_str()), 0);
+    ASSERT_TRUE(python(zipDir, {packed.string(), sample.string()}));
     const std::vector<std::string> request = {"--overworld", "-100,-100,100,100", "--nether", "0,0,50,50", "--optimize"};
     std::vector<std::string> a = {packed.string(), "--out", out.string()}, b = {folder.string()};
     a.insert(a.end(), request.begin(), request.end());
     b.insert(b.end(), request.begin(), request.end());
-    ASSERT_EQ(run(a, dir).code, 0);
-    ASSERT_EQ(run(b, dir).code, 0);
+    ASSERT_EQ(run(a).code, 0);
+    ASSERT_EQ(run(b).code, 0);
     const fs::path again = dir.path() / "again";
-    ASSERT_TRUE(python("import zipfile; zipfile.ZipFile('" + out.string() + "').extractall('" + again.string() + "')"));
+    ASSERT_TRUE(python(kUnzip, {out.string(), again.string()}));
     EXPECT_EQ(readWorld(again), readWorld(folder));
 }
 
@@ -388,8 +373,8 @@ TEST(TrimCli, HostileArchivesAreRefused) {
     for (const auto& c : cases) {
         const fs::path archive = dir.path() / (std::string(c.what) + ".mcworld");
         const std::string script = make + c.entry + "\nz.close()";
-        ASSERT_EQ(std::system(("python3 -c " + quote(script) + " " + quote(archive.string())).c_str()), 0) << c.what;
-        const Outcome o = run({archive.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()}, dir);
+        ASSERT_TRUE(python(script, {archive.string()})) << c.what;
+        const Outcome o = run({archive.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
         EXPECT_EQ(o.code, 2) << c.what << o.out << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << c.what;
         EXPECT_FALSE(fs::exists(dir.path() / "o.mcworld")) << c.what;
@@ -399,15 +384,12 @@ TEST(TrimCli, HostileArchivesAreRefused) {
 
     // A bomb: a few kilobytes that inflate past the limit.
     const fs::path bomb = dir.path() / "bomb.mcworld";
-    ASSERT_EQ(std::system(("python3 -c " +
-                           quote("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
-                                 "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(3<<20))\nz.close()") +
-                           " " + quote(bomb.string()))
-                              .c_str()),
-              0);
+    ASSERT_TRUE(python("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                       "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(3<<20))\nz.close()",
+                       {bomb.string()}));
     ASSERT_LT(fs::file_size(bomb), 100000u);
     const Outcome o = run({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string(),
-                           "--max-unpacked", "2"}, dir);
+                           "--max-unpacked", "2"});
     EXPECT_EQ(o.code, 2) << o.out << o.err;
     EXPECT_NE(o.err.find("would unpack to more than 2 MB"), std::string::npos) << o.err;
     EXPECT_FALSE(fs::exists(dir.path() / "o.mcworld"));
@@ -423,7 +405,7 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     };
     makeWorld(world, records);
     const fs::path report = dir.path() / "r.json";
-    const Outcome o = run({world.string(), "--repair", "--report", report.string(), "--verify"}, dir);
+    const Outcome o = run({world.string(), "--repair", "--report", report.string(), "--verify"});
     ASSERT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_NE(o.out.find(" |- Entity records that no digest lists: 1 removed"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find(" |- Digest ids without an entity record: 1 removed"), std::string::npos) << o.out;
@@ -434,7 +416,7 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     EXPECT_EQ(readWorld(world), expected);  // no chunk goes, however far
 
     // A failed run still writes its report, with the reason.
-    const Outcome failed = run({(dir.path() / "missing").string(), "--repair", "--report", report.string()}, dir);
+    const Outcome failed = run({(dir.path() / "missing").string(), "--repair", "--report", report.string()});
     EXPECT_EQ(failed.code, 3);
     std::ifstream r(report);
     std::stringstream json;
@@ -448,7 +430,7 @@ TEST(TrimCli, BackupComesFirst) {
     TempDir dir;
     const fs::path world = dir.path() / "w";
     makeWorld(world, kRecords);
-    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_LT(o.out.find("->Creating Backup..."), o.out.find("-> Starting Process..."));
     EXPECT_EQ(readWorld(dir.path() / "w-Backup[1]"), kRecords);
@@ -456,7 +438,7 @@ TEST(TrimCli, BackupComesFirst) {
     // A backup that cannot be completed stops everything (a pipe cannot be copied).
     ASSERT_EQ(mkfifo((world / "pipe").c_str(), 0644), 0);
     const auto before = snapshotFiles(world / "db");
-    const Outcome failed = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    const Outcome failed = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(failed.code, 1) << failed.out;
     EXPECT_NE(failed.out.find("File Copy Error: "), std::string::npos) << failed.out;
     EXPECT_NE(failed.out.find(" |- The trim was not started."), std::string::npos);
@@ -478,23 +460,22 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
     fs::create_symlink(world / "db" / "CURRENT", dir.path() / "soft");
     const auto before = snapshotFiles(world);
     for (const fs::path& log : {dir.path() / "hard", dir.path() / "soft"}) {
-        const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--log", log.string()}, dir);
+        const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--log", log.string()});
         EXPECT_EQ(o.code, 2) << log << o.err;
         EXPECT_NE(o.err.find("is a file of the world"), std::string::npos) << o.err;
         EXPECT_EQ(snapshotFiles(world), before) << log;
     }
     // A relative name given from inside the world folder.
-    const std::string cmd = "cd " + quote(world.string()) + " && " + quote(kTrim) +
-                            " . --overworld 0,0,16,16 --log x.log >/dev/null 2>&1";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    testsupport::ToolOptions inWorld;
+    inWorld.workingDir = world.string();
+    EXPECT_EQ(testsupport::runTool({kTrim, ".", "--overworld", "0,0,16,16", "--log", "x.log"}, inWorld).exitCode, 2);
     EXPECT_FALSE(fs::exists(world / "x.log"));
     EXPECT_EQ(snapshotFiles(world), before);
 
     // An existing file keeps what it held; the run's lines follow.
     const fs::path kept = dir.path() / "kept.log";
     std::ofstream(kept) << "earlier run\n";
-    const Outcome appended = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()}, dir);
+    const Outcome appended = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()});
     EXPECT_EQ(appended.code, 0) << appended.err;
     std::ifstream lf(kept);
     std::stringstream text;
@@ -503,7 +484,7 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
 
     // A log that cannot be written: said on stderr, and the run fails though the trim succeeded.
     if (fs::exists("/dev/full")) {
-        const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"}, dir);
+        const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"});
         EXPECT_EQ(full.code, 1) << full.err;
         EXPECT_NE(full.err.find("cannot write the log file /dev/full: the disk is full"), std::string::npos) << full.err;
         EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
@@ -520,7 +501,7 @@ TEST(TrimCli, BackupOfAWorldInUseCopiesNothing) {
     WorldOptions wo;
     leveldb::DB* db = nullptr;
     ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
-    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     delete db;
     EXPECT_EQ(o.code, 3) << o.out << o.err;
     EXPECT_NE(o.out.find(" |- The world is open in the game or a server. Close it and try again."), std::string::npos)
@@ -538,17 +519,29 @@ namespace {
 // mounting is not allowed.
 class TestMount {
 public:
-    explicit TestMount(const std::string& command, const fs::path& at) : at_(at) {
-        ok_ = std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    // Runs the mount commands in turn (arguments after "mount"); `at` is unmounted
+    // afterwards if the first one worked.
+    TestMount(const std::vector<std::vector<std::string>>& commands, const fs::path& at) : at_(at) {
+        ok_ = true;
+        for (const auto& args : commands) {
+            std::vector<std::string> argv{"/usr/bin/env", "mount"};
+            argv.insert(argv.end(), args.begin(), args.end());
+            if (testsupport::runTool(argv).exitCode != 0) {
+                ok_ = false;
+                break;
+            }
+            mounted_ = true;
+        }
     }
     ~TestMount() {
-        if (ok_) std::system(("umount " + quote(at_.string()) + " >/dev/null 2>&1").c_str());
+        if (mounted_) testsupport::runTool({"/usr/bin/env", "umount", at_.string()});
     }
     bool ok() const { return ok_; }
 
 private:
     fs::path at_;
     bool ok_ = false;
+    bool mounted_ = false;
 };
 
 }  // namespace
@@ -565,21 +558,19 @@ TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
     fs::create_directories(media);
     const fs::path home = dir.path() / "home";
     fs::create_directories(home);
-    TestMount mount("mount --bind " + quote(source.string()) + " " + quote(media.string()) +
-                        " && mount -o remount,bind,ro " + quote(media.string()),
+    TestMount mount({{"--bind", source.string(), media.string()}, {"-o", "remount,bind,ro", media.string()}},
                     media);
     if (!mount.ok()) GTEST_SKIP() << "cannot make a read-only mount here";
     const std::string world = (media / "w").string();
-    const Outcome dry = run({world, "--overworld", "0,0,16,16", "--dry-run"}, dir);
+    const Outcome dry = run({world, "--overworld", "0,0,16,16", "--dry-run"});
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
-    const Outcome trim = run({world, "--overworld", "0,0,16,16"}, dir);
+    const Outcome trim = run({world, "--overworld", "0,0,16,16"});
     EXPECT_EQ(trim.code, 3) << trim.out;
     EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
-    const std::string backup = "HOME=" + quote(home.string()) + " " + quote(kTrim) + " " + quote(world) +
-                               " --overworld 0,0,16,16 --backup >/dev/null 2>&1";
-    const int raw = std::system(backup.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3);
+    testsupport::ToolOptions withHome;
+    withHome.env = {"HOME=" + home.string()};
+    EXPECT_EQ(testsupport::runTool({kTrim, world, "--overworld", "0,0,16,16", "--backup"}, withHome).exitCode, 3);
     EXPECT_TRUE(fs::is_empty(home));
 }
 
@@ -590,7 +581,7 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     TempDir dir;
     const fs::path disk = dir.path() / "disk";
     fs::create_directories(disk);
-    TestMount mount("mount -t tmpfs -o size=3m tmpfs " + quote(disk.string()), disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=3m", "tmpfs", disk.string()}}, disk);
     if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
     const fs::path world = disk / "w";
     KeyValues records = kRecords;
@@ -602,13 +593,13 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     }
     makeWorld(world, records);
     const auto before = snapshotFiles(world);
-    const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"}, dir);
+    const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(backup.code, 1) << backup.out;
     EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
     EXPECT_TRUE(snapshotFiles(world) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 
-    const Outcome optimize = run({world.string(), "--overworld", "0,0,16,16", "--optimize"}, dir);
+    const Outcome optimize = run({world.string(), "--overworld", "0,0,16,16", "--optimize"});
     EXPECT_EQ(optimize.code, 1) << optimize.out;
     EXPECT_NE(optimize.out.find(" |- Deleted 301 chunk data keys from the world."), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;

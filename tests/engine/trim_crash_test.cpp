@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine_test_util.h"
+#include "support/run_tool.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -31,15 +32,11 @@ void copyWorld(const fs::path& to) {
 
 // Exit code of the trimmer, or -1 when it was killed.
 int runTrim(const fs::path& world, bool optimize, uint64_t killAt) {
-    std::string cmd;
-    if (killAt > 0) cmd = "TESSELLON_KILL_AT=" + std::to_string(killAt) + " ";
-    cmd += "'" + kTrim + "' '" + world.string() + "' --overworld -64,-64,64,64 --nether -16,-16,16,16";
-    if (optimize) cmd += " --optimize";
-    cmd += " >/dev/null 2>&1 </dev/null";
-    const int raw = std::system(cmd.c_str());
-    if (!WIFEXITED(raw)) return -1;
-    // The shell reports a child killed by a signal as 128 + the signal.
-    return WEXITSTATUS(raw) == 128 + SIGKILL ? -1 : WEXITSTATUS(raw);
+    std::vector<std::string> argv{kTrim, world.string(), "--overworld", "-64,-64,64,64", "--nether", "-16,-16,16,16"};
+    if (optimize) argv.push_back("--optimize");
+    testsupport::ToolOptions options;
+    if (killAt > 0) options.env = {"TESSELLON_KILL_AT=" + std::to_string(killAt)};
+    return testsupport::runTool(argv, options).exitCode;
 }
 
 // Opens the world for writing, as the game would after a crash, and reads it all.

@@ -14,29 +14,14 @@
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 #include "nbt/nbt.h"
+#include "support/temp_dir.h"
 #include "worldgen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tessellon-mkworld-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        path_ = mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using testsupport::TempDir;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

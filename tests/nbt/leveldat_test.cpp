@@ -9,6 +9,7 @@
 
 #include "nbt/leveldat.h"
 #include "nbt/nbt.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,24 +25,7 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tessellon-nbt-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        path_ = mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using testsupport::TempDir;
 
 uint32_t word(const std::string& b, size_t at) {
     return static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8) |

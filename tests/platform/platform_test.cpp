@@ -8,17 +8,11 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/leveldbfmt-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
+using testsupport::TempDir;
 
 // Runs lockFile in a child process and returns what the child saw.
 platform::LockResult lockFromOtherProcess(const std::string& path) {
@@ -37,7 +31,7 @@ platform::LockResult lockFromOtherProcess(const std::string& path) {
 
 TEST(Platform, LockIsExclusiveInAndAcrossProcesses) {
     TempDir dir;
-    const std::string lockPath = dir.path + "/LOCK";
+    const std::string lockPath = dir.str() + "/LOCK";
     std::unique_ptr<platform::FileLock> first, second;
     std::string error;
     ASSERT_EQ(platform::lockFile(lockPath, &first, &error), platform::LockResult::Locked) << error;
@@ -47,16 +41,16 @@ TEST(Platform, LockIsExclusiveInAndAcrossProcesses) {
     // The refused attempt must not have dropped the lock we hold.
     EXPECT_EQ(lockFromOtherProcess(lockPath), platform::LockResult::InUse);
     // Another spelling of the same file is the same lock.
-    EXPECT_EQ(platform::lockFile(dir.path + "/./LOCK", &second, &error), platform::LockResult::InUse);
+    EXPECT_EQ(platform::lockFile(dir.str() + "/./LOCK", &second, &error), platform::LockResult::InUse);
     first.reset();
     EXPECT_EQ(lockFromOtherProcess(lockPath), platform::LockResult::Locked);
     EXPECT_EQ(platform::lockFile(lockPath, &second, &error), platform::LockResult::Locked);
-    EXPECT_EQ(platform::lockFile(dir.path + "/missing/LOCK", &first, &error), platform::LockResult::Error);
+    EXPECT_EQ(platform::lockFile(dir.str() + "/missing/LOCK", &first, &error), platform::LockResult::Error);
 }
 
 TEST(Platform, FilesWriteAppendReadAndReplace) {
     TempDir dir;
-    const std::string p = dir.path + "/f";
+    const std::string p = dir.str() + "/f";
     std::string error, contents;
     {
         auto w = platform::openWritable(p, true, &error);
@@ -81,13 +75,13 @@ TEST(Platform, FilesWriteAppendReadAndReplace) {
     EXPECT_EQ(r->read(200000, 16, buf), 6);  // short read at the end
     EXPECT_EQ(r->read(300000, 16, buf), 0);
 
-    ASSERT_TRUE(platform::writeFileAtomic(dir.path + "/CURRENT", "MANIFEST-000002\n", &error)) << error;
-    ASSERT_TRUE(platform::writeFileAtomic(dir.path + "/CURRENT", "MANIFEST-000007\n", &error)) << error;
-    ASSERT_TRUE(platform::readWholeFile(dir.path + "/CURRENT", &contents, &error));
+    ASSERT_TRUE(platform::writeFileAtomic(dir.str() + "/CURRENT", "MANIFEST-000002\n", &error)) << error;
+    ASSERT_TRUE(platform::writeFileAtomic(dir.str() + "/CURRENT", "MANIFEST-000007\n", &error)) << error;
+    ASSERT_TRUE(platform::readWholeFile(dir.str() + "/CURRENT", &contents, &error));
     EXPECT_EQ(contents, "MANIFEST-000007\n");
     std::vector<std::string> names;
-    ASSERT_TRUE(platform::listDirectory(dir.path, &names, &error));
+    ASSERT_TRUE(platform::listDirectory(dir.str(), &names, &error));
     EXPECT_EQ(names.size(), 2u);  // f and CURRENT, no temporary left behind
-    EXPECT_FALSE(platform::openRandomAccess(dir.path + "/none", &error));
+    EXPECT_FALSE(platform::openRandomAccess(dir.str() + "/none", &error));
     EXPECT_FALSE(error.empty());
 }

@@ -16,11 +16,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "damage_util.h"
+#include "support/qt_test_main.h"
 #include "engine/prune_run.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
@@ -738,6 +742,29 @@ void previewTest::renderMap_data() {
     QTest::newRow("sample") << QStringLiteral("creamersive-mcpe-2017") << QStringLiteral("creamersive");
 }
 
+namespace {
+
+// The map draws its chunks: some point over a chunk with data shows a colour that
+// no point over empty ground shows.
+bool drawsItsChunks(chunkMapWidget* map) {
+    const QImage image = map->grab().toImage();
+    std::set<std::pair<int32_t, int32_t>> withData;
+    for (const chunkCell& c : map->cells()) withData.insert({c.x, c.z});
+    QSet<QRgb> overChunks, overNothing;
+    for (int y = 3; y < map->height(); y += 6) {
+        for (int x = 3; x < map->width(); x += 6) {
+            const QPointF chunk = map->chunkAt(QPointF(x, y));
+            const bool has = withData.count({int32_t(std::floor(chunk.x())), int32_t(std::floor(chunk.y()))}) > 0;
+            (has ? overChunks : overNothing).insert(image.pixel(QPoint(x, y) * map->devicePixelRatioF()));
+        }
+    }
+    for (QRgb c : overChunks)
+        if (!overNothing.contains(c)) return true;
+    return false;
+}
+
+}  // namespace
+
 void previewTest::renderMap() {
     QFETCH(QString, source);
     QFETCH(QString, shot);
@@ -757,11 +784,14 @@ void previewTest::renderMap() {
     chunkMapWidget* map = p.map(0);
     moveMouse(map, QPoint(map->width() / 2, map->height() / 2), Qt::NoButton);
     QVERIFY(map->grab().save(shots + QStringLiteral("/overworld_map.png")));
+    QVERIFY(drawsItsChunks(map));
     auto* tabs = p.findChild<QTabWidget*>(QStringLiteral("previewTabs"));
     tabs->setCurrentIndex(1);
     QVERIFY(p.map(1)->grab().save(shots + QStringLiteral("/nether_map.png")));
+    QVERIFY(p.map(1)->cells().empty() || drawsItsChunks(p.map(1)));
     tabs->setCurrentIndex(2);  // not ticked: nothing shaded
     QVERIFY(p.map(2)->grab().save(shots + QStringLiteral("/end_map.png")));
+    QVERIFY(p.map(2)->cells().empty() || drawsItsChunks(p.map(2)));
 }
 
 namespace {
@@ -973,16 +1003,9 @@ void previewTest::reopenedPreviewDrawsFromCache() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir(work.path()).mkpath(QStringLiteral("data"))) return 1;
-    QDir::setCurrent(work.path());
-    int failures = 0;
-    {
-        previewTest t;
-        failures = QTest::qExec(&t, argc, argv);
-    }
-    QDir::setCurrent(QDir::tempPath());
-    return failures;
+    testsupport::ScratchWorkingFolder work;
+    if (!work.isValid()) return 1;
+    return testsupport::runTestClasses<previewTest>(argc, argv);
 }
 
 #include "preview_test.moc"

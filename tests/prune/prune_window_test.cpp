@@ -24,6 +24,7 @@
 #include "engine/prune_run.h"
 #include "leveldb/db.h"
 #include "prune/prunewindow.h"
+#include "support/message_box_answerer.h"
 
 namespace fs = std::filesystem;
 
@@ -31,27 +32,9 @@ namespace {
 
 // Presses OK on whichever message box comes up and remembers what it said, so a
 // run that ends in a modal box never blocks the test.
-class BoxAnswerer : public QObject {
+class BoxAnswerer : public testsupport::MessageBoxAnswerer {
 public:
-    BoxAnswerer() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            titles << box->windowTitle();
-            texts << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        timer_.start(20);
-    }
-    QStringList titles;
-    QStringList texts;
-
-private:
-    QTimer timer_;
+    BoxAnswerer() : MessageBoxAnswerer([](const testsupport::SeenBox&) { return QMessageBox::Ok; }) {}
 };
 
 // World files in the shared folder are read-only; the copy must be writable.
@@ -215,9 +198,9 @@ private slots:
         BoxAnswerer answers;
         w.receivePruneValues(values, true);
 
-        QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
+        QCOMPARE(answers.titles(), QStringList{"Prune Completed..."});
         // The closing box says what happened: counts, sizes, where the backup and the log went.
-        const QStringList told = answers.texts.value(0).split('\n');
+        const QStringList told = answers.texts().value(0).split('\n');
         QCOMPARE(told.value(0), QStringLiteral("The trim is complete."));
         QVERIFY2(QRegularExpression("^Overworld: [0-9,]+ chunk records, [0-9,]+ digests, [0-9,]+ entities and [0-9,]+ "
                                     "portal records deleted\\.$")
@@ -283,7 +266,7 @@ private slots:
         const QStringList lines = consoleLines(w);
         QCOMPARE(lines.last(), QStringLiteral("There was an error saving the log file!"));
         QVERIFY(!lines.contains("->Creating Backup..."));
-        QCOMPARE(answers.titles, QStringList{"Prune Completed..."});
+        QCOMPARE(answers.titles(), QStringList{"Prune Completed..."});
         QVERIFY(!QDir(logsFolder).exists());  // never created behind the user's back
     }
 
@@ -295,7 +278,7 @@ private slots:
         BoxAnswerer answers;
         w.receivePruneValues(values, false);
         w.receivePruneValues(values, false);
-        QCOMPARE(answers.titles.size(), 2);
+        QCOMPARE(answers.titles().size(), 2);
         QCOMPARE(consoleLines(w).count("-> Starting Process..."), 2);
     }
 
@@ -324,8 +307,8 @@ private slots:
         BoxAnswerer answers;
         w.receivePruneValues(values, true);
 
-        QCOMPARE(answers.titles, QStringList{"Prune Stopped..."});
-        QVERIFY2(answers.texts.value(0).contains("world was not changed"), qPrintable(answers.texts.value(0)));
+        QCOMPARE(answers.titles(), QStringList{"Prune Stopped..."});
+        QVERIFY2(answers.texts().value(0).contains("world was not changed"), qPrintable(answers.texts().value(0)));
         const QStringList lines = consoleLines(w);
         QVERIFY(lines.contains("->Creating Backup..."));
         QVERIFY(!lines.contains("-> Starting Process..."));
@@ -353,8 +336,8 @@ private slots:
         w.receivePruneValues(values, false);
 
         QVERIFY(consoleLines(w).contains(" |- Opening Source World : busy failed."));
-        QCOMPARE(answers.titles, QStringList{"Prune Failed..."});
-        const QStringList told = answers.texts.value(0).split('\n');
+        QCOMPARE(answers.titles(), QStringList{"Prune Failed..."});
+        const QStringList told = answers.texts().value(0).split('\n');
         QCOMPARE(told.value(0), QStringLiteral("The trim did not complete: The world is open in the game or a server. "
                                                "Close it and try again."));
         QCOMPARE(told.value(1), QStringLiteral("Nothing was changed."));
@@ -377,7 +360,7 @@ private slots:
         w.receivePruneValues(values, true);
 
         // Refused before anything is copied: a copy of a live world may be torn.
-        QCOMPARE(answers.titles, QStringList{"Prune Stopped..."});
+        QCOMPARE(answers.titles(), QStringList{"Prune Stopped..."});
         QVERIFY(!consoleLines(w).contains("-> Starting Process..."));
         QVERIFY(!QDir(worldsDir + "/held-Backup[1]").exists());
         QVERIFY(QDir(worldsDir).entryList(QStringList{"*.partial"}, QDir::Dirs | QDir::Hidden).isEmpty());

@@ -15,6 +15,11 @@
 #include "shell_test_support.h"
 #include "world/worldwindow.h"
 
+#include "support/message_box_answerer.h"
+
+using testsupport::MessageBoxAnswerer;
+using testsupport::SeenBox;
+
 namespace {
 
 QSet<worldWindow*> worldWindows() {
@@ -78,9 +83,9 @@ private slots:
             QVERIFY(dat.open(QIODevice::WriteOnly));
         }
         Corvane main;
-        BoxAnswerer answer(QMessageBox::Ok);
+        MessageBoxAnswerer answer({QMessageBox::Ok});
         QCOMPARE(main.checkWorld(world.path(), type), passes);
-        const QList<SeenBox> seen = answer.seen();
+        const QList<SeenBox> seen = answer.seen;
         if (passes) {
             QCOMPARE(seen.size(), 0);
         } else {
@@ -226,9 +231,9 @@ private slots:
 
     void aboutBox() {
         Corvane main;
-        BoxAnswerer answer(QMessageBox::Ok);
+        MessageBoxAnswerer answer({QMessageBox::Ok});
         main.openAbout();
-        const QList<SeenBox> seen = answer.seen();
+        const QList<SeenBox> seen = answer.seen;
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QString("About Tessellon"));
         QVERIFY(seen[0].text.contains("Tessellon"));

@@ -26,6 +26,11 @@
 #include "shell_test_support.h"
 #include "world/worldwindow.h"
 
+#include "support/message_box_answerer.h"
+
+using testsupport::MessageBoxAnswerer;
+using testsupport::SeenBox;
+
 namespace {
 
 struct ChunkCoords {
@@ -182,11 +187,11 @@ private slots:
         if (auto* endCheck = ww->findChild<QCheckBox*>("endCheck"); endCheck && endCheck->isChecked()) endCheck->click();
 
         const QSet<pruneWindow*> prunesBefore = topLevel<pruneWindow>();
-        BoxAnswerer answers(
+        MessageBoxAnswerer answers(
             [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
         ww->findChild<QPushButton*>("pruneButton")->click();
 
-        const QList<SeenBox> seen = answers.seen();
+        const QList<SeenBox> seen = answers.seen;
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen[0].title, QString("Confirm Trim"));  // answered "Trim"
         QCOMPARE(seen[1].title, QString("Backup World?"));

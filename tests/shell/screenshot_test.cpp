@@ -1,6 +1,6 @@
 // Renders each window offscreen to a PNG under the build folder, so the look can
-// be checked by eye after a change. The checks here only make sure a picture was
-// drawn and saved.
+// be checked by eye after a change, and checks in each picture what must be seen:
+// the whole window drawn, and the state a widget stands for told apart by colour.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,17 +25,40 @@
 
 namespace {
 
-void saveShot(QWidget* window, const QString& name) {
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(20);
-    const QPixmap shot = window->grab();
-    QVERIFY(!shot.isNull());
-    QVERIFY(QDir().mkpath(TESSELLON_SCREENSHOT_DIR));
-    QVERIFY(shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png"));
+// More than one colour: something was drawn, not just an empty background.
+bool showsSomething(const QImage& image) {
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return true;
+    return false;
 }
 
-// Saves the next message box that opens, then closes it with OK.
+// Shows the window and saves its picture; a null image when either fails.
+QImage saveShot(QWidget* window, const QString& name) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return QImage();
+    QTest::qWait(20);
+    const QImage shot = window->grab().toImage();
+    const bool saved = QDir().mkpath(TESSELLON_SCREENSHOT_DIR) &&
+                       shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png");
+    if (!saved) return QImage();
+    return shot;
+}
+
+#define SAVE_SHOT(window, name, image)                                                   \
+    const QImage image = saveShot(window, name);                                         \
+    QVERIFY2(!image.isNull(), "no picture of " name);                                    \
+    QCOMPARE(image.size(), (window)->size() * (window)->devicePixelRatioF());           \
+    QVERIFY2(showsSomething(image), name " is one flat colour")
+
+// The colour the window's picture shows at a point of one of its widgets.
+QColor colourAt(const QImage& shot, const QWidget* window, const QWidget* child, QPoint inChild) {
+    return QColor(shot.pixel(child->mapTo(window, inChild) * window->devicePixelRatioF()));
+}
+
+// Saves the next message box that opens, then closes it with OK; a box drawn as
+// one flat colour does not count as saved.
 void saveNextBox(const QString& name, const std::function<void()>& open) {
     bool saved = false;
     QTimer timer;
@@ -42,7 +66,8 @@ void saveNextBox(const QString& name, const std::function<void()>& open) {
     QObject::connect(&timer, &QTimer::timeout, [&]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || saved) return;
-        saved = box->grab().save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png");
+        const QImage shot = box->grab().toImage();
+        saved = showsSomething(shot) && shot.save(QStringLiteral(TESSELLON_SCREENSHOT_DIR "/") + name + ".png");
         box->button(QMessageBox::Ok)->click();
     });
     timer.start();
@@ -69,7 +94,8 @@ private slots:
 
     void mainWindow() {
         Corvane main;
-        saveShot(&main, "main_window");
+        SAVE_SHOT(&main, "main_window", shot);
+        QVERIFY(showsSomething(main.findChild<QToolButton*>("buttonChooseWorld")->grab().toImage()));
     }
 
     // A tool tip of the main window, as the pointer resting on "Choose World"
@@ -107,8 +133,13 @@ private slots:
         writeWorldFolder(games.path() + "/w2", "Creative build", now.addDays(-1));
         writeWorldFolder(games.path() + "/w3", "A world with a rather long name that runs past the edge", now.addDays(-20));
         worldChooser chooser(QStringList{games.path()}, nullptr);
-        chooser.findChild<QListWidget*>("worldList")->setCurrentRow(1);
-        saveShot(&chooser, "world_chooser");
+        auto* list = chooser.findChild<QListWidget*>("worldList");
+        list->setCurrentRow(1);
+        SAVE_SHOT(&chooser, "world_chooser", shot);
+        // The chosen world stands out from the others.
+        const QPoint corner(3, 3);
+        QVERIFY(colourAt(shot, &chooser, list->viewport(), list->visualItemRect(list->item(1)).topLeft() + corner) !=
+                colourAt(shot, &chooser, list->viewport(), list->visualItemRect(list->item(2)).topLeft() + corner));
     }
 
     void worldAndPruneWindows() {
@@ -116,11 +147,16 @@ private slots:
         writeWorldFolder(root.path() + "/world", "Screenshot World", QDateTime::currentDateTime());
         worldWindow world;
         world.receiveWorldDirectory(root.path() + "/world");
-        saveShot(&world, "world_window");
+        SAVE_SHOT(&world, "world_window", plain);
         // A field that is not a block coordinate yet, as the user sees it.
         auto* field = world.findChild<QLineEdit*>("netherX1");
         field->setText("-");
-        saveShot(&world, "world_window_field_in_error");
+        SAVE_SHOT(&world, "world_window_field_in_error", marked);
+        // Inside the red border, right of the text: the error background.
+        const QPoint inside(field->width() - 15, field->height() / 2);
+        const QColor errorBackground(0x5c, 0x2a, 0x2a);
+        QCOMPARE(colourAt(marked, &world, field, inside), errorBackground);
+        QVERIFY(colourAt(plain, &world, field, inside) != errorBackground);
         // Marked, not moved: the field keeps the size of its neighbour.
         QCOMPARE(field->size(), world.findChild<QLineEdit*>("netherX2")->size());
 
@@ -130,7 +166,14 @@ private slots:
         prune.receiveProgressLabel("[2/6] Scanning Database...");
         prune.receiveProgressFormat("%p%");
         prune.receiveProgress(42);
-        saveShot(&prune, "prune_window");
+        SAVE_SHOT(&prune, "prune_window", shot);
+        // 42 %: the bar is filled on its left and empty on its right.
+        auto* bar = prune.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        const int middle = bar->height() / 2;
+        QVERIFY2(colourAt(shot, &prune, bar, QPoint(bar->width() / 5, middle)) !=
+                     colourAt(shot, &prune, bar, QPoint(bar->width() * 9 / 10, middle)),
+                 "the progress bar does not show its value");
     }
 };
 

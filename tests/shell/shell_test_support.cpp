@@ -1,51 +1,8 @@
 #include "shell_test_support.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
-
-struct BoxAnswerer::State {
-    std::function<int(const SeenBox&)> choose;
-    int remaining = 0;
-    QList<SeenBox> seen;
-    QTimer timer;
-};
-
-BoxAnswerer::BoxAnswerer(int button, int count) : BoxAnswerer([button](const SeenBox&) { return button; }, count) {}
-
-BoxAnswerer::BoxAnswerer(std::function<int(const SeenBox&)> choose, int count) : state(new State) {
-    state->choose = std::move(choose);
-    state->remaining = count;
-    state->timer.setInterval(10);
-    State* s = state;
-    QObject::connect(&s->timer, &QTimer::timeout, [s]() {
-        if (s->remaining <= 0) return;
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        const SeenBox shown{box->windowTitle(), box->text()};
-        s->seen.append(shown);
-        --s->remaining;
-        QAbstractButton* b = box->button(QMessageBox::StandardButton(s->choose(shown)));
-        if (b != nullptr)
-            b->click();
-        else
-            box->reject();
-    });
-    state->timer.start();
-}
-
-BoxAnswerer::~BoxAnswerer() {
-    delete state;
-}
-
-QList<SeenBox> BoxAnswerer::seen() const {
-    return state->seen;
-}
 
 void writeWorldFolder(const QString& folder, const QByteArray& nameBytes, const QDateTime& modified,
                       bool withLevelDat, bool withIcon) {

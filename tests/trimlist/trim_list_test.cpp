@@ -1,50 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
 namespace fs = std::filesystem;
+using testsupport::TempDir;
 
 namespace {
 
 const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-class TempHome {
-public:
-    TempHome() {
-        std::string tmpl = (fs::temp_directory_path() / "trimlist-XXXXXX").string();
-        path_ = mkdtemp(&tmpl[0]);
-    }
-    ~TempHome() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 struct Outcome {
     int code;
@@ -52,15 +24,15 @@ struct Outcome {
 };
 
 // Runs the trimmer with only the environment a world search may look at.
-Outcome run(const TempHome& home, const std::vector<std::string>& args, const std::string& xdgDataHome = "") {
-    std::string cmd = "env -i TZ=UTC HOME=" + quote((home.path() / "home").string());
-    if (!xdgDataHome.empty()) cmd += " XDG_DATA_HOME=" + quote(xdgDataHome);
-    cmd += " " + quote(kTrim);
-    for (const std::string& a : args) cmd += " " + quote(a);
-    const fs::path out = home.path() / "stdout.txt", err = home.path() / "stderr.txt";
-    cmd += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+Outcome run(const TempDir& home, const std::vector<std::string>& args, const std::string& xdgDataHome = "") {
+    testsupport::ToolOptions options;
+    options.cleanEnvironment = true;
+    options.env = {"TZ=UTC", "HOME=" + (home.path() / "home").string()};
+    if (!xdgDataHome.empty()) options.env.push_back("XDG_DATA_HOME=" + xdgDataHome);
+    std::vector<std::string> argv{kTrim};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const testsupport::ToolResult r = testsupport::runTool(argv, options);
+    return {r.exitCode, r.out, r.err};
 }
 
 fs::path makeWorld(const fs::path& location, const std::string& folder, const std::string& name, time_t written) {
@@ -76,7 +48,7 @@ fs::path makeWorld(const fs::path& location, const std::string& folder, const st
 }  // namespace
 
 TEST(TrimList, PrintsTheWorldsOfEveryLocationNewestFirst) {
-    TempHome home;
+    TempDir home("trimlist");
     const fs::path xdg = home.path() / "xdg";
     const fs::path launcher = xdg / "mcpelauncher/games/com.mojang/minecraftWorlds";
     const fs::path flatpak = home.path() / "home/.var/app/io.mrarm.mcpelauncher/data/mcpelauncher/games/com.mojang/minecraftWorlds";
@@ -102,7 +74,7 @@ TEST(TrimList, PrintsTheWorldsOfEveryLocationNewestFirst) {
 }
 
 TEST(TrimList, TakesNoWorldOrOtherOption) {
-    TempHome home;
+    TempDir home("trimlist");
     const std::vector<std::vector<std::string>> cases = {
         {"--list", "some-world"},
         {"some-world", "--list"},

@@ -22,11 +22,13 @@
 #include "leveldb/db.h"
 #include "leveldb/options.h"
 #include "prune/prunewindow.h"
-#include "message_box_answerer.h"
+#include "support/message_box_answerer.h"
 #include "test_classes.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
 #include "world/worldwindow.h"
+
+using testsupport::MessageBoxAnswerer;
 
 namespace {
 
@@ -210,7 +212,7 @@ void areasPanelTest::panelEditsReachTheRequest() {
         QObject::disconnect(&w, &worldWindow::sendPruneValues, nullptr, nullptr);
     });
     {
-        messageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+        MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
         child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
         QVERIFY(wasSent);
         QCOMPARE(answers.seen.size(), 2);
@@ -283,7 +285,7 @@ void areasPanelTest::areasAreKeptPerWorld() {
     // A damaged file is told, and the world opens without its areas.
     writeFile(worldAreasPath(worldB), "{\"format\": \"tessellon-keep-areas\", \"version\": 1, \"nether\": ");
     {
-        messageBoxAnswerer answers({QMessageBox::Ok});
+        MessageBoxAnswerer answers({QMessageBox::Ok});
         worldWindow damaged;
         damaged.receiveWorldDirectory(worldB);
         QCOMPARE(answers.seen.size(), 1);
@@ -328,7 +330,7 @@ void areasPanelTest::badImportChangesNothing() {
     areasDialog panel(worldA, sampleAreas());
     panel.show();
     const QString before = json(panel.areas());
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     QVERIFY(!panel.importFrom(path));
     QCOMPARE(answers.seen.size(), 1);
     QVERIFY2(answers.seen[0].text.contains(message), qPrintable(answers.seen[0].text));
@@ -388,7 +390,7 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
                              QVERIFY(picker->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/add_from_world.png")));
                              pressOk(picker);
                          }}});
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
     QVERIFY(driver.done());
     QCOMPARE(answers.seen.size(), 1);

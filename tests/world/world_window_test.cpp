@@ -20,12 +20,15 @@
 #include "leveldb/db.h"
 #include "leveldb/options.h"
 #include "leveldb/write_batch.h"
-#include "message_box_answerer.h"
+#include "support/keys.h"
+#include "support/message_box_answerer.h"
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "test_classes.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
+
+using testsupport::MessageBoxAnswerer;
 
 namespace {
 
@@ -64,14 +67,6 @@ void makeWorld(const QString& dir, const QByteArray& name) {
     f.write(name);
 }
 
-std::string chunkKey(int32_t x, int32_t z) {
-    std::string k(9, '\0');
-    std::memcpy(&k[0], &x, 4);
-    std::memcpy(&k[4], &z, 4);
-    k[8] = 0x2c;
-    return k;
-}
-
 // A world with a database of Overworld chunks at x 0..3, z 0: enough for the
 // dry run that comes before the confirmation.
 void makeDatabase(const QString& dir) {
@@ -79,7 +74,7 @@ void makeDatabase(const QString& dir) {
     o.create_if_missing = true;
     leveldb::DB* db = nullptr;
     QVERIFY(leveldb::DB::Open(o, (dir + QStringLiteral("/db")).toStdString(), &db).ok());
-    for (int32_t x = 0; x < 4; ++x) QVERIFY(db->Put(leveldb::WriteOptions(), chunkKey(x, 0), "terrain").ok());
+    for (int32_t x = 0; x < 4; ++x) QVERIFY(db->Put(leveldb::WriteOptions(), testsupport::chunkKey(x, 0, 0, 0x2c), "terrain").ok());
     delete db;
 }
 
@@ -236,7 +231,7 @@ void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
     QCOMPARE(w.statusBar()->currentMessage(), f->toolTip());
 
     // The menu entry cannot go round the disabled button.
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     child<QAction>(w, QStringLiteral("actionTrim"))->trigger();
     QTest::qWait(50);
     QVERIFY(answers.seen.isEmpty());
@@ -322,7 +317,7 @@ void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
     edit(field(w, 0, 0), QStringLiteral("-100"));
     edit(field(w, 0, 1), QStringLiteral("100"));
 
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     trimCapture capture;
     pressTrim(w, capture);
     QCOMPARE(answers.seen.size(), 1);  // refused: nothing ticked
@@ -365,7 +360,7 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
 void worldWindowTest::nothingSelectedOnlyWarns() {
     worldWindow w;
     openWorld(w, worldA);
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     trimCapture capture;
     pressTrim(w, capture);
 
@@ -396,7 +391,7 @@ void worldWindowTest::optimizeOnly() {
     edit(field(w, 0, 1), QStringLiteral("100"));
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
 
-    messageBoxAnswerer answers({answer, backupAnswer});
+    MessageBoxAnswerer answers({answer, backupAnswer});
     trimCapture capture;
     pressTrim(w, capture);
 
@@ -439,7 +434,7 @@ void worldWindowTest::requestCarriesChunkBounds() {
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
     child<QCheckBox>(w, QStringLiteral("netherCheck"))->click();
 
-    messageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
+    MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
     trimCapture capture;
     pressTrim(w, capture);
 
@@ -473,9 +468,9 @@ void worldWindowTest::noStrayKeyTrims_data() {
     QTest::addColumn<int>("confirmAnswer");
     QTest::addColumn<int>("backupAnswer");
     QTest::newRow("Cancel at the confirmation") << int(QMessageBox::Cancel) << int(QMessageBox::NoButton);
-    QTest::newRow("Escape at the confirmation") << int(messageBoxAnswerer::PressEscape) << int(QMessageBox::NoButton);
-    QTest::newRow("Escape at the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::PressEscape);
-    QTest::newRow("closing the backup question") << int(QMessageBox::Ok) << int(messageBoxAnswerer::CloseBox);
+    QTest::newRow("Escape at the confirmation") << int(MessageBoxAnswerer::PressEscape) << int(QMessageBox::NoButton);
+    QTest::newRow("Escape at the backup question") << int(QMessageBox::Ok) << int(MessageBoxAnswerer::PressEscape);
+    QTest::newRow("closing the backup question") << int(QMessageBox::Ok) << int(MessageBoxAnswerer::CloseBox);
     QTest::newRow("Cancel at the backup question") << int(QMessageBox::Ok) << int(QMessageBox::Cancel);
 }
 
@@ -489,7 +484,7 @@ void worldWindowTest::noStrayKeyTrims() {
 
     QList<QMessageBox::StandardButton> answers{QMessageBox::StandardButton(confirmAnswer)};
     if (backupAnswer != QMessageBox::NoButton) answers << QMessageBox::StandardButton(backupAnswer);
-    messageBoxAnswerer answerer(answers);
+    MessageBoxAnswerer answerer(answers);
     trimCapture capture;
     pressTrim(w, capture);
 
@@ -513,7 +508,7 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
     openWorld(w, worldB);
     for (int i = 0; i < 4; ++i) edit(field(w, 0, i), QStringLiteral("-100"));  // chunk -7,-7 holds nothing
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
-    messageBoxAnswerer answerer({QMessageBox::Cancel});
+    MessageBoxAnswerer answerer({QMessageBox::Cancel});
     trimCapture capture;
     pressTrim(w, capture);
     QCOMPARE(answerer.seen.size(), 1);
@@ -527,7 +522,7 @@ void worldWindowTest::closingPruneWindowReturnsToTheForm() {
     worldWindow w;
     openWorld(w, worldA);
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
-    messageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
+    MessageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
     trimCapture capture;
     pressTrim(w, capture);
     QVERIFY(capture.sent);
@@ -581,7 +576,7 @@ void worldWindowTest::menuActions() {
     openWorld(w, worldA);
     QSignalSpy closingSpy(&w, &worldWindow::closingWindow);
     QSignalSpy exitSpy(&w, &worldWindow::exitAll);
-    messageBoxAnswerer answers({answer});
+    MessageBoxAnswerer answers({answer});
 
     child<QAction>(w, action)->trigger();
 
@@ -618,7 +613,7 @@ void worldWindowTest::shortcuts() {
     openWorld(w, worldA);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    messageBoxAnswerer answers({QMessageBox::No});
+    MessageBoxAnswerer answers({QMessageBox::No});
     const QKeySequence seq(keys);
     QTest::keyClick(&w, Qt::Key(seq[0] & ~Qt::KeyboardModifierMask),
                     Qt::KeyboardModifiers(seq[0] & Qt::KeyboardModifierMask));
@@ -641,7 +636,7 @@ void worldWindowTest::enterPressesTheFocusedButton() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* trim = child<QPushButton>(w, QStringLiteral("pruneButton"));
     trim->setFocus();
-    messageBoxAnswerer answers({QMessageBox::Ok});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
     QTest::keyClick(trim, Qt::Key_Return);
     QCOMPARE(answers.seen.size(), 1);  // nothing ticked: the warning, not a trim
     QCOMPARE(answers.seen[0].title, QStringLiteral("No dimensions selected..."));

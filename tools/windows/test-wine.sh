@@ -33,12 +33,9 @@ started=$SECONDS
 phase=$SECONDS
 timing() { echo "   ($1: $((SECONDS - phase)) s)"; phase=$SECONDS; }
 
+. tools/apt.sh
 if ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q "install ok installed"; then
-  echo "Installing: wine64"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends wine64
+  ensure_packages wine64
   timing "installing wine64"
 fi
 wine=$(command -v wine64 || true)

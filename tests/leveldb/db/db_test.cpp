@@ -15,6 +15,7 @@
 #include "db/dbformat.h"
 #include "db/filename.h"
 #include "leveldb/db.h"
+#include "support/temp_dir.h"
 #include "leveldb/write_batch.h"
 #include "db/log_writer.h"
 #include "table/table.h"
@@ -33,21 +34,7 @@ namespace {
 
 using Contents = std::map<std::string, std::string>;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "tessellon-db-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 std::unique_ptr<DB> Open(const std::string& dir, Options options = Options()) {
     DB* db = nullptr;
@@ -493,7 +480,7 @@ TEST(Database, ReadOnlyOpenChangesNoFileAndRefusesWrites) {
         for (const auto& e : fs::directory_iterator(dir.path()))
             fs::copy_file(e.path(), fs::path(snap.path()) / e.path().filename());
         db.reset();
-        fs::remove_all(snap.path() + "/LOCK");
+        fs::remove_all(snap.str() + "/LOCK");
 
         const auto files_before = FolderBytes(snap.path());
         Options ro;
@@ -542,7 +529,7 @@ TEST(Database, DeferredWritesTouchNothingUntilTheFirstWrite) {
     {
         auto db = Open(snap.path(), o);
         ASSERT_TRUE(db->Put(WriteOptions(), "written", "2").ok());
-        EXPECT_TRUE(fs::exists(snap.path() + "/LOCK"));
+        EXPECT_TRUE(fs::exists(snap.str() + "/LOCK"));
         expect["written"] = "2";
         EXPECT_EQ(Scan(db.get()), expect);
     }
@@ -556,7 +543,7 @@ TEST(Database, AFolderReplacedWhileOpenIsNeverWrittenTo) {
     for (const bool deferred : {false, true}) {
         SCOPED_TRACE(deferred ? "deferred writes" : "writable open");
         TempDir dir;
-        const std::string path = dir.path() + "/db", moved = dir.path() + "/db-moved";
+        const std::string path = dir.str() + "/db", moved = dir.str() + "/db-moved";
         {
             auto db = Open(path, Creating(64 * 1024));
             for (int i = 0; i < 2000; ++i) ASSERT_TRUE(db->Put(WriteOptions(), Key(i), Value(i)).ok());
@@ -565,13 +552,13 @@ TEST(Database, AFolderReplacedWhileOpenIsNeverWrittenTo) {
         o.create_if_missing = false;
         o.deferred_writes = deferred;
         {
-            auto other = Open(dir.path() + "/other", Creating());
+            auto other = Open(dir.str() + "/other", Creating());
             ASSERT_TRUE(other->Put(WriteOptions(), "other", "world").ok());
         }
         auto db = Open(path, o);
         ASSERT_TRUE(db);
         fs::rename(path, moved);
-        fs::rename(dir.path() + "/other", path);
+        fs::rename(dir.str() + "/other", path);
         const auto other_files = FolderBytes(path);
         const auto moved_files = FolderBytes(moved);
         bool refused = false;
@@ -586,8 +573,8 @@ TEST(Database, AFolderReplacedWhileOpenIsNeverWrittenTo) {
 
 TEST(Database, OpeningWithoutCreateLeavesTheFolderUntouched) {
     TempDir dir;
-    const std::string missing = dir.path() + "/nothing-here";
-    const std::string empty = dir.path() + "/empty";
+    const std::string missing = dir.str() + "/nothing-here";
+    const std::string empty = dir.str() + "/empty";
     fs::create_directory(empty);
     for (bool read_only : {false, true}) {
         Options o;
@@ -615,7 +602,7 @@ TEST(Database, SecondOpenInTheSameProcessIsInUse) {
         EXPECT_TRUE(s.IsInUse()) << s.ToString();
         EXPECT_EQ(second, nullptr);
         // The same folder spelled differently is the same database.
-        s = DB::Open(o, dir.path() + "/.", &second);
+        s = DB::Open(o, dir.str() + "/.", &second);
         EXPECT_TRUE(s.IsInUse()) << s.ToString();
     }
     db.reset();

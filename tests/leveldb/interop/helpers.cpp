@@ -22,22 +22,6 @@ namespace fs = std::filesystem;
 
 namespace testutil {
 
-TempDir::TempDir() {
-    std::string base = fs::temp_directory_path().string() + "/tessellon-ldb-XXXXXX";
-    std::vector<char> buf(base.begin(), base.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) {
-        ADD_FAILURE() << "mkdtemp failed: " << std::strerror(errno);
-        return;
-    }
-    path_ = buf.data();
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-}
-
 void copyTree(const std::string& from, const std::string& to) {
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
@@ -60,67 +44,6 @@ uint64_t treeBytes(const std::string& dir) {
     for (const auto& e : fs::recursive_directory_iterator(dir))
         if (e.is_regular_file()) total += e.file_size();
     return total;
-}
-
-RunResult run(const std::vector<std::string>& argv, const std::string& input) {
-    RunResult result;
-    int inPipe[2], outPipe[2], errPipe[2];
-    if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) {
-        ADD_FAILURE() << "pipe failed";
-        return result;
-    }
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(inPipe[0], 0);
-        dup2(outPipe[1], 1);
-        dup2(errPipe[1], 2);
-        for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(inPipe[0]);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    // Feed stdin and drain both outputs together so no pipe fills up and blocks.
-    size_t written = 0;
-    if (input.empty()) { close(inPipe[1]); inPipe[1] = -1; }
-    fcntl(inPipe[1], F_SETFL, O_NONBLOCK);
-    signal(SIGPIPE, SIG_IGN);
-    bool outOpen = true, errOpen = true;
-    char buf[65536];
-    while (outOpen || errOpen) {
-        pollfd fds[3];
-        int n = 0;
-        if (outOpen) fds[n++] = {outPipe[0], POLLIN, 0};
-        if (errOpen) fds[n++] = {errPipe[0], POLLIN, 0};
-        if (inPipe[1] >= 0) fds[n++] = {inPipe[1], POLLOUT, 0};
-        if (poll(fds, n, -1) < 0 && errno != EINTR) break;
-        for (int i = 0; i < n; ++i) {
-            if (!fds[i].revents) continue;
-            if (fds[i].fd == inPipe[1]) {
-                ssize_t w = write(inPipe[1], input.data() + written, input.size() - written);
-                if (w > 0) written += size_t(w);
-                if (w < 0 || written == input.size()) { close(inPipe[1]); inPipe[1] = -1; }
-                continue;
-            }
-            ssize_t r = read(fds[i].fd, buf, sizeof buf);
-            if (r <= 0) {
-                if (fds[i].fd == outPipe[0]) outOpen = false; else errOpen = false;
-                continue;
-            }
-            (fds[i].fd == outPipe[0] ? result.out : result.err).append(buf, size_t(r));
-        }
-    }
-    if (inPipe[1] >= 0) close(inPipe[1]);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
 }
 
 TestOptions::TestOptions(bool compress, bool readOnly) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
@@ -14,19 +17,7 @@
 
 namespace testutil {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string sub(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 void copyTree(const std::string& from, const std::string& to);
 
@@ -34,12 +25,13 @@ void copyTree(const std::string& from, const std::string& to);
 std::map<std::string, std::string> fileDigests(const std::string& dir);
 uint64_t treeBytes(const std::string& dir);
 
-struct RunResult {
-    int exitCode = -1;  // -1 when killed by a signal
-    std::string out, err;
-};
+using RunResult = testsupport::ToolResult;
 // Runs argv[0] with the given stdin and collects its output.
-RunResult run(const std::vector<std::string>& argv, const std::string& input = std::string());
+inline RunResult run(const std::vector<std::string>& argv, const std::string& input = std::string()) {
+    testsupport::ToolOptions options;
+    options.input = input;
+    return testsupport::runTool(argv, options);
+}
 
 // Options that own what they point at, world-style by default.
 struct TestOptions {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/run_messages.h"
 #include "engine/world_keys.h"
+#include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 

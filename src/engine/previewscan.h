@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
 

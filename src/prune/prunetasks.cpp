@@ -19,7 +19,11 @@
 #include "app/constants.h"
 #include "engine/backup.h"
 #include "platform/platform.h"
-#include "engine/prune_run.h"
+#include "engine/key_count.h"
+#include "engine/optimize.h"
+#include "engine/progress.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
 #include "engine/trim_summary.h"
 #include "prune/prunewindow.h"
 

@@ -10,7 +10,10 @@
 #include <cstdint>
 
 #include "engine/previewscan.h"
-#include "engine/prune_run.h"
+#include "engine/key_count.h"
+#include "engine/optimize.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
 #include "engine/prune_values.h"
 
 class QCloseEvent;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "engine/reporter.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"

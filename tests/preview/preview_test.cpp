@@ -21,7 +21,9 @@
 #include <filesystem>
 
 #include "damage_util.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "preview/worldspawn.h"

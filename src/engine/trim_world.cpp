@@ -1,0 +1,202 @@
+#include "engine/trim_world.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/key_count.h"
+#include "engine/optimize.h"
+#include "engine/progress.h"
+#include "engine/run_messages.h"
+#include "engine/world_options.h"
+#include "leveldb/db.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::string worldName(const std::string& worldDir) {
+    const size_t slash = worldDir.rfind('/');
+    return slash == std::string::npos ? worldDir : worldDir.substr(slash + 1);
+}
+
+}  // namespace
+
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* statsOut) {
+    const auto start = std::chrono::steady_clock::now();
+    PruneStats localStats;
+    PruneStats* const stats = statsOut ? statsOut : &localStats;
+    const std::string dbDir = values.worldDir + "/db";
+    const uint64_t bytesBefore = databaseBytes(dbDir);
+    RunStatus status = RunStatus::Completed;
+    leveldb::DB* db = nullptr;
+    std::unique_ptr<WorldOptions> options;
+    leveldb::Status damage;        // the first sign of a damaged database, if any
+    bool changedBeforeDamage = false;
+    try {
+        r.log("");
+        r.log("-> Starting Process...");
+        r.log("-> Setting LevelDB options...");
+        options = std::make_unique<WorldOptions>(runOptions.dryRun);
+        // Count and scan read a database that nothing has touched yet: the lock,
+        // the log and the tables are written only once the trim's changes are
+        // known, so a run that fails while reading leaves every file as it was.
+        options->options.deferred_writes = !runOptions.dryRun;
+        const std::string name = worldName(values.worldDir);
+        r.log(" |- Loading " + name + " world...");
+        leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
+        // Opening defers every write, so read-only media would only show at the
+        // trim's write step, after the whole scan: say so now instead.
+        if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
+            delete db;
+            db = nullptr;
+            opened = leveldb::Status::IOError(dbDir, "Read-only file system");
+        }
+        if (opened.ok()) {
+            r.log(" |- Source World database opened successfully");
+        } else {
+            db = nullptr;
+            r.log(" |- Opening Source World : " + name + " failed.");
+            r.log(" |- " + opened.ToString());
+            if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+            const std::string why = opened.ToString();
+            if (opened.IsIOError() && (why.find("Read-only file system") != std::string::npos ||
+                                       why.find("Permission denied") != std::string::npos))
+                r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
+                      "trimmed. --dry-run and the preview can still read it.");
+            if (why.find("No space left on device") != std::string::npos)
+                r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
+                      "'s disk to be opened for a trim.");
+            status = RunStatus::OpenFailed;
+            stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
+                                              : "The world's database could not be opened (" + opened.ToString() + ").";
+            if (isDamage(opened)) damage = opened;
+        }
+        if (db && (anyDimensionSelected(values) || runOptions.repair)) {
+            const PruneBounds bounds = narrowBounds(values);
+            r.log("");
+            const char* headings[3] = {"-> Overworld Dimension Coordinates...",
+                                       "-> Nether Dimension Coordinates...",
+                                       "-> End Dimension Coordinates..."};
+            for (int d = 0; d < 3; ++d) {
+                const DimensionBounds& b = bounds.dims[d];
+                if (!b.trim) continue;
+                // Both ends inclusive, as the user typed them: the first block of the
+                // first chunk kept to the last block of the last chunk kept. 64-bit,
+                // so a saturated bound times 16 never wraps in the log.
+                auto first = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
+                auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
+                auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
+                r.log(headings[d]);
+                const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+                if (dv.rectangle) {
+                    r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
+                          last(b.chunkX2) + "," + last(b.chunkZ2));
+                    r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
+                          " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
+                } else {
+                    r.log(" |- No rectangle: only the keep areas below.");
+                }
+                // A rule such as "every chunk with a block entity" makes thousands of
+                // areas; the log names the first ones and counts the rest.
+                constexpr size_t kAreasNamed = 20;
+                for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+                    r.log(" |- Keep " + describeArea(dv.areas[i]));
+                if (dv.areas.size() > kAreasNamed)
+                    r.log(" |- ... and " + std::to_string(dv.areas.size() - kAreasNamed) + " more keep areas");
+                if (dv.margin > 0) r.log(" |- Margin: " + std::to_string(dv.margin) + " chunks around every area");
+            }
+            r.log("");
+            r.log("-> Calculating Database Size.");
+            r.log(" | -Please wait...");
+            leveldb::Status countError;
+            const int count = calculateDatabaseSize(db, r, &countError);
+            if (count < 0) {
+                if (isDamage(countError)) damage = countError;
+                r.log("Error reading the database while counting its keys; nothing was changed.");
+                status = RunStatus::Failed;
+            } else {
+                r.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
+                r.log("");
+                r.log("-> Scanning database...");
+                r.log(" |- Please wait...");
+                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
+                                   runOptions.observer)) {
+                    status = RunStatus::Failed;
+                    if (isDamage(stats->readError)) damage = stats->readError;
+                }
+            }
+        }
+        if (db && values.optimize) {
+            if (status != RunStatus::Completed) {
+                // Compacting rewrites every table; not on a database that just failed us.
+                r.log("");
+                r.log("-> Optimize skipped because of the error above.");
+            } else if (runOptions.dryRun) {
+                r.log("");
+                r.log("-> Dry run: the database is not optimized.");
+            } else if (!optimizeFits(dbDir, anyDimensionSelected(values), r)) {
+                status = RunStatus::Failed;
+                stats->failure = std::string("There is not enough free disk space to optimize the world.") +
+                                 (anyDimensionSelected(values) ? " The trim itself is complete." : "");
+            } else {
+                r.log("");
+                r.log("-> Optimizing the database...");
+                r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
+                stats->wrote = true;
+                leveldb::Status optimizeError;
+                if (runOptimize(db, r, &optimizeError)) {
+                    stats->optimized = true;
+                    r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
+                } else {
+                    status = RunStatus::Failed;
+                    stats->failure = anyDimensionSelected(values)
+                                         ? "Optimizing the database failed. The trim itself is complete."
+                                         : "Optimizing the database failed.";
+                    if (stats->deleted)
+                        r.log(" |- The trim's deletions were written before the optimize failed: the world is "
+                              "trimmed, only not compacted.");
+                    if (isDamage(optimizeError)) {
+                        damage = optimizeError;
+                        changedBeforeDamage = true;  // the trim's writes, and tables already rewritten
+                    }
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        r.log(std::string("Error: ") + e.what());
+        if (status == RunStatus::Completed) status = RunStatus::Failed;
+    } catch (...) {
+        r.log("Error: the run stopped unexpectedly.");
+        if (status == RunStatus::Completed) status = RunStatus::Failed;
+    }
+    // Closing never throws past here: reporting is the caller's code, so guard it too.
+    try {
+        if (!damage.ok()) {
+            status = RunStatus::Damaged;
+            stats->damage = damageMessage(damage, values.worldDir + "/db", !changedBeforeDamage);
+            r.log("");
+            r.log(stats->damage);
+        }
+        r.log("");
+        r.log(status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
+        r.label(status == RunStatus::Completed ? "Done." : "Failed.");
+        r.log(" |- Closing Database...");
+    } catch (...) {
+    }
+    delete db;  // only what was opened
+    options.reset();
+    if (status == RunStatus::Damaged) stats->failure = stats->damage;
+    if (status != RunStatus::Completed && stats->failure.empty())
+        stats->failure = "The trim stopped because of an error; the log says which.";
+    stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
+    stats->dbBytesAfter = databaseBytes(dbDir);
+    try {
+        r.log(" |- Done.");
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        r.log("\nProcess took " + formatElapsed(ms));
+    } catch (...) {
+    }
+    return status;
+}

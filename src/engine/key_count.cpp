@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/progress.h"
@@ -18,18 +19,20 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) 
         std::vector<leveldb::Status> statuses(ranges.size());
         DotAnimation dots;
         int64_t nextDot = 0;  // a dot at every 10,000th key, the first key included
+        std::atomic<bool> stop{false};
         const bool ran = runParts(
             ranges.size(),
             [&](size_t i) {
                 statuses[i] = walkRange(db, ranges[i], [&](const leveldb::Slice&, leveldb::Iterator*) {
                     counts[i].fetch_add(1, std::memory_order_relaxed);
-                });
+                }, &stop);
             },
             [&] {
                 int64_t total = 0;
                 for (auto& c : counts) total += c.load(std::memory_order_relaxed);
                 for (; nextDot < total; nextDot += 10000) r.format(dots.next());
-            });
+            },
+            &stop);
         if (ran) {
             bool ok = true;
             int64_t count = 0;
@@ -48,7 +51,7 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) 
         }
     }
     leveldb::DecompressAllocator allocator;  // must outlive the iterator
-    leveldb::Iterator* it = db->NewIterator(scanReadOptions(&allocator));
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
     r.format("Scanning...");
     r.progress(100);
     DotAnimation dots;
@@ -59,7 +62,7 @@ int calculateDatabaseSize(leveldb::DB* db, Reporter& r, leveldb::Status* error) 
     }
     const bool ok = it->status().ok();
     if (!ok && error) *error = it->status();
-    delete it;
+    it.reset();
     r.format("%p%");
     r.progress(0);
     if (!ok) return -1;

@@ -84,6 +84,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         bool ran = false;
         if (ranges.size() > 1) {
             uint64_t emitted = 0;
+            std::atomic<bool> stop{false};
             ran = runParts(
                 ranges.size(),
                 [&](size_t i) {
@@ -91,13 +92,14 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     part.status = walkRange(db, ranges[i], [&](const leveldb::Slice& k, leveldb::Iterator* it) {
                         scanKey(part, k, it);
                         part.seen.fetch_add(1, std::memory_order_relaxed);
-                    });
+                    }, &stop);
                 },
                 [&] {
                     uint64_t total = 0;
                     for (auto& part : parts) total += part->seen.load(std::memory_order_relaxed);
                     for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
-                });
+                },
+                &stop);
         }
         if (!ran) {
             parts.resize(1);

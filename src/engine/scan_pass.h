@@ -47,8 +47,9 @@ inline std::vector<KeyRange> passRanges(leveldb::DB* db) {
 
 // Calls onKey for every key of range, in order, with its own iterator; returns
 // the iterator's status. onKey(key, iterator).
+// Stops early, status OK, once *stop is set.
 template <class F>
-leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey) {
+leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey, const std::atomic<bool>* stop = nullptr) {
     leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
     std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
     if (range.hasLower) {
@@ -59,6 +60,7 @@ leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey) {
     }
     for (; it->Valid(); it->Next()) {
         if (range.hasUpper && it->key().compare(leveldb::Slice(range.upper)) > 0) break;
+        if (stop && stop->load(std::memory_order_relaxed)) break;
         onKey(it->key(), it.get());
     }
     return it->status();
@@ -68,10 +70,21 @@ leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey) {
 // poll() every few milliseconds; poll() runs once more after all are done. The
 // reporter is only ever called from this thread, in the order a single pass
 // would call it. Returns false when no thread could be started (nothing ran).
+// Should poll() throw (a cancelled dry run), *stop is set for the parts to
+// walk with, every thread is joined, and the exception passes on.
 template <class Part, class Poll>
-bool runParts(size_t n, Part part, Poll poll) {
+bool runParts(size_t n, Part part, Poll poll, std::atomic<bool>* stop) {
     std::atomic<size_t> done{0};
     std::vector<std::thread> threads;
+    struct JoinAll {
+        std::vector<std::thread>& threads;
+        std::atomic<bool>* stop;
+        ~JoinAll() {
+            stop->store(true);
+            for (auto& t : threads)
+                if (t.joinable()) t.join();
+        }
+    } joinAll{threads, stop};
     try {
         for (size_t i = 0; i < n; ++i)
             threads.emplace_back([&, i] {

@@ -1,5 +1,6 @@
 #include "engine/trim_world.h"
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -20,12 +21,86 @@ std::string worldName(const std::string& worldDir) {
     return slash == std::string::npos ? worldDir : worldDir.substr(slash + 1);
 }
 
+// Turns a set cancel flag into RunCancelled at the bar's reports, which every
+// step sends often; log lines pass unchecked. Disarmed for the closing lines.
+class CancelCheck : public Reporter {
+public:
+    CancelCheck(Reporter& inner, const std::atomic<bool>* cancel) : inner_(inner), cancel_(cancel) {}
+    void log(const std::string& line) override { inner_.log(line); }
+    void progress(int percent) override {
+        check();
+        inner_.progress(percent);
+    }
+    void format(const std::string& text) override {
+        check();
+        inner_.format(text);
+    }
+    void label(const std::string& text) override {
+        check();
+        inner_.label(text);
+    }
+    void disarm() { cancel_ = nullptr; }
+
+private:
+    void check() const {
+        if (cancel_ && cancel_->load(std::memory_order_relaxed)) throw RunCancelled{};
+    }
+    Reporter& inner_;
+    const std::atomic<bool>* cancel_;
+};
+
+void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& runOptions, TrimResult& out);
+
 }  // namespace
 
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& runOptions, PruneStats* statsOut) {
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options, PruneStats* stats) {
+    TrimResult result = trimWorld(values, BackupChoice{}, r, options);
+    if (stats) *stats = std::move(result.stats);
+    return result.status;
+}
+
+TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r, const RunOptions& options) {
+    TrimResult result;
+    // Held from before the copy to the end of the trim, so neither the game nor a
+    // second run can change the world between the backup and the trim.
+    std::unique_ptr<platform::FileLock> worldLock;
+    if (backup.make && !options.dryRun) {
+        const std::string lockFile = values.worldDir + "/db/LOCK";
+        const bool hadLockFile = platform::fileExists(lockFile);
+        bool inUse = false;
+        std::string lockError;
+        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
+        if (!worldLock && backup.stopWithoutLock) {
+            r.log("");
+            r.log("->Creating Backup...");
+            r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + lockError);
+            r.log(" |- No backup was made and the world was not changed.");
+            result.backupFailed = result.lockRefused = true;
+            result.backup.inUse = inUse;
+            result.backup.error = inUse ? kWorldInUseMessage : lockError;
+            return result;
+        }
+        result.backup = backupWorld(values.worldDir, backup.homeDir, r);
+        if (!result.backup.ok) {
+            // Trimming without the backup the user asked for could cost them their
+            // world; the backup has logged why, and where a partial copy is.
+            result.backupFailed = true;
+            worldLock.reset();
+            // The lock file was made only to be held; a refused run leaves none behind.
+            if (!hadLockFile && platform::fileExists(lockFile)) platform::removeFile(lockFile, nullptr);
+            return result;
+        }
+    }
+    runSteps(values, r, options, result);
+    return result;
+}
+
+namespace {
+
+void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& runOptions, TrimResult& out) {
     const auto start = std::chrono::steady_clock::now();
-    PruneStats localStats;
-    PruneStats* const stats = statsOut ? statsOut : &localStats;
+    PruneStats* const stats = &out.stats;
+    CancelCheck r(reporter, runOptions.dryRun ? runOptions.cancel : nullptr);
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
     RunStatus status = RunStatus::Completed;
@@ -71,6 +146,7 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
             if (isDamage(opened)) damage = opened;
+            out.openError = opened;
         }
         if (db && (anyDimensionSelected(values) || runOptions.repair)) {
             const PruneBounds bounds = narrowBounds(values);
@@ -112,16 +188,20 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
             leveldb::Status countError;
             const int count = calculateDatabaseSize(db, r, &countError);
             if (count < 0) {
+                out.countError = countError;
                 if (isDamage(countError)) damage = countError;
                 r.log("Error reading the database while counting its keys; nothing was changed.");
                 status = RunStatus::Failed;
             } else {
+                out.keyCount = static_cast<uint64_t>(count);
                 r.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
                 r.log("");
                 r.log("-> Scanning database...");
                 r.log(" |- Please wait...");
-                if (!pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
-                                   runOptions.observer)) {
+                out.scanOk = pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
+                                           runOptions.observer);
+                out.scanned = true;
+                if (!out.scanOk) {
                     status = RunStatus::Failed;
                     if (isDamage(stats->readError)) damage = stats->readError;
                 }
@@ -163,13 +243,22 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
                 }
             }
         }
+    } catch (const RunCancelled&) {
+        // Only a dry run can be cancelled (a real one never checks the flag, and
+        // an observer may throw only in a dry run): nothing was written.
+        status = RunStatus::Cancelled;
+        stats->failure = "The dry run was cancelled.";
     } catch (const std::exception& e) {
+        out.threw = true;
+        out.exception = e.what();
         r.log(std::string("Error: ") + e.what());
         if (status == RunStatus::Completed) status = RunStatus::Failed;
     } catch (...) {
+        out.threw = true;
         r.log("Error: the run stopped unexpectedly.");
         if (status == RunStatus::Completed) status = RunStatus::Failed;
     }
+    r.disarm();
     // Closing never throws past here: reporting is the caller's code, so guard it too.
     try {
         if (!damage.ok()) {
@@ -198,5 +287,7 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& run
         r.log("\nProcess took " + formatElapsed(ms));
     } catch (...) {
     }
-    return status;
+    out.status = status;
 }
+
+}  // namespace

@@ -155,7 +155,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                                        "-> Nether Dimension Coordinates...",
                                        "-> End Dimension Coordinates..."};
             for (int d = 0; d < 3; ++d) {
-                const DimensionBounds& b = bounds.dims[d];
+                const DimensionRule& b = bounds.dims[d];
                 if (!b.trim) continue;
                 // Both ends inclusive, as the user typed them: the first block of the
                 // first chunk kept to the last block of the last chunk kept. 64-bit,

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/write_batch.h"
 #include <QApplication>

@@ -27,7 +27,9 @@
 #endif
 
 #include "engine/previewscan.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine/world_keys.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "dbcheck.h"
 #include "layout.h"
 #include "leveldb/compressor.h"

@@ -36,7 +36,10 @@
 #include "mcworld.h"
 #include "report.h"
 #include "leveldb/db.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/run_messages.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
@@ -693,33 +696,6 @@ int runTrim(Args& args, trimReport& rep) {
         if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
         rep.request = values;
         rep.request.worldDir = named;
-        // Held from before the copy to the end of the trim, so no other program
-        // (nor a second run) can open the world in between.
-        std::unique_ptr<platform::FileLock> worldLock;
-        if (args.backup) {
-            const std::string lockFile = args.world + "/db/LOCK";
-            const bool hadLockFile = platform::fileExists(lockFile);
-            bool inUse = false;
-            std::string error;
-            worldLock = holdWorldLock(args.world, &inUse, &error);
-            if (!worldLock) {
-                reporter.log("");
-                reporter.log("->Creating Backup...");
-                reporter.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + error);
-                reporter.log(" |- No backup was made and the world was not changed.");
-                return finish(inUse ? kExitCannotOpen : kExitFailure);
-            }
-            const BackupResult backup = backupWorld(args.world, homeFolder(), reporter);
-            if (backup.ok) rep.backup = backup.backupPath;
-            if (!backup.ok) {
-                rep.error = backup.error.empty() ? "the backup failed; the trim was not started" : backup.error;
-                reporter.log(" |- The trim was not started.");
-                worldLock.reset();
-                // The lock file was made only to be held; a failed run leaves none behind.
-                if (!hadLockFile) platform::removeFile(lockFile, nullptr);
-                return finish(backup.inUse || backup.readOnly ? kExitCannotOpen : kExitFailure);
-            }
-        }
         RunOptions options;
         options.dryRun = args.dryRun;
         options.repair = args.repair;
@@ -729,9 +705,22 @@ int runTrim(Args& args, trimReport& rep) {
         // only for the dry run's summary.
         trimPlanObserver observer(plan, nullptr, args.dryRun);
         options.observer = &observer;
-        PruneStats stats;
-        const RunStatus status = runPrune(values, reporter, options, &stats);
-        worldLock.reset();
+        BackupChoice backup;
+        backup.make = args.backup;
+        backup.homeDir = homeFolder();
+        backup.stopWithoutLock = true;  // a world in use is told before anything is copied
+        TrimResult result = trimWorld(values, backup, reporter, options);
+        if (result.backupFailed) {
+            if (!result.lockRefused) {
+                rep.error = result.backup.error.empty() ? "the backup failed; the trim was not started"
+                                                        : result.backup.error;
+                reporter.log(" |- The trim was not started.");
+            }
+            return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
+        }
+        if (result.backup.ok) rep.backup = result.backup.backupPath;
+        const RunStatus status = result.status;
+        const PruneStats& stats = result.stats;
         finishPlan(plan);
         rep.ran = true;
         rep.stats = stats;
@@ -788,6 +777,8 @@ int runTrim(Args& args, trimReport& rep) {
             case RunStatus::Damaged:
                 say(stats.damage);
                 return finish(kExitDamaged);
+            case RunStatus::Cancelled:  // only a dry run with a cancel flag, which this never sets
+                break;
         }
     } catch (const UsageError& e) {
         reporter.clearProgress();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/previewscan.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
 #include "engine/prune_values.h"
 
 struct trimReport {

@@ -7,7 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/progress.h"
+#include "engine/run_messages.h"
 #include "nbt/leveldat.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,7 @@
 #include "engine/portal_records.h"
 
 #include <stdexcept>
+#include "engine/prune_scan.h"
 
 std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
     std::vector<PortalRecord> result;

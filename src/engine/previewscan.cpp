@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/run_messages.h"
 #include "engine/world_keys.h"
+#include "engine/trim_world.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 
@@ -15,28 +17,30 @@ namespace {
 // dimension" lands in the fourth column.
 int column(int32_t dim) { return dim >= 0 && dim <= 2 ? dim : 3; }
 
-// Passes every report on and turns a pending cancel into previewCancelled. Logs are
-// dropped: the preview shows numbers, not the run's console.
-class cancellingReporter : public Reporter {
+// Shows the run's steps on the preview's bar: logs are dropped (the preview shows
+// numbers, not the run's console), the key count is "Counting keys..." without a
+// percentage, and the run's closing label is left to the window's result.
+class previewReporter : public Reporter {
 public:
-    cancellingReporter(Reporter& inner, const std::atomic<bool>& cancel) : inner_(inner), cancel_(cancel) {}
+    explicit previewReporter(Reporter& inner) : inner_(inner) {}
     void log(const std::string&) override {}
     void progress(int p) override {
-        check();
-        inner_.progress(p);
+        if (!counting_) inner_.progress(p);
     }
-    void format(const std::string& t) override { inner_.format(t); }
+    void format(const std::string& t) override {
+        if (!counting_) inner_.format(t);
+    }
     void label(const std::string& t) override {
-        check();
-        inner_.label(t);
-    }
-    void check() const {
-        if (cancel_.load(std::memory_order_relaxed)) throw previewCancelled{};
+        counting_ = t.rfind("[1/6]", 0) == 0;
+        if (counting_)
+            inner_.label("Counting keys...");
+        else if (t.rfind("[", 0) == 0 || t == "Done...")
+            inner_.label(t);
     }
 
 private:
     Reporter& inner_;
-    const std::atomic<bool>& cancel_;
+    bool counting_ = false;
 };
 
 void sortAndMerge(std::vector<chunkCell>& cells) {
@@ -71,7 +75,7 @@ trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool
 void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {
     // Every chunk and digest record passes here, so a cancel is seen within a
     // handful of keys even where the bar moves only once per percent.
-    if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw previewCancelled{};
+    if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw RunCancelled{};
     if (also_) also_->record(info, key, value, removed);
     const uint64_t bytes = key.size() + value.size();
     if (info.dim >= 0 && info.dim <= 2) {
@@ -135,67 +139,57 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
                                PruneObserver* also) {
     previewResult result;
     result.anySelected = anyDimensionSelected(values);
-    cancellingReporter rep(r, cancel);
-    try {
-        // Declared before the handle so the handle is closed first: the options'
-        // cache and compressors must outlive it.
-        WorldOptions options(true);
-        leveldb::DB* raw = nullptr;
-        rep.label("Opening the world...");
-        const leveldb::Status opened = leveldb::DB::Open(options.options, values.worldDir + "/db", &raw);
-        if (!opened.ok()) {
-            result.status = opened.IsInUse() ? previewStatus::InUse
-                            : isDamage(opened) ? previewStatus::Damaged
-                                               : previewStatus::OpenFailed;
-            result.error = isDamage(opened) ? damageMessage(opened, values.worldDir + "/db") : opened.ToString();
-            return result;
-        }
-        std::unique_ptr<leveldb::DB> db(raw);
-
-        // The same number the trim's first step counts: it is the scan's progress
-        // denominator there and here.
-        rep.label("Counting keys...");
-        uint64_t count = 0;
-        {
-            // Checksums verified: a preview of a damaged world must say so, not
-            // draw whatever the damaged blocks happen to decode to.
-            leveldb::ReadOptions ro;
-            ro.verify_checksums = true;
-            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
-            for (it->SeekToFirst(); it->Valid(); it->Next()) {
-                if ((++count & 0xFFF) == 0) rep.check();
-            }
-            if (!it->status().ok()) {
-                result.status = isDamage(it->status()) ? previewStatus::Damaged : previewStatus::ReadFailed;
-                result.error = isDamage(it->status()) ? damageMessage(it->status(), values.worldDir + "/db")
-                                                      : it->status().ToString();
-                return result;
-            }
-        }
-        result.keyCount = count;
-
-        trimPlanObserver observer(result, &cancel, true, also);
-        const bool ok = pruneDatabase(db.get(), narrowBounds(values), count, rep, &result.totals, true, &observer);
-        db.reset();  // releases the lock before the results are drawn
-        if (!ok) {
-            result.status =
-                isDamage(result.totals.readError) ? previewStatus::Damaged : previewStatus::ReadFailed;
-            result.error = isDamage(result.totals.readError)
-                               ? damageMessage(result.totals.readError, values.worldDir + "/db")
-                               : "The database could not be read completely.";
-        } else {
-            result.status = previewStatus::Ok;
-        }
-    } catch (const previewCancelled&) {
+    const std::string dbDir = values.worldDir + "/db";
+    if (cancel.load(std::memory_order_relaxed)) {
+        result.status = previewStatus::Cancelled;
+        return result;
+    }
+    previewReporter rep(r);
+    rep.label("Opening the world...");
+    trimPlanObserver observer(result, &cancel, true, also);
+    RunOptions options;
+    options.dryRun = true;
+    options.repair = true;  // scans with no dimension ticked too: the map shows every chunk
+    options.observer = &observer;
+    options.cancel = &cancel;
+    // The run closes the database, releasing its lock, before it returns.
+    TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
+    result.keyCount = run.keyCount;
+    if (run.status == RunStatus::Cancelled) {
         result.status = previewStatus::Cancelled;
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;
-    } catch (const std::exception& e) {
+    }
+    if (!run.openError.ok()) {
+        const leveldb::Status& s = run.openError;
+        result.status = s.IsInUse() ? previewStatus::InUse : isDamage(s) ? previewStatus::Damaged : previewStatus::OpenFailed;
+        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
+        return result;
+    }
+    if (!run.countError.ok()) {
+        // A preview of a damaged world must say so, not draw whatever the damaged
+        // blocks happen to decode to.
+        const leveldb::Status& s = run.countError;
+        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
+        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
+        return result;
+    }
+    if (run.scanned) {
+        // The scan's numbers only, as a real run logs them.
+        result.totals = std::move(run.stats);
+        result.totals.failure.clear();
+        result.totals.damage.clear();
+        result.totals.dbBytesBefore = result.totals.dbBytesAfter = 0;
+    }
+    if (run.threw) {
         result.status = previewStatus::ReadFailed;
-        result.error = e.what();
-    } catch (...) {
-        result.status = previewStatus::ReadFailed;
-        result.error = "The scan stopped unexpectedly.";
+        result.error = run.exception.empty() ? "The scan stopped unexpectedly." : run.exception;
+    } else if (!run.scanned || !run.scanOk) {
+        const leveldb::Status& s = result.totals.readError;
+        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
+        result.error = isDamage(s) ? damageMessage(s, dbDir) : "The database could not be read completely.";
+    } else {
+        result.status = previewStatus::Ok;
     }
     finishPlan(result);
     return result;

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
 
@@ -54,11 +55,11 @@ struct previewResult {
 };
 
 // Thrown out of the scan when cancel is set; the dry run has written nothing.
-struct previewCancelled {};
+using previewCancelled = RunCancelled;
 
-// Opens the world's database read-only, runs the engine's dry-run scan with the
-// request's safe areas and closes the database (releasing its lock) before it
-// returns. Reports progress through r; checks cancel often enough that a scan of
+// A dry run of the trim (trimWorld) with the request's safe areas: opens the
+// world's database read-only, counts and scans it, and closes it (releasing its
+// lock) before it returns. Reports progress through r; checks cancel often enough that a scan of
 // millions of keys stops within a moment. Never throws. When also is given it sees
 // every chunk and digest record too, on the scanning thread (the map's terrain
 // is read from them while the scan runs).

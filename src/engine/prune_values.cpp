@@ -25,8 +25,8 @@ int32_t saturateToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp(v, lo, hi));
 }
 
-DimensionBounds narrowBounds(const dimensionValues& d) {
-    DimensionBounds b;
+DimensionRule narrowBounds(const dimensionValues& d) {
+    DimensionRule b;
     b.trim = d.trim;
     b.chunkX1 = saturateToInt32(d.chunkX1);
     b.chunkX2 = saturateToInt32(d.chunkX2);
@@ -52,7 +52,7 @@ PruneBounds narrowBounds(const pruneValues& v) {
 
 bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
     if (dim < 0 || dim > 2) return false;
-    const DimensionBounds& d = b.dims[dim];
+    const DimensionRule& d = b.dims[dim];
     if (!d.trim) return false;
     if (d.areas) return !d.areas->contains(x, z);
     const bool inside = d.chunkX1 <= x && x < d.chunkX2 && d.chunkZ1 <= z && z < d.chunkZ2;

@@ -7,6 +7,9 @@
 
 #include "engine/keep_areas.h"
 
+// One dimension of the request: what the user asked to keep, in chunks. The form's
+// row (dimensionBounds, in the world window) is converted into this, and the scan
+// narrows it into a DimensionRule.
 struct dimensionValues {
     bool trim = false;
     int64_t chunkX1 = 0;  // smallest chunk X kept
@@ -37,9 +40,9 @@ int64_t blockToChunk(int64_t block);
 // one block of the range, so chunkX2 is the chunk of the larger X plus one.
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2);
 
-// One dimension's bounds as the scan compares them: 32-bit, saturated rather than
+// One dimension's keep rule as the scan applies it: 32-bit, saturated rather than
 // wrapped, so a huge bound typed to mean "everything" never turns negative.
-struct DimensionBounds {
+struct DimensionRule {
     bool trim = false;
     int32_t chunkX1 = 0, chunkX2 = 0, chunkZ1 = 0, chunkZ2 = 0;
     // Set when the dimension has keep areas or a margin: then it alone decides,
@@ -47,12 +50,13 @@ struct DimensionBounds {
     std::shared_ptr<const keepMap> areas;
 };
 
+// The rules of the three dimensions, as every deleting step takes them.
 struct PruneBounds {
-    DimensionBounds dims[3];  // indexed by dimension number
+    DimensionRule dims[3];  // indexed by dimension number
 };
 
 int32_t saturateToInt32(int64_t v);
-DimensionBounds narrowBounds(const dimensionValues& d);
+DimensionRule narrowBounds(const dimensionValues& d);
 PruneBounds narrowBounds(const pruneValues& v);
 
 // True when a record of dimension dim at chunk (x, z) is deleted: its dimension is

@@ -23,7 +23,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     const PruneBounds bounds = narrowBounds(values);
     bool any = false;
     for (int d = 0; d < 3; ++d) {
-        const DimensionBounds& b = bounds.dims[d];
+        const DimensionRule& b = bounds.dims[d];
         if (!b.trim) continue;
         any = true;
         const std::string name = kNames[d];

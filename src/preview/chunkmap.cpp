@@ -45,7 +45,7 @@ QRgb deletedColor(QRgb heat, bool stripe) {
 
 const QRgb kBackground = qRgb(38, 38, 40);
 
-bool sameBounds(const DimensionBounds& a, const DimensionBounds& b) {
+bool sameBounds(const DimensionRule& a, const DimensionRule& b) {
     return a.trim == b.trim && a.chunkX1 == b.chunkX1 && a.chunkX2 == b.chunkX2 && a.chunkZ1 == b.chunkZ1 &&
            a.chunkZ2 == b.chunkZ2 && a.areas == b.areas;
 }
@@ -268,7 +268,7 @@ bool chunkMapWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void chunkMapWidget::setSafeArea(const DimensionBounds& bounds) {
+void chunkMapWidget::setSafeArea(const DimensionRule& bounds) {
     safeArea_ = bounds;
     update();
 }
@@ -582,7 +582,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 
     // The safe area exactly as the trim applies it: from the low edge of chunk
     // x1 to the low edge of chunk x2, which is itself outside.
-    const DimensionBounds& b = safeArea_;
+    const DimensionRule& b = safeArea_;
     const QPointF a = widgetPos(QPointF(b.chunkX1, b.chunkZ1));
     const QPointF c = widgetPos(QPointF(b.chunkX2, b.chunkZ2));
     // Keep the outline on screen even for bounds near the 32-bit edge.

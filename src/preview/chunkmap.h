@@ -23,8 +23,8 @@ public:
     int dimension() const { return dimension_; }
     void setCells(std::vector<chunkCell> cells);
     const std::vector<chunkCell>& cells() const { return cells_; }
-    void setSafeArea(const DimensionBounds& bounds);
-    const DimensionBounds& safeArea() const { return safeArea_; }
+    void setSafeArea(const DimensionRule& bounds);
+    const DimensionRule& safeArea() const { return safeArea_; }
     // The dimension's keep areas, outlined and named on the map (the shading
     // follows the safe area's bounds, which hold them too).
     void setAreas(std::vector<keepArea> areas);
@@ -122,10 +122,10 @@ private:
     QImage cache_;               // the cells as last drawn
     QPointF cacheCenter_;
     double cacheScale_ = 0;
-    DimensionBounds cacheSafeArea_;
+    DimensionRule cacheSafeArea_;
     bool cacheDirty_ = true;
     uint64_t minBytes_ = 0, maxBytes_ = 0;
-    DimensionBounds safeArea_;
+    DimensionRule safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
     std::vector<keepArea> areas_;

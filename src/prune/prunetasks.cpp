@@ -14,12 +14,11 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
-#include <memory>
 
 #include "app/constants.h"
 #include "engine/backup.h"
-#include "platform/platform.h"
-#include "engine/prune_run.h"
+#include "engine/progress.h"
+#include "engine/trim_world.h"
 #include "engine/trim_summary.h"
 #include "prune/prunewindow.h"
 
@@ -60,23 +59,7 @@ int guarded(Reporter& r, Task task) {
 
 }  // namespace
 
-int pruneWindow::backupWorld(QString worldDir) {
-    windowReporter r(this);
-    return guarded(r, [&] {
-        const BackupResult result =
-            ::backupWorld(worldDir.toStdString(), QDir::homePath().toStdString(), r);
-        backupPath_ = QString::fromStdString(result.backupPath);
-        return result.ok ? 100 : 0;
-    });
-}
-
-void pruneWindow::copyWorldFolder(QString source, QString target) {
-    std::string error;
-    if (!::copyWorldFolder(source.toStdString(), target.toStdString(), &error))
-        qDebug().noquote() << QStringLiteral("File Copy Error: ") + QString::fromStdString(error);
-}
-
-int pruneWindow::runPrune(pruneValues values) {
+int pruneWindow::runTrim(pruneValues values, bool backup) {
     windowReporter r(this);
     return guarded(r, [&] {
         lastStats_ = PruneStats{};
@@ -86,30 +69,16 @@ int pruneWindow::runPrune(pruneValues values) {
         trimPlanObserver observer(lastPlan_, nullptr, false);
         RunOptions options;
         options.observer = &observer;
-        const RunStatus status = ::runPrune(values, r, options, &lastStats_);
+        BackupChoice choice;
+        choice.make = backup;
+        choice.homeDir = QDir::homePath().toStdString();
+        TrimResult result = trimWorld(values, choice, r, options);
+        backupPath_ = QString::fromStdString(result.backup.backupPath);
+        lastBackupFailed_ = result.backupFailed;
+        lastStats_ = std::move(result.stats);
         finishPlan(lastPlan_);
-        return status == RunStatus::Completed ? 100 : 0;
+        return result.status == RunStatus::Completed ? 100 : 0;
     });
-}
-
-int pruneWindow::calculateDatabaseSize(leveldb::DB* db) {
-    windowReporter r(this);
-    return ::calculateDatabaseSize(db, r);
-}
-
-void pruneWindow::pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount) {
-    windowReporter r(this);
-    ::pruneDatabase(db, bounds, keyCount, r);
-}
-
-void pruneWindow::runOptimize(leveldb::DB* db) {
-    windowReporter r(this);
-    ::runOptimize(db, r);
-}
-
-int pruneWindow::optimizeWorld(leveldb::DB* db) {
-    windowReporter r(this);
-    return ::optimizeWorld(db, r);
 }
 
 int pruneWindow::waitFor(QFuture<int> future) {
@@ -152,39 +121,17 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
         pool->setMaxThreadCount(2);
 
     backupPath_.clear();
-    bool backupFailed = false;
-    // Held from before the copy to the end of the trim, so neither the game nor a
-    // second run can change the world between the backup and the trim. When it
-    // cannot be had, the backup itself says why and refuses.
-    std::unique_ptr<platform::FileLock> worldLock;
-    const std::string lockFile = values.worldDir + "/db/LOCK";
-    const bool hadLockFile = platform::fileExists(lockFile);
-    if (backup) {
-        bool inUse = false;
-        std::string lockError;
-        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
-        const QString worldDir = QString::fromStdString(values.worldDir);
-        const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::backupWorld, worldDir));
-        backupFailed = result != 100;
-        if (backupFailed) {
-            worldLock.reset();
-            // The lock file was made only to be held; a refused run leaves none behind.
-            if (!hadLockFile && platform::fileExists(lockFile))
-                platform::removeFile(lockFile, nullptr);
-        }
-    }
-
-    bool pruneCompleted = false;
+    lastBackupFailed_ = false;
+    // The engine holds the world's lock from before the backup copy to the end
+    // of the trim, and starts no trim when the backup failed.
+    const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runTrim, values, backup));
+    const bool backupFailed = lastBackupFailed_;
+    const bool pruneCompleted = result == 100;
     if (backupFailed) {
-        // Trimming without the backup the user asked for could cost them their
-        // world. The backup task has already logged the error and where the
-        // partial copy is; it stays there for inspection.
+        // The backup has already logged the error and where the partial copy is;
+        // it stays there for inspection.
         appendPLog(QString());
         appendPLog(QStringLiteral("-> The backup failed, so the trim was not started."));
-    } else {
-        const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runPrune, values));
-        pruneCompleted = result == 100;
-        worldLock.reset();
     }
 
     // One clock reading, so a run ending at midnight never mixes two days.

@@ -10,7 +10,8 @@
 
 #include "app/prunevaluesmeta.h"
 #include "engine/previewscan.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
 #include "engine/prune_values.h"
 
 class QCloseEvent;
@@ -19,10 +20,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QVBoxLayout;
 class QWidget;
-
-namespace leveldb {
-class DB;
-}
 
 // The form: non-owning pointers; the widgets belong to the window through
 // Qt's parent-child tree.
@@ -49,16 +46,10 @@ public:
     // Adds one line (and a line feed) to the console and keeps it in view.
     void appendPLog(QString line);
 
-    // Worker tasks. They run on pool threads and touch no widget.
-    // backupWorld returns 100 when a complete copy was made, 0 otherwise;
-    // runPrune returns 100 when the run completed, 0 otherwise.
-    int backupWorld(QString worldDir);
-    void copyWorldFolder(QString source, QString target);
-    int runPrune(pruneValues values);
-    int calculateDatabaseSize(leveldb::DB* db);
-    void pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount);
-    void runOptimize(leveldb::DB* db);
-    int optimizeWorld(leveldb::DB* db);
+    // The worker task: the engine's whole trim (backup first when asked), on a
+    // pool thread, touching no widget. Returns 100 when the trim completed, 0
+    // otherwise; a backup that failed is in lastBackupFailed_.
+    int runTrim(pruneValues values, bool backup);
 
 signals:
     void sendPLog(QString text);
@@ -90,4 +81,5 @@ private:
     PruneStats lastStats_;
     previewResult lastPlan_;
     QString backupPath_;
+    bool lastBackupFailed_ = false;
 };

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
 #include "engine/world_keys.h"
 
 namespace terrain {

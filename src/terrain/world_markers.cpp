@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
 

@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "app/constants.h"
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
 #include "world/areasstore.h"

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/backup.h"
+#include "engine/run_messages.h"
+#include "engine/trim_world.h"
 #include "engine_test_util.h"
 #include "nbt/nbt.h"
 

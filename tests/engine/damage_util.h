@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/run_messages.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
 #include "leveldb/db.h"

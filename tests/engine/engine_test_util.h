@@ -14,7 +14,7 @@
 #include "support/keys.h"
 #include "support/temp_dir.h"
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "engine/reporter.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"

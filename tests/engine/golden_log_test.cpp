@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/prune_run.h"
+#include "engine/trim_world.h"
 #include "engine_test_util.h"
 
 using namespace testutil;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/portal_records.h"
-#include "engine/prune_run.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine_test_util.h"
 
 using namespace testutil;

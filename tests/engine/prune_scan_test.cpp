@@ -2,7 +2,11 @@
 
 #include <fstream>
 
-#include "engine/prune_run.h"
+#include "engine/key_count.h"
+#include "engine/progress.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine_test_util.h"
 
 using namespace testutil;

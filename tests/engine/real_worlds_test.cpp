@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/prune_run.h"
+#include "engine/key_count.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "engine/world_keys.h"
 #include "engine_test_util.h"
 

@@ -25,7 +25,9 @@
 
 #include "damage_util.h"
 #include "support/qt_test_main.h"
-#include "engine/prune_run.h"
+#include "engine/prune_scan.h"
+#include "engine/trim_world.h"
+#include "engine/world_options.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "preview/worldspawn.h"
@@ -260,7 +262,7 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     const dimensionBounds stored = readDimensionSettings(QStringLiteral("Overworld"));
     QCOMPARE(QVector<qint64>({stored.x1, stored.x2, stored.z1, stored.z2}), QVector<qint64>({-48, 63, -32, 47}));
     // The map now shows the new area, exactly as the trim will apply it.
-    const DimensionBounds b = map->safeArea();
+    const DimensionRule b = map->safeArea();
     QCOMPARE(QVector<int>({b.chunkX1, b.chunkX2, b.chunkZ1, b.chunkZ2}), QVector<int>({-3, 4, -2, 3}));
     QVERIFY(b.trim);
 

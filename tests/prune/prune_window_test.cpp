@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "app/constants.h"
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "prune/prunewindow.h"
 #include "support/message_box_answerer.h"

@@ -16,7 +16,7 @@
 #include <vector>
 #include <memory>
 
-#include "engine/prune_run.h"
+#include "engine/world_options.h"
 #include "engine/prune_values.h"
 #include "engine/world_keys.h"
 #include "leveldb/db.h"

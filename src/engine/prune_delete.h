@@ -1,0 +1,236 @@
+#pragma once
+// How a trim writes: the keys it deletes, kept outside memory, and every other
+// change, merged in key order into the one new table that adds the whole trim.
+// Used inside the engine only.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/progress.h"
+#include "engine/reporter.h"
+#include "leveldb/db.h"
+#include "leveldb/iterator.h"
+#include "leveldb/write_batch.h"
+
+// The chunk and digest keys a trim deletes, in scan (key) order, kept in a
+// temporary file outside the world rather than in memory, so that a world with
+// millions of records to delete needs no more memory than one with none. Should
+// no temporary file be possible, they are kept in memory instead.
+class DeletedKeys {
+public:
+    DeletedKeys() = default;
+    DeletedKeys(const DeletedKeys&) = delete;
+    DeletedKeys& operator=(const DeletedKeys&) = delete;
+    ~DeletedKeys() {
+        if (file_) std::fclose(file_);
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
+    }
+
+    void add(std::string_view key) {
+        ++count_;
+        if (!file_ && !inMemory_) open();
+        if (inMemory_) {
+            memory_.emplace_back(key);
+            return;
+        }
+        // Keys come sorted and neighbours share most of their bytes (one chunk's
+        // records differ only in the tag), so each is stored as the length it
+        // shares with the one before and the rest: a few bytes a key on disk.
+        size_t shared = 0;
+        const size_t most = std::min(key.size(), lastWritten_.size());
+        while (shared < most && key[shared] == lastWritten_[shared]) ++shared;
+        char head[10];
+        size_t n = putVarint(head, static_cast<uint32_t>(shared));
+        n += putVarint(head + n, static_cast<uint32_t>(key.size() - shared));
+        const size_t rest = key.size() - shared;
+        if (std::fwrite(head, 1, n, file_) != n || std::fwrite(key.data() + shared, 1, rest, file_) != rest)
+            failed_ = true;
+        lastWritten_.assign(key.data(), key.size());
+    }
+    uint64_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    // Reading back, in the order added.
+    bool rewind() {
+        at_ = 0;
+        lastRead_.clear();
+        if (inMemory_ || !file_) return true;
+        if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
+        return !failed_;
+    }
+    bool next(std::string* key) {
+        if (at_ >= count_ || failed_) return false;
+        if (inMemory_) {
+            key->swap(memory_[at_++]);
+            return true;
+        }
+        uint32_t shared = 0, rest = 0;
+        if (!getVarint(&shared) || !getVarint(&rest) || shared > lastRead_.size()) {
+            failed_ = true;
+            return false;
+        }
+        lastRead_.resize(shared + rest);
+        if (rest > 0 && std::fread(&lastRead_[shared], 1, rest, file_) != rest) {
+            failed_ = true;
+            return false;
+        }
+        *key = lastRead_;
+        ++at_;
+        return true;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    void open() {
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+        if (!ec) {
+            std::random_device rd;
+            const std::filesystem::path p =
+                dir / ("tessellon-trim-" + std::to_string(rd()) + std::to_string(rd()) + ".keys");
+            file_ = std::fopen(p.string().c_str(), "w+b");
+            if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
+            if (file_) path_ = p.string();
+        }
+        if (!file_) inMemory_ = true;
+    }
+
+    static size_t putVarint(char* out, uint32_t v) {
+        size_t n = 0;
+        for (;; v >>= 7) {
+            out[n++] = static_cast<char>((v & 0x7f) | (v >= 0x80 ? 0x80 : 0));
+            if (v < 0x80) return n;
+        }
+    }
+    bool getVarint(uint32_t* v) {
+        *v = 0;
+        for (int shift = 0;; shift += 7) {
+            const int c = std::fgetc(file_);
+            if (c == EOF || shift > 28) return false;
+            *v |= static_cast<uint32_t>(c & 0x7f) << shift;
+            if (!(c & 0x80)) return true;
+        }
+    }
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string lastWritten_, lastRead_;
+    bool inMemory_ = false;
+    bool failed_ = false;
+    uint64_t count_ = 0, at_ = 0;
+    std::vector<std::string> memory_;
+};
+
+// Everything a trim writes besides the chunk and digest deletions: lost entity
+// deletions (no value), repaired digests and the shortened portal value.
+using Changes = std::map<std::string, std::optional<std::string>>;
+
+// The trim's writes in key order for one new table: the deletions the scan met
+// (in key order already) merged with the other changes. Counts the deletions on
+// the bar as they go into the table.
+class TrimChanges : public leveldb::ChangeSource {
+public:
+    TrimChanges(const std::vector<DeletedKeys*>& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
+        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
+        for (DeletedKeys* list : scanned_)
+            if (!list->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        pull();
+    }
+    bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
+        if (!status_.ok()) return false;
+        const bool haveRest = next_ != rest_.end();
+        if (!haveScanned_ && !haveRest) return false;
+        if (haveRest && (!haveScanned_ || next_->first <= scannedKey_)) {
+            if (haveScanned_ && next_->first == scannedKey_) pull();  // the later decision wins
+            *key = next_->first;
+            *deletion = !next_->second.has_value();
+            *value = next_->second ? leveldb::Slice(*next_->second) : leveldb::Slice();
+            ++next_;
+        } else {
+            current_.swap(scannedKey_);
+            pull();
+            *key = current_;
+            *deletion = true;
+        }
+        if (*deletion) rule_.step(counted_++, deletions_);
+        return true;
+    }
+    leveldb::Status status() const override { return status_; }
+
+private:
+    // The lists hold consecutive key ranges: read one after the other.
+    void pull() {
+        haveScanned_ = false;
+        for (; list_ < scanned_.size(); ++list_) {
+            haveScanned_ = scanned_[list_]->next(&scannedKey_);
+            if (scanned_[list_]->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+            if (haveScanned_ || !status_.ok()) return;
+        }
+    }
+    const std::vector<DeletedKeys*>& scanned_;
+    size_t list_ = 0;
+    bool haveScanned_ = false;
+    std::string scannedKey_, current_;
+    leveldb::Status status_;
+    const Changes& rest_;
+    Changes::const_iterator next_;
+    ProgressRule rule_;
+    uint64_t deletions_;
+    uint64_t counted_ = 0;
+};
+
+// Stands in for the database during the portal step, so that the shortened
+// value joins the trim's other writes: reads see the database as it was before
+// the trim, and the one write is kept (staging) or answered with the outcome of
+// writing all of them (once committed).
+class PortalStage : public leveldb::DB {
+public:
+    explicit PortalStage(leveldb::DB* db) : db_(db) {}
+    void commit(const leveldb::Status& outcome) {
+        committed_ = true;
+        outcome_ = outcome;
+    }
+    Changes staged;
+
+    leveldb::Status Get(const leveldb::ReadOptions& o, const leveldb::Slice& key, std::string* value) override {
+        auto it = reads_.find(key.ToString());
+        if (it == reads_.end()) {
+            std::string v;
+            const leveldb::Status s = db_->Get(o, key, &v);
+            it = reads_.emplace(key.ToString(), std::make_pair(s, std::move(v))).first;
+        }
+        *value = it->second.second;
+        return it->second.first;
+    }
+    leveldb::Status Put(const leveldb::WriteOptions&, const leveldb::Slice& key, const leveldb::Slice& value) override {
+        if (committed_) return outcome_;
+        staged[key.ToString()] = value.ToString();
+        return leveldb::Status::OK();
+    }
+    leveldb::Status Delete(const leveldb::WriteOptions&, const leveldb::Slice&) override { return unsupported(); }
+    leveldb::Status Write(const leveldb::WriteOptions&, leveldb::WriteBatch*) override { return unsupported(); }
+    leveldb::Iterator* NewIterator(const leveldb::ReadOptions& o) override { return db_->NewIterator(o); }
+    const leveldb::Snapshot* GetSnapshot() override { return db_->GetSnapshot(); }
+    void ReleaseSnapshot(const leveldb::Snapshot* s) override { db_->ReleaseSnapshot(s); }
+    bool GetProperty(const leveldb::Slice& p, std::string* v) override { return db_->GetProperty(p, v); }
+    leveldb::Status CompactRange(const leveldb::Slice*, const leveldb::Slice*) override { return unsupported(); }
+
+private:
+    static leveldb::Status unsupported() { return leveldb::Status::NotSupported("portal step"); }
+    leveldb::DB* db_;
+    std::map<std::string, std::pair<leveldb::Status, std::string>> reads_;
+    bool committed_ = false;
+    leveldb::Status outcome_;
+};

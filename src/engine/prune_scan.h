@@ -1,0 +1,61 @@
+#pragma once
+// Steps [2/6] to [6/6]: one pass over the database that decides what goes, then
+// the lost entities and digest ids, the write and the portal records.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/prune_values.h"
+#include "engine/reporter.h"
+#include "engine/world_keys.h"
+#include "leveldb/db.h"
+#include "leveldb/status.h"
+
+// What a scan found, the same numbers a real run logs. A dry run fills it without
+// writing anything, so a preview shows exactly what a trim would do.
+struct PruneStats {
+    uint64_t keyCount = 0;
+    uint64_t digestsFound = 0;
+    uint64_t digestsOutside = 0;
+    uint64_t chunksFound = 0;
+    uint64_t chunksOutside = 0;
+    uint64_t lostEntities = 0;
+    uint64_t lostDigestValues = 0;      // ids listed by kept digests without an entity record
+    uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
+    uint64_t bytesToDelete = 0;         // keys + values of the records deleted
+    bool deleted = false;               // the batch of deletions was written
+    bool optimized = false;             // the compaction ran to its end
+    bool wrote = false;                 // a write to the database was started: it may have changed
+    std::string failure;                // why the run failed, in one line for the user
+    uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
+    uint64_t dbBytesAfter = 0;          // and after it closed it
+    // Filled by runPrune when it ends as Damaged: damageMessage's text, which the
+    // window shows as the run's outcome.
+    std::string damage;
+    // The first read of the database that failed, if one did.
+    leveldb::Status readError;
+};
+
+// Follows a scan record by record, for callers that show more than the totals
+// (the trim preview draws every chunk and splits the counts by dimension). Called
+// on the scanning thread, in scan order. During a dry run an observer may throw to
+// abandon the scan: nothing has been written and the scan releases what it holds.
+class PruneObserver {
+public:
+    virtual ~PruneObserver() = default;
+    // Every chunk and digest record, and whether the trim deletes it.
+    virtual void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {}
+    // An entity record that no kept digest lists: it is deleted.
+    virtual void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {}
+    // An id that the kept digest digestKey lists without an entity record behind it.
+    virtual void lostDigestValue(int64_t actorId, std::string_view digestKey) {}
+    // A portal record that goes, by its DimId; reported only once the shortened
+    // value is known to be sound enough to store.
+    virtual void portalRemoved(int32_t dim) {}
+};
+
+// Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
+// write (digest repairs, the deletion batch, the portal value) but logs the same
+// numbers. Returns false when a write or a read of the database failed.
+bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
+                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);

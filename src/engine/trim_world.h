@@ -1,0 +1,87 @@
+#pragma once
+// The whole trim of one world: the backup asked for, then open, report the safe
+// areas, count keys [1/6], scan and delete [2/6]-[5/6], portal records [6/6],
+// optimize, close. The window, the command-line trimmer and the preview all run
+// it; everything reaches the user through a Reporter, and nothing here knows
+// about widgets.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "engine/backup.h"
+#include "engine/prune_scan.h"
+#include "engine/prune_values.h"
+#include "engine/reporter.h"
+
+enum class RunStatus {
+    Completed,   // every step ran and every write succeeded
+    OpenFailed,  // the database could not be opened; nothing was touched
+    Failed,      // opened, but a step failed (a write, a read error, an exception)
+    Damaged,     // a file of the database is damaged (a checksum, a missing or cut file)
+    Cancelled,   // a dry run stopped by its cancel flag or by its observer
+};
+
+// Thrown by an observer (or on behalf of RunOptions::cancel) to abandon a dry
+// run; the run ends Cancelled, having written nothing.
+struct RunCancelled {};
+
+struct RunOptions {
+    // Open read-only, scan, log the same counts and change no file.
+    bool dryRun = false;
+    // Follows the scan record by record (a dry run's summary by dimension).
+    PruneObserver* observer = nullptr;
+    // Scan and clean up even with no dimension ticked: entities no digest lists
+    // and digest ids without an entity go, and no chunk does.
+    bool repair = false;
+    // Checked at every report of the bar and every few thousand keys: once set, a
+    // dry run stops within a moment and ends Cancelled. A real trim ignores it, so
+    // it is never left halfway.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Whether a copy of the world is made before the trim, and where it may go.
+struct BackupChoice {
+    bool make = false;
+    std::string homeDir;  // where the copy goes when the world's own folder cannot take it
+    // When the world's lock cannot be held before the copy: true stops right there
+    // and says why; false leaves it to the backup, which refuses a world in use in
+    // its own words (naming the world's folder).
+    bool stopWithoutLock = false;
+};
+
+struct TrimResult {
+    RunStatus status = RunStatus::Failed;
+    // A backup was asked for and not made, so the trim was not started and the
+    // world was not changed; backup says why.
+    bool backupFailed = false;
+    bool lockRefused = false;  // of those, stopped before the copy (stopWithoutLock)
+    BackupResult backup;
+    PruneStats stats;
+    // For callers that show more than the log (the preview): where the run stopped.
+    leveldb::Status openError;   // the database did not open
+    leveldb::Status countError;  // the key count met a read error
+    uint64_t keyCount = 0;       // once the count is done
+    bool scanned = false;        // the scan ran to its end: stats hold its counts
+    bool scanOk = false;         // and every read of it succeeded
+    bool threw = false;          // an exception stopped the run; exception is its message
+    std::string exception;
+};
+
+// The one path of a trim: with backup.make, takes the world's lock, copies the
+// world and stops, changing nothing, when the copy failed; then runs the trim and
+// releases the lock at its end, so that nothing can change the world between the
+// copy and the trim. A dry run makes no backup. Never throws.
+TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r,
+                     const RunOptions& options = {});
+
+// The whole run. Never throws: an error becomes a log line, the database is
+// closed, and the status says so. stats, when given, receives the counts.
+RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options = {},
+                   PruneStats* stats = nullptr);
+
+// A dry run: the counts a trim of these values would produce, nothing written.
+inline RunStatus planPrune(const pruneValues& values, Reporter& r, PruneStats* stats) {
+    RunOptions o;
+    o.dryRun = true;
+    return runPrune(values, r, o, stats);
+}

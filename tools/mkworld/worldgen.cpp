@@ -944,11 +944,10 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
         delete db;
         db = nullptr;
         // Every 16th chunk saved again, spread over the whole key range, in a
-        // write buffer sized to leave about five level-0 tables and a log tail.
+        // write buffer sized to leave about five level-0 tables.
         options.create_if_missing = false;
         options.error_if_exists = false;
         options.compact_on_write = false;
-        options.keep_log_at_close = true;
         options.write_buffer_size = std::max<size_t>(1 << 20, size_t(plan.targetBytes / 80));
         if (cs.ok()) cs = leveldb::DB::Open(options, outDir + "/db", &db);
         if (!cs.ok()) {
@@ -967,6 +966,33 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
         });
         if (ok) ok = again.flush();
         if (!ok) sink.error = again.error;
+        // Then a log tail no bigger than the game's: it flushes its memtable at
+        // 4 MiB, so a played world's log holds a few MB at most, whatever the
+        // world's size. Closing above wrote the rest out as a level-0 table.
+        delete db;
+        db = nullptr;
+        constexpr uint64_t kTailBytes = 2u << 20;
+        options.keep_log_at_close = true;
+        options.write_buffer_size = 4u << 20;
+        if (ok) {
+            cs = leveldb::DB::Open(options, outDir + "/db", &db);
+            if (!cs.ok()) {
+                *error = "cannot lay the world out as the game does: " + cs.ToString();
+                delete db;
+                return false;
+            }
+            Sink tail;
+            tail.db = db;
+            tail.plan = &plan;
+            tail.batchBytes = 256u << 10;
+            forEachChunk(plan, [&](const ChunkSpec& ch) {
+                if (!ok || tail.stats.bytes >= kTailBytes || ch.ordinal % 16 != 8) return;
+                writeChunk(plan, ch, tail);
+                ok = tail.flushIfFull();
+            });
+            if (ok) ok = tail.flush();
+            if (!ok) sink.error = tail.error;
+        }
     }
     delete db;  // closing writes the memtable out as a table (kept in the log for the game layout)
     if (!ok) {

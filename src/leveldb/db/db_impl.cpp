@@ -494,18 +494,46 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
     const SequenceNumber before = versions_->LastSequence();
     SequenceNumber seq = before;
     std::string ikey;
+    // A table's filter and index stay in memory until it is finished, so a long
+    // source is cut into tables of a bounded number of entries: the memory of
+    // adding does not grow with the number of changes. The cut tables hold
+    // consecutive key ranges and share the source's sequence number.
+    constexpr uint64_t kMaxEntriesPerTable = uint64_t{1} << 20;
     for (ChangeSource* source : sources) {
         if (seq >= kMaxSequenceNumber) return fail(Status::InvalidArgument("sequence numbers exhausted"));
-        ++seq;  // one per table: its keys are distinct, and later tables are newer
-        const uint64_t number = versions_->NewFileNumber();
-        pending_outputs_.insert(number);
-        created.push_back(TableFileName(dbname_, number));
+        ++seq;  // one per source: its keys are distinct, and later sources are newer
         TableWriter w;
-        s = w.Open(dbname_, options_, number, 1);
+        auto startTable = [&] {
+            const uint64_t number = versions_->NewFileNumber();
+            pending_outputs_.insert(number);
+            created.push_back(TableFileName(dbname_, number));
+            return w.Open(dbname_, options_, number, 1);
+        };
+        auto finishTable = [&] {
+            const uint64_t number = w.meta.number;
+            Status fs = w.Finish();
+            std::shared_ptr<Table> check;
+            if (fs.ok()) fs = table_cache_->FindTable(number, w.meta.file_size, &check);
+            if (fs.ok()) {
+                Log(options_.info_log, "Added level-0 table #%" PRIu64 ": %" PRIu64 " bytes", number,
+                    w.meta.file_size);
+                edit.AddFile(0, w.meta);
+            }
+            return fs;
+        };
+        s = startTable();
         if (!s.ok()) return fail(s);
         Slice key, value;
         bool deletion = false;
         while (source->Next(&key, &value, &deletion)) {
+            if (w.builder->NumEntries() >= kMaxEntriesPerTable) {
+                s = finishTable();
+                if (s.ok()) s = startTable();
+                if (!s.ok()) {
+                    if (w.builder) w.Abandon();
+                    return fail(s);
+                }
+            }
             ikey.assign(key.data(), key.size());
             PutFixed64(&ikey, PackSequenceAndType(seq, deletion ? kTypeDeletion : kTypeValue));
             w.Add(ikey, deletion ? Slice() : value);
@@ -521,12 +549,8 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
             platform::removeFile(w.fname, &ignored);
             continue;
         }
-        s = w.Finish();
-        std::shared_ptr<Table> check;
-        if (s.ok()) s = table_cache_->FindTable(number, w.meta.file_size, &check);
+        s = finishTable();
         if (!s.ok()) return fail(s);
-        Log(options_.info_log, "Added level-0 table #%" PRIu64 ": %" PRIu64 " bytes", number, w.meta.file_size);
-        edit.AddFile(0, w.meta);
     }
     if (edit.new_files_.empty() && !new_log_needed) return fail(Status::OK());
 

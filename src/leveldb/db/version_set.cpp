@@ -61,6 +61,9 @@ public:
 
 private:
     void Open(size_t index) {
+        // A seek inside the table already open keeps its iterator, and with it
+        // the block that iterator has inflated.
+        if (iter_ && index == index_ && iter_->status().ok()) return;
         index_ = index;
         if (index_ >= files_.size()) {
             iter_.reset();

@@ -1,6 +1,7 @@
 #include "table/table.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "table/block.h"
 #include "util/coding.h"
@@ -31,6 +32,10 @@ struct Table::Rep {
     uint64_t cache_id = 0;
     std::unique_ptr<Block> index_block;
     BlockHandle metaindex_handle;
+    // Only point lookups use the filter, and a scan opens every table of the
+    // world: loaded on a table's first lookup, so a scan's memory does not grow
+    // with the number of keys in the world.
+    std::once_flag filter_once;
     std::string filter_data;
     std::unique_ptr<FilterBlockReader> filter;
     mutable std::atomic<uint32_t> ids_seen{0};
@@ -49,6 +54,32 @@ struct Table::Rep {
             cache = nullptr;
         }
     };
+
+    const FilterBlockReader* Filter() {
+        std::call_once(filter_once, [this] { LoadFilter(); });
+        return filter.get();
+    }
+
+    // A damaged or foreign filter only costs speed, so problems here are ignored.
+    void LoadFilter() {
+        if (options->filter_policy == nullptr) return;
+        ReadOptions meta_ro;
+        meta_ro.verify_checksums = true;
+        BlockContents meta;
+        if (!ReadBlock(file.get(), options->compressors, meta_ro, metaindex_handle, &meta).ok()) return;
+        Block metaindex(std::move(meta.owned));
+        std::unique_ptr<Iterator> it(metaindex.NewIterator(&BytewiseCompare));
+        const std::string key = std::string("filter.") + options->filter_policy->Name();
+        it->Seek(key);
+        if (!it->Valid() || it->key() != Slice(key)) return;
+        Slice v = it->value();
+        BlockHandle fh;
+        BlockContents fc;
+        if (fh.DecodeFrom(&v).ok() && ReadBlock(file.get(), options->compressors, meta_ro, fh, &fc).ok()) {
+            filter_data.swap(fc.owned);
+            filter.reset(new FilterBlockReader(options->filter_policy, Slice(filter_data)));
+        }
+    }
 
     Status ReadDataBlock(const ReadOptions& ro, const BlockHandle& handle, BlockRef* ref) const {
         Cache* cache = options->block_cache;
@@ -221,25 +252,6 @@ Status Table::Open(const Options& options, std::unique_ptr<platform::RandomAcces
     rep->index_block.reset(new Block(std::move(index_contents.owned)));
     if (!rep->index_block->ok()) return Status::Corruption("bad index block");
 
-    // A damaged or foreign filter only costs speed, so problems here are ignored.
-    if (options.filter_policy != nullptr) {
-        BlockContents meta;
-        if (ReadBlock(rep->file.get(), options.compressors, meta_ro, footer.metaindex_handle(), &meta).ok()) {
-            Block metaindex(std::move(meta.owned));
-            std::unique_ptr<Iterator> it(metaindex.NewIterator(&BytewiseCompare));
-            const std::string key = std::string("filter.") + options.filter_policy->Name();
-            it->Seek(key);
-            if (it->Valid() && it->key() == Slice(key)) {
-                Slice v = it->value();
-                BlockHandle fh;
-                BlockContents fc;
-                if (fh.DecodeFrom(&v).ok() && ReadBlock(rep->file.get(), options.compressors, meta_ro, fh, &fc).ok()) {
-                    rep->filter_data.swap(fc.owned);
-                    rep->filter.reset(new FilterBlockReader(options.filter_policy, Slice(rep->filter_data)));
-                }
-            }
-        }
-    }
     table->reset(new Table(rep.release()));
     return Status::OK();
 }
@@ -257,8 +269,8 @@ Status Table::InternalGet(const ReadOptions& options, const Slice& internal_key,
     BlockHandle handle;
     Status s = handle.DecodeFrom(&hv);
     if (!s.ok()) return s;
-    if (rep_->filter && internal_key.size() >= 8 &&
-        !rep_->filter->KeyMayMatch(handle.offset(), ExtractUserKey(internal_key))) {
+    const FilterBlockReader* filter = rep_->Filter();
+    if (filter && internal_key.size() >= 8 && !filter->KeyMayMatch(handle.offset(), ExtractUserKey(internal_key))) {
         return Status::OK();
     }
     Rep::BlockRef ref;

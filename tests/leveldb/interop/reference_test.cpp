@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -274,6 +276,77 @@ TEST(Interop, AddedTablesReadTheSameEverywhere) {
     splitReference(theirs.out, &theirDump, &theirProbes);
     EXPECT_EQ(theirDump, ours) << "the system LevelDB";
     EXPECT_EQ(theirProbes, ourProbes);
+}
+
+namespace {
+
+// Deletions of "key%09u" for n in [0, count), generated as they are asked for.
+class CountedDeletions : public leveldb::ChangeSource {
+public:
+    explicit CountedDeletions(uint32_t count) : count_(count) {}
+    bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
+        if (n_ == count_) return false;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "key%09u", n_++);
+        key_ = buf;
+        *key = key_;
+        *value = leveldb::Slice();
+        *deletion = true;
+        return true;
+    }
+
+private:
+    uint32_t count_, n_ = 0;
+    std::string key_;
+};
+
+size_t tableCount(const std::string& dir) {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.path().extension() == ".ldb";
+    return n;
+}
+
+}  // namespace
+
+// A source too long for one table is cut into several of consecutive key
+// ranges, added in one edit with one sequence number: every reader must see
+// every deletion in all of them.
+TEST(Interop, LongSourceIsCutIntoTablesThatReadTheSameEverywhere) {
+    TempDir tmp;
+    const std::string dir = tmp.sub("db");
+    std::string ours;
+    size_t added = 0;
+    {
+        TestOptions o(false);
+        o.options.create_if_missing = true;
+        auto db = openDb(dir, o.options);
+        ASSERT_TRUE(db);
+        // Live keys spread over the whole range; the odd ones survive.
+        for (uint32_t n = 0; n < 1200000; n += 4999) {
+            char k[16];
+            std::snprintf(k, sizeof k, "key%09u", n);
+            ASSERT_TRUE(db->Put(leveldb::WriteOptions(), k, "v").ok());
+            std::snprintf(k, sizeof k, "key%09u~", n);
+            ASSERT_TRUE(db->Put(leveldb::WriteOptions(), k, "kept").ok());
+        }
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+        const size_t before = tableCount(dir);
+        CountedDeletions deletions(1200000);
+        ASSERT_TRUE(db->AddTables({&deletions}).ok());
+        added = tableCount(dir) - before;
+        ours = dumpOf(db.get());
+    }
+    EXPECT_GE(added, 2u);
+    EXPECT_EQ(std::count(ours.begin(), ours.end(), '\n'), 241) << "only the kept keys remain";
+    std::string plain, error;
+    ASSERT_TRUE(plainDump(dir, &plain, &error)) << error;
+    EXPECT_EQ(plain, ours) << "the plain reader";
+    RunResult theirs = run({ldbref(), "dump", dir}, "");
+    ASSERT_EQ(theirs.exitCode, 0) << theirs.err;
+    std::string theirDump;
+    std::vector<std::string> theirProbes;
+    splitReference(theirs.out, &theirDump, &theirProbes);
+    EXPECT_EQ(theirDump, ours) << "the system LevelDB";
 }
 
 namespace {

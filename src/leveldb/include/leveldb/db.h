@@ -60,10 +60,11 @@ public:
     // boundaries into ranges of about equal stored size, for reading the ranges
     // (k-1, k] on separate threads. Empty when there is nothing to cut.
     virtual std::vector<std::string> SplitKeys(int parts) { return {}; }
-    // Writes each source into a new level-0 table (later sources are newer) and
-    // adds them, together with whatever the memtable holds, to the database in one
-    // manifest edit: after a crash either all of the changes are there or none.
-    // Nothing is compacted. Synced before it returns.
+    // Writes each source into new level-0 tables (later sources are newer; a
+    // long source is cut into tables of consecutive key ranges) and adds them,
+    // together with whatever the memtable holds, to the database in one manifest
+    // edit: after a crash either all of the changes are there or none. Nothing
+    // is compacted. Synced before it returns.
     virtual Status AddTables(const std::vector<ChangeSource*>& sources) {
         return Status::NotSupported("AddTables");
     }

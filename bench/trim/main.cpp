@@ -65,6 +65,17 @@ double currentMiB() {
     return double(resident) * 4096.0 / (1 << 20);
 }
 
+// Bytes the allocator has handed out and not taken back, to tell the trim's own
+// data from pages the allocator keeps (glibc only).
+double heapMiB() {
+#ifdef __GLIBC__
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1 << 20);
+#else
+    return 0;
+#endif
+}
+
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 double cpuSeconds() {
@@ -111,21 +122,21 @@ public:
     }
     void finish() { closeStep(Clock::now()); }
     void print() const {
-        for (const auto& [name, secs, rss] : steps_)
-            std::printf("  %-50s %9.2f s   rss %7.1f MiB\n", name.c_str(), secs, rss);
+        for (const auto& [name, secs, rss, heap] : steps_)
+            std::printf("  %-50s %9.2f s   peak rss %7.1f MiB   heap %7.1f MiB\n", name.c_str(), secs, rss, heap);
     }
 
 private:
     void closeStep(Clock::time_point now) {
         if (!current_.empty() && current_ != "Done..." && current_ != "Done." && current_ != "Finished Optimizing...")
-            steps_.push_back({current_, seconds(stepStart_, now), currentMiB()});
+            steps_.push_back({current_, seconds(stepStart_, now), peakMiB(), heapMiB()});
         current_.clear();
     }
     std::FILE* log_;
     Clock::time_point start_, stepStart_;
     std::string current_;
     std::mutex mutex_;
-    std::vector<std::tuple<std::string, double, double>> steps_;
+    std::vector<std::tuple<std::string, double, double, double>> steps_;  // name, s, peak so far, heap
 };
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 
-// The chunk and digest keys a trim deletes, in scan (key) order, kept in a
+// Keys a trim deletes, added in key order, kept in a
 // temporary file outside the world rather than in memory, so that a world with
 // millions of records to delete needs no more memory than one with none. Should
 // no temporary file be possible, they are kept in memory instead.
@@ -133,45 +133,56 @@ private:
     std::vector<std::string> memory_;
 };
 
-// Everything a trim writes besides the chunk and digest deletions: lost entity
-// deletions (no value), repaired digests and the shortened portal value.
+// Everything a trim writes besides the deletions it lists in key files: the
+// repaired digests and the shortened portal value.
 using Changes = std::map<std::string, std::optional<std::string>>;
 
 // The trim's writes in key order for one new table: the deletions the scan met
-// (in key order already) merged with the other changes. Counts the deletions on
-// the bar as they go into the table.
+// (in key order already), the lost entities' deletions (sorted) and the other
+// changes, merged. Counts the deletions on the bar as they go into the table.
 class TrimChanges : public leveldb::ChangeSource {
 public:
-    TrimChanges(const std::vector<DeletedKeys*>& scanned, const Changes& rest, Reporter& r, uint64_t deletions)
-        : scanned_(scanned), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
+    TrimChanges(const std::vector<DeletedKeys*>& scanned, DeletedKeys* lost, const Changes& rest, Reporter& r,
+                uint64_t deletions)
+        : scanned_(scanned), lost_(lost), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
         for (DeletedKeys* list : scanned_)
             if (!list->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
-        pull();
+        if (lost_ && !lost_->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        pullScanned();
+        pullLost();
     }
     bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
         if (!status_.ok()) return false;
         const bool haveRest = next_ != rest_.end();
-        if (!haveScanned_ && !haveRest) return false;
-        if (haveRest && (!haveScanned_ || next_->first <= scannedKey_)) {
-            if (haveScanned_ && next_->first == scannedKey_) pull();  // the later decision wins
-            *key = next_->first;
+        if (!haveScanned_ && !haveLost_ && !haveRest) return false;
+        // The smallest key of the three; a key in several of them is written once,
+        // and a change with a value wins over a deletion (the later decision).
+        const std::string* least = nullptr;
+        if (haveScanned_) least = &scannedKey_;
+        if (haveLost_ && (!least || lostKey_ < *least)) least = &lostKey_;
+        if (haveRest && (!least || next_->first <= *least)) least = &next_->first;
+        current_ = *least;
+        const bool fromRest = haveRest && next_->first == current_;
+        if (haveScanned_ && scannedKey_ == current_) pullScanned();
+        if (haveLost_ && lostKey_ == current_) pullLost();
+        if (!status_.ok()) return false;
+        if (fromRest) {
             *deletion = !next_->second.has_value();
             *value = next_->second ? leveldb::Slice(*next_->second) : leveldb::Slice();
             ++next_;
         } else {
-            current_.swap(scannedKey_);
-            pull();
-            *key = current_;
             *deletion = true;
+            *value = leveldb::Slice();
         }
+        *key = current_;
         if (*deletion) rule_.step(counted_++, deletions_);
         return true;
     }
     leveldb::Status status() const override { return status_; }
 
 private:
-    // The lists hold consecutive key ranges: read one after the other.
-    void pull() {
+    // The scanned lists hold consecutive key ranges: read one after the other.
+    void pullScanned() {
         haveScanned_ = false;
         for (; list_ < scanned_.size(); ++list_) {
             haveScanned_ = scanned_[list_]->next(&scannedKey_);
@@ -179,10 +190,16 @@ private:
             if (haveScanned_ || !status_.ok()) return;
         }
     }
+    void pullLost() {
+        haveLost_ = lost_ && lost_->next(&lostKey_);
+        if (lost_ && lost_->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+    }
     const std::vector<DeletedKeys*>& scanned_;
     size_t list_ = 0;
     bool haveScanned_ = false;
-    std::string scannedKey_, current_;
+    DeletedKeys* lost_;
+    bool haveLost_ = false;
+    std::string scannedKey_, lostKey_, current_;
     leveldb::Status status_;
     const Changes& rest_;
     Changes::const_iterator next_;

@@ -1,6 +1,8 @@
 #include "engine/prune_scan.h"
 
 #include <atomic>
+#include <deque>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,10 +16,88 @@
 
 namespace {
 
-struct ActorEntry {
-    std::string key;
-    uint64_t valueSize = 0;
+// The per-entity indexes are the only part of a trim that grows with the world,
+// so they hold a few bytes per entity: the key of an entity record is rebuilt
+// from its id, except for the rare key longer than the usual 19 bytes.
+constexpr size_t kActorKeySize = 19;  // "actorprefix" and the id
+
+struct ActorRecord {
+    int64_t id = 0;
+    uint32_t valueSize = 0;  // a table entry's value is under 4 GiB
+    uint32_t longKey = 0;    // 0: the usual key; else 1 + its place in the long keys
 };
+
+// An id that a kept digest lists, and which digest.
+struct ListedId {
+    int64_t id = 0;
+    uint64_t digest = 0;  // place in the digest keys
+};
+
+// Keys back to back in chunks of a fixed size, so that a short key costs its
+// bytes and a reference, and the list never doubles its memory to grow.
+class KeyList {
+public:
+    uint64_t add(std::string_view key) {
+        constexpr size_t kChunk = 64 * 1024;
+        if (chunks_.empty() || chunks_.back().size() + key.size() > chunks_.back().capacity()) {
+            chunks_.emplace_back();
+            chunks_.back().reserve(std::max(kChunk, key.size()));
+        }
+        std::string& chunk = chunks_.back();
+        refs_.push_back(Ref{static_cast<uint32_t>(chunks_.size() - 1), static_cast<uint32_t>(chunk.size()),
+                            static_cast<uint32_t>(key.size())});
+        chunk.append(key.data(), key.size());
+        return refs_.size() - 1;
+    }
+    std::string_view operator[](uint64_t i) const {
+        const Ref& r = refs_[i];
+        return std::string_view(chunks_[r.chunk]).substr(r.offset, r.size);
+    }
+    uint64_t size() const { return refs_.size(); }
+    void append(KeyList&& other) {
+        const auto base = static_cast<uint32_t>(chunks_.size());
+        for (std::string& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
+        for (; !other.refs_.empty(); other.refs_.pop_front()) {
+            Ref r = other.refs_.front();
+            r.chunk += base;
+            refs_.push_back(r);
+        }
+        other = KeyList();
+    }
+
+private:
+    struct Ref {
+        uint32_t chunk, offset, size;
+    };
+    std::deque<std::string> chunks_;
+    std::deque<Ref> refs_;
+};
+
+std::string actorKey(const ActorRecord& a, const KeyList& longKeys) {
+    if (a.longKey != 0) return std::string(longKeys[a.longKey - 1]);
+    std::string key = "actorprefix";
+    for (int shift = 56; shift >= 0; shift -= 8) key.push_back(static_cast<char>(static_cast<uint64_t>(a.id) >> shift));
+    return key;
+}
+
+// Sorted by id; of the records of one id, the one the scan met last (the largest
+// key, or the latest digest) comes last and is the one that counts, as a later
+// key replaces an earlier one in a single pass.
+template <class T, class Later>
+void sortAndKeepLast(std::deque<T>& v, Later later) {
+    std::sort(v.begin(), v.end(), [&](const T& a, const T& b) { return a.id != b.id ? a.id < b.id : later(b, a); });
+    auto out = v.begin();
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (std::next(it) == v.end() || std::next(it)->id != it->id) *out++ = *it;
+    v.erase(out, v.end());
+    v.shrink_to_fit();
+}
+
+template <class T>
+bool hasId(const std::deque<T>& sorted, int64_t id) {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), id, [](const T& a, int64_t v) { return a.id < v; });
+    return it != sorted.end() && it->id == id;
+}
 
 }  // namespace
 
@@ -36,8 +116,11 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     // order afterwards, a later part's entries replacing an earlier part's just
     // as later keys replace earlier ones in a single pass.
     struct ScanPart {
-        std::map<int64_t, ActorEntry> actorIndex;
-        std::map<int64_t, std::string> digestIndex;
+        // Deques: they grow without copying, and are handed on a piece at a time.
+        std::deque<ActorRecord> actors;  // in key order
+        KeyList longActorKeys;
+        std::deque<ListedId> listed;  // in key order of the digests
+        KeyList digestKeys;            // kept digests that list an id
         // Chunk and digest records that go, in key order.
         DeletedKeys deleted;
         uint64_t deletions = 0;
@@ -52,9 +135,14 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             case KeyKind::Named:
             case KeyKind::Other:
                 break;
-            case KeyKind::Entity:
-                part.actorIndex[info.actorId] = ActorEntry{std::string(key), it->value().size()};
+            case KeyKind::Entity: {
+                ActorRecord a;
+                a.id = info.actorId;
+                a.valueSize = static_cast<uint32_t>(it->value().size());
+                if (key.size() != kActorKeySize) a.longKey = static_cast<uint32_t>(part.longActorKeys.add(key) + 1);
+                part.actors.push_back(a);
                 break;
+            }
             case KeyKind::Digest:
             case KeyKind::Chunk: {
                 const bool digest = info.kind == KeyKind::Digest;
@@ -67,9 +155,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     part.counts.bytesToDelete += key.size() + v.size();
                     ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
                     ++part.deletions;
-                } else if (digest) {
+                } else if (digest && v.size() >= 8) {
+                    const uint64_t at = part.digestKeys.add(key);
                     for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                        part.digestIndex[readActorIdBE(v.data() + off)] = std::string(key);
+                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
                 }
                 break;
             }
@@ -111,16 +200,30 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             });
         }
     }
-    std::map<int64_t, ActorEntry> actorIndex;
-    std::map<int64_t, std::string> digestIndex;
+    // The parts cover consecutive key ranges: appended in order, their records
+    // stay in key order and the places in the key lists stay in scan order.
+    std::deque<ActorRecord> actors;
+    KeyList longActorKeys;
+    std::deque<ListedId> listed;
+    KeyList digestKeys;
     std::vector<DeletedKeys*> deleteLists;
     uint64_t scanDeletions = 0;
     leveldb::Status scanStatus;
     for (auto& part : parts) {
-        for (auto& [id, entry] : part->actorIndex) actorIndex[id] = std::move(entry);
-        std::map<int64_t, ActorEntry>().swap(part->actorIndex);
-        for (auto& [id, key] : part->digestIndex) digestIndex[id] = std::move(key);
-        std::map<int64_t, std::string>().swap(part->digestIndex);
+        const auto longBase = static_cast<uint32_t>(longActorKeys.size());
+        for (; !part->actors.empty(); part->actors.pop_front()) {
+            ActorRecord a = part->actors.front();
+            if (a.longKey != 0) a.longKey += longBase;
+            actors.push_back(a);
+        }
+        longActorKeys.append(std::move(part->longActorKeys));
+        const uint64_t digestBase = digestKeys.size();
+        for (; !part->listed.empty(); part->listed.pop_front()) {
+            ListedId l = part->listed.front();
+            l.digest += digestBase;
+            listed.push_back(l);
+        }
+        digestKeys.append(std::move(part->digestKeys));
         deleteLists.push_back(&part->deleted);
         scanDeletions += part->deletions;
         stats.digestsFound += part->counts.digestsFound;
@@ -130,6 +233,8 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         stats.bytesToDelete += part->counts.bytesToDelete;
         if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
     }
+    sortAndKeepLast(actors, [](const ActorRecord& a, const ActorRecord& b) { return a.longKey > b.longKey; });
+    sortAndKeepLast(listed, [](const ListedId& a, const ListedId& b) { return a.digest > b.digest; });
     // Every other write of the trim.
     Changes changes;
     if (!scanStatus.ok()) stats.readError = scanStatus;
@@ -158,17 +263,20 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.log("");
     r.log("-> Scanning entity data.");
     r.log(" |- Please wait...");
+    std::deque<uint32_t> lost;  // places in actors
     {
         ProgressRule rule(r);
         uint64_t i = 0;
-        for (const auto& [id, entry] : actorIndex) {
-            rule.step(i++, actorIndex.size());
-            if (digestIndex.find(id) == digestIndex.end()) {
+        for (const ActorRecord& a : actors) {
+            rule.step(i, actors.size());
+            if (!hasId(listed, a.id)) {
                 ++stats.lostEntities;
-                if (observer) observer->lostEntity(id, entry.key.size(), entry.valueSize);
-                changes[entry.key] = std::nullopt;
-                stats.bytesToDelete += entry.key.size() + entry.valueSize;
+                const uint64_t keySize = a.longKey != 0 ? longActorKeys[a.longKey - 1].size() : kActorKeySize;
+                if (observer) observer->lostEntity(a.id, keySize, a.valueSize);
+                lost.push_back(static_cast<uint32_t>(i));
+                stats.bytesToDelete += keySize + a.valueSize;
             }
+            ++i;
         }
     }
     if (stats.lostEntities < 1)
@@ -183,37 +291,77 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.progress(0);
     r.label("[4/6] Scanning Digest Data...");
     r.format("%p%");
-    if (digestIndex.empty()) {
+    if (listed.empty()) {
         r.log(" |- No lost entity digest values found.");
     } else {
-        ProgressRule rule(r);
-        uint64_t i = 0;
-        for (const auto& [id, digestKey] : digestIndex) {
-            rule.step(i++, digestIndex.size());
-            if (actorIndex.find(id) != actorIndex.end()) continue;
-            ++stats.lostDigestValues;
-            if (observer) observer->lostDigestValue(id, digestKey);
-            // A digest listing several missing ids is repaired once per id, each
-            // time from the previous repair.
-            std::string value;
-            const auto staged = changes.find(digestKey);
-            if (staged != changes.end() && staged->second) value = *staged->second;
-            else if (!db->Get(leveldb::ReadOptions(), digestKey, &value).ok()) continue;
-            std::string kept;
-            kept.reserve(value.size());
-            size_t off = 0;
-            for (; off + 8 <= value.size(); off += 8)
-                if (readActorIdBE(value.data() + off) != id) kept.append(value, off, 8);
-            kept.append(value, off, std::string::npos);  // a ragged tail is not ours to judge
-            if (!dryRun) changes[digestKey] = std::move(kept);
+        // Each missing id is cut out of the digest that lists it; a digest that
+        // lists several loses them all. (place in the digest keys, id)
+        std::vector<std::pair<uint64_t, int64_t>> cuts;
+        {
+            ProgressRule rule(r);
+            uint64_t i = 0;
+            for (const ListedId& l : listed) {
+                rule.step(i++, listed.size());
+                if (hasId(actors, l.id)) continue;
+                ++stats.lostDigestValues;
+                if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
+                if (!dryRun) cuts.emplace_back(l.digest, l.id);
+            }
+        }
+        // The digests are read in key order through one iterator, so neighbours
+        // share a block that is inflated once, and nothing fills the cache.
+        std::sort(cuts.begin(), cuts.end());
+        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+        leveldb::ReadOptions ro;
+        ro.fill_cache = false;
+        ro.decompress_allocator = &allocator;
+        std::unique_ptr<leveldb::Iterator> it(cuts.empty() ? nullptr : db->NewIterator(ro));
+        for (size_t c = 0; c < cuts.size();) {
+            size_t end = c;
+            while (end < cuts.size() && cuts[end].first == cuts[c].first) ++end;
+            const std::string_view digestKey = digestKeys[cuts[c].first];
+            it->Seek(leveldb::Slice(digestKey.data(), digestKey.size()));
+            if (it->Valid() && it->key() == leveldb::Slice(digestKey.data(), digestKey.size())) {
+                const leveldb::Slice value = it->value();
+                auto missing = [&](int64_t id) {
+                    for (size_t k = c; k < end; ++k)
+                        if (cuts[k].second == id) return true;
+                    return false;
+                };
+                std::string kept;
+                kept.reserve(value.size());
+                size_t off = 0;
+                for (; off + 8 <= value.size(); off += 8)
+                    if (!missing(readActorIdBE(value.data() + off))) kept.append(value.data() + off, 8);
+                kept.append(value.data() + off, value.size() - off);  // a ragged tail is not ours to judge
+                changes[std::string(digestKey)] = std::move(kept);
+            }
+            c = end;
         }
         if (stats.lostDigestValues < 1)
             r.log(" |- No lost entity digest values found.");
         else
             r.log(" |- Found " + std::to_string(stats.lostDigestValues) + " lost entity digest values!");
     }
-    actorIndex.clear();
-    digestIndex.clear();
+    std::deque<ListedId>().swap(listed);
+    digestKeys = KeyList();
+
+    // The lost entities' keys, in key order, go to a list outside memory like the
+    // scan's deletions. Past the shared prefix an entity key compares by its id's
+    // bytes (unsigned, big-endian), then by what follows them.
+    DeletedKeys lostKeys;
+    if (!dryRun) {
+        std::sort(lost.begin(), lost.end(), [&](uint32_t x, uint32_t y) {
+            const ActorRecord& a = actors[x];
+            const ActorRecord& b = actors[y];
+            if (a.id != b.id) return static_cast<uint64_t>(a.id) < static_cast<uint64_t>(b.id);
+            return actorKey(a, longActorKeys) < actorKey(b, longActorKeys);
+        });
+        for (uint32_t at : lost) lostKeys.add(actorKey(actors[at], longActorKeys));
+    }
+    std::deque<uint32_t>().swap(lost);
+    std::deque<ActorRecord>().swap(actors);
+    longActorKeys = KeyList();
 
     // The portal step's write joins the others; its log lines come in step [6/6].
     PortalStage portals(db);
@@ -233,9 +381,9 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.format("%p%");
     const uint64_t deletions = scanDeletions + stats.lostEntities;
     leveldb::Status written;
-    if (!dryRun && (scanDeletions > 0 || !changes.empty())) {
+    if (!dryRun && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
-        TrimChanges source(deleteLists, changes, r, deletions);
+        TrimChanges source(deleteLists, &lostKeys, changes, r, deletions);
         written = db->AddTables({&source});
         Changes().swap(changes);
     }

@@ -14,12 +14,14 @@
 #include "leveldb/options.h"
 
 // A whole-database pass: every block's checksum verified (a damaged block must
-// stop the trim before it decides anything), blocks kept in the cache for the
-// steps that follow, buffers reused across blocks.
+// stop the trim before it decides anything), buffers reused across blocks. The
+// blocks stay out of the cache: a pass reads each block once, in order, so a
+// cached block is evicted long before another pass could use it, and filling
+// the cache would only make the trim's memory grow with the world.
 inline leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
     leveldb::ReadOptions ro;
     ro.verify_checksums = true;
-    ro.fill_cache = true;
+    ro.fill_cache = false;
     ro.decompress_allocator = allocator;
     return ro;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include "engine/key_count.h"
@@ -108,6 +109,19 @@ TEST(PruneScan, WithoutDigestsEveryEntityIsLost) {
     EXPECT_EQ(r.after, (KeyValues{{"BiomeData", "x"}}));
     EXPECT_TRUE(r.reporter.logged(" |- Found 2 lost entities in the world!"));
     EXPECT_TRUE(r.reporter.logged(" |- No lost entity digest values found."));
+}
+
+TEST(PruneScan, LostEntityKeysAreWrittenBackExactly) {
+    // Entity keys sort by the id's unsigned bytes, so -2 comes after 9; a key
+    // longer than the usual 19 bytes is deleted as it is stored.
+    const KeyValues records = {
+        {digestKey(0, 0), ids({7})}, {actorKey(-2), "a"}, {actorKey(7), "b"},
+        {actorKey(9) + "tail", "c"}, {actorKey(INT64_MIN), "d"}, {actorKey(INT64_MAX), "e"},
+    };
+    RunResult r = trim(records);
+    EXPECT_EQ(r.after, (KeyValues{{digestKey(0, 0), ids({7})}, {actorKey(7), "b"}}));
+    EXPECT_TRUE(r.reporter.logged(" |- Found 4 lost entities in the world!"));
+    EXPECT_TRUE(r.reporter.logged(" |- Deleted 4 entity keys from world."));
 }
 
 TEST(PruneScan, OnlyNamedRecordsChangesNothing) {

@@ -53,6 +53,13 @@ fi
 src=${src%/}
 echo "Qt source: $work/$src"
 
+# Debian's source leaves out the Wintab header (its licence forbids changes), so
+# the Windows plugin is built without Wintab tablets. Pens still reach Qt through
+# Windows' own pointer messages, and the program takes no tablet input anyway.
+plugin="$src/src/plugins/platforms/windows"
+sed -i 's/^qtConfig(tabletevent) {/CONFIG(tessellon_wintab) {/' "$plugin/windows.pri"
+sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugin/qwindowscontext.cpp"
+
 mkdir -p build
 cd build
 if [ ! -f Makefile ]; then

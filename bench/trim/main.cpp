@@ -27,6 +27,7 @@
 #endif
 
 #include "engine/previewscan.h"
+#include "platform/platform.h"
 #include "engine/prune_scan.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
@@ -142,6 +143,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::shareOneHeap();  // measured as the programs run
     std::string world, size = "large", layout = "leveled";
     bool keep = false, optimize = true;
     int areas = 0;

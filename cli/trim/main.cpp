@@ -792,6 +792,7 @@ int runTrim(Args& args, trimReport& rep) {
 }
 
 int main(int argc, char** argv) {
+    platform::shareOneHeap();
 #ifdef _WIN32
     std::vector<std::string> utf8Args = utf8Arguments(argc, argv);
     std::vector<char*> utf8Argv;

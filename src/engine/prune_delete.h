@@ -21,28 +21,23 @@
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 
-// Keys a trim deletes, added in key order, kept in a
-// temporary file outside the world rather than in memory, so that a world with
-// millions of records to delete needs no more memory than one with none. Should
-// no temporary file be possible, they are kept in memory instead.
-class DeletedKeys {
+// Keys a trim walks again later (the ones it deletes, the entities it checks),
+// added in key order, each with a number of its own, kept in a temporary file
+// outside the world rather than in memory, so that a world with millions of
+// them needs no more memory than one with none. Should no temporary file be
+// possible, they are kept in memory instead.
+class KeySpill {
 public:
-    DeletedKeys() = default;
-    DeletedKeys(const DeletedKeys&) = delete;
-    DeletedKeys& operator=(const DeletedKeys&) = delete;
-    ~DeletedKeys() {
-        if (file_) std::fclose(file_);
-        if (!path_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(path_, ec);
-        }
-    }
+    KeySpill() = default;
+    KeySpill(const KeySpill&) = delete;
+    KeySpill& operator=(const KeySpill&) = delete;
+    ~KeySpill() { clear(); }
 
-    void add(std::string_view key) {
+    void add(std::string_view key, uint32_t number = 0) {
         ++count_;
         if (!file_ && !inMemory_) open();
         if (inMemory_) {
-            memory_.emplace_back(key);
+            memory_.emplace_back(std::string(key), number);
             return;
         }
         // Keys come sorted and neighbours share most of their bytes (one chunk's
@@ -51,9 +46,10 @@ public:
         size_t shared = 0;
         const size_t most = std::min(key.size(), lastWritten_.size());
         while (shared < most && key[shared] == lastWritten_[shared]) ++shared;
-        char head[10];
+        char head[15];
         size_t n = putVarint(head, static_cast<uint32_t>(shared));
         n += putVarint(head + n, static_cast<uint32_t>(key.size() - shared));
+        n += putVarint(head + n, number);
         const size_t rest = key.size() - shared;
         if (std::fwrite(head, 1, n, file_) != n || std::fwrite(key.data() + shared, 1, rest, file_) != rest)
             failed_ = true;
@@ -61,6 +57,21 @@ public:
     }
     uint64_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
+    // Forgets every key and gives back the file or the memory.
+    void clear() {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
+        path_.clear();
+        lastWritten_.clear();
+        lastRead_.clear();
+        std::vector<std::pair<std::string, uint32_t>>().swap(memory_);
+        inMemory_ = failed_ = false;
+        count_ = at_ = 0;
+    }
 
     // Reading back, in the order added.
     bool rewind() {
@@ -70,14 +81,16 @@ public:
         if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
         return !failed_;
     }
-    bool next(std::string* key) {
+    bool next(std::string* key, uint32_t* number = nullptr) {
         if (at_ >= count_ || failed_) return false;
         if (inMemory_) {
-            key->swap(memory_[at_++]);
+            key->swap(memory_[at_].first);
+            if (number) *number = memory_[at_].second;
+            ++at_;
             return true;
         }
-        uint32_t shared = 0, rest = 0;
-        if (!getVarint(&shared) || !getVarint(&rest) || shared > lastRead_.size()) {
+        uint32_t shared = 0, rest = 0, n = 0;
+        if (!getVarint(&shared) || !getVarint(&rest) || !getVarint(&n) || shared > lastRead_.size()) {
             failed_ = true;
             return false;
         }
@@ -87,6 +100,7 @@ public:
             return false;
         }
         *key = lastRead_;
+        if (number) *number = n;
         ++at_;
         return true;
     }
@@ -130,7 +144,7 @@ private:
     bool inMemory_ = false;
     bool failed_ = false;
     uint64_t count_ = 0, at_ = 0;
-    std::vector<std::string> memory_;
+    std::vector<std::pair<std::string, uint32_t>> memory_;
 };
 
 // Everything a trim writes besides the deletions it lists in key files: the
@@ -142,10 +156,10 @@ using Changes = std::map<std::string, std::optional<std::string>>;
 // changes, merged. Counts the deletions on the bar as they go into the table.
 class TrimChanges : public leveldb::ChangeSource {
 public:
-    TrimChanges(const std::vector<DeletedKeys*>& scanned, DeletedKeys* lost, const Changes& rest, Reporter& r,
+    TrimChanges(const std::vector<KeySpill*>& scanned, KeySpill* lost, const Changes& rest, Reporter& r,
                 uint64_t deletions)
         : scanned_(scanned), lost_(lost), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
-        for (DeletedKeys* list : scanned_)
+        for (KeySpill* list : scanned_)
             if (!list->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
         if (lost_ && !lost_->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
         pullScanned();
@@ -194,10 +208,10 @@ private:
         haveLost_ = lost_ && lost_->next(&lostKey_);
         if (lost_ && lost_->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
     }
-    const std::vector<DeletedKeys*>& scanned_;
+    const std::vector<KeySpill*>& scanned_;
     size_t list_ = 0;
     bool haveScanned_ = false;
-    DeletedKeys* lost_;
+    KeySpill* lost_;
     bool haveLost_ = false;
     std::string scannedKey_, lostKey_, current_;
     leveldb::Status status_;

@@ -16,28 +16,25 @@
 
 namespace {
 
-// The per-entity indexes are the only part of a trim that grows with the world,
-// so they hold a few bytes per entity: the key of an entity record is rebuilt
-// from its id, except for the rare key longer than the usual 19 bytes.
-constexpr size_t kActorKeySize = 19;  // "actorprefix" and the id
-
-struct ActorRecord {
-    int64_t id = 0;
-    uint32_t valueSize = 0;  // a table entry's value is under 4 GiB
-    uint32_t longKey = 0;    // 0: the usual key; else 1 + its place in the long keys
-};
-
-// An id that a kept digest lists, and which digest.
+// An id that a kept digest lists, which digest, and whether an entity record
+// backs it. The ids of kept digests are the one part of a trim held in memory
+// that grows with the world, so each costs 16 bytes.
 struct ListedId {
     int64_t id = 0;
-    uint64_t digest = 0;  // place in the digest keys
+    uint32_t digest = 0;  // place in the digest keys
+    uint32_t backed = 0;
 };
+
+// Entity keys sort by their id's bytes: unsigned, big-endian.
+bool idBefore(int64_t a, int64_t b) { return static_cast<uint64_t>(a) < static_cast<uint64_t>(b); }
+
+int64_t entityId(const std::string& key) { return readActorIdBE(key.data() + 11); }
 
 // Keys back to back in chunks of a fixed size, so that a short key costs its
 // bytes and a reference, and the list never doubles its memory to grow.
 class KeyList {
 public:
-    uint64_t add(std::string_view key) {
+    uint32_t add(std::string_view key) {
         constexpr size_t kChunk = 64 * 1024;
         if (chunks_.empty() || chunks_.back().size() + key.size() > chunks_.back().capacity()) {
             chunks_.emplace_back();
@@ -47,13 +44,13 @@ public:
         refs_.push_back(Ref{static_cast<uint32_t>(chunks_.size() - 1), static_cast<uint32_t>(chunk.size()),
                             static_cast<uint32_t>(key.size())});
         chunk.append(key.data(), key.size());
-        return refs_.size() - 1;
+        return static_cast<uint32_t>(refs_.size() - 1);
     }
-    std::string_view operator[](uint64_t i) const {
+    std::string_view operator[](uint32_t i) const {
         const Ref& r = refs_[i];
         return std::string_view(chunks_[r.chunk]).substr(r.offset, r.size);
     }
-    uint64_t size() const { return refs_.size(); }
+    uint32_t size() const { return static_cast<uint32_t>(refs_.size()); }
     void append(KeyList&& other) {
         const auto base = static_cast<uint32_t>(chunks_.size());
         for (std::string& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
@@ -73,31 +70,41 @@ private:
     std::deque<Ref> refs_;
 };
 
-std::string actorKey(const ActorRecord& a, const KeyList& longKeys) {
-    if (a.longKey != 0) return std::string(longKeys[a.longKey - 1]);
-    std::string key = "actorprefix";
-    for (int shift = 56; shift >= 0; shift -= 8) key.push_back(static_cast<char>(static_cast<uint64_t>(a.id) >> shift));
-    return key;
-}
+// Reads the parts' entity lists one after the other (they hold consecutive key
+// ranges) and gives each entity once: of the keys of one id, the one the scan
+// met last, as a later key replaces an earlier one in a single pass.
+class EntityWalk {
+public:
+    explicit EntityWalk(const std::vector<KeySpill*>& lists) : lists_(lists) {
+        for (KeySpill* list : lists_) ok_ = list->rewind() && ok_;
+        have_ = pull(&next_, &nextSize_);
+    }
+    bool next(std::string* key, uint32_t* valueSize) {
+        if (!have_) return false;
+        key->swap(next_);
+        *valueSize = nextSize_;
+        while ((have_ = pull(&next_, &nextSize_)) && entityId(next_) == entityId(*key)) {
+            key->swap(next_);
+            *valueSize = nextSize_;
+        }
+        return true;
+    }
+    bool ok() const { return ok_; }
 
-// Sorted by id; of the records of one id, the one the scan met last (the largest
-// key, or the latest digest) comes last and is the one that counts, as a later
-// key replaces an earlier one in a single pass.
-template <class T, class Later>
-void sortAndKeepLast(std::deque<T>& v, Later later) {
-    std::sort(v.begin(), v.end(), [&](const T& a, const T& b) { return a.id != b.id ? a.id < b.id : later(b, a); });
-    auto out = v.begin();
-    for (auto it = v.begin(); it != v.end(); ++it)
-        if (std::next(it) == v.end() || std::next(it)->id != it->id) *out++ = *it;
-    v.erase(out, v.end());
-    v.shrink_to_fit();
-}
-
-template <class T>
-bool hasId(const std::deque<T>& sorted, int64_t id) {
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), id, [](const T& a, int64_t v) { return a.id < v; });
-    return it != sorted.end() && it->id == id;
-}
+private:
+    bool pull(std::string* key, uint32_t* valueSize) {
+        for (; at_ < lists_.size(); ++at_) {
+            if (lists_[at_]->next(key, valueSize)) return true;
+            if (lists_[at_]->failed()) ok_ = false;
+        }
+        return false;
+    }
+    const std::vector<KeySpill*>& lists_;
+    size_t at_ = 0;
+    bool ok_ = true, have_ = false;
+    std::string next_;
+    uint32_t nextSize_ = 0;
+};
 
 }  // namespace
 
@@ -116,13 +123,13 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     // order afterwards, a later part's entries replacing an earlier part's just
     // as later keys replace earlier ones in a single pass.
     struct ScanPart {
-        // Deques: they grow without copying, and are handed on a piece at a time.
-        std::deque<ActorRecord> actors;  // in key order
-        KeyList longActorKeys;
+        // Entity keys with their value sizes, in key order, outside memory.
+        KeySpill actors;
+        // A deque grows without copying, and is handed on a piece at a time.
         std::deque<ListedId> listed;  // in key order of the digests
         KeyList digestKeys;            // kept digests that list an id
         // Chunk and digest records that go, in key order.
-        DeletedKeys deleted;
+        KeySpill deleted;
         uint64_t deletions = 0;
         PruneStats counts;
         leveldb::Status status;
@@ -135,14 +142,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             case KeyKind::Named:
             case KeyKind::Other:
                 break;
-            case KeyKind::Entity: {
-                ActorRecord a;
-                a.id = info.actorId;
-                a.valueSize = static_cast<uint32_t>(it->value().size());
-                if (key.size() != kActorKeySize) a.longKey = static_cast<uint32_t>(part.longActorKeys.add(key) + 1);
-                part.actors.push_back(a);
+            case KeyKind::Entity:
+                // A table entry's value is under 4 GiB.
+                part.actors.add(key, static_cast<uint32_t>(it->value().size()));
                 break;
-            }
             case KeyKind::Digest:
             case KeyKind::Chunk: {
                 const bool digest = info.kind == KeyKind::Digest;
@@ -156,7 +159,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                     ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
                     ++part.deletions;
                 } else if (digest && v.size() >= 8) {
-                    const uint64_t at = part.digestKeys.add(key);
+                    const uint32_t at = part.digestKeys.add(key);
                     for (size_t off = 0; off + 8 <= v.size(); off += 8)
                         part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
                 }
@@ -202,22 +205,17 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     }
     // The parts cover consecutive key ranges: appended in order, their records
     // stay in key order and the places in the key lists stay in scan order.
-    std::deque<ActorRecord> actors;
-    KeyList longActorKeys;
+    std::vector<KeySpill*> actorLists;
+    uint64_t actorRecords = 0;
     std::deque<ListedId> listed;
     KeyList digestKeys;
-    std::vector<DeletedKeys*> deleteLists;
+    std::vector<KeySpill*> deleteLists;
     uint64_t scanDeletions = 0;
     leveldb::Status scanStatus;
     for (auto& part : parts) {
-        const auto longBase = static_cast<uint32_t>(longActorKeys.size());
-        for (; !part->actors.empty(); part->actors.pop_front()) {
-            ActorRecord a = part->actors.front();
-            if (a.longKey != 0) a.longKey += longBase;
-            actors.push_back(a);
-        }
-        longActorKeys.append(std::move(part->longActorKeys));
-        const uint64_t digestBase = digestKeys.size();
+        actorLists.push_back(&part->actors);
+        actorRecords += part->actors.size();
+        const uint32_t digestBase = digestKeys.size();
         for (; !part->listed.empty(); part->listed.pop_front()) {
             ListedId l = part->listed.front();
             l.digest += digestBase;
@@ -233,8 +231,18 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         stats.bytesToDelete += part->counts.bytesToDelete;
         if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
     }
-    sortAndKeepLast(actors, [](const ActorRecord& a, const ActorRecord& b) { return a.longKey > b.longKey; });
-    sortAndKeepLast(listed, [](const ListedId& a, const ListedId& b) { return a.digest > b.digest; });
+    // In entity key order; of the digests that list one id, the one scanned last
+    // counts, as a later key replaces an earlier one in a single pass.
+    std::sort(listed.begin(), listed.end(), [](const ListedId& a, const ListedId& b) {
+        return a.id != b.id ? idBefore(a.id, b.id) : a.digest < b.digest;
+    });
+    {
+        auto out = listed.begin();
+        for (auto it = listed.begin(); it != listed.end(); ++it)
+            if (std::next(it) == listed.end() || std::next(it)->id != it->id) *out++ = *it;
+        listed.erase(out, listed.end());
+        listed.shrink_to_fit();
+    }
     // Every other write of the trim.
     Changes changes;
     if (!scanStatus.ok()) stats.readError = scanStatus;
@@ -263,22 +271,35 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.log("");
     r.log("-> Scanning entity data.");
     r.log(" |- Please wait...");
-    std::deque<uint32_t> lost;  // places in actors
+    // Entities and listed ids both in key order: one walk matches them. The lost
+    // entities' keys come out in key order, into a list outside memory like the
+    // scan's deletions.
+    KeySpill lostKeys;
+    leveldb::Status entityStatus;
     {
         ProgressRule rule(r);
         uint64_t i = 0;
-        for (const ActorRecord& a : actors) {
-            rule.step(i, actors.size());
-            if (!hasId(listed, a.id)) {
-                ++stats.lostEntities;
-                const uint64_t keySize = a.longKey != 0 ? longActorKeys[a.longKey - 1].size() : kActorKeySize;
-                if (observer) observer->lostEntity(a.id, keySize, a.valueSize);
-                lost.push_back(static_cast<uint32_t>(i));
-                stats.bytesToDelete += keySize + a.valueSize;
+        EntityWalk walk(actorLists);
+        std::string key;
+        uint32_t valueSize = 0;
+        size_t at = 0;
+        while (walk.next(&key, &valueSize)) {
+            rule.step(i++, actorRecords);
+            const int64_t id = entityId(key);
+            while (at < listed.size() && idBefore(listed[at].id, id)) ++at;
+            if (at < listed.size() && listed[at].id == id) {
+                listed[at].backed = 1;
+                continue;
             }
-            ++i;
+            ++stats.lostEntities;
+            if (observer) observer->lostEntity(id, key.size(), valueSize);
+            if (!dryRun) lostKeys.add(key);
+            stats.bytesToDelete += key.size() + valueSize;
         }
+        // Entities not read back cannot be told from lost ones: nothing may go.
+        if (!walk.ok()) entityStatus = leveldb::Status::IOError("cannot read back the entity list");
     }
+    for (KeySpill* list : actorLists) list->clear();
     if (stats.lostEntities < 1)
         r.log(" |- No lost entities found. ");
     else
@@ -302,7 +323,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             uint64_t i = 0;
             for (const ListedId& l : listed) {
                 rule.step(i++, listed.size());
-                if (hasId(actors, l.id)) continue;
+                if (l.backed) continue;
                 ++stats.lostDigestValues;
                 if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
                 if (!dryRun) cuts.emplace_back(l.digest, l.id);
@@ -346,23 +367,6 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     std::deque<ListedId>().swap(listed);
     digestKeys = KeyList();
 
-    // The lost entities' keys, in key order, go to a list outside memory like the
-    // scan's deletions. Past the shared prefix an entity key compares by its id's
-    // bytes (unsigned, big-endian), then by what follows them.
-    DeletedKeys lostKeys;
-    if (!dryRun) {
-        std::sort(lost.begin(), lost.end(), [&](uint32_t x, uint32_t y) {
-            const ActorRecord& a = actors[x];
-            const ActorRecord& b = actors[y];
-            if (a.id != b.id) return static_cast<uint64_t>(a.id) < static_cast<uint64_t>(b.id);
-            return actorKey(a, longActorKeys) < actorKey(b, longActorKeys);
-        });
-        for (uint32_t at : lost) lostKeys.add(actorKey(actors[at], longActorKeys));
-    }
-    std::deque<uint32_t>().swap(lost);
-    std::deque<ActorRecord>().swap(actors);
-    longActorKeys = KeyList();
-
     // The portal step's write joins the others; its log lines come in step [6/6].
     PortalStage portals(db);
     if (!dryRun) {
@@ -371,7 +375,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
     }
 
-    // Step [5/6]: everything picked, written as one new table that a single
+    // Step [5/6]: everything picked, written as new tables that a single
     // manifest edit adds: after a crash the world holds all of the trim or none.
     r.log("");
     r.log("-> Deleting data.");
@@ -380,8 +384,8 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.label("[5/6] Deleting Data...");
     r.format("%p%");
     const uint64_t deletions = scanDeletions + stats.lostEntities;
-    leveldb::Status written;
-    if (!dryRun && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
+    leveldb::Status written = entityStatus;
+    if (!dryRun && written.ok() && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
         TrimChanges source(deleteLists, &lostKeys, changes, r, deletions);
         written = db->AddTables({&source});

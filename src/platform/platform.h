@@ -90,5 +90,12 @@ bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
 bool fileSize(const std::string& path, uint64_t* size, std::string* error);
 
+// Call first thing in main, before any thread starts. A trim's steps run on
+// different threads, one after another; where the C library keeps a heap per
+// thread, what one step frees stays with its thread and the next step takes new
+// memory. One heap for all lets each step reuse what the one before gave back,
+// so the program's memory is that of its largest step, not their sum.
+void shareOneHeap();
+
 
 }  // namespace platform

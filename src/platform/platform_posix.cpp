@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <signal.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -394,6 +397,12 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     }
     *size = static_cast<uint64_t>(st.st_size);
     return true;
+}
+
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 }  // namespace platform

@@ -474,4 +474,7 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     return true;
 }
 
+// The process heap is already shared by every thread.
+void shareOneHeap() {}
+
 }  // namespace platform

@@ -6,6 +6,9 @@
 #         -DTESSELLON_GUI=OFF -DTESSELLON_TESTS=OFF -DTESSELLON_BENCH=OFF
 #   cmake --build build-windows --target tessellon-trim
 #
+# With -DTESSELLON_GUI=ON -DTESSELLON_WIN_QT_PREFIX=<static Qt for Windows> it also
+# builds the window program (tools/windows/build.sh --gui does both).
+#
 # The result is one static .exe that needs no MinGW DLLs beside it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -17,6 +20,13 @@ find_program(CMAKE_CXX_COMPILER NAMES ${TESSELLON_MINGW_PREFIX}-g++-posix ${TESS
 find_program(CMAKE_RC_COMPILER NAMES ${TESSELLON_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TESSELLON_MINGW_PREFIX})
+# The window program links a static Qt cross-built for Windows
+# (tools/windows/build-qt.sh), installed outside the MinGW root: its prefix is a
+# root of its own, or Qt's package files could not find each other.
+if(TESSELLON_WIN_QT_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TESSELLON_WIN_QT_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${TESSELLON_WIN_QT_PREFIX})
+endif()
 # Programs run on the build machine; libraries and headers must be the Windows ones,
 # never the host's (a host libsnappy or libdeflate would otherwise be picked up).
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

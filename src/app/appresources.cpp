@@ -1,9 +1,14 @@
 #include "app/appresources.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include "app/constants.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initResourcesOnce() {
@@ -43,4 +48,14 @@ QString installAppFonts() {
     QFont::insertSubstitution(QStringLiteral("Mojangles"), family);
     QFont::insertSubstitution(QStringLiteral("Minecraft"), family);
     return family;
+}
+
+bool prepareDataFolders() {
+    initAppResources();
+    const bool made = QDir().mkpath(dataFolder) && QDir().mkpath(logsFolder);
+    if (made && !QFileInfo::exists(aboutFile) && QFile::copy(QStringLiteral(":/data/about.txt"), aboutFile)) {
+        // Copies out of the resources are read-only; the user may edit this one.
+        QFile::setPermissions(aboutFile, QFile::permissions(aboutFile) | QFileDevice::WriteOwner);
+    }
+    return made;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures and fonts compiled into the program.
+// The pictures, fonts and texts compiled into the program, and the folders it
+// keeps its own files in.
 #include <QString>
 
 // Registers the compiled-in resources. Safe to call more than once; callable
@@ -11,3 +12,10 @@ void initAppResources();
 // that have neither installed. Needs the application object. Returns the bundled
 // family's name, or an empty text when the font could not be loaded.
 QString installAppFonts();
+
+// Makes the program's data and logs folders in the working directory when they
+// are missing, and puts the compiled-in about text into the data folder when it
+// has none, so the program needs nothing but its own executable beside it.
+// False when a folder could not be made (a read-only install folder): the
+// program still runs, and the trim says so when its log cannot be saved.
+bool prepareDataFolders();

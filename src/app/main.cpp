@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     initAppResources();
     QApplication app(argc, argv);
     installAppFonts();
+    prepareDataFolders();
     Corvane window;
     window.show();
     return app.exec();

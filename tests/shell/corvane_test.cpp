@@ -1,5 +1,8 @@
 // The main window: world check, opening world windows, chooser hand-over, about box.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QToolButton>
@@ -9,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/appresources.h"
 #include "app/constants.h"
 #include "shell/corvane.h"
 #include "shell/worldchooser.h"
@@ -238,6 +242,38 @@ private slots:
         QCOMPARE(seen[0].title, QString("About Tessellon"));
         QVERIFY(seen[0].text.contains("Tessellon"));
         QVERIFY(seen[0].text.endsWith("<p>Version: v3.0 for MCBE 1.18.31+</p>"));
+    }
+
+    // The program started alone in an empty folder (an unpacked download) makes
+    // what it keeps beside itself, and never overwrites an about text it finds.
+    void dataFoldersMadeWhenMissing() {
+        QTemporaryDir empty;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        const bool made = prepareDataFolders();
+        QFile about(aboutFile);
+        const bool opened = about.open(QIODevice::ReadOnly);
+        const QByteArray text = about.readAll();
+        about.close();
+        const bool writable = QFileInfo(aboutFile).isWritable();
+        const bool folders = QFileInfo(dataFolder).isDir() && QFileInfo(logsFolder).isDir();
+        if (about.open(QIODevice::WriteOnly)) about.write("edited");
+        about.close();
+        prepareDataFolders();
+        QFile again(aboutFile);
+        again.open(QIODevice::ReadOnly);
+        const QByteArray kept = again.readAll();
+        again.close();
+        QDir::setCurrent(previous);
+
+        QVERIFY(made);
+        QVERIFY(folders);
+        QVERIFY(opened);
+        QFile shipped(QStringLiteral(TESSELLON_SOURCE_DIR "/data/about.txt"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(text, shipped.readAll());
+        QVERIFY(writable);
+        QCOMPARE(kept, QByteArray("edited"));
     }
 };
 

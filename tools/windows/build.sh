@@ -2,12 +2,34 @@
 # Cross-builds the Qt-free core and the command-line tools for 64-bit Windows as
 # static .exe files (tessellon-trim.exe, tessellon-db.exe and the Wine test helper
 # tessellon-wincheck.exe) into build-windows/bin, or into $WIN_BUILD/bin.
+#   --gui  also builds the window program, tessellon.exe, as one static .exe with
+#          its pictures and fonts inside, against the static Qt for Windows that
+#          tools/windows/build-qt.sh installs in $QT_WIN_PREFIX
+#          (~/.cache/tessellon/qt-win64).
 # Needs the Debian packages g++-mingw-w64-x86-64-posix and libz-mingw-w64-dev
 # (installs them when missing and run as root or with sudo).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${WIN_BUILD:-build-windows}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+gui=
+for arg in "$@"; do
+  case $arg in
+    --gui) gui=1 ;;
+    *) echo "usage: $0 [--gui]" >&2; exit 2 ;;
+  esac
+done
+
+targets=(tessellon-trim tessellon-db tessellon-wincheck)
+if [ -n "$gui" ]; then
+  qt=$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")
+  if [ ! -f "$qt/lib/libQt5Widgets.a" ] || [ ! -f "$qt/lib/cmake/Qt5/Qt5Config.cmake" ]; then
+    echo "No static Qt for Windows in $qt." >&2
+    echo "Build it first with tools/windows/build-qt.sh (once per machine; it takes a while)," >&2
+    echo "or point QT_WIN_PREFIX at an existing install." >&2
+    exit 1
+  fi
+fi
 
 . tools/apt.sh
 ensure_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build
@@ -16,4 +38,9 @@ ensure_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build
 if [ ! -f "$out/CMakeCache.txt" ]; then
   cmake --preset windows -B "$out" >/dev/null
 fi
-cmake --build "$out" -j"$jobs" --target tessellon-trim tessellon-db tessellon-wincheck
+if [ -n "$gui" ]; then
+  # Configured every time, so a Qt in another prefix is followed.
+  cmake -B "$out" -DTESSELLON_GUI=ON -DTESSELLON_WIN_QT_PREFIX:PATH="$qt" -DQt5_DIR:PATH="$qt/lib/cmake/Qt5" >/dev/null
+  targets+=(tessellon)
+fi
+cmake --build "$out" -j"$jobs" --target "${targets[@]}"

@@ -21,8 +21,8 @@ for arg in "$@"; do
 done
 
 targets=(tessellon-trim tessellon-db tessellon-wincheck)
+qt=$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")
 if [ -n "$gui" ]; then
-  qt=$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")
   if [ ! -f "$qt/lib/libQt5Widgets.a" ] || [ ! -f "$qt/lib/cmake/Qt5/Qt5Config.cmake" ]; then
     echo "No static Qt for Windows in $qt." >&2
     echo "Build it first with tools/windows/build-qt.sh (once per machine; it takes a while)," >&2
@@ -37,6 +37,11 @@ ensure_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build
 # The toolchain only counts on the first configure of a folder.
 if [ ! -f "$out/CMakeCache.txt" ]; then
   cmake --preset windows -B "$out" >/dev/null
+fi
+if [ -z "$gui" ] && grep -q '^TESSELLON_GUI:BOOL=ON' "$out/CMakeCache.txt" && [ ! -f "$qt/lib/libQt5Widgets.a" ]; then
+  # Configured with the window program earlier, but its Qt is gone: the tools
+  # alone still build.
+  cmake -B "$out" -DTESSELLON_GUI=OFF >/dev/null
 fi
 if [ -n "$gui" ]; then
   # Configured every time, so a Qt in another prefix is followed.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/key_count.h"
 #include "engine/progress.h"
@@ -122,6 +124,47 @@ TEST(PruneScan, LostEntityKeysAreWrittenBackExactly) {
     EXPECT_EQ(r.after, (KeyValues{{digestKey(0, 0), ids({7})}, {actorKey(7), "b"}}));
     EXPECT_TRUE(r.reporter.logged(" |- Found 4 lost entities in the world!"));
     EXPECT_TRUE(r.reporter.logged(" |- Deleted 4 entity keys from world."));
+}
+
+TEST(PruneScan, WithoutATemporaryFolderTheKeysStayInMemoryAndTheResultIsTheSame) {
+    const KeyValues records = {
+        {digestKey(0, 0), ids({1, 7})}, {digestKey(5, 5), ids({2})}, {actorKey(1), "a"}, {actorKey(2), "b"},
+        {actorKey(9) + "tail", "c"}, {actorKey(-4), "d"}, {chunkKey(0, 0, 0, 0x2c), kValue},
+        {chunkKey(5, 5, 0, 0x2c), kValue}, {chunkKey(9, 9, 1, 0x2f, 0), kValue},
+    };
+    const RunResult spilled = trim(records);
+    RunResult inMemory;
+    {
+        TempDir dir;
+        const fs::path world = dir.path() / "w";
+        makeWorld(world, records);
+        // Restored even if the trim throws, so later tests keep their folder.
+        struct TmpDirGuard {
+            std::optional<std::string> saved;
+            explicit TmpDirGuard(const std::string& to) {
+                if (const char* had = std::getenv("TMPDIR")) saved = had;
+                ::setenv("TMPDIR", to.c_str(), 1);
+            }
+            ~TmpDirGuard() {
+                if (saved) ::setenv("TMPDIR", saved->c_str(), 1);
+                else ::unsetenv("TMPDIR");
+            }
+        };
+        {
+            TmpDirGuard guard((dir.path() / "missing").string());
+            inMemory.status = runPrune(request(world), inMemory.reporter, {}, &inMemory.stats);
+        }
+        inMemory.after = readWorld(world);
+    }
+    EXPECT_EQ(inMemory.status, RunStatus::Completed);
+    EXPECT_EQ(inMemory.after, spilled.after);
+    EXPECT_EQ(inMemory.after, (KeyValues{{digestKey(0, 0), ids({1})}, {actorKey(1), "a"},
+                                         {chunkKey(0, 0, 0, 0x2c), kValue}, {chunkKey(9, 9, 1, 0x2f, 0), kValue}}));
+    for (const RunResult* r : {&spilled, static_cast<const RunResult*>(&inMemory)}) {
+        EXPECT_TRUE(r->reporter.logged(" |- Found 3 lost entities in the world!"));
+        EXPECT_TRUE(r->reporter.logged(" |- Found 1 lost entity digest values!"));
+        EXPECT_TRUE(r->reporter.logged(" |- Deleted 3 entity keys from world."));
+    }
 }
 
 TEST(PruneScan, OnlyNamedRecordsChangesNothing) {

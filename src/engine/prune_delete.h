@@ -147,7 +147,7 @@ private:
     std::vector<std::pair<std::string, uint32_t>> memory_;
 };
 
-// Everything a trim writes besides the deletions it lists in key files: the
+// Everything a trim writes besides the deletions kept in spill files: the
 // repaired digests and the shortened portal value.
 using Changes = std::map<std::string, std::optional<std::string>>;
 

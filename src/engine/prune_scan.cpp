@@ -1,8 +1,8 @@
 #include "engine/prune_scan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>

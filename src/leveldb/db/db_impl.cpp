@@ -530,7 +530,7 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
                 s = finishTable();
                 if (s.ok()) s = startTable();
                 if (!s.ok()) {
-                    if (w.builder) w.Abandon();
+                    w.Abandon();
                     return fail(s);
                 }
             }

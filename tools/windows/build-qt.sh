@@ -6,8 +6,9 @@
 # and reuses an existing install. The window program's Windows build is to link
 # against it.
 #
-# Slow: it compiles all of qtbase, so run it once per machine. The work folder
-# ($QT_WIN_WORK) needs more than 1.1 GiB while building; the install is smaller.
+# Slow: it compiles all of qtbase (48 minutes on two cores beside other work),
+# so run it once per machine. The work folder ($QT_WIN_WORK) needs 1.7 GB while
+# building; the install takes 135 MB.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 prefix=${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}

@@ -175,6 +175,12 @@ Args parseArgs(int argc, char** argv) {
             if (hasInline) throw UsageError{arg + " takes no value"};
             *target = true;
         };
+        // An option naming a file: once, and not empty.
+        auto fileName = [&](std::optional<std::string>* target) {
+            if (*target) throw UsageError{arg + " is given twice"};
+            *target = value();
+            if ((*target)->empty()) throw UsageError{arg + " needs a file name"};
+        };
         bool matched = false;
         for (int d = 0; d < 3; ++d) {
             if (arg != names[d]) continue;
@@ -206,26 +212,17 @@ Args parseArgs(int argc, char** argv) {
                 throw UsageError{"--max-unpacked needs a whole number of megabytes, got \"" + text + "\""};
             a.maxUnpackedMB = uint64_t(mb);
         }
-        else if (arg == "--report") {
-            if (a.reportFile) throw UsageError{"--report is given twice"};
-            a.reportFile = value();
-            if (a.reportFile->empty()) throw UsageError{"--report needs a file name"};
-        } else if (arg == "--out") {
+        else if (arg == "--report") fileName(&a.reportFile);
+        else if (arg == "--out") {
             if (a.outFile) throw UsageError{"--out is given twice"};
             a.outFile = value();
             if (a.outFile->size() < 9 || a.outFile->compare(a.outFile->size() - 8, 8, ".mcworld") != 0)
                 throw UsageError{"--out needs a file name ending in .mcworld"};
             if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
         }
-        else if (arg == "--log") {
-            if (a.logFile) throw UsageError{"--log is given twice"};
-            a.logFile = value();
-            if (a.logFile->empty()) throw UsageError{"--log needs a file name"};
-        } else if (arg == "--keep") {
-            if (a.keepFile) throw UsageError{"--keep is given twice"};
-            a.keepFile = value();
-            if (a.keepFile->empty()) throw UsageError{"--keep needs a file name"};
-        } else if (arg == "--keep-from-world") {
+        else if (arg == "--log") fileName(&a.logFile);
+        else if (arg == "--keep") fileName(&a.keepFile);
+        else if (arg == "--keep-from-world") {
             std::string error;
             if (!parseWorldAreaKinds(value(), &a.worldKinds, &error)) throw UsageError{"--keep-from-world: " + error};
         } else if (arg == "--radius") {

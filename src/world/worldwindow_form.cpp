@@ -413,22 +413,21 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
         row.layout->addWidget(row.include, place.titleRow, col, 1, 1);
         row.chunks = makeChunkRange(centralWidget, name("Coords").constData());
         row.layout->addWidget(row.chunks, place.titleRow, col + 1, 1, 2);
-        row.xLabel = makeLabel(centralWidget, name("X").constData());
-        row.layout->addWidget(row.xLabel, place.xRow, 0, 1, 1);
-        row.x1 = makeField(centralWidget, name("X1").constData());
-        row.layout->addWidget(row.x1, place.xRow, col, 1, 1);
-        row.x2 = makeField(centralWidget, name("X2").constData());
-        row.layout->addWidget(row.x2, place.xRow, col + 1, 1, 1);
-        row.xRange = makeBlockRange(centralWidget, name("XCoords").constData());
-        row.layout->addWidget(row.xRange, place.xRow, col + 2, 1, 1);
-        row.zLabel = makeLabel(centralWidget, name("Z").constData());
-        row.layout->addWidget(row.zLabel, place.zRow, 0, 1, 1);
-        row.z1 = makeField(centralWidget, name("Z1").constData());
-        row.layout->addWidget(row.z1, place.zRow, col, 1, 1);
-        row.z2 = makeField(centralWidget, name("Z2").constData());
-        row.layout->addWidget(row.z2, place.zRow, col + 1, 1, 1);
-        row.zRange = makeBlockRange(centralWidget, name("ZCoords").constData());
-        row.layout->addWidget(row.zRange, place.zRow, col + 2, 1, 1);
+        // One axis line: its label, the two fields and the block range they give.
+        auto axis = [&](int gridRow, const char* axisName, QLabel*& label, QLineEdit*& first, QLineEdit*& second,
+                        QLabel*& range) {
+            const QByteArray a(axisName);
+            label = makeLabel(centralWidget, name(a.constData()).constData());
+            row.layout->addWidget(label, gridRow, 0, 1, 1);
+            first = makeField(centralWidget, name((a + "1").constData()).constData());
+            row.layout->addWidget(first, gridRow, col, 1, 1);
+            second = makeField(centralWidget, name((a + "2").constData()).constData());
+            row.layout->addWidget(second, gridRow, col + 1, 1, 1);
+            range = makeBlockRange(centralWidget, name((a + "Coords").constData()).constData());
+            row.layout->addWidget(range, gridRow, col + 2, 1, 1);
+        };
+        axis(place.xRow, "X", row.xLabel, row.x1, row.x2, row.xRange);
+        axis(place.zRow, "Z", row.zLabel, row.z1, row.z2, row.zRange);
         verticalLayout_2->addLayout(row.layout);
         row.rowBreak = makeBreak(centralWidget, name("Break").constData());
         verticalLayout_2->addWidget(row.rowBreak);

@@ -3,6 +3,7 @@
 // that the core builds for Windows as well as POSIX systems. Every path is UTF-8;
 // the Windows side converts to UTF-16 for each call.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,24 @@ bool syncFile(const std::string& path, std::string* error);
 // Makes a completed rename or file creation in dir durable (no-op where the OS has no such call).
 bool syncDirectory(const std::string& dir, std::string* error);
 
-// Writes contents to a temporary file beside path, syncs it, renames it over path
-// and syncs the folder, so path holds either the old or the new bytes after a crash.
-bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error);
+// Creates tmp, a temporary name beside a file that a later rename puts into
+// place. It is made new, never opened through a link or over another file; what
+// already stands there is taken for one an interrupted earlier write left, and
+// replaced, only when it is a regular file with no other name and ours(tmp) agrees
+// (no test given: any such file). Anything else there is refused and left alone.
+std::unique_ptr<WritableFile> createTemporary(const std::string& tmp,
+                                              const std::function<bool(const std::string&)>& ours,
+                                              std::string* error);
+
+// Writes contents to a temporary file beside path (path + suffix, made by
+// createTemporary), syncs it, renames it over path and syncs the folder, so path
+// holds either the old or the new bytes after a crash.
+bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error,
+                     const std::string& suffix = ".tmp",
+                     const std::function<bool(const std::string&)>& ours = nullptr);
+
+// The folder that holds path ("." for a bare name).
+std::string parentFolder(const std::string& path);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
@@ -89,6 +105,42 @@ bool createDirectory(const std::string& path, std::string* error);  // one level
 bool removeFile(const std::string& path, std::string* error);
 bool listDirectory(const std::string& dir, std::vector<std::string>* names, std::string* error);
 bool fileSize(const std::string& path, uint64_t* size, std::string* error);
+
+// What stands at a path itself, a link at its last component not followed.
+enum class PathKind { Missing, Regular, Directory, Link, Other };
+struct PathInfo {
+    PathKind kind = PathKind::Missing;
+    uint64_t links = 0;  // hard links to a regular file
+    FileIdentity id;
+};
+// False (with *error) only when the path cannot be examined; a missing path is
+// PathKind::Missing and true.
+bool pathInfo(const std::string& path, PathInfo* info, std::string* error);
+
+// Creates path as a new, empty regular file for writing: never through a link,
+// never over anything that already stands there. *exists is set when the name is
+// taken (and nothing was opened), so the caller can decide what the old file is.
+std::unique_ptr<WritableFile> createNewFile(const std::string& path, bool* exists, std::string* error);
+
+// Opens a file the user named to append to it, creating it when missing. Only a
+// regular file is accepted: a link at the last component, a device or a pipe is
+// refused (a pipe without a reader is refused at once, never waited on). *id is
+// the identity of the file actually opened.
+std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIdentity* id, std::string* error);
+
+// Renames from to to only when nothing stands at to (a file or a folder); *taken
+// when something does, and nothing was renamed.
+bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error);
+
+// This process's id, and whether a process with that id still runs on this
+// machine (true when the system cannot tell, so nothing is taken for abandoned
+// on a guess).
+int64_t processId();
+bool processRunning(int64_t pid);
+
+// Why the last failed call of this thread failed, as a kind a caller can act on.
+enum class ErrorKind { Other, DiskFull, ReadOnly, NoPermission, NotFound, Exists };
+ErrorKind lastErrorKind();
 
 // Call first thing in main, before any thread starts. A trim's steps run on
 // different threads, one after another; where the C library keeps a heap per

@@ -14,6 +14,7 @@
 #endif
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -233,6 +234,59 @@ std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncat
     return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
 }
 
+bool pathInfo(const std::string& path, PathInfo* info, std::string* error) {
+    *info = PathInfo();
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        if (error) *error = errorText("cannot examine", path, errno);
+        return false;
+    }
+    info->kind = S_ISREG(st.st_mode)   ? PathKind::Regular
+                 : S_ISDIR(st.st_mode) ? PathKind::Directory
+                 : S_ISLNK(st.st_mode) ? PathKind::Link
+                                       : PathKind::Other;
+    info->links = static_cast<uint64_t>(st.st_nlink);
+    info->id.device = static_cast<uint64_t>(st.st_dev);
+    info->id.file = static_cast<uint64_t>(st.st_ino);
+    return true;
+}
+
+std::unique_ptr<WritableFile> createNewFile(const std::string& path, bool* exists, std::string* error) {
+    *exists = false;
+    killPoint();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *exists = errno == EEXIST;
+        if (error) *error = errorText("cannot create", path, errno);
+        return nullptr;
+    }
+    return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
+}
+
+std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIdentity* id, std::string* error) {
+    killPoint();
+    // Non-blocking only for the open itself: a pipe with no reader fails at once
+    // instead of hanging the run, and whatever was opened is looked at below.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errno == ELOOP || errno == ENXIO ? path + " is not a regular file"
+                                                             : errorText("cannot open for writing", path, errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error) *error = path + " is not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    id->device = static_cast<uint64_t>(st.st_dev);
+    id->file = static_cast<uint64_t>(st.st_ino);
+    return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
+}
+
 std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -280,6 +334,33 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     return true;
 }
 
+bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error) {
+    *taken = false;
+    killPoint();
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        *taken = errno == EEXIST;
+        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        return false;
+    }
+#endif
+    // Without the system's own check, rename would replace an empty folder or a
+    // file standing there; look first. Two runs of this program never pick one
+    // target at once (each checks under its own name first), so the gap is small.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        *taken = true;
+        if (error) *error = errorText("cannot rename " + from + " to", to, EEXIST);
+        return false;
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        return false;
+    }
+    return true;
+}
+
 bool syncFile(const std::string& path, std::string* error) {
     // Read access is enough for fsync, so a file copied read-only can be synced too.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -308,32 +389,11 @@ bool syncDirectory(const std::string& dir, std::string* error) {
     return ok;
 }
 
-namespace {
-std::string parentDirectory(const std::string& path) {
+std::string parentFolder(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-}  // namespace
-
-bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::unique_ptr<WritableFile> f = openWritable(tmp, true, error);
-        if (!f) return false;
-        if (!f->append(contents.data(), contents.size()) || !f->sync() || !f->close()) {
-            if (error) *error = errorText("cannot write", tmp, errno);
-            f.reset();
-            ::unlink(tmp.c_str());
-            return false;
-        }
-    }
-    if (!renameReplace(tmp, path, error)) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return syncDirectory(parentDirectory(path), error);
 }
 
 bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
@@ -397,6 +457,28 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     }
     *size = static_cast<uint64_t>(st.st_size);
     return true;
+}
+
+int64_t processId() { return static_cast<int64_t>(::getpid()); }
+
+bool processRunning(int64_t pid) {
+    if (pid <= 0 || pid != static_cast<int64_t>(static_cast<pid_t>(pid))) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+ErrorKind lastErrorKind() {
+    switch (errno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return ErrorKind::DiskFull;
+        case EROFS: return ErrorKind::ReadOnly;
+        case EACCES:
+        case EPERM: return ErrorKind::NoPermission;
+        case ENOENT:
+        case ENOTDIR: return ErrorKind::NotFound;
+        case EEXIST: return ErrorKind::Exists;
+        default: return ErrorKind::Other;
+    }
 }
 
 void shareOneHeap() {

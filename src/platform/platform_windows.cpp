@@ -213,14 +213,6 @@ bool withRetries(Op op, const std::wstring& target, DWORD* err) {
     }
 }
 
-std::string parentDirectory(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return path.substr(0, 1);
-    // "C:/" is a folder of its own; "C:" alone would mean that drive's current folder.
-    if (slash == 2 && path[1] == ':') return path.substr(0, 3);
-    return path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -356,32 +348,6 @@ bool syncDirectory(const std::string& dir, std::string* error) {
     return true;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& contents, std::string* error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::unique_ptr<WritableFile> f = openWritable(tmp, true, error);
-        if (!f) return false;
-        if (!f->append(contents.data(), contents.size()) || !f->sync()) {
-            const DWORD err = GetLastError();
-            f.reset();
-            if (error) *error = errorText("cannot write", tmp, err);
-            DeleteFileW(widePath(tmp).c_str());
-            return false;
-        }
-        if (!f->close()) {
-            const DWORD err = GetLastError();
-            if (error) *error = errorText("cannot write", tmp, err);
-            DeleteFileW(widePath(tmp).c_str());
-            return false;
-        }
-    }
-    if (!renameReplace(tmp, path, error)) {
-        DeleteFileW(widePath(tmp).c_str());
-        return false;
-    }
-    return syncDirectory(parentDirectory(path), error);
-}
-
 bool fileExists(const std::string& path) {
     return GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -472,6 +438,117 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     }
     *size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     return true;
+}
+
+std::string parentFolder(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return path.substr(0, 1);
+    // "C:/" is a folder of its own; "C:" alone would mean that drive's current folder.
+    if (slash == 2 && path[1] == ':') return path.substr(0, 3);
+    return path.substr(0, slash);
+}
+
+bool pathInfo(const std::string& path, PathInfo* info, std::string* error) {
+    *info = PathInfo();
+    const std::wstring wide = widePath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return true;
+        if (error) *error = errorText("cannot examine", path, err);
+        return false;
+    }
+    // The link itself, not what it leads to.
+    HANDLE h = CreateFileW(wide.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION hi{};
+    if (h != INVALID_HANDLE_VALUE) {
+        if (GetFileInformationByHandle(h, &hi)) {
+            info->links = hi.nNumberOfLinks;
+            info->id.device = hi.dwVolumeSerialNumber;
+            info->id.file = (static_cast<uint64_t>(hi.nFileIndexHigh) << 32) | hi.nFileIndexLow;
+        }
+        CloseHandle(h);
+    }
+    info->kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? PathKind::Link
+                 : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? PathKind::Directory
+                 : (attributes & FILE_ATTRIBUTE_DEVICE)      ? PathKind::Other
+                                                             : PathKind::Regular;
+    return true;
+}
+
+std::unique_ptr<WritableFile> createNewFile(const std::string& path, bool* exists, std::string* error) {
+    *exists = false;
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        *exists = err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS;
+        if (error) *error = errorText("cannot create", path, err);
+        return nullptr;
+    }
+    return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, path));
+}
+
+std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIdentity* id, std::string* error) {
+    HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (error) *error = errorText("cannot open for writing", path, GetLastError());
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION hi{};
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &hi) ||
+        (hi.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))) {
+        if (error) *error = path + " is not a regular file";
+        CloseHandle(h);
+        return nullptr;
+    }
+    if (!SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END)) {
+        if (error) *error = errorText("cannot open for appending", path, GetLastError());
+        CloseHandle(h);
+        return nullptr;
+    }
+    id->device = hi.dwVolumeSerialNumber;
+    id->file = (static_cast<uint64_t>(hi.nFileIndexHigh) << 32) | hi.nFileIndexLow;
+    return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, path));
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error) {
+    *taken = false;
+    const std::wstring wfrom = widePath(from), wto = widePath(to);
+    DWORD err = 0;
+    if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }, wto, &err))
+        return true;
+    *taken = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
+    if (error) *error = errorText("cannot rename " + from + " to", to, err);
+    return false;
+}
+
+int64_t processId() { return static_cast<int64_t>(GetCurrentProcessId()); }
+
+bool processRunning(int64_t pid) {
+    if (pid <= 0 || pid > 0xFFFFFFFFll) return false;
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (h == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;  // there, but not ours to open
+    const bool running = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    CloseHandle(h);
+    return running;
+}
+
+ErrorKind lastErrorKind() {
+    switch (GetLastError()) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ErrorKind::DiskFull;
+        case ERROR_WRITE_PROTECT: return ErrorKind::ReadOnly;
+        case ERROR_ACCESS_DENIED: return ErrorKind::NoPermission;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ErrorKind::NotFound;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return ErrorKind::Exists;
+        default: return ErrorKind::Other;
+    }
 }
 
 // The process heap is already shared by every thread.

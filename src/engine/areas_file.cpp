@@ -7,7 +7,33 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/platform.h"
+
 namespace {
+
+// The length of the well-formed UTF-8 sequence at text[at], or 0 when the bytes
+// there are not one (overlong forms, surrogates and code points past U+10FFFF
+// included).
+size_t utf8Length(const std::string& text, size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) return 1;
+    size_t n = 0;
+    uint32_t code = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, code = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, code = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, code = c & 0x07;
+    else return 0;
+    if (at + n > text.size()) return 0;
+    for (size_t i = 1; i < n; ++i) {
+        const unsigned char k = static_cast<unsigned char>(text[at + i]);
+        if ((k & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (k & 0x3F);
+    }
+    if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return n;
+}
 
 // Just enough JSON for this document: objects, arrays, strings, whole numbers,
 // true, false and null.
@@ -115,7 +141,12 @@ private:
             if (c == '"') return true;
             if (static_cast<unsigned char>(c) < 0x20) return fail("a control character in a string");
             if (c != '\\') {
-                *out += c;
+                // Names end up in reports and other JSON: text that is not UTF-8
+                // would make those unreadable.
+                const size_t n = utf8Length(s_, pos_ - 1);
+                if (n == 0) return fail("text that is not valid UTF-8");
+                out->append(s_, pos_ - 1, n);
+                pos_ += n - 1;
                 continue;
             }
             if (pos_ >= s_.size()) break;
@@ -196,6 +227,9 @@ private:
             if (pos_ >= s_.size() || s_[pos_] != '"') return fail("expected a member name");
             std::string key;
             if (!string(&key)) return false;
+            // Readers disagree on which of two equal names wins; refuse to guess.
+            for (const auto& member : out->members)
+                if (member.first == key) return fail("the member \"" + key + "\" given twice");
             space();
             if (pos_ >= s_.size() || s_[pos_] != ':') return fail("expected :");
             ++pos_;
@@ -237,7 +271,20 @@ bool wholeNumber(const jsonValue& object, const char* name, const std::string& w
 
 std::string quotedText(const std::string& text) {
     std::string q = "\"";
-    for (const char c : text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        // A byte that is not UTF-8 (a world folder named in another code page)
+        // becomes U+FFFD, so the document stays JSON that every reader takes.
+        const size_t n = utf8Length(text, at);
+        if (n == 0) {
+            q += "\\ufffd";
+            continue;
+        }
+        if (n > 1) {
+            q.append(text, at, n);
+            at += n - 1;
+            continue;
+        }
         switch (c) {
             case '"': q += "\\\""; break;
             case '\\': q += "\\\\"; break;
@@ -302,6 +349,11 @@ bool parseAreasJson(const std::string& text, areasFile* out, std::string* error)
         if (!areas) continue;
         if (areas->kind != jsonValue::type::array) {
             *error = "The areas of " + where + " must be a list.";
+            return false;
+        }
+        if (areas->items.size() > kMaxKeepAreas) {
+            *error = "The areas file's " + where + " lists " + std::to_string(areas->items.size()) +
+                     " areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) + " per dimension.";
             return false;
         }
         for (size_t i = 0; i < areas->items.size(); ++i) {
@@ -372,17 +424,40 @@ std::string areasJson(const areasFile& file) {
 std::string jsonQuoted(const std::string& text) { return quotedText(text); }
 
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error) {
-    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-    if (!in) {
+    // Judged before it is opened: a folder, a pipe or a device (/dev/zero) is
+    // no keep-areas file, and reading one could block or never end.
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(std::filesystem::u8path(path), ec);
+    if (st.type() == std::filesystem::file_type::not_found) {
+        *error = "The areas file " + path + " does not exist.";
+        return false;
+    }
+    if (st.type() == std::filesystem::file_type::directory) {
+        *error = path + " is a folder, not a keep-areas file.";
+        return false;
+    }
+    if (ec || st.type() != std::filesystem::file_type::regular) {
+        *error = path + " is not a regular file, so it cannot be a keep-areas file.";
+        return false;
+    }
+    std::string readError;
+    std::unique_ptr<platform::RandomAccessFile> file = platform::openRandomAccess(path, &readError);
+    if (!file) {
+        *error = "The areas file " + path + " cannot be read (" + readError + ").";
+        return false;
+    }
+    if (file->size() > kMaxAreasFileBytes) {
+        *error = "The areas file " + path + " is larger than " + std::to_string(kMaxAreasFileBytes >> 20) +
+                 " MB, more than any list of keep areas needs.";
+        return false;
+    }
+    // Never more than the cap, even if the file grows while it is read.
+    std::string text(size_t(file->size()), '\0');
+    const int64_t got = file->read(0, text.size(), &text[0]);
+    if (got < 0) {
         *error = "The areas file " + path + " cannot be read.";
         return false;
     }
-    std::error_code ec;
-    if (std::filesystem::file_size(std::filesystem::u8path(path), ec) > 16 * 1024 * 1024 && !ec) {
-        *error = "The areas file " + path + " is too large.";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseAreasJson(text.str(), out, error);
+    text.resize(size_t(got));
+    return parseAreasJson(text, out, error);
 }

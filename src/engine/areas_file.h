@@ -38,5 +38,8 @@ std::string areasJson(const areasFile& file);
 // text as a JSON string literal, quotes included.
 std::string jsonQuoted(const std::string& text);
 
-// Reads a file (UTF-8 path) and parses it.
+// The largest keep-areas file read.
+constexpr uint64_t kMaxAreasFileBytes = 16u << 20;
+
+// Reads a regular file (UTF-8 path) of at most kMaxAreasFileBytes and parses it.
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error);

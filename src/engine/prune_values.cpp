@@ -25,6 +25,20 @@ int32_t saturateToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp(v, lo, hi));
 }
 
+namespace {
+
+// The rectangle (when the dimension has one) and every keep area, as the keep
+// map takes them.
+void dimensionShapes(const dimensionValues& d, std::vector<keepMap::chunkRect>& rects,
+                     std::vector<keepMap::blockCircle>& circles) {
+    if (d.rectangle && d.chunkX1 < d.chunkX2 && d.chunkZ1 < d.chunkZ2)
+        rects.push_back({saturateToInt32(d.chunkX1), int64_t(saturateToInt32(d.chunkX2)) - 1,
+                         saturateToInt32(d.chunkZ1), int64_t(saturateToInt32(d.chunkZ2)) - 1});
+    for (const keepArea& a : d.areas) areaShapes(a, rects, circles);
+}
+
+}  // namespace
+
 DimensionRule narrowBounds(const dimensionValues& d) {
     DimensionRule b;
     b.trim = d.trim;
@@ -34,12 +48,32 @@ DimensionRule narrowBounds(const dimensionValues& d) {
     b.chunkZ2 = saturateToInt32(d.chunkZ2);
     if (!d.areas.empty() || d.margin > 0 || !d.rectangle) {
         std::vector<keepMap::chunkRect> rects;
-        if (d.rectangle && d.chunkX1 < d.chunkX2 && d.chunkZ1 < d.chunkZ2)
-            rects.push_back({b.chunkX1, int64_t(b.chunkX2) - 1, b.chunkZ1, int64_t(b.chunkZ2) - 1});
-        for (const keepArea& a : d.areas) areaChunkRects(a, rects);
-        b.areas = std::make_shared<const keepMap>(std::move(rects), std::max<int64_t>(0, d.margin));
+        std::vector<keepMap::blockCircle> circles;
+        dimensionShapes(d, rects, circles);
+        b.areas = std::make_shared<const keepMap>(std::move(rects), std::move(circles), std::max<int64_t>(0, d.margin));
     }
     return b;
+}
+
+std::string checkKeepAreas(const pruneValues& v) {
+    const char* names[3] = {"Overworld", "Nether", "End"};
+    const dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
+    for (int i = 0; i < 3; ++i) {
+        const dimensionValues& d = *dims[i];
+        if (!d.trim) continue;
+        if (d.areas.size() > kMaxKeepAreas)
+            return std::string("The ") + names[i] + " has " + std::to_string(d.areas.size()) +
+                   " keep areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) +
+                   " per dimension. Use fewer, larger areas.";
+        std::vector<keepMap::chunkRect> rects;
+        std::vector<keepMap::blockCircle> circles;
+        dimensionShapes(d, rects, circles);
+        if (keepMap::entries(rects, circles, std::max<int64_t>(0, d.margin)) > kMaxKeepMapEntries)
+            return std::string("The ") + names[i] +
+                   "'s keep areas overlap along X so much that judging them would take too much memory. Merge "
+                   "areas that lie side by side into fewer, larger ones.";
+    }
+    return "";
 }
 
 PruneBounds narrowBounds(const pruneValues& v) {

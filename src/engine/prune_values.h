@@ -66,5 +66,10 @@ bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z);
 
 bool anyDimensionSelected(const pruneValues& v);
 
+// Empty when every trimmed dimension's keep areas are within the bounds a trim
+// judges (how many, and how much memory their map takes); else why not, in
+// words for the user.
+std::string checkKeepAreas(const pruneValues& v);
+
 // True when some dimension keeps more than its rectangle.
 bool anyKeepAreas(const pruneValues& v);

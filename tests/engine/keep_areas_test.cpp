@@ -67,6 +67,11 @@ TEST(KeepAreas, ShapesAndMarginsKeepWhatTheDefinitionSays) {
         {"overlapping", {keepArea::rectangle("", 0, 0, 40, 40), keepArea::circle("", 40, 40, 30)}, 0},
         {"apart, with margin", {keepArea::rectangle("", -80, -80, -70, -70), keepArea::circle("", 50, 60, 9)}, 1},
         {"margin two", {keepArea::circle("", 0, 0, 20)}, 2},
+        {"circles overlapping, margin three",
+         {keepArea::circle("", 0, 0, 50), keepArea::circle("", 60, 10, 45), keepArea::circle("", -30, 70, 33)},
+         3},
+        {"large circle, its edge in view", {keepArea::circle("", -100, 90, 150)}, 1},
+        {"circle inside a rectangle", {keepArea::rectangle("", -40, -40, 40, 40), keepArea::circle("", 0, 0, 30)}, 0},
     };
     for (const auto& c : cases) {
         dimensionValues d = dimensionFromBlocks(true, 0, 0, 0, 0);
@@ -135,7 +140,16 @@ TEST(KeepAreas, FileRoundTripAndBadInput) {
         {head + R"("end": {"areas": [{"shape": "square"}]}})", "\"shape\""},
         {head + R"("end": {"margin": -2}})", "negative"},
         {head + R"("end": {"areas": [{"shape": "circle", "x": 0, "z": 0}]}})", "\"radius\""},
+        // Readers disagree on which of two equal names wins, so neither does.
+        {head + R"("overworld": {"areas": []}, "overworld": {"margin": 1}})", "\"overworld\" given twice"},
+        {head + R"("end": {"margin": 1, "margin": 2}})", "\"margin\" given twice"},
+        {head + "\"end\": {\"areas\": [{\"name\": \"W\xE9rld\", \"shape\": \"circle\", \"x\": 0, \"z\": 0, "
+                "\"radius\": 1}]}}",
+         "not valid UTF-8"},
     };
+    // A name that is not UTF-8 (a world folder in another code page) still
+    // makes JSON that every reader takes; good UTF-8 is kept as it is.
+    EXPECT_EQ(jsonQuoted("W\xE9rld \xC3\xA9"), "\"W\\ufffdrld \xC3\xA9\"");
     for (const auto& c : bad) {
         areasFile out;
         std::string why;

@@ -303,7 +303,7 @@ void areasPanelTest::areasAreKeptPerWorld() {
 void areasPanelTest::badImportChangesNothing_data() {
     QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QByteArray() << "cannot be read";
+    QTest::newRow("missing file") << QByteArray() << "does not exist";
     QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not valid JSON";
     QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << "not a keep-areas file";
     QTest::newRow("newer version") << QByteArray("{\"format\": \"tessellon-keep-areas\", \"version\": 2}")

@@ -9,6 +9,7 @@
 
 #include "engine/progress.h"
 #include "engine/run_messages.h"
+#include "engine/scratch_files.h"
 #include "nbt/leveldat.h"
 #include "platform/platform.h"
 
@@ -227,17 +228,17 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
 bool folderIsWritable(const std::string& dir) {
     std::error_code ec;
     if (dir.empty() || !fs::is_directory(u8path(dir), ec)) return false;
-    static std::atomic<unsigned> serial{0};
-    const std::string probe = dir + "/.tessellon-write-test-" +
-                              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
-                              std::to_string(serial++);
-    bool ok = false;
-    {
-        std::ofstream f(u8path(probe), std::ios::binary);
-        ok = f.good();
-    }
-    fs::remove(u8path(probe), ec);
-    return ok;
+    // Probes a killed run left beside a world go first; the name says whose.
+    const std::string prefix = ".tessellon-write-test-";
+    removeAbandoned(u8path(dir), prefix);
+    const std::string probe = dir + "/" + ownedName(prefix);
+    bool exists = false;
+    std::unique_ptr<platform::WritableFile> f = platform::createNewFile(probe, &exists, nullptr);
+    if (!f) return false;
+    f->close();
+    f.reset();
+    platform::removeFile(probe, nullptr);
+    return true;
 }
 
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r) {
@@ -269,25 +270,27 @@ std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, b
 
 namespace {
 
-// ".W-Backup[n].partial" for the backup folder name "W-Backup[n]": hidden, and
-// not a name the numbering ever looks at.
-std::string partialName(const std::string& backupName) { return "." + backupName + ".partial"; }
+// ".W-Backup[n].partial-<pid>-<...>" for the backup folder name "W-Backup[n]":
+// hidden, not a name the numbering ever looks at, and owned by one run, so two
+// runs backing up worlds of the same folder name into one place never share it.
+std::string partialName(const std::string& backupName) { return ownedName("." + backupName + ".partial-"); }
 
-// Removes the partial folders an interrupted backup of this world left in parent.
-// Only names of exactly that form are touched.
+// Removes the partial folders that interrupted backups of this world left in
+// parent: only names of exactly that form, and only when the run that made one
+// is gone; a running backup's folder is its own.
 void removeLeftoverPartials(const std::string& parent, const std::string& name, Reporter& r) {
     const std::string prefix = "." + name + "-Backup[";
-    const std::string suffix = "].partial";
+    const std::string middle = "].partial-";
     std::error_code ec;
     std::vector<fs::path> found;
     for (fs::directory_iterator it(u8path(parent), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().u8string();
-        if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
-            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (entry.compare(0, prefix.size(), prefix) != 0) continue;
+        const size_t digitsEnd = entry.find_first_not_of("0123456789", prefix.size());
+        if (digitsEnd == prefix.size() || digitsEnd == std::string::npos ||
+            entry.compare(digitsEnd, middle.size(), middle) != 0)
             continue;
-        const std::string digits = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        found.push_back(it->path());
+        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size()))) found.push_back(it->path());
     }
     for (const fs::path& p : found) {
         std::error_code rec;
@@ -297,6 +300,27 @@ void removeLeftoverPartials(const std::string& parent, const std::string& name, 
         else
             r.log(" |- Removed an unfinished earlier backup: " + p.u8string());
     }
+}
+
+// The world's folder as the file system knows it: ".", "..", a trailing slash or
+// a link would otherwise name the backup "." or put it inside the world.
+std::string resolvedFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::path p = fs::canonical(u8path(dir), ec);
+    if (ec) p = fs::weakly_canonical(fs::absolute(u8path(dir), ec), ec);
+    if (ec) return dir;
+    return p.generic_u8string();
+}
+
+// True when inner is outer or lies inside it (both resolved).
+bool within(const std::string& inner, const std::string& outer) {
+    const fs::path i = u8path(resolvedFolder(inner)), o = u8path(resolvedFolder(outer));
+    auto ii = i.begin();
+    for (auto oi = o.begin(); oi != o.end(); ++oi, ++ii) {
+        if (oi->empty()) continue;
+        if (ii == i.end() || *ii != *oi) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -309,7 +333,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         r.log("");
         r.log("->Creating Backup...");
         std::string parent, name;
-        splitWorldDir(worldDir, &parent, &name);
+        splitWorldDir(resolvedFolder(worldDir), &parent, &name);
         r.log(" |- World Folder Name: " + name);
 
         // A world the game is writing would be copied half old, half new: check
@@ -357,6 +381,13 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
             r.log(" |- Consider running this app with Administrator Privileges to fix.");
             parent = homeDir;
         }
+        // A backup inside the world would copy itself without end.
+        if (within(parent, worldDir)) {
+            result.error = "The backup would go inside the world's own folder (" + parent + ").";
+            r.log(" |- " + result.error);
+            r.log(" |- No backup was made and the world was not changed.");
+            return result;
+        }
         removeLeftoverPartials(parent, name, r);
         int n = 1;
         std::string backupName, backupPath;
@@ -390,6 +421,17 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         // it is whole and on disk, so an interrupted backup never shows up as a
         // world, nor takes a number.
         partialPath = parent + "/" + partialName(backupName);
+        {
+            std::error_code made;
+            if (!fs::create_directory(u8path(partialPath), made)) {
+                result.error = made ? copyError(made, u8path(worldDir), u8path(partialPath))
+                                    : partialPath + " already exists";
+                partialPath.clear();  // not this run's: never removed below
+                r.log("File Copy Error: " + result.error);
+                r.log(" |- No backup was made and the world was not changed.");
+                return result;
+            }
+        }
         r.log(" |- Copying Files...");
         r.label("Creating Backup...");
         r.format("%p%");
@@ -401,16 +443,36 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
 
         // The copy carries the world's own name, so the game lists "My World - Backup 1"
         // rather than the folder's code. Unreadable name files are left as copied.
-        const std::string displayName = worldDisplayName(worldDir) + " - Backup " + std::to_string(n);
         bool levelDatRenamed = true;
-        if (ok) {
-            r.label("Finishing Backup...");
+        auto nameCopy = [&] {
+            const std::string displayName = worldDisplayName(worldDir) + " - Backup " + std::to_string(n);
             writeLevelNameFile(partialPath, displayName);
             levelDatRenamed = renameLevelDat(partialPath, displayName);
+        };
+        if (ok) {
+            r.label("Finishing Backup...");
+            nameCopy();
         }
         for (auto it = copy.folders.rbegin(); ok && it != copy.folders.rend(); ++it)
             ok = platform::syncDirectory(it->u8string(), &error);
-        if (ok) ok = platform::renameReplace(partialPath, backupPath, &error);
+        // Published only from this run's own folder, and never over anything: a
+        // number another run took meanwhile moves this backup to the next one.
+        for (int tries = 0; ok; ++tries) {
+            bool taken = false;
+            if (platform::renameNoReplace(partialPath, backupPath, &taken, &error)) break;
+            if (!taken || tries >= 100) {
+                ok = false;
+                break;
+            }
+            std::error_code probeError;
+            do {
+                ++n;
+                backupName = name + "-Backup[" + std::to_string(n) + "]";
+                backupPath = parent + "/" + backupName;
+            } while (exists(backupPath, &probeError) && !probeError);
+            nameCopy();
+            ok = platform::syncDirectory(partialPath, &error);
+        }
         if (ok) ok = platform::syncDirectory(parent, &error);
         if (!ok) {
             result.error = error;

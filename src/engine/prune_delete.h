@@ -17,6 +17,7 @@
 
 #include "engine/progress.h"
 #include "engine/reporter.h"
+#include "engine/scratch_files.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
@@ -108,12 +109,9 @@ public:
 
 private:
     void open() {
-        std::error_code ec;
-        const std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-        if (!ec) {
-            std::random_device rd;
-            const std::filesystem::path p =
-                dir / ("tessellon-trim-" + std::to_string(rd()) + std::to_string(rd()) + ".keys");
+        // Named for this process, so that a later run removes it if this one is killed.
+        const std::filesystem::path p = newScratchPath(".keys");
+        if (!p.empty()) {
             file_ = std::fopen(p.string().c_str(), "w+b");
             if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 18);
             if (file_) path_ = p.string();

@@ -11,6 +11,7 @@
 #include "engine/portal_records.h"
 #include "engine/progress.h"
 #include "engine/prune_delete.h"
+#include "engine/run_messages.h"
 #include "engine/scan_pass.h"
 #include "leveldb/compressor.h"
 
@@ -392,10 +393,12 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         Changes().swap(changes);
     }
     portals.commit(written);
+    if (!dryRun && !written.ok()) stats.writeError = written;
     if (deletions == 0) {
         r.log(" |- No Chunk, digest or entity keys to delete.");
         if (!written.ok()) {
             r.log("Error writing the database: " + written.ToString());
+            if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
             ok = false;
         }
     } else {
@@ -419,6 +422,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                 r.log(" |- Deleted " + entityLine);
             } else {
                 r.log("Error deleting database keys!");
+                if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
                 ok = false;
             }
         }

@@ -34,6 +34,8 @@ struct PruneStats {
     std::string damage;
     // The first read of the database that failed, if one did.
     leveldb::Status readError;
+    // Why the trim's changes could not be written, if they could not.
+    leveldb::Status writeError;
 };
 
 // Follows a scan record by record, for callers that show more than the totals

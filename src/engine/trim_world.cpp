@@ -10,11 +10,14 @@
 #include "engine/optimize.h"
 #include "engine/progress.h"
 #include "engine/run_messages.h"
+#include "engine/scratch_files.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "platform/platform.h"
 
 namespace {
+
+const char* const kWorldInUseFailure = "The world is open in the game or a server. Close it and try again.";
 
 std::string worldName(const std::string& worldDir) {
     const size_t slash = worldDir.rfind('/');
@@ -61,6 +64,16 @@ RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& opt
 
 TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r, const RunOptions& options) {
     TrimResult result;
+    removeAbandonedScratch();  // what killed runs left in the temporary folder
+    const std::string tooMany = checkKeepAreas(values);
+    if (!tooMany.empty()) {
+        r.log("");
+        r.log(" |- " + tooMany);
+        r.log(" |- Nothing was changed.");
+        result.stats.failure = tooMany;
+        result.status = RunStatus::Failed;
+        return result;
+    }
     // Held from before the copy to the end of the trim, so neither the game nor a
     // second run can change the world between the backup and the trim.
     std::unique_ptr<platform::FileLock> worldLock;
@@ -143,7 +156,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
                       "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
-            stats->failure = opened.IsInUse() ? "The world is open in the game or a server. Close it and try again."
+            stats->failure = opened.IsInUse() ? kWorldInUseFailure
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
             if (isDamage(opened)) damage = opened;
             out.openError = opened;
@@ -204,6 +217,12 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 if (!out.scanOk) {
                     status = RunStatus::Failed;
                     if (isDamage(stats->readError)) damage = stats->readError;
+                    // Another run or the game took the world while it was read,
+                    // or it was moved: nothing was written, as with a refused open.
+                    if (stats->writeError.IsInUse()) {
+                        status = RunStatus::OpenFailed;
+                        stats->failure = kWorldInUseFailure;
+                    }
                 }
             }
         }

@@ -133,6 +133,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
             }
         } else if (!s.IsNotFound()) {
             *error = s.ToString();
+            out->readError = s;
             return false;
         }
     }
@@ -217,6 +218,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
         }
         if (!it->status().ok()) {
             *error = it->status().ToString();
+            out->readError = it->status();
             return false;
         }
         for (const auto& [dim, x, z] : blockEntityChunks) {

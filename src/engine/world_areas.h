@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/keep_areas.h"
+#include "leveldb/status.h"
 
 namespace leveldb {
 class DB;
@@ -28,6 +29,7 @@ bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* 
 struct worldAreas {
     std::vector<keepArea> areas[3];    // by dimension
     std::vector<std::string> skipped;  // records that could not be read, by key or file
+    leveldb::Status readError;         // why the database could not be read to the end
 };
 
 // Reads the chosen kinds from an open database and worldDir/level.dat. Points

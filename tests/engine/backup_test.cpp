@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/backup.h"
 #include "engine/run_messages.h"
@@ -53,9 +54,12 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     fs::create_directories(dir.path() / "abc-Backup[2]");
     // What an interrupted backup leaves: removed, and it takes no number. A
     // look-alike of another world is not touched.
-    fs::create_directories(dir.path() / ".abc-Backup[3].partial" / "db");
-    fs::create_directories(dir.path() / ".abc-Backup[7].partial");
-    fs::create_directories(dir.path() / ".abcd-Backup[1].partial");
+    // Partial folders carry their run's process id: one whose run is gone is
+    // removed, one of a running backup (this process stands for it) is not.
+    const std::string running = std::to_string(::getpid());
+    fs::create_directories(dir.path() / ".abc-Backup[3].partial-999999999-1" / "db");
+    fs::create_directories(dir.path() / (".abc-Backup[7].partial-" + running + "-1"));
+    fs::create_directories(dir.path() / ".abcd-Backup[1].partial-999999999-1");
     const std::string worldName = readFile(world / "levelname.txt").substr(0, readFile(world / "levelname.txt").find('\n'));
     RecordingReporter rep;
     const BackupResult b = backupWorld(world.generic_string(), (dir.path() / "home").string(), rep);
@@ -74,9 +78,9 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     if (fs::exists(world / "level.dat")) {
         EXPECT_EQ(levelName(copy), worldName + " - Backup 3");
     }
-    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[3].partial"));
-    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[7].partial"));
-    EXPECT_TRUE(fs::exists(dir.path() / ".abcd-Backup[1].partial"));
+    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[3].partial-999999999-1"));
+    EXPECT_TRUE(fs::exists(dir.path() / (".abc-Backup[7].partial-" + running + "-1")));
+    EXPECT_TRUE(fs::exists(dir.path() / ".abcd-Backup[1].partial-999999999-1"));
     auto source = snapshotFiles(world), copied = snapshotFiles(copy);
     for (const char* renamed : {"levelname.txt", "level.dat"}) source.erase(renamed), copied.erase(renamed);
     EXPECT_EQ(copied, source);
@@ -224,7 +228,8 @@ TEST(Backup, KilledBackupLeavesNoFolderOrAWholeOne) {
         }
         for (const auto& e : fs::directory_iterator(dir.path())) {
             const std::string name = e.path().filename().string();
-            EXPECT_TRUE(name == "abc" || name == "abc-Backup[1]" || name == ".abc-Backup[1].partial") << name << " " << k;
+            EXPECT_TRUE(name == "abc" || name == "abc-Backup[1]" || name.rfind(".abc-Backup[1].partial-", 0) == 0)
+                << name << " " << k;
         }
         EXPECT_EQ(snapshotFiles(world), source) << k;
         if (!killed) {
@@ -238,11 +243,57 @@ TEST(Backup, KilledBackupLeavesNoFolderOrAWholeOne) {
             RecordingReporter rep;
             ASSERT_TRUE(backupWorld(world.generic_string(), dir.str(), rep).ok);
             EXPECT_TRUE(fs::exists(copy / "levelname.txt"));
-            EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[1].partial"));
+            for (const auto& e : fs::directory_iterator(dir.path()))
+                EXPECT_NE(e.path().filename().string().rfind(".abc-Backup[1].partial-", 0), 0u) << k;
         }
         fs::remove_all(copy);
     }
     EXPECT_GT(kills, 5);
+}
+
+// Two worlds with one folder name, backed up into one home folder at the same
+// time: each backup holds exactly one world, whole, under its own number.
+TEST(Backup, SameNamedWorldsBackedUpAtOnceKeepTheirOwnData) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "a");
+    fs::create_directories(dir.path() / "b");
+    const fs::path a = makeSourceWorld(dir.path() / "a", "W"), b = makeSourceWorld(dir.path() / "b", "W");
+    std::ofstream(a / "marker") << "a";
+    std::ofstream(b / "marker") << "b";
+    const auto sourceA = snapshotFiles(a), sourceB = snapshotFiles(b);
+    const fs::path home = dir.path() / "home";
+    for (int round = 0; round < 5; ++round) {
+        fs::remove_all(home);
+        fs::create_directories(home);
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = fork();
+            ASSERT_GE(children[i], 0);
+            if (children[i] == 0) {
+                RecordingReporter rep;
+                const BackupResult r = backupWorld((i ? b : a).generic_string(), home.generic_string(), rep,
+                                                   [](const std::string&) { return false; });
+                _exit(r.ok ? 0 : 1);
+            }
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round;
+        }
+        std::set<std::string> markers;
+        for (const char* name : {"W-Backup[1]", "W-Backup[2]"}) {
+            const fs::path copy = home / name;
+            ASSERT_TRUE(fs::exists(copy / "marker")) << name << " " << round;
+            const std::string marker = readFile(copy / "marker");
+            markers.insert(marker);
+            auto copied = snapshotFiles(copy), expected = marker == "a" ? sourceA : sourceB;
+            for (const char* renamed : {"levelname.txt", "level.dat"}) expected.erase(renamed), copied.erase(renamed);
+            EXPECT_EQ(copied, expected) << name << " " << round;
+        }
+        EXPECT_EQ(markers, (std::set<std::string>{"a", "b"})) << round;
+        EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2) << round;
+    }
 }
 
 TEST(Backup, BackupNameTooLongForTheFileSystemFailsInsteadOfSearchingForever) {

@@ -216,7 +216,9 @@ Status DBImpl::CheckFolder() const {
     std::string err;
     if (!platform::fileIdentity(dbname_, &now, &err)) return Status::IOError(dbname_, err);
     if (now != identity_)
-        return Status::IOError(dbname_, "the folder is no longer the database that was opened (moved or replaced)");
+        // Someone else moved or replaced it: to the caller, the same as a database
+        // another program holds.
+        return Status::InUse(dbname_, "the folder is no longer the database that was opened (moved or replaced)");
     return Status::OK();
 }
 
@@ -260,7 +262,7 @@ Status DBImpl::BeginWrites() {
     s = ListFiles(&now);
     if (!s.ok()) return s;
     if (now != opened_files_)
-        return Status::IOError(dbname_, "the database changed while it was being read; nothing was written");
+        return Status::InUse(dbname_, "the database changed while it was being read; nothing was written");
     return Status::OK();
 }
 

@@ -40,6 +40,8 @@
 #include "engine/run_messages.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
+#include "engine/output_paths.h"
+#include "engine/scratch_files.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
@@ -493,28 +495,13 @@ std::string normalizeWorldPath(std::string path) {
     return path;
 }
 
-// True when path lies in folder (or is it), following links that exist. Both are
-// made absolute first: a relative name that does not exist yet would otherwise
-// stay relative and never match.
-bool insideFolder(const std::string& path, const std::string& folder) {
-    std::error_code ec;
-    const std::filesystem::path p =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(path), ec), ec);
-    if (ec) return false;
-    const std::filesystem::path f =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::u8path(folder), ec), ec);
-    if (ec) return false;
-    auto pi = p.begin();
-    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
-        if (fi->empty()) continue;  // trailing separator
-        if (pi == p.end() || *pi != *fi) return false;
-    }
-    return true;
-}
 
 // Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
-// is a usage error, found before anything is opened for writing.
-bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
+// is a usage error, found before anything is opened for writing. Returns the
+// exit code that stops the run (*why then says why), or kExitOk.
+int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
+
+int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
     dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     if (args.keepFile) {
         areasFile file;
@@ -533,24 +520,45 @@ bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
     if (args.margin)
         for (dimensionValues* d : dims)
             if (d->trim) d->margin = int32_t(*args.margin);
-    if (args.worldKinds == 0) return true;
+    if (args.worldKinds != 0) {
+        const int code = addWorldAreas(args, values, reporter, why);
+        if (code != kExitOk) return code;
+    }
+    const std::string tooMany = checkKeepAreas(values);
+    if (!tooMany.empty()) throw UsageError{tooMany};
+    return kExitOk;
+}
+
+// The areas --keep-from-world names, read from the world without changing it.
+int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     reporter.log("");
     reporter.log("-> Reading keep areas from the world...");
     worldAreas found;
     std::string error;
+    // The same words and exit codes as the trim's own open and read would give.
+    auto failed = [&](const leveldb::Status& s, const std::string& line) {
+        reporter.log(line + s.ToString());
+        if (s.IsInUse()) {
+            *why = kWorldInUseMessage;
+            return kExitCannotOpen;
+        }
+        if (isDamage(s)) {
+            *why = damageMessage(s, args.world + "/db");
+            return kExitDamaged;
+        }
+        *why = "the world's database could not be read for --keep-from-world: " + s.ToString();
+        return kExitFailure;
+    };
     {
         WorldOptions options(true);
         leveldb::DB* raw = nullptr;
         const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
-        if (!opened.ok()) {
-            reporter.log(" |- The world's database could not be opened: " + opened.ToString());
-            return false;
-        }
+        if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
         std::unique_ptr<leveldb::DB> db(raw);
-        if (!readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error)) {
-            reporter.log(" |- The world's database could not be read: " + error);
-            return false;
-        }
+        if (!readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
+            return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
+                          " |- The world's database could not be read: ");
     }
     const char* names[3] = {"Overworld", "Nether", "The End"};
     for (int d = 0; d < 3; ++d) {
@@ -559,22 +567,17 @@ bool addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
         dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
     }
     for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
-    return true;
+    return kExitOk;
 }
 
-// True when path is an existing file that is also a file of the world, reached by
-// any route: a hard link or a symbolic link to it has the same identity.
-bool isWorldFile(const std::string& path, const std::string& world) {
-    platform::FileIdentity target;
-    if (!platform::fileIdentity(path, &target, nullptr)) return false;
-    std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(std::filesystem::u8path(world), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        platform::FileIdentity id;
-        if (platform::fileIdentity(it->path().u8string(), &id, nullptr) && id == target) return true;
-    }
-    return false;
+}  // namespace
+
+namespace {
+
+bool isArchiveName(const std::string& path) {
+    return path.size() > 8 && path.compare(path.size() - 8, 8, ".mcworld") == 0;
 }
+
 
 }  // namespace
 
@@ -588,26 +591,46 @@ struct WorkFolder {
     }
 };
 
-// Everything after the arguments are read; the exit code, with report filled.
-int runTrim(Args& args, trimReport& rep) {
+// Everything after the arguments are read and every output was accepted by
+// guard; the exit code, with report filled.
+int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
+    bool said = false;
     auto say = [&](const std::string& message) {
         std::cerr << "tessellon-trim: " << message << "\n";
         rep.error = message;
+        said = true;
     };
     args.world = normalizeWorldPath(args.world);
+
+    // The log is opened before anything else is written, and only as the plain
+    // file that was checked: never through a link, never a pipe or a device, and
+    // never a file of the world that took the checked name since.
+    std::unique_ptr<platform::WritableFile> logFile;
+    if (args.logFile) {
+        std::string error;
+        platform::FileIdentity opened;
+        logFile = platform::openAppendRegular(*args.logFile, &opened, &error);
+        if (logFile && guard.isProtected(opened)) {
+            logFile.reset();
+            error = "the log file " + *args.logFile + " is a file of the world; choose one outside it";
+        }
+        if (!logFile) {
+            say("cannot write the log file: " + error);
+            return kExitUsage;
+        }
+    }
 
     // A .mcworld file is unpacked into a scratch folder, and a folder to be packed
     // is copied there: the world the user named is never changed either way.
     WorkFolder work;
     const std::string named = args.world;
-    const bool archive = args.world.size() > 8 && args.world.compare(args.world.size() - 8, 8, ".mcworld") == 0;
+    const bool archive = isArchiveName(args.world);
     if (archive || args.outFile) {
         std::error_code ec;
-        work.path = std::filesystem::temp_directory_path(ec) /
-                    ("tessellon-trim-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(work.path / "world", ec);
-        if (ec) {
-            say("cannot make a scratch folder: " + ec.message());
+        work.path = newScratchPath("");
+        if (work.path.empty() || !std::filesystem::create_directories(work.path / "world", ec) || ec) {
+            say("cannot make a scratch folder in the temporary folder" +
+                (ec ? " (" + ec.message() + ")" : std::string()) + "; set TMPDIR to a folder with room");
             return kExitFailure;
         }
         const std::string copy = (work.path / "world").generic_u8string();
@@ -619,9 +642,11 @@ int runTrim(Args& args, trimReport& rep) {
             }
             // Far more than any world by default; a zip bomb stops here before it
             // fills the disk.
-            if (!unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error)) {
-                say(error);
-                return error.find("is not a readable .mcworld") != std::string::npos ? kExitCannotOpen : kExitUsage;
+            switch (unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error)) {
+                case McworldResult::Ok: break;
+                case McworldResult::NotArchive: say(error); return kExitCannotOpen;
+                case McworldResult::Refused: say(error); return kExitUsage;
+                case McworldResult::WriteFailed: say(error); return kExitFailure;
             }
         } else if (platform::isDirectory(args.world)) {
             if (!copyWorldFolder(args.world, copy, &error)) {
@@ -642,29 +667,6 @@ int runTrim(Args& args, trimReport& rep) {
         say(named + " is not a world folder (it needs levelname.txt and db)");
         return kExitCannotOpen;
     }
-    if (args.reportFile && (insideFolder(*args.reportFile, args.world) || isWorldFile(*args.reportFile, args.world))) {
-        say("the report " + *args.reportFile + " is a file of the world; choose one outside it");
-        return kExitUsage;
-    }
-
-    // The log is ours alone: never a file of the world, whatever the route to it,
-    // and never a file emptied by opening it (an existing one is appended to).
-    std::unique_ptr<platform::WritableFile> logFile;
-    if (args.logFile) {
-        std::error_code ec;
-        const std::string absolute = std::filesystem::absolute(std::filesystem::u8path(*args.logFile), ec).u8string();
-        if (!ec) args.logFile = normalizeWorldPath(absolute);
-        if (insideFolder(*args.logFile, args.world) || isWorldFile(*args.logFile, args.world)) {
-            say("the log file " + *args.logFile + " is a file of the world; choose one outside it");
-            return kExitUsage;
-        }
-        std::string error;
-        logFile = platform::openWritable(*args.logFile, false, &error);
-        if (!logFile) {
-            say("cannot write the log file: " + error);
-            return kExitUsage;
-        }
-    }
 
     const bool live = stderrShowsProgress();
     ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
@@ -674,11 +676,13 @@ int runTrim(Args& args, trimReport& rep) {
         rep.steps = reporter.steps();
         const bool logged = reporter.closeLog();
         if (code == kExitOk && !logged) {
-            rep.error = "the log file could not be written";
+            say("the log file could not be written; the run itself is complete");
             return kExitFailure;
         }
-        if (code != kExitOk && rep.error.empty())
-            rep.error = rep.stats.failure.empty() ? "the run failed; the log says why" : rep.stats.failure;
+        // Scripts read stderr: every failure ends with one line there saying what
+        // failed, whatever the log above said.
+        if (code != kExitOk && !said)
+            say(rep.stats.failure.empty() ? "the run failed; the log above says why" : rep.stats.failure);
         return code;
     };
     try {
@@ -690,7 +694,13 @@ int runTrim(Args& args, trimReport& rep) {
         if (args.dims[0]) values.overworld = *args.dims[0];
         if (args.dims[1]) values.nether = *args.dims[1];
         if (args.dims[2]) values.end = *args.dims[2];
-        if (!addKeepAreas(args, values, reporter)) return finish(kExitFailure);
+        std::string why;
+        const int areasCode = addKeepAreas(args, values, reporter, &why);
+        if (areasCode != kExitOk) {
+            reporter.clearProgress();
+            say(why);
+            return finish(areasCode);
+        }
         rep.request = values;
         rep.request.worldDir = named;
         RunOptions options;
@@ -827,18 +837,45 @@ int main(int argc, char** argv) {
     report.out = args.outFile.value_or("");
     report.dryRun = args.dryRun;
     report.repair = args.repair;
-    if (args.reportFile) {
-        std::error_code ec;
-        const std::string absolute =
-            std::filesystem::absolute(std::filesystem::u8path(*args.reportFile), ec).u8string();
-        if (!ec) args.reportFile = normalizeWorldPath(absolute);
+    // Every file the run writes besides the world is judged here, before the
+    // world is read or anything is written, whatever the mode and whether or not
+    // the world turns out to be one: none may be a file of the world, the input
+    // archive or another output. A refused output is never written.
+    OutputGuard guard;
+    guard.protectWorld(args.world);
+    if (isArchiveName(args.world)) guard.protectFile(args.world);
+    std::string refused;
+    auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
+                      const std::string& signature) {
+        if (!file || !refused.empty()) return true;
+        std::string resolved, error;
+        if (!guard.accept(*file, what, suffix, [&](const std::string& p) { return beginsAsOurs(p, signature); },
+                          &resolved, &error)) {
+            refused = error;
+            file.reset();
+            return false;
+        }
+        file = resolved;
+        return true;
+    };
+    accept(args.outFile, "--out", ".partial", "PK");
+    accept(args.reportFile, "the report", ".partial", kReportSignature);
+    accept(args.logFile, "the log file", "", "");
+    if (!refused.empty()) {
+        std::cerr << "tessellon-trim: " << refused << "\n";
+        report.error = refused;
+        report.exitStatus = kExitUsage;
+        std::string error;
+        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+            std::cerr << "tessellon-trim: " << error << "\n";
+        return kExitUsage;
     }
-    int code = runTrim(args, report);
+    int code = runTrim(args, report, guard);
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;
         if (!writeReport(*args.reportFile, report, &error)) {
-            std::cerr << "tessellon-trim: " << error << "\n";
+            std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }
     }

@@ -1,8 +1,13 @@
 #include "mcworld.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <vector>
+
+#include "engine/output_paths.h"
+#include "platform/platform.h"
 
 #ifdef TESSELLON_HAVE_LIBZIP
 #include <zip.h>
@@ -13,9 +18,9 @@ namespace fs = std::filesystem;
 #ifndef TESSELLON_HAVE_LIBZIP
 
 bool mcworldSupported() { return false; }
-bool unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
+McworldResult unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
     *error = "this build cannot read .mcworld files";
-    return false;
+    return McworldResult::Refused;
 }
 bool packMcworld(const std::string&, const std::string&, std::string* error) {
     *error = "this build cannot write .mcworld files";
@@ -46,7 +51,8 @@ std::string zipError(zip_t* z) { return z ? zip_strerror(z) : "unknown error"; }
 
 bool mcworldSupported() { return true; }
 
-bool unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes, std::string* error) {
+McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
+                            std::string* error) {
     int code = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
     if (!z) {
@@ -54,43 +60,53 @@ bool unpackMcworld(const std::string& archive, const std::string& dir, uint64_t 
         zip_error_init_with_code(&e, code);
         *error = archive + " is not a readable .mcworld file (" + zip_error_strerror(&e) + ")";
         zip_error_fini(&e);
-        return false;
+        return McworldResult::NotArchive;
     }
+    auto fail = [&](McworldResult result, const std::string& why) {
+        *error = why;
+        zip_close(z);
+        return result;
+    };
+    uint64_t packed = 0;
+    std::string sizeError;
+    platform::fileSize(archive, &packed, &sizeError);
+    // What this archive may inflate to: the smaller of the caller's cap and a
+    // ratio no world reaches, so a small archive cannot fill the disk.
+    const uint64_t slack = 16u << 20;
+    const uint64_t limit = std::min<uint64_t>(maxBytes, packed * kMaxMcworldRatio + slack);
     const zip_int64_t n = zip_get_num_entries(z, 0);
+    if (n < 0 || uint64_t(n) > kMaxMcworldEntries)
+        return fail(McworldResult::Refused, archive + " holds more than " + std::to_string(kMaxMcworldEntries) +
+                                                " entries, more than any world");
     // Every entry is judged before anything is written, so a hostile archive
     // leaves nothing behind.
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            *error = "an entry of " + archive + " cannot be read: " + zipError(z);
-            zip_close(z);
-            return false;
-        }
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            return fail(McworldResult::NotArchive, "an entry of " + archive + " cannot be read: " + zipError(z));
         const std::string name = st.name;
-        if (!safeEntryName(name)) {
-            *error = archive + " holds the entry \"" + name + "\", which points outside the world folder";
-            zip_close(z);
-            return false;
-        }
+        if (!safeEntryName(name))
+            return fail(McworldResult::Refused,
+                        archive + " holds the entry \"" + name + "\", which points outside the world folder");
         zip_uint8_t os = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(z, zip_uint64_t(i), 0, &os, &attributes) == 0 && os == ZIP_OPSYS_UNIX) {
             const unsigned mode = (attributes >> 16) & 0170000u;
-            if (mode != 0 && mode != 0100000u && mode != 0040000u) {
-                *error = archive + " holds \"" + name + "\", a link or device rather than a file";
-                zip_close(z);
-                return false;
-            }
+            if (mode != 0 && mode != 0100000u && mode != 0040000u)
+                return fail(McworldResult::Refused,
+                            archive + " holds \"" + name + "\", a link or device rather than a file");
         }
         if (st.valid & ZIP_STAT_SIZE) total += st.size;
-        if (total > maxBytes) {
-            *error = archive + " would unpack to more than " + std::to_string(maxBytes / (1024 * 1024)) +
-                     " MB, more than any world this program trims";
-            zip_close(z);
-            return false;
-        }
+        if (total > maxBytes)
+            return fail(McworldResult::Refused, archive + " would unpack to more than " +
+                                                    std::to_string(maxBytes / (1024 * 1024)) +
+                                                    " MB, more than any world this program trims");
+        if (total > limit)
+            return fail(McworldResult::Refused,
+                        archive + " would unpack to more than " + std::to_string(kMaxMcworldRatio) +
+                            " times its own size, which no world does; it is refused as a zip bomb");
     }
     std::vector<char> buffer(1 << 16);
     uint64_t written = 0;
@@ -100,61 +116,66 @@ bool unpackMcworld(const std::string& archive, const std::string& dir, uint64_t 
         std::error_code ec;
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
             fs::create_directories(target, ec);
-            if (ec) {
-                *error = "cannot create " + target.u8string() + ": " + ec.message();
-                zip_close(z);
-                return false;
-            }
+            if (ec) return fail(McworldResult::WriteFailed, "cannot create " + target.u8string() + ": " + ec.message());
             continue;
         }
         fs::create_directories(target.parent_path(), ec);
+        bool exists = false;
+        std::string openError;
+        std::unique_ptr<platform::WritableFile> out = platform::createNewFile(target.u8string(), &exists, &openError);
+        if (!out && exists) return fail(McworldResult::Refused, archive + " holds \"" + name + "\" twice");
+        if (!out) return fail(McworldResult::WriteFailed, "cannot unpack \"" + name + "\": " + openError);
         zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        if (!f || !out) {
-            *error = "cannot unpack \"" + name + "\": " + (f ? "cannot write " + target.u8string() : zipError(z));
-            if (f) zip_fclose(f);
-            zip_close(z);
-            return false;
-        }
+        if (!f) return fail(McworldResult::NotArchive, "cannot unpack \"" + name + "\": " + zipError(z));
+        bool ok = true;
         for (;;) {
             const zip_int64_t got = zip_fread(f, buffer.data(), buffer.size());
             if (got < 0) {
-                *error = "\"" + name + "\" in " + archive + " is damaged";
                 zip_fclose(f);
-                zip_close(z);
-                return false;
+                return fail(McworldResult::NotArchive, "\"" + name + "\" in " + archive + " is damaged");
             }
             if (got == 0) break;
             written += uint64_t(got);
             // The sizes the archive states may lie; the bytes it inflates may not.
-            if (written > maxBytes) {
-                *error = archive + " unpacks to more than it states";
+            if (written > limit) {
                 zip_fclose(f);
-                zip_close(z);
-                return false;
+                return fail(McworldResult::Refused, archive + " unpacks to more than it states");
             }
-            out.write(buffer.data(), got);
+            if (!out->append(buffer.data(), size_t(got))) {
+                ok = false;
+                break;
+            }
         }
         zip_fclose(f);
-        out.close();
-        if (!out) {
-            *error = "cannot write " + target.u8string() + " (is the disk full?)";
-            zip_close(z);
-            return false;
+        // Stops at the first failed write: the rest would only fail the same way.
+        if (!ok || !out->close()) {
+            const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
+            return fail(McworldResult::WriteFailed,
+                        full ? "the disk of the temporary folder " + dir + " is full: cannot unpack " + archive +
+                                   "; set TMPDIR to a folder with room"
+                             : "cannot write " + target.u8string() + " while unpacking " + archive);
         }
     }
     zip_close(z);
-    return true;
+    return McworldResult::Ok;
 }
 
 bool packMcworld(const std::string& dir, const std::string& path, std::string* error) {
     const std::string partial = path + ".partial";
     std::error_code ec;
-    fs::remove(fs::u8path(partial), ec);
+    // Made new (never through a link or over another file) before libzip fills
+    // it; a stale one is replaced only when it is an archive a killed run left.
+    {
+        std::unique_ptr<platform::WritableFile> made = platform::createTemporary(
+            partial, [](const std::string& p) { return beginsAsOurs(p, "PK"); }, error);
+        if (!made) return false;
+        made->close();
+    }
     int code = 0;
-    zip_t* z = zip_open(partial.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+    zip_t* z = zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!z) {
         *error = "cannot create " + partial;
+        fs::remove(fs::u8path(partial), ec);
         return false;
     }
     const fs::path root = fs::u8path(dir);
@@ -182,12 +203,13 @@ bool packMcworld(const std::string& dir, const std::string& path, std::string* e
         fs::remove(fs::u8path(partial), ec);
         return false;
     }
-    fs::rename(fs::u8path(partial), fs::u8path(path), ec);
-    if (ec) {
-        *error = "cannot move " + partial + " to " + path + ": " + ec.message();
+    // On the disk before it takes the name, so a crash never leaves half an
+    // archive under it.
+    if (!platform::syncFile(partial, error) || !platform::renameReplace(partial, path, error)) {
+        fs::remove(fs::u8path(partial), ec);
         return false;
     }
-    return true;
+    return platform::syncDirectory(platform::parentFolder(path), error);
 }
 
 #endif

@@ -7,12 +7,25 @@
 // True when this build can read and write .mcworld files.
 bool mcworldSupported();
 
-// Unpacks archive into the empty folder dir. Refuses (false, *error set, and
-// nothing left in dir that came from the archive) an archive that names an
-// absolute path, a ".." component, a symbolic link or a device, or that would
-// unpack to more than maxBytes.
-bool unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes, std::string* error);
+enum class McworldResult {
+    Ok,
+    NotArchive,   // missing, unreadable or not a zip archive: the world cannot be opened
+    Refused,      // a hostile or oversized archive
+    WriteFailed,  // the scratch folder could not take it (a full disk, no permission)
+};
 
-// Packs every file under dir into a new archive at path, written beside it
-// under a temporary name and renamed into place when complete.
+// Refused archives: more entries than any world has, or that inflate more than
+// this many times their packed size (world data packs to a third at best).
+constexpr uint64_t kMaxMcworldEntries = 1000000;
+constexpr uint64_t kMaxMcworldRatio = 200;
+
+// Unpacks archive into the empty folder dir. Refuses (nothing left in dir that
+// came from the archive) an archive that names an absolute path, a ".." component,
+// a symbolic link or a device, that would unpack to more than maxBytes, or that
+// breaks the limits above. *error says why in one sentence.
+McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
+                            std::string* error);
+
+// Packs every file under dir into a new archive at path, written beside it as
+// path + ".partial" and renamed into place when complete.
 bool packMcworld(const std::string& dir, const std::string& path, std::string* error);

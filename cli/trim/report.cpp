@@ -1,6 +1,8 @@
 #include "report.h"
 
 #include "engine/areas_file.h"
+#include "engine/output_paths.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +30,7 @@ std::string reportJson(const trimReport& r) {
     const char* keys[3] = {"overworld", "nether", "end"};
     const dimensionValues* dims[3] = {&r.request.overworld, &r.request.nether, &r.request.end};
     std::ostringstream o;
-    o << "{\n  \"format\": \"tessellon-trim-report\",\n  \"version\": 1,\n";
+    o << kReportSignature << ",\n  \"version\": 1,\n";
     o << "  \"program\": {\"name\": \"tessellon-trim\", \"version\": " << q(r.version) << "},\n";
     o << "  \"world\": " << q(r.world) << ",\n";
     o << "  \"out\": " << (r.out.empty() ? "null" : q(r.out)) << ",\n";
@@ -77,26 +79,8 @@ std::string reportJson(const trimReport& r) {
 }
 
 bool writeReport(const std::string& path, const trimReport& report, std::string* error) {
-    const std::filesystem::path target = std::filesystem::u8path(path);
-    const std::filesystem::path partial = std::filesystem::u8path(path + ".partial");
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        const std::string text = reportJson(report);
-        out.write(text.data(), std::streamsize(text.size()));
-        out.close();
-        if (!out) {
-            *error = "cannot write " + path + ".partial";
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, target, ec);
-    if (ec) {
-        *error = "cannot move the report into place at " + path + ": " + ec.message();
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
+    // Through a temporary file beside it that only a killed run of ours can have
+    // left: a reader never sees half a report, and nothing else is written over.
+    return platform::writeFileAtomic(path, reportJson(report), error, ".partial",
+                                     [](const std::string& partial) { return beginsAsOurs(partial, kReportSignature); });
 }

@@ -26,8 +26,12 @@ struct trimReport {
     std::string error;        // empty on success
 };
 
+// How every report begins; a temporary report file that begins so (or is
+// empty) was left by a run of ours.
+constexpr const char* kReportSignature = "{\n  \"format\": \"tessellon-trim-report\"";
+
 std::string reportJson(const trimReport& report);
 
-// Writes beside path under a temporary name and renames it into place. False with
+// Writes beside path as path + ".partial" and renames it into place. False with
 // *error set when it cannot.
 bool writeReport(const std::string& path, const trimReport& report, std::string* error);

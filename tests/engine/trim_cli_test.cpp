@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "../common/rounding_cases.h"
+#include "engine/prune_scan.h"
+#include "engine/run_messages.h"
+#include "engine/trim_world.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -482,12 +485,14 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
     text << lf.rdbuf();
     EXPECT_EQ(text.str(), "earlier run\n" + appended.out);
 
-    // A log that cannot be written: said on stderr, and the run fails though the trim succeeded.
+    // Only a plain file is a log: a device is refused before the run starts
+    // and stays the device it was.
     if (fs::exists("/dev/full")) {
         const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"});
-        EXPECT_EQ(full.code, 1) << full.err;
-        EXPECT_NE(full.err.find("cannot write the log file /dev/full: the disk is full"), std::string::npos) << full.err;
-        EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
+        EXPECT_EQ(full.code, 2) << full.err;
+        EXPECT_NE(full.err.find("/dev/full is not a regular file"), std::string::npos) << full.err;
+        EXPECT_EQ(full.out, "");
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
     }
 }
 
@@ -605,4 +610,250 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
+// Every file the run writes besides the world is judged before anything is read
+// or written, in every mode, and a refused one is never written: not a file of
+// the world by any route, not a device or a pipe, not the temporary file beside
+// it when that leads elsewhere, not another output, not into a missing folder.
+TEST(TrimCli, OutputsNeverTouchTheWorldAndAreCheckedFirst) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w", broken = dir.path() / "broken", o = dir.path() / "o";
+    makeWorld(world, kRecords);
+    makeWorld(broken, kRecords);
+    fs::remove(broken / "levelname.txt");  // the world check fails first
+    fs::create_directories(o);
+    const std::string area = "0,0,16,16";
+    const struct {
+        const char* what;
+        fs::path target;  // the world whose files must stay as they were
+        std::vector<std::string> args;
+    } modes[] = {
+        {"trim", world, {world.string(), "--overworld", area}},
+        {"dry run", world, {world.string(), "--overworld", area, "--dry-run"}},
+        {"packed copy", world, {world.string(), "--overworld", area, "--out", (o / "o.mcworld").string()}},
+        {"its db folder named", world, {(world / "db").string(), "--overworld", area}},
+        {"world check fails", broken, {broken.string(), "--overworld", area}},
+    };
+    for (const auto& m : modes) {
+        const fs::path w = m.target;
+        fs::remove_all(o);
+        fs::create_directories(o);
+        fs::create_hard_link(w / "db" / "CURRENT", o / "hard");
+        fs::create_symlink(w / "db" / "CURRENT", o / "soft");
+        fs::create_hard_link(w / "db" / "CURRENT", o / "r.json.partial");
+        fs::create_symlink(w / "db" / "CURRENT", o / "s.json.partial");
+        ASSERT_EQ(::mkfifo((o / "fifo").c_str(), 0644), 0);
+        const std::vector<std::vector<std::string>> outputs = {
+            {"--report", (w / "db" / "CURRENT").string()},
+            {"--report", (w / "levelname.txt").string()},
+            {"--report", (w / "new.json").string()},
+            {"--log", (w / "db" / "CURRENT").string()},
+            {"--report", (o / "hard").string()},
+            {"--log", (o / "soft").string()},
+            {"--report", (o / "r.json").string()},
+            {"--report", (o / "s.json").string()},
+            {"--report", (o / "fifo").string()},
+            {"--log", (o / "fifo").string()},
+            {"--report", "/dev/null"},
+            {"--report", (o / "missing" / "r.json").string()},
+            {"--report", (o / "twice.mcworld").string(), "--out", (o / "twice.mcworld").string()},
+        };
+        const auto world = snapshotFiles(w);
+        const auto outside = snapshotFiles(o);
+        for (const auto& out : outputs) {
+            std::vector<std::string> args = m.args;
+            args.insert(args.end(), out.begin(), out.end());
+            const std::string shown = std::string(m.what) + ": " + out[0] + " " + out[1];
+            const Outcome r = run(args);
+            EXPECT_EQ(r.code, 2) << shown << "\n" << r.out << r.err;
+            EXPECT_EQ(r.out, "") << shown;
+            EXPECT_NE(r.err.find("tessellon-trim: "), std::string::npos) << shown;
+            EXPECT_EQ(snapshotFiles(w), world) << shown;
+            EXPECT_EQ(snapshotFiles(o), outside) << shown;
+            EXPECT_TRUE(fs::is_fifo(o / "fifo")) << shown;
+            EXPECT_TRUE(fs::is_character_file("/dev/null")) << shown;
+            EXPECT_FALSE(fs::exists(w / "new.json")) << shown;
+            EXPECT_FALSE(fs::exists(o / "twice.mcworld")) << shown;
+        }
+    }
+}
+
+// A .mcworld input is never changed: no output may take its name.
+TEST(TrimCli, TheInputArchiveIsNeverAnOutput) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w", packed = dir.path() / "in.mcworld";
+    makeWorld(world, kRecords);
+    const std::string zipDir = "import os,sys,zipfile\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                               "for r,ds,fs in os.walk(sys.argv[2]):\n for f in fs:\n  p=os.path.join(r,f)\n"
+                               "  z.write(p,os.path.relpath(p,sys.argv[2]))\nz.close()";
+    if (!python(zipDir, {packed.string(), world.string()})) GTEST_SKIP() << "python3 cannot make zip files here";
+    std::ifstream in(packed, std::ios::binary);
+    const std::string before(std::istreambuf_iterator<char>(in), {});
+    const std::string other = (dir.path() / "other.mcworld").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--out", packed.string()},
+        {"--out", other, "--report", packed.string()},
+        {"--out", other, "--log", packed.string()},
+        {"--dry-run", "--report", packed.string()},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {packed.string(), "--overworld", "0,0,16,16"};
+        args.insert(args.end(), c.begin(), c.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.code, 2) << c[0] << " " << c[1] << "\n" << r.err;
+        std::ifstream again(packed, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before) << c[0] << " " << c[1];
+        EXPECT_FALSE(fs::exists(other));
+    }
+}
+
+// What a run reads has a bound, and bad input says what is wrong on stderr
+// with exit 2, changing nothing.
+TEST(TrimCli, InputsHaveBounds) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    auto circles = [&](const std::string& name, int count, int radius, int margin) {
+        std::ofstream f(dir.path() / name);
+        f << R"({"format": "tessellon-keep-areas", "version": 1, "overworld": {"margin": )" << margin
+          << R"(, "areas": [)";
+        for (int i = 0; i < count; ++i)
+            f << (i ? "," : "") << R"({"shape": "circle", "x": )" << (i * 997) % 200000 - 100000 << R"(, "z": )"
+              << (i * 1009) % 200000 - 100000 << R"(, "radius": )" << radius << "}";
+        f << "]}}";
+        return (dir.path() / name).string();
+    };
+    // Large circles cost what small ones do: this once took a minute and 800 MB.
+    const Outcome big = run({world.string(), "--keep", circles("big.json", 1000, 100000, 0), "--dry-run"});
+    EXPECT_EQ(big.code, 0) << big.err;
+    EXPECT_NE(big.out.find("Would delete 0 chunk data keys"), std::string::npos) << big.out;
+
+    const struct {
+        const char* what;
+        std::string keep;
+        const char* says;
+    } cases[] = {
+        {"areas overlapping along X without end", circles("many.json", 115000, 100000, 1000), "overlap along X"},
+        {"a device", "/dev/zero", "is not a regular file"},
+        {"a folder", dir.str(), "is a folder"},
+        {"missing", (dir.path() / "none.json").string(), "does not exist"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({world.string(), "--keep", c.keep, "--dry-run"});
+        EXPECT_EQ(r.code, 2) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_EQ(snapshotFiles(world), before) << c.what;
+    }
+
+    // A small archive that inflates past any world's ratio is refused without a
+    // limit given; a temporary folder that fills is exit 1, naming it.
+    const fs::path bomb = dir.path() / "bomb.mcworld";
+    ASSERT_TRUE(python("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                       "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(64<<20))\nz.close()",
+                       {bomb.string()}));
+    const Outcome b = run({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
+    EXPECT_EQ(b.code, 2) << b.err;
+    EXPECT_NE(b.err.find("refused as a zip bomb"), std::string::npos) << b.err;
+
+    const fs::path tmp = dir.path() / "tmp";
+    fs::create_directories(tmp);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=1m", "tmpfs", tmp.string()}}, tmp);
+    if (mount.ok()) {
+        const fs::path fill = dir.path() / "fill.mcworld";
+        ASSERT_TRUE(python("import zipfile,sys,os\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                           "z.writestr('levelname.txt','x')\nz.writestr('db/big',os.urandom(3<<20))\nz.close()",
+                           {fill.string()}));
+        testsupport::ToolOptions small;
+        small.env = {"TMPDIR=" + tmp.string()};
+        const testsupport::ToolResult r =
+            testsupport::runTool({kTrim, fill.string(), "--optimize", "--out", (dir.path() / "f.mcworld").string()},
+                                 small);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("is full"), std::string::npos) << r.err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+    }
+}
+
+// "." and a trailing "/." name the world's own folder: the backup goes beside
+// it under the world's folder name.
+TEST(TrimCli, BackupOfAWorldNamedByDot) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const struct {
+        const char* world;
+        bool fromInside;
+    } cases[] = {{".", true}, {"w/.", false}, {"w/", false}, {"./w/../w", false}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path world = dir.path() / "w";
+        makeWorld(world, kRecords);
+        testsupport::ToolOptions where;
+        where.workingDir = (c.fromInside ? world : dir.path()).string();
+        const testsupport::ToolResult r =
+            testsupport::runTool({kTrim, c.world, "--overworld", "0,0,16,16", "--backup"}, where);
+        EXPECT_EQ(r.exitCode, 0) << c.world << "\n" << r.out << r.err;
+        EXPECT_TRUE(fs::exists(dir.path() / "w-Backup[1]" / "levelname.txt")) << c.world;
+        EXPECT_FALSE(fs::exists(world / "w-Backup[1]")) << c.world;
+    }
+}
+
+// Two trims of one world at once: the one that writes second is told the world
+// is in use (exit 3 from the command line), not that its deletions failed, and
+// writes nothing over what the first one did.
+TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    fs::remove(world / "db" / "LOCK");  // a run takes the lock only at its first write
+    // While this run scans, another trims the same world to its end.
+    struct OtherRun : PruneObserver {
+        std::string world;
+        int code = -1;
+        void record(const KeyInfo&, std::string_view, std::string_view, bool) override {
+            if (code == -1) code = run({world, "--overworld", "0,0,16,16"}).code;
+        }
+    } other;
+    other.world = world.string();
+    pruneValues values;
+    values.worldDir = world.generic_string();
+    values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+    RunOptions options;
+    options.observer = &other;
+    RecordingReporter rep;
+    const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
+    EXPECT_EQ(other.code, 0);
+    EXPECT_EQ(result.status, RunStatus::OpenFailed);
+    EXPECT_NE(result.stats.failure.find("open in the game or a server"), std::string::npos) << result.stats.failure;
+    EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage));
+    // What the other run left is what stays.
+    KeyValues expected = kRecords;
+    for (const auto& key : {chunkKey(40, 0, 0, 0x2c), std::string(actorKey(2))}) expected.erase(key);
+    EXPECT_EQ(readWorld(world), expected);
+}
+
+// A log that fills its disk: said on stderr, and the run fails though the trim
+// succeeded.
+TEST(TrimCli, ALogOnAFullDiskIsSaid) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w", disk = dir.path() / "disk";
+    makeWorld(world, kRecords);
+    fs::create_directories(disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk.string()}}, disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    {
+        std::ofstream fill(disk / "fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), std::streamsize(block.size())) && fill.flush()) {
+        }
+    }
+    const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", (disk / "log").string()});
+    EXPECT_EQ(full.code, 1) << full.err;
+    EXPECT_NE(full.err.find(": the disk is full"), std::string::npos) << full.err;
+    EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
+}
+
 #endif

@@ -1,0 +1,155 @@
+#include "engine/output_paths.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A world folder holds tens to thousands of entries; a folder with more than
+// this named by mistake (a home folder, "/") is not walked to its end.
+constexpr size_t kMaxWalk = 200000;
+
+// Absolute, with links, "." and ".." resolved as far as the path exists.
+fs::path resolvedPath(const std::string& path, std::error_code& ec) {
+    const fs::path absolute = fs::absolute(fs::u8path(path), ec);
+    if (ec) return {};
+    return fs::weakly_canonical(absolute, ec);
+}
+
+}  // namespace
+
+bool beginsAsOurs(const std::string& path, const std::string& signature) {
+    std::string error;
+    std::unique_ptr<platform::RandomAccessFile> f = platform::openRandomAccess(path, &error);
+    if (!f) return false;
+    std::string head(std::min<uint64_t>(f->size(), signature.size()), '\0');
+    return f->read(0, head.size(), &head[0]) == int64_t(head.size()) && signature.compare(0, head.size(), head) == 0;
+}
+
+void OutputGuard::addIdentity(const platform::FileIdentity& id) { ids_.push_back(id); }
+
+bool OutputGuard::isProtected(const platform::FileIdentity& id) const {
+    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+}
+
+void OutputGuard::protectTree(const fs::path& root) {
+    std::error_code ec;
+    const fs::path resolved = resolvedPath(root.u8string(), ec);
+    if (ec) return;
+    platform::FileIdentity id;
+    if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id);
+    if (!platform::isDirectory(resolved.u8string())) return;
+    folders_.push_back(resolved);
+    // Every entry by identity, so a hard link or another mount of a world file is
+    // known whatever path reaches it; links inside are not followed out of it.
+    size_t walked = 0;
+    for (fs::recursive_directory_iterator it(resolved, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (++walked > kMaxWalk) {
+            walkCut_ = true;
+            break;
+        }
+        platform::PathInfo info;
+        if (platform::pathInfo(it->path().u8string(), &info, nullptr) && info.kind != platform::PathKind::Missing)
+            addIdentity(info.id);
+    }
+}
+
+void OutputGuard::protectWorld(const std::string& named) {
+    std::error_code ec;
+    const fs::path resolved = resolvedPath(named, ec);
+    if (ec) return;
+    protectTree(resolved);
+    // A part of a world named in its place (its db folder): the world around it
+    // is just as much at stake.
+    const fs::path parent = resolved.parent_path();
+    if (!parent.empty() && parent != resolved &&
+        (platform::fileExists((parent / "levelname.txt").u8string()) ||
+         platform::fileExists((parent / "level.dat").u8string())))
+        protectTree(parent);
+}
+
+void OutputGuard::protectFile(const std::string& path) {
+    std::error_code ec;
+    const fs::path resolved = resolvedPath(path, ec);
+    platform::FileIdentity id;
+    if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id);
+    if (!ec) outputs_.push_back(resolved);  // no output may take its name either
+}
+
+bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
+    for (const fs::path& folder : folders_) {
+        auto r = resolved.begin();
+        bool inside = true;
+        for (auto f = folder.begin(); f != folder.end(); ++f, ++r) {
+            if (f->empty()) continue;  // a trailing separator
+            if (r == resolved.end() || *r != *f) {
+                inside = false;
+                break;
+            }
+        }
+        if (inside) return true;
+    }
+    return false;
+}
+
+bool OutputGuard::accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
+                         const std::function<bool(const std::string&)>& ours, std::string* resolvedOut,
+                         std::string* error) {
+    auto refuse = [&](const std::string& why) {
+        *error = what + " " + path + " " + why;
+        return false;
+    };
+    std::error_code ec;
+    const fs::path resolved = resolvedPath(path, ec);
+    if (ec || resolved.filename().empty() || resolved.filename() == "." || resolved.filename() == "..")
+        return refuse("is not a file name.");
+    const fs::path folder = resolved.parent_path();
+    if (!platform::isDirectory(folder.u8string()))
+        return refuse("cannot be written: the folder " + folder.u8string() + " does not exist.");
+    if (!platform::mayWriteIn(folder.u8string()))
+        return refuse("cannot be written: the folder " + folder.u8string() + " is not writable.");
+
+    const std::string target = resolved.u8string();
+    const std::string worldHint = "; choose one outside it.";
+    platform::PathInfo info;
+    std::string why;
+    if (!platform::pathInfo(target, &info, &why)) return refuse("cannot be examined (" + why + ").");
+    switch (info.kind) {
+        case platform::PathKind::Missing:
+        case platform::PathKind::Regular: break;
+        case platform::PathKind::Directory: return refuse("is a folder; name a file.");
+        case platform::PathKind::Link: return refuse("is a link that leads nowhere; name a file.");
+        case platform::PathKind::Other: return refuse("is not a regular file (a device or a pipe); name a file.");
+    }
+    platform::FileIdentity folderId;
+    const bool inWorld = insideProtectedFolder(resolved) ||
+                         (platform::fileIdentity(folder.u8string(), &folderId, nullptr) && isProtected(folderId));
+    if (inWorld || (info.kind == platform::PathKind::Regular && isProtected(info.id)))
+        return refuse("is a file of the world" + worldHint);
+    if (info.kind == platform::PathKind::Regular &&
+        std::find(outputIds_.begin(), outputIds_.end(), info.id) != outputIds_.end())
+        return refuse("is also the input or another output of this run; name another file.");
+    // Another name of a file in a folder too large to walk cannot be ruled out.
+    if (walkCut_ && info.kind == platform::PathKind::Regular && info.links > 1)
+        return refuse("has more than one name and may be a file of the world" + worldHint);
+    for (const fs::path& other : outputs_)
+        if (other == resolved) return refuse("is also the input or another output of this run; name another file.");
+
+    if (!partialSuffix.empty()) {
+        const std::string partial = target + partialSuffix;
+        platform::PathInfo p;
+        if (!platform::pathInfo(partial, &p, &why)) return refuse("cannot be examined (" + why + ").");
+        const bool stale = p.kind == platform::PathKind::Regular && p.links == 1 && !isProtected(p.id) &&
+                           (!ours || ours(partial));
+        if (p.kind != platform::PathKind::Missing && !stale)
+            return refuse("cannot be written: " + partial +
+                          " already exists and is not a file this program left behind; remove it or choose another "
+                          "name.");
+    }
+    if (info.kind == platform::PathKind::Regular) outputIds_.push_back(info.id);
+    outputs_.push_back(resolved);
+    *resolvedOut = target;
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The files a run writes besides the world (a report, a log, a packed copy) are
+// named by the user, so a slip or a hostile command line can name a file of the
+// world itself, the input archive or another output of the same run. This one
+// class decides, before the run reads or writes anything, which of them may be
+// written.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+// Whether the file at path is what a run of ours was writing when it was killed:
+// it begins with signature, or holds only the start of it (or nothing).
+bool beginsAsOurs(const std::string& path, const std::string& signature);
+
+class OutputGuard {
+public:
+    // Everything a run's outputs must never be: the folder named as the world
+    // (with every file and folder below it, and the world around it when a part
+    // of a world, such as its db folder, was named) and the input archive.
+    void protectWorld(const std::string& named);
+    void protectFile(const std::string& path);
+
+    // Whether path may be written as an output. It may when it resolves (links
+    // followed, "." and ".." gone) to a regular file or a new name in an existing
+    // folder that can be written, and is none of the protected files or folders,
+    // lies inside none of the protected folders and is not another output of the
+    // run. partialSuffix names the temporary file written beside it first ("" for
+    // none); a file already standing there must be a plain file that ours (when
+    // given) takes for one an interrupted earlier run left. On success *resolved
+    // is the absolute path to write and the output is protected from the run's
+    // other outputs; else *error says in one sentence what is wrong, naming it
+    // as what ("the report").
+    bool accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
+                const std::function<bool(const std::string&)>& ours, std::string* resolved, std::string* error);
+
+    // Whether the file or folder with this identity is a file or folder of the
+    // world or the input (outputs accepted so far are not counted).
+    bool isProtected(const platform::FileIdentity& id) const;
+
+private:
+    void protectTree(const std::filesystem::path& root);
+    void addIdentity(const platform::FileIdentity& id);
+    bool insideProtectedFolder(const std::filesystem::path& resolved) const;
+
+    std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
+    std::vector<platform::FileIdentity> outputIds_;  // outputs accepted so far that exist
+    std::vector<std::filesystem::path> folders_;  // resolved, absolute
+    std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved
+    bool walkCut_ = false;  // a protected tree was too large to walk whole
+};

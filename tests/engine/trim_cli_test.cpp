@@ -4,6 +4,7 @@
 #include <functional>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "../common/rounding_cases.h"
@@ -854,6 +855,30 @@ TEST(TrimCli, ALogOnAFullDiskIsSaid) {
     EXPECT_EQ(full.code, 1) << full.err;
     EXPECT_NE(full.err.find(": the disk is full"), std::string::npos) << full.err;
     EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
+}
+
+// What killed runs left (key lists, scratch worlds, a probe beside the world)
+// is removed by the next run; what a running one holds is not.
+TEST(TrimCli, LeftoversOfKilledRunsAreRemoved) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w", tmp = dir.path() / "tmp";
+    makeWorld(world, kRecords);
+    fs::create_directories(tmp / "tessellon-999999999-1x0" / "world");
+    std::ofstream(tmp / "tessellon-999999999-2x1.keys") << "keys";
+    const std::string alive = "tessellon-" + std::to_string(::getpid()) + "-3x2.keys";
+    std::ofstream(tmp / alive) << "keys";
+    std::ofstream(tmp / "tessellon-notours.keys") << "keys";
+    std::ofstream(dir.path() / ".tessellon-write-test-999999999-4x3") << "";
+    testsupport::ToolOptions options;
+    options.env = {"TMPDIR=" + tmp.string()};
+    const testsupport::ToolResult r =
+        testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--backup"}, options);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(tmp)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{alive, "tessellon-notours.keys"}));
+    EXPECT_FALSE(fs::exists(dir.path() / ".tessellon-write-test-999999999-4x3"));
 }
 
 #endif

@@ -570,14 +570,9 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
     return kExitOk;
 }
 
-}  // namespace
-
-namespace {
-
 bool isArchiveName(const std::string& path) {
     return path.size() > 8 && path.compare(path.size() - 8, 8, ".mcworld") == 0;
 }
-
 
 }  // namespace
 
@@ -842,21 +837,22 @@ int main(int argc, char** argv) {
     // the world turns out to be one: none may be a file of the world, the input
     // archive or another output. A refused output is never written.
     OutputGuard guard;
-    guard.protectWorld(args.world);
-    if (isArchiveName(args.world)) guard.protectFile(args.world);
+    if (args.reportFile || args.logFile || args.outFile) {
+        guard.protectWorld(args.world);
+        if (isArchiveName(args.world)) guard.protectFile(args.world);
+    }
     std::string refused;
     auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
                       const std::string& signature) {
-        if (!file || !refused.empty()) return true;
+        if (!file) return;
         std::string resolved, error;
-        if (!guard.accept(*file, what, suffix, [&](const std::string& p) { return beginsAsOurs(p, signature); },
-                          &resolved, &error)) {
-            refused = error;
-            file.reset();
-            return false;
+        if (guard.accept(*file, what, suffix, [&](const std::string& p) { return beginsAsOurs(p, signature); },
+                         &resolved, &error)) {
+            file = resolved;
+        } else {
+            if (refused.empty()) refused = error;
+            file.reset();  // never written
         }
-        file = resolved;
-        return true;
     };
     accept(args.outFile, "--out", ".partial", "PK");
     accept(args.reportFile, "the report", ".partial", kReportSignature);

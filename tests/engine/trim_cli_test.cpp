@@ -881,4 +881,33 @@ TEST(TrimCli, LeftoversOfKilledRunsAreRemoved) {
     EXPECT_FALSE(fs::exists(dir.path() / ".tessellon-write-test-999999999-4x3"));
 }
 
+// Reading the world for --keep-from-world meets damage the way the trim does:
+// exit 4, named on stderr, nothing changed.
+TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    fs::path table;  // a byte of its first block, so its checksum fails
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".ldb") table = e.path();
+    ASSERT_FALSE(table.empty());
+    {
+        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(5);
+        const char c = char(f.get());
+        f.seekp(5);
+        f.put(char(c ^ 0x5a));
+    }
+    const auto before = snapshotFiles(world);
+    for (const bool fromWorld : {false, true}) {
+        std::vector<std::string> args = {world.string(), "--overworld", "0,0,16,16"};
+        if (fromWorld) args.insert(args.end(), {"--keep-from-world", "players"});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.code, 4) << fromWorld << "\n" << r.out << r.err;
+        EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+        EXPECT_EQ(snapshotFiles(world), before);
+    }
+}
+
 #endif

@@ -333,7 +333,13 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         r.log("");
         r.log("->Creating Backup...");
         std::string parent, name;
-        splitWorldDir(resolvedFolder(worldDir), &parent, &name);
+        splitWorldDir(worldDir, &parent, &name);
+        // ".", ".." or a link name no folder: the backup takes the name, and goes
+        // beside, the folder they lead to.
+        platform::PathInfo named;
+        if (name == "." || name == ".." ||
+            (platform::pathInfo(worldDir, &named, nullptr) && named.kind == platform::PathKind::Link))
+            splitWorldDir(resolvedFolder(worldDir), &parent, &name);
         r.log(" |- World Folder Name: " + name);
 
         // A world the game is writing would be copied half old, half new: check

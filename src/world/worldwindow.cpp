@@ -1,5 +1,6 @@
 #include "world/worldwindow.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -49,6 +50,7 @@ int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); 
 
 worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     ui.setupUi(this);
+    alignColumns();
 
     for (const dimensionRow& row : ui.dimensions) {
         for (QLineEdit* f : row.fields()) {
@@ -168,6 +170,28 @@ void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
     w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
                       QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
                       QStringLiteral(")"));
+    alignColumns();
+}
+
+void worldWindow::alignColumns() {
+    // Each dimension is a grid of its own. The field columns have one width in
+    // all three, room for the longest coordinate, whatever a field's border (focus,
+    // error) asks for; the range column is as wide as the widest range needs.
+    QLineEdit* sample = ui.dimensions[0].x1;
+    sample->ensurePolished();
+    const QFontMetrics fm = sample->fontMetrics();
+    // QLineEdit's own hint is 17 "x" plus its frame and padding; keep the frame
+    // and padding, and the room of the longest value.
+    const int frame = std::max(0, sample->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+    const int fieldWidth = frame + fm.horizontalAdvance(QStringLiteral("-30000000")) + fm.averageCharWidth() * 2;
+    int rangeWidth = 0;
+    for (const dimensionRow& row : ui.dimensions)
+        for (const QLabel* l : {row.chunks, row.xRange, row.zRange}) rangeWidth = std::max(rangeWidth, l->sizeHint().width());
+    for (const dimensionRow& row : ui.dimensions) {
+        row.layout->setColumnMinimumWidth(1, fieldWidth);
+        row.layout->setColumnMinimumWidth(2, fieldWidth);
+        row.layout->setColumnMinimumWidth(3, rangeWidth);
+    }
 }
 
 void worldWindow::receiveWorldDirectory(QString dir) {

@@ -187,6 +187,8 @@ private:
     // The twelve coordinate keys as typed (a field in error is left out, so the
     // file keeps its last good value).
     QVector<settingEntry> typedSettings() const;
+    // Gives the three dimensions' grids the same column widths.
+    void alignColumns();
 
     // Puts this world's keep areas and margins into a request.
     void addKeepAreas(pruneValues& values) const;

@@ -273,7 +273,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeTitle(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setStyleSheet(QStringLiteral("#%1 { min-width: 320px; }").arg(QLatin1String(name)));
+    l->setStyleSheet(QStringLiteral("#%1 { min-width: 240px; }").arg(QLatin1String(name)));
     return l;
 }
 
@@ -300,6 +300,9 @@ QLabel* makeBlockRange(QWidget* parent, const char* name) {
 QLineEdit* makeField(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
+    // The column gives the width (worldWindow::alignColumns), not the field's
+    // border, which changes with focus and errors.
+    e->setSizePolicy(QSizePolicy::Ignored, e->sizePolicy().verticalPolicy());
     e->setAcceptDrops(false);
     e->setInputMethodHints(Qt::ImhPreferNumbers);
     return e;
@@ -436,12 +439,9 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
         }
         axis(place.xRow, "X", row.xLabel, row.x1, row.x2, row.xRange);
         axis(place.zRow, "Z", row.zLabel, row.z1, row.z2, row.zRange);
-        // The ranges' texts differ between the dimensions; sized by them, the
-        // columns of the three grids would not line up. The titles give the first
-        // column the same width in each, the fields keep their own width, and the
-        // ranges take the rest.
-        for (QLabel* l : {row.chunks, row.xRange, row.zRange})
-            l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+        // The titles give the first column the same width in each dimension, the
+        // fields and ranges get the same widths in all three (see
+        // worldWindow::alignColumns), and the ranges take the rest: the grids line up.
         row.layout->setColumnStretch(col + 2, 1);
         verticalLayout_2->addLayout(row.layout);
         row.rowBreak = makeBreak(centralWidget, name("Break").constData());

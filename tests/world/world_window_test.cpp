@@ -735,6 +735,10 @@ void worldWindowTest::fieldsLineUpUnderTheirHeadings() {
     // Different ranges in each dimension must not move the columns.
     edit(field(w, 1, 0), QStringLiteral("-30000000"));
     edit(field(w, 2, 3), QStringLiteral("7"));
+    // Nor may a focused field's border, or one in error.
+    field(w, 0, 0)->setFocus();
+    edit(field(w, 2, 1), QStringLiteral("-"));
+    QTest::qWait(20);
     auto left = [&w](QWidget* x) { return x->mapTo(&w, QPoint(0, 0)).x(); };
     for (int dim = 0; dim < 3; ++dim) {
         const QString p = QString::fromLatin1(prefixes[dim]);
@@ -746,7 +750,7 @@ void worldWindowTest::fieldsLineUpUnderTheirHeadings() {
         QCOMPARE(left(to), left(field(w, dim, 1)));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(left(field(w, dim, i)), left(field(w, 0, i)));
-            QCOMPARE(field(w, dim, i)->width(), field(w, 0, 0)->width());
+            QCOMPARE(field(w, dim, i)->width(), field(w, 0, i)->width());
         }
     }
 }

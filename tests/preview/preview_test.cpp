@@ -255,7 +255,10 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     const QPoint from = mid + QPoint(-40, -24);  // chunk (-3, -2)
     const QPoint to = mid + QPoint(56, 40);      // chunk (3, 2)
     // Released, "Draw adds an area" lets Shift+drag replace the safe area.
-    p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"))->click();
+    auto* drawAdds = p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"));
+    QVERIFY(drawAdds->text().startsWith(QChar(0x2713)));  // pressed, and it shows
+    drawAdds->click();
+    QVERIFY(drawAdds->text().endsWith(QStringLiteral(": off")));
     QTest::mousePress(map, Qt::LeftButton, Qt::ShiftModifier, from);
     moveMouse(map, mid, Qt::LeftButton, Qt::ShiftModifier);
     moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
@@ -635,7 +638,11 @@ void previewTest::recountKeepsViewAndMarksStaleCounts() {
     QPointer<previewWindow> p = new previewWindow(values(world, true, -100, 100, -100, 100));
     p->show();
     p->startScan();
+    // From the first moment the window says what it is doing, in words.
+    auto* step = p->findChild<QLabel*>(QStringLiteral("previewStep"));
+    QCOMPARE(step->text(), QStringLiteral("Opening the world..."));
     QVERIFY(waitForScan(*p));
+    QVERIFY(step->text().isEmpty());
     QVERIFY(!p->countsOutOfDate());
     auto* state = p->findChild<QLabel*>(QStringLiteral("countsState"));
     QVERIFY(!state->isVisible());

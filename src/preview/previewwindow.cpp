@@ -1,7 +1,6 @@
 #include "preview/previewwindow.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <algorithm>
 
 #include "app/constants.h"
 #include "app/screenfit.h"

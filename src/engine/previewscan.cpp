@@ -67,7 +67,18 @@ void sortAndMerge(std::vector<chunkCell>& cells) {
 // are kept by id for matching afterwards.
 struct storedShares {
     double columns[4] = {};
-    std::vector<std::pair<int64_t, double>> entities;  // by actor id, every stored version
+    // Keys and values of the entries behind columns: where a column's deleted
+    // records add up to more, the rest lives only in the write-ahead log.
+    uint64_t rawFound[4] = {};
+    struct entity {
+        int64_t id;
+        double share;
+        uint64_t raw;
+        bool operator<(const entity& o) const { return id < o.id; }
+    };
+    std::vector<entity> entities;  // by actor id, every stored version
+    double stored = 0;             // every entry's share, and
+    uint64_t raw = 0;              // its key and value: the tables' compression
     bool ok = false;
 };
 
@@ -89,17 +100,22 @@ void walkStoredShares(const std::string& dbDir, const pruneValues& values, const
         if (!table) continue;
         uint64_t seen = 0;
         const leveldb::Status s = leveldb::ForEachStoredShare(
-            options, dbDir + "/" + name, [&](const leveldb::Slice& k, double share) {
+            options, dbDir + "/" + name, [&](const leveldb::Slice& k, size_t valueSize, double share) {
                 if ((++seen & 0x3FF) == 0 && cancel.load(std::memory_order_relaxed)) {
                     stopped = true;
                     return false;
                 }
+                const uint64_t raw = k.size() + valueSize;
+                out->stored += share;
+                out->raw += raw;
                 const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
-                if (info.kind == KeyKind::Entity)
-                    out->entities.emplace_back(info.actorId, share);
-                else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
-                         isRemoved(bounds, info.dim, info.x, info.z))
+                if (info.kind == KeyKind::Entity) {
+                    out->entities.push_back({info.actorId, share, raw});
+                } else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
+                           isRemoved(bounds, info.dim, info.x, info.z)) {
                     out->columns[column(info.dim)] += share;
+                    out->rawFound[column(info.dim)] += raw;
+                }
                 return true;
             });
         if (!s.ok() || stopped) return;
@@ -113,9 +129,22 @@ void walkStoredShares(const std::string& dbDir, const pruneValues& values, const
 void addLostEntityShares(storedShares& shares, const std::vector<std::pair<int64_t, int32_t>>& lost) {
     auto e = shares.entities.begin();
     for (const auto& [id, col] : lost) {
-        e = std::lower_bound(e, shares.entities.end(), std::make_pair(id, -1.0));
-        for (; e != shares.entities.end() && e->first == id; ++e) shares.columns[col] += e->second;
+        e = std::lower_bound(e, shares.entities.end(), storedShares::entity{id, 0, 0});
+        for (; e != shares.entities.end() && e->id == id; ++e) {
+            shares.columns[col] += e->share;
+            shares.rawFound[col] += e->raw;
+        }
     }
+}
+
+// The deleted records of a column that no table holds live in the write-ahead
+// log, uncompressed until the database next writes a table: they are counted as
+// the tables are compressed.
+void addLogOnlyRecords(storedShares& shares, const previewCounts dims[4]) {
+    if (shares.raw == 0) return;
+    const double ratio = shares.stored / double(shares.raw);
+    for (int c = 0; c < 4; ++c)
+        if (dims[c].bytes > shares.rawFound[c]) shares.columns[c] += double(dims[c].bytes - shares.rawFound[c]) * ratio;
 }
 
 void addCounts(previewCounts& to, const previewCounts& c) {
@@ -194,16 +223,6 @@ const std::vector<std::pair<int64_t, int32_t>>& trimPlanObserver::lostEntityColu
     return lost_;
 }
 
-bool measureDiskShares(const std::string& dbDir, const pruneValues& values,
-                       const std::vector<std::pair<int64_t, int32_t>>& lost, const std::atomic<bool>& cancel,
-                       uint64_t diskBytes[4]) {
-    storedShares shares;
-    walkStoredShares(dbDir, values, cancel, &shares);
-    addLostEntityShares(shares, lost);
-    for (int c = 0; c < 4; ++c) diskBytes[c] = static_cast<uint64_t>(std::llround(shares.columns[c]));
-    return shares.ok;
-}
-
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z) {
     auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(x, z),
                                [](const chunkCell& c, const std::pair<int32_t, int32_t>& p) {
@@ -235,7 +254,8 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     storedShares shares;
     std::thread measuring;
     try {
-        if (measureDisk) measuring = std::thread([&] {
+        // With no dimension ticked nothing is deleted, and nothing need be measured.
+        if (measureDisk && result.anySelected) measuring = std::thread([&] {
             try {
                 walkStoredShares(dbDir, values, cancel, &shares);
             } catch (...) {
@@ -287,9 +307,10 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     }
     if (shares.ok && result.anySelected) {
         addLostEntityShares(shares, observer.lostEntityColumns());
+        addLogOnlyRecords(shares, result.dims);
         for (int c = 0; c < 4; ++c) result.dims[c].diskBytes = static_cast<uint64_t>(std::llround(shares.columns[c]));
     }
-    result.diskMeasured = shares.ok;
+    result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
     finishPlan(result);
     return result;
 }

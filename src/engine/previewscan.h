@@ -34,7 +34,8 @@ struct previewCounts {
     // Their share of the stored (compressed) bytes of the tables that hold them:
     // about what the trim frees on disk once the world is optimized. Each stored
     // version of a record counts, and each block's bytes are split among its
-    // records by the size of their keys and values.
+    // records by the size of their keys and values; records that only the
+    // write-ahead log holds count as the tables are compressed.
     uint64_t diskBytes = 0;
 };
 
@@ -56,8 +57,7 @@ struct previewResult {
     previewCounts dims[4];   // Overworld, Nether, The End, no dimension
     previewCounts found[3];  // every chunk and digest record met, kept or not, by dimension
     previewCounts total;     // the sum of dims; equals totals
-    // The diskBytes of dims were measured (every table could be read); records
-    // that only the write-ahead log holds are not in them.
+    // The diskBytes of dims were measured (every table could be read).
     bool diskMeasured = false;
     std::vector<chunkCell> chunks[3];  // sorted by x, then z; one cell per position
 };
@@ -101,14 +101,6 @@ private:
     std::vector<std::pair<int64_t, int32_t>> lost_;
     bool sorted_ = false;
 };
-
-// What deleting the records a trim of values deletes frees on disk, by column (as
-// previewCounts::diskBytes): reads every table of dbDir's database once. lost holds
-// the lost entities with their columns, sorted by id. False when a table could
-// not be read or cancel was set; the figures are then incomplete.
-bool measureDiskShares(const std::string& dbDir, const pruneValues& values,
-                       const std::vector<std::pair<int64_t, int32_t>>& lost, const std::atomic<bool>& cancel,
-                       uint64_t diskBytes[4]);
 
 // Sorts and merges the chunk cells and adds up the totals once a scan is over.
 void finishPlan(previewResult& result);

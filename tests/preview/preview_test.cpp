@@ -130,6 +130,7 @@ private slots:
     void mapFramesTheWorldAtAnySize_data();
     void mapFramesTheWorldAtAnySize();
     void keyboardZoomPanAndFrame();
+    void onDiskFigureIsWhatTheOptimizeFrees_data();
     void onDiskFigureIsWhatTheOptimizeFrees();
 
 private:
@@ -1106,11 +1107,21 @@ void previewTest::keyboardZoomPanAndFrame() {
     QCOMPARE(map.center(), framedCenter);
 }
 
-// "On disk, about" is what the trim frees on disk: near what an optimized trim
-// of the same safe area takes off the database, and far below the keys' and
-// values' own size.
+// "On disk, about" is what the trim frees on disk: the optimized world is that
+// much smaller with the trim than without it (an optimize alone also shrinks a
+// world, writing out its log compressed and dropping old versions), and far
+// below the keys' and values' own size.
+void previewTest::onDiskFigureIsWhatTheOptimizeFrees_data() {
+    QTest::addColumn<QString>("world");  // a sample world, or empty for the generated one
+    QTest::newRow("generated") << QString();
+    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017");
+    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200");
+}
+
 void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
-    const QString previewed = copyWorld(), trimmed = copyWorld();
+    QFETCH(QString, world);
+    REQUIRE_WORLD(world);
+    const QString previewed = copyWorld(world), trimmed = copyWorld(world), optimized = copyWorld(world);
     previewWindow p(values(previewed, true, -60, 60, -60, 60, true, true));
     p.startScan();
     QVERIFY(waitForScan(p));
@@ -1121,19 +1132,24 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     for (int c = previewWindow::Overworld; c <= previewWindow::NoDimension; ++c)
         sum += p.count(previewWindow::Bytes, previewWindow::column(c));
     QCOMPARE(sum, shown);
-    QVERIFY(p.count(previewWindow::Bytes, previewWindow::Nether) > 0);
 
-    pruneValues v = values(trimmed, true, -60, 60, -60, 60, true, true);
-    v.optimize = true;
-    logRecorder log;
-    PruneStats real;
-    QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
-    const double freed = double(real.dbBytesBefore) - double(real.dbBytesAfter);
-    qInfo("on disk, about %llu; the optimized trim freed %.0f; keys and values %llu",
-          static_cast<unsigned long long>(shown), freed, static_cast<unsigned long long>(real.bytesToDelete));
+    uint64_t after[2] = {};
+    uint64_t rawDeleted = 0;
+    for (int trim = 0; trim < 2; ++trim) {
+        pruneValues v = values(trim ? trimmed : optimized, trim, -60, 60, -60, 60, trim, trim);
+        v.optimize = true;
+        logRecorder log;
+        PruneStats real;
+        QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
+        after[trim] = real.dbBytesAfter;
+        if (trim) rawDeleted = real.bytesToDelete;
+    }
+    const double freed = double(after[0]) - double(after[1]);
+    qInfo("on disk, about %llu; optimized with the trim %.0f bytes smaller than without; keys and values %llu",
+          static_cast<unsigned long long>(shown), freed, static_cast<unsigned long long>(rawDeleted));
     QVERIFY(freed > 0);
     QVERIFY2(std::abs(double(shown) - freed) <= 0.25 * freed, "more than a quarter off what the trim freed");
-    QVERIFY(double(shown) < 0.8 * double(real.bytesToDelete));
+    QVERIFY(double(shown) < 0.8 * double(rawDeleted));
 }
 
 int main(int argc, char** argv) {

@@ -8,8 +8,9 @@
 
 namespace leveldb {
 
-Status ForEachStoredShare(const Options& options, const std::string& path,
-                          const std::function<bool(const Slice& user_key, double stored_share)>& visit) {
+Status ForEachStoredShare(
+    const Options& options, const std::string& path,
+    const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit) {
     std::string error;
     std::unique_ptr<platform::RandomAccessFile> file = platform::openRandomAccess(path, &error);
     if (!file) return Status::IOError(path, error);
@@ -34,7 +35,8 @@ Status ForEachStoredShare(const Options& options, const std::string& path,
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             const Slice key = it->key();
             if (key.size() < 8) return Status::Corruption(path, "bad internal key in a data block");
-            if (!visit(ExtractUserKey(key), per_byte * static_cast<double>(key.size() + it->value().size())))
+            if (!visit(ExtractUserKey(key), it->value().size(),
+                       per_byte * static_cast<double>(key.size() + it->value().size())))
                 return Status::OK();
         }
     }

@@ -10,13 +10,14 @@
 
 namespace leveldb {
 
-// Calls visit(user_key, stored_share) for every entry of every data block of the
-// table file at path, in file order. An entry's share is its block's stored
-// bytes (trailer included) split among the block's entries by the size of their
-// keys and values, so the shares of a block add up to what it takes on disk.
-// Reads and inflates each block once; checksums are verified. visit returns false
-// to stop early (the result is then OK). options supplies the decompressors.
-Status ForEachStoredShare(const Options& options, const std::string& path,
-                          const std::function<bool(const Slice& user_key, double stored_share)>& visit);
+// Calls visit(user_key, value_size, stored_share) for every entry of every data
+// block of the table file at path, in file order. An entry's share is its block's
+// stored bytes (trailer included) split among the block's entries by the size of
+// their keys and values, so the shares of a block add up to what it takes on
+// disk. Reads and inflates each block once; checksums are verified. visit returns
+// false to stop early (the result is then OK). options supplies the decompressors.
+Status ForEachStoredShare(
+    const Options& options, const std::string& path,
+    const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit);
 
 }  // namespace leveldb

@@ -186,6 +186,17 @@ int main(int argc, char** argv) {
     std::printf("  chunk records to delete %llu, digests %llu, entities %llu, bytes %llu\n",
                 (unsigned long long)r.totals.chunksOutside, (unsigned long long)r.totals.digestsOutside,
                 (unsigned long long)r.totals.lostEntities, (unsigned long long)r.totals.bytesToDelete);
+    std::printf("  on disk, about %llu bytes (%s)\n", (unsigned long long)r.total.diskBytes,
+                r.diskMeasured ? "measured" : "not measured");
+    {
+        // The stored sizes are read on a second thread beside the scan: what that costs.
+        gapReporter quietGaps;
+        const auto t1 = Clock::now();
+        scanWorldPreview(v, cancel, quietGaps, nullptr, false);
+        const double without = ms(Clock::now() - t1);
+        std::printf("  without measuring the bytes on disk: %.0f ms (the measurement adds %+.0f%%)\n", without,
+                    (took / without - 1) * 100);
+    }
     std::printf("  longest silence between progress reports: %.0f ms (%ld reports)\n", ms(gaps.longest), gaps.calls);
     std::printf("  map cells: %zu, %.1f MiB (%zu bytes each); resident memory %.0f MiB before, %.0f MiB after\n",
                 cells, double(cells * sizeof(chunkCell)) / (1 << 20), sizeof(chunkCell), before, residentMiB());

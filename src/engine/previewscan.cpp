@@ -1,8 +1,10 @@
 #include "engine/previewscan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/run_messages.h"
@@ -10,6 +12,8 @@
 #include "engine/trim_world.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "leveldb/stored_sizes.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -57,6 +61,92 @@ void sortAndMerge(std::vector<chunkCell>& cells) {
     cells.shrink_to_fit();
 }
 
+// Every table of the database, read block by block: each record's share of its
+// block's stored bytes goes to the column it would be deleted from. Entities
+// depend on which digests stay, known only when the scan is over, so their shares
+// are kept by id for matching afterwards.
+struct storedShares {
+    double columns[4] = {};
+    // Keys and values of the entries behind columns: where a column's deleted
+    // records add up to more, the rest lives only in the write-ahead log.
+    uint64_t rawFound[4] = {};
+    struct entity {
+        int64_t id;
+        double share;
+        uint64_t raw;
+        bool operator<(const entity& o) const { return id < o.id; }
+    };
+    std::vector<entity> entities;  // by actor id, every stored version
+    double stored = 0;             // every entry's share, and
+    uint64_t raw = 0;              // its key and value: the tables' compression
+    bool ok = false;
+};
+
+void walkStoredShares(const std::string& dbDir, const pruneValues& values, const std::atomic<bool>& cancel,
+                      storedShares* out) {
+    out->ok = false;
+    std::vector<std::string> names;
+    std::string error;
+    if (!platform::listDirectory(dbDir, &names, &error)) return;
+    const PruneBounds bounds = narrowBounds(values);
+    const bool any = anyDimensionSelected(values);
+    // No compressors given: the storage engine's own decoders read every id the
+    // game writes.
+    const leveldb::Options options;
+    bool stopped = false;
+    for (const std::string& name : names) {
+        const bool table = (name.size() > 4 && name.compare(name.size() - 4, 4, ".ldb") == 0) ||
+                           (name.size() > 4 && name.compare(name.size() - 4, 4, ".sst") == 0);
+        if (!table) continue;
+        uint64_t seen = 0;
+        const leveldb::Status s = leveldb::ForEachStoredShare(
+            options, dbDir + "/" + name, [&](const leveldb::Slice& k, size_t valueSize, double share) {
+                if ((++seen & 0x3FF) == 0 && cancel.load(std::memory_order_relaxed)) {
+                    stopped = true;
+                    return false;
+                }
+                const uint64_t raw = k.size() + valueSize;
+                out->stored += share;
+                out->raw += raw;
+                const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
+                if (info.kind == KeyKind::Entity) {
+                    out->entities.push_back({info.actorId, share, raw});
+                } else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
+                           isRemoved(bounds, info.dim, info.x, info.z)) {
+                    out->columns[column(info.dim)] += share;
+                    out->rawFound[column(info.dim)] += raw;
+                }
+                return true;
+            });
+        if (!s.ok() || stopped) return;
+    }
+    std::sort(out->entities.begin(), out->entities.end());
+    out->ok = true;
+}
+
+// Adds the shares of the lost entities (sorted by id, like shares.entities) to
+// their columns.
+void addLostEntityShares(storedShares& shares, const std::vector<std::pair<int64_t, int32_t>>& lost) {
+    auto e = shares.entities.begin();
+    for (const auto& [id, col] : lost) {
+        e = std::lower_bound(e, shares.entities.end(), storedShares::entity{id, 0, 0});
+        for (; e != shares.entities.end() && e->id == id; ++e) {
+            shares.columns[col] += e->share;
+            shares.rawFound[col] += e->raw;
+        }
+    }
+}
+
+// The deleted records of a column that no table holds live in the write-ahead
+// log, uncompressed until the database next writes a table: they are counted as
+// the tables are compressed.
+void addLogOnlyRecords(storedShares& shares, const previewCounts dims[4]) {
+    if (shares.raw == 0) return;
+    const double ratio = shares.stored / double(shares.raw);
+    for (int c = 0; c < 4; ++c)
+        if (dims[c].bytes > shares.rawFound[c]) shares.columns[c] += double(dims[c].bytes - shares.rawFound[c]) * ratio;
+}
+
 void addCounts(previewCounts& to, const previewCounts& c) {
     to.chunks += c.chunks;
     to.digests += c.digests;
@@ -64,6 +154,7 @@ void addCounts(previewCounts& to, const previewCounts& c) {
     to.lostDigestValues += c.lostDigestValues;
     to.portals += c.portals;
     to.bytes += c.bytes;
+    to.diskBytes += c.diskBytes;
 }
 
 }  // namespace
@@ -115,6 +206,7 @@ void trimPlanObserver::lostEntity(int64_t actorId, uint64_t keySize, uint64_t va
     auto it = std::lower_bound(listedByRemoved_.begin(), listedByRemoved_.end(),
                                std::make_pair(actorId, INT32_MIN));
     const int col = (it != listedByRemoved_.end() && it->first == actorId) ? it->second : 3;
+    if (keepCells_) lost_.emplace_back(actorId, col);
     previewCounts& c = result_.dims[col];
     ++c.entities;
     c.bytes += keySize + valueSize;
@@ -126,6 +218,11 @@ void trimPlanObserver::lostDigestValue(int64_t, std::string_view digestKey) {
 
 void trimPlanObserver::portalRemoved(int32_t dim) { ++result_.dims[column(dim)].portals; }
 
+const std::vector<std::pair<int64_t, int32_t>>& trimPlanObserver::lostEntityColumns() {
+    std::sort(lost_.begin(), lost_.end());
+    return lost_;
+}
+
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z) {
     auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(x, z),
                                [](const chunkCell& c, const std::pair<int32_t, int32_t>& p) {
@@ -136,7 +233,7 @@ long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z) {
 }
 
 previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r,
-                               PruneObserver* also) {
+                               PruneObserver* also, bool measureDisk) {
     previewResult result;
     result.anySelected = anyDimensionSelected(values);
     const std::string dbDir = values.worldDir + "/db";
@@ -152,8 +249,25 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     options.repair = true;  // scans with no dimension ticked too: the map shows every chunk
     options.observer = &observer;
     options.cancel = &cancel;
+    // The tables are read a second time, for their stored sizes, on the other
+    // core while the scan runs; the world cannot change while it is read.
+    storedShares shares;
+    std::thread measuring;
+    try {
+        // With no dimension ticked nothing is deleted, and nothing need be measured.
+        if (measureDisk && result.anySelected) measuring = std::thread([&] {
+            try {
+                walkStoredShares(dbDir, values, cancel, &shares);
+            } catch (...) {
+                shares.ok = false;
+            }
+        });
+    } catch (...) {
+        // No thread to be had: the figures on disk are left unmeasured.
+    }
     // The run closes the database, releasing its lock, before it returns.
     TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
+    if (measuring.joinable()) measuring.join();
     result.keyCount = run.keyCount;
     if (run.status == RunStatus::Cancelled) {
         result.status = previewStatus::Cancelled;
@@ -191,6 +305,12 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     } else {
         result.status = previewStatus::Ok;
     }
+    if (shares.ok && result.anySelected) {
+        addLostEntityShares(shares, observer.lostEntityColumns());
+        addLogOnlyRecords(shares, result.dims);
+        for (int c = 0; c < 4; ++c) result.dims[c].diskBytes = static_cast<uint64_t>(std::llround(shares.columns[c]));
+    }
+    result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
     finishPlan(result);
     return result;
 }

@@ -31,6 +31,12 @@ struct previewCounts {
     uint64_t lostDigestValues = 0;  // ids cut out of kept digests
     uint64_t portals = 0;           // portal records
     uint64_t bytes = 0;             // keys and values of the deleted records
+    // Their share of the stored (compressed) bytes of the tables that hold them:
+    // about what the trim frees on disk once the world is optimized. Each stored
+    // version of a record counts, and each block's bytes are split among its
+    // records by the size of their keys and values; records that only the
+    // write-ahead log holds count as the tables are compressed.
+    uint64_t diskBytes = 0;
 };
 
 enum class previewStatus {
@@ -51,6 +57,8 @@ struct previewResult {
     previewCounts dims[4];   // Overworld, Nether, The End, no dimension
     previewCounts found[3];  // every chunk and digest record met, kept or not, by dimension
     previewCounts total;     // the sum of dims; equals totals
+    // The diskBytes of dims were measured (every table could be read).
+    bool diskMeasured = false;
     std::vector<chunkCell> chunks[3];  // sorted by x, then z; one cell per position
 };
 
@@ -62,9 +70,10 @@ using previewCancelled = RunCancelled;
 // lock) before it returns. Reports progress through r; checks cancel often enough that a scan of
 // millions of keys stops within a moment. Never throws. When also is given it sees
 // every chunk and digest record too, on the scanning thread (the map's terrain
-// is read from them while the scan runs).
+// is read from them while the scan runs). With measureDisk the tables are also
+// read block by block, on a second thread, for the counts' diskBytes.
 previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r,
-                               PruneObserver* also = nullptr);
+                               PruneObserver* also = nullptr, bool measureDisk = true);
 
 // Collects, record by record, what a trim deletes from each dimension and one cell
 // per chunk, into result. With cancel set it throws previewCancelled between
@@ -78,6 +87,9 @@ public:
     void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
     void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
     void portalRemoved(int32_t dim) override;
+    // Lost entities by actor id and the column they were charged to, sorted (kept
+    // only with keepCells: the preview measures their bytes on disk).
+    const std::vector<std::pair<int64_t, int32_t>>& lostEntityColumns();
 
 private:
     previewResult& result_;
@@ -86,6 +98,7 @@ private:
     PruneObserver* also_;
     uint64_t seen_ = 0;
     std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
+    std::vector<std::pair<int64_t, int32_t>> lost_;
     bool sorted_ = false;
 };
 

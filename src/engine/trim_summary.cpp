@@ -64,5 +64,16 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     if (plan.dims[3].entities > 0)
         s.lines.push_back("Entities that no chunk digest lists: " + groupedNumber(plan.dims[3].entities) +
                           " will be deleted.");
+    // The repair reaches every dimension, ticked or not: say so, where.
+    std::string where;
+    uint64_t lostIds = 0;
+    for (int d = 0; d < 3; ++d) {
+        if (plan.dims[d].lostDigestValues == 0) continue;
+        lostIds += plan.dims[d].lostDigestValues;
+        where += (where.empty() ? "" : ", ") + std::string(kNames[d]) + " " + groupedNumber(plan.dims[d].lostDigestValues);
+    }
+    if (lostIds > 0)
+        s.lines.push_back("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +
+                          "): they are cut out of the digests, in every dimension, ticked or not.");
     return s;
 }

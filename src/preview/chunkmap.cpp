@@ -1,6 +1,7 @@
 #include "preview/chunkmap.h"
 
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -75,7 +76,8 @@ const QColor chunkMapWidget::kAreaColor(120, 255, 170);
 chunkMapWidget::chunkMapWidget(int dimension, QWidget* parent) : QWidget(parent), dimension_(dimension) {
     setMouseTracking(true);
     setMinimumSize(320, 120);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the map too: it zooms and pans from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
 }
 
@@ -179,7 +181,9 @@ void chunkMapWidget::drawMarkers(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
+    // The spawn's name is drawn last, over everything: no other name goes under it.
     std::vector<QRectF> labels;
+    if (const std::optional<QRectF> spawnLabel = spawnLabelBox(fm)) labels.push_back(*spawnLabel);
     for (const terrain::worldMarker& m : markers_) {
         if (!markerKindVisible(m.type)) continue;
         const QColor c = markerColor(m.type);
@@ -238,6 +242,25 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
     if (kinds.empty()) return;
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
+    if (compactLegend()) {
+        // One row, beside the folded legend where it fits, else just above it.
+        int rowW = 12;
+        for (terrain::worldMarker::kind k : kinds) rowW += 20 + fm.horizontalAdvance(QLatin1String(terrain::markerKindName(k))) + 12;
+        const int besideLegend = compactLegendWidth(fm) + 16;
+        const int boxH = lineH + 8;
+        const int top = besideLegend + rowW + 8 <= width() ? height() - boxH - 8 : height() - 2 * boxH - 12;
+        const QRect box(width() - rowW - 8, top, rowW, boxH);
+        p.fillRect(box, QColor(0, 0, 0, 170));
+        int x = box.left() + 10;
+        for (terrain::worldMarker::kind k : kinds) {
+            const QString name = QLatin1String(terrain::markerKindName(k));
+            p.fillRect(QRect(x, box.top() + 4 + 4, 12, lineH - 8), markerColor(k));
+            p.setPen(QColor(230, 230, 230));
+            p.drawText(QRect(x + 18, box.top() + 4, fm.horizontalAdvance(name) + 4, lineH), Qt::AlignVCenter, name);
+            x += 20 + fm.horizontalAdvance(name) + 12;
+        }
+        return;
+    }
     const int boxW = 150, boxH = int(kinds.size()) * lineH + 12;
     const QRect box(width() - boxW - 8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
@@ -388,12 +411,19 @@ void chunkMapWidget::drawSpawn(QPainter& p) const {
     p.setBrush(kSpawnColor);
     p.drawEllipse(at, 6, 6);
     const QFontMetrics fm(p.font());
-    const QString t = QStringLiteral("Spawn");
-    const QRectF box(at.x() + 10, at.y() - fm.height() / 2.0 - 1, fm.horizontalAdvance(t) + 6, fm.height() + 2);
+    const QRectF box = *spawnLabelBox(fm);
     p.fillRect(box, QColor(0, 0, 0, 170));
     p.setPen(kSpawnColor);
-    p.drawText(box, Qt::AlignCenter, t);
+    p.drawText(box, Qt::AlignCenter, QStringLiteral("Spawn"));
     p.restore();
+}
+
+std::optional<QRectF> chunkMapWidget::spawnLabelBox(const QFontMetrics& fm) const {
+    if (!spawn_ || !markerKindVisible(terrain::worldMarker::Spawn)) return std::nullopt;
+    const QPointF at = widgetPos(QPointF(spawn_->x() / 16.0, spawn_->y() / 16.0));
+    if (!rect().adjusted(-10, -10, 10, 10).contains(at.toPoint())) return std::nullopt;
+    return QRectF(at.x() + 10, at.y() - fm.height() / 2.0 - 1, fm.horizontalAdvance(QStringLiteral("Spawn")) + 6,
+                  fm.height() + 2);
 }
 
 void chunkMapWidget::setView(QPointF centerChunk, double pixelsPerChunk) {
@@ -450,8 +480,9 @@ void chunkMapWidget::fitToContents() {
         z0 = std::min(z0, double(c.z)), z1 = std::max(z1, double(c.z) + 1);
     }
     center_ = QPointF((x0 + x1) / 2, (z0 + z1) / 2);
-    // Frame it above the legend, so the legend does not hide the world at first.
-    const double legend = legendHeight() + 16;
+    // Frame it above the legend, so the legend does not hide the world at first;
+    // a short map has a one-line legend, and the world always gets most of it.
+    const double legend = std::min(legendHeight() + 16.0, height() / 3.0);
     const double w = std::max(1.0, double(width()) - 40), h = std::max(1.0, double(height()) - 24 - legend);
     scale_ = std::clamp(std::min(w / (x1 - x0), h / (z1 - z0)), kMinScale, kMaxScale);
     center_.ry() += legend / 2 / scale_;
@@ -639,17 +670,94 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
         p.drawText(box, Qt::AlignCenter, text);
     }
     drawLegend(p);
+    if (hasFocus()) {
+        // The keys go to this map: say so with a frame, as a focused field does.
+        p.setPen(QPen(kDrawing, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+namespace {
+
+// A round number of blocks (1, 2 or 5 times a power of ten) at least 60 pixels long.
+double scaleBarBlocks(double pxPerBlock) {
+    for (double m = 1; m < 1e9; m *= 10)
+        for (double f : {1.0, 2.0, 5.0})
+            if (m * f * pxPerBlock >= 60) return m * f;
+    return 1e9;
+}
+
+}  // namespace
+
+int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
+    const double pxPerBlock = scale_ / 16;
+    const double blocks = scaleBarBlocks(pxPerBlock);
+    const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
+    return 32 + fm.horizontalAdvance(QStringLiteral("deleted by the trim")) + 16 + 32 +
+           fm.horizontalAdvance(QStringLiteral("safe area (kept)")) + 16 + int(blocks * pxPerBlock) + 8 +
+           fm.horizontalAdvance(scaleText) + 4 + 20;
+}
+
+bool chunkMapWidget::compactLegend() const {
+    // A short map (a small window, or a high scale factor) keeps its height for
+    // the world: the legend folds to one line.
+    return height() < 3 * fullLegendHeight();
 }
 
 void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
-    const int boxW = mode_ == mode::Terrain ? 340 : 290, boxH = legendHeight();
+    const bool compact = compactLegend();
+    const int boxW = compact ? 0 : mode_ == mode::Terrain ? 340 : 290, boxH = legendHeight();
+    int x = 18, y = height() - boxH;
+    const QRgb sample = mode_ == mode::Terrain ? qRgb(106, 159, 67) : heatColor(0.5);
+    const auto washed = [this](QRgb c, bool stripe) {
+        return mode_ == mode::Terrain ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
+                                      : QColor(deletedColor(c, stripe));
+    };
+    const QString deletedText = QStringLiteral("deleted by the trim"), safeText = QStringLiteral("safe area (kept)");
+    const double pxPerBlock = scale_ / 16;
+    const double blocks = scaleBarBlocks(pxPerBlock);
+    const int len = int(blocks * pxPerBlock);
+    const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
+    auto drawDeleted = [&](int at, int row) {
+        const QRect del(at, row + 3, 24, lineH - 6);
+        p.fillRect(del, washed(sample, false));
+        for (int i = 0; i < del.width(); i += 8)
+            p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), washed(sample, true));
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(at + 32, row, fm.horizontalAdvance(deletedText) + 4, lineH), Qt::AlignVCenter, deletedText);
+    };
+    auto drawSafe = [&](int at, int row) {
+        p.setPen(QPen(kSafeArea, 2));
+        p.drawRect(QRect(at + 1, row + 4, 22, lineH - 8));
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(QRect(at + 32, row, fm.horizontalAdvance(safeText) + 4, lineH), Qt::AlignVCenter, safeText);
+    };
+    auto drawScale = [&](int at, int row) {
+        p.setPen(QPen(QColor(230, 230, 230), 2));
+        p.drawLine(at, row + lineH / 2, at + len, row + lineH / 2);
+        p.drawLine(at, row + 4, at, row + lineH - 4);
+        p.drawLine(at + len, row + 4, at + len, row + lineH - 4);
+        p.drawText(QRect(at + len + 8, row, fm.horizontalAdvance(scaleText) + 4, lineH), Qt::AlignVCenter, scaleText);
+    };
+
+    if (compact) {
+        // One line: what goes, what stays, and the scale.
+        const int wDeleted = 32 + fm.horizontalAdvance(deletedText) + 16;
+        const int wSafe = 32 + fm.horizontalAdvance(safeText) + 16;
+        p.fillRect(QRect(8, y - 8, compactLegendWidth(fm), boxH), QColor(0, 0, 0, 170));
+        y -= 4;
+        drawDeleted(x, y);
+        drawSafe(x + wDeleted, y);
+        drawScale(x + wDeleted + wSafe, y);
+        return;
+    }
     const QRect box(8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
-    int y = box.top() + 8;
-    const int x = box.left() + 10;
-
+    y = box.top() + 8;
+    x = box.left() + 10;
     if (mode_ == mode::Terrain) {
         drawTerrainLegend(p, x, y, lineH, boxW);
         y += 2 * lineH;
@@ -666,43 +774,11 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
         y += lineH;
     }
-
-    const QRect del(x, y + 3, 24, lineH - 6);
-    const QRgb sample = mode_ == mode::Terrain ? qRgb(106, 159, 67) : heatColor(0.5);
-    const auto washed = [this](QRgb c, bool stripe) {
-        return mode_ == mode::Terrain ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
-                                      : QColor(deletedColor(c, stripe));
-    };
-    p.fillRect(del, washed(sample, false));
-    for (int i = 0; i < del.width(); i += 8) p.fillRect(QRect(del.left() + i, del.top(), 3, del.height()), washed(sample, true));
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("deleted by the trim"));
+    drawDeleted(x, y);
     y += lineH;
-    p.setPen(QPen(kSafeArea, 2));
-    p.drawRect(QRect(x + 1, y + 4, 22, lineH - 8));
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(QRect(x + 32, y, boxW - 50, lineH), Qt::AlignVCenter, QStringLiteral("safe area (kept)"));
+    drawSafe(x, y);
     y += lineH;
-
-    // Scale bar: a round number of blocks between 60 and 150 pixels long.
-    const double pxPerBlock = scale_ / 16;
-    double blocks = 1;
-    for (double m = 1; m < 1e9; m *= 10) {
-        for (double f : {1.0, 2.0, 5.0}) {
-            if (m * f * pxPerBlock >= 60) {
-                blocks = m * f;
-                goto found;
-            }
-        }
-    }
-found:
-    const int len = int(blocks * pxPerBlock);
-    p.setPen(QPen(QColor(230, 230, 230), 2));
-    p.drawLine(x, y + lineH / 2, x + len, y + lineH / 2);
-    p.drawLine(x, y + 4, x, y + lineH - 4);
-    p.drawLine(x + len, y + 4, x + len, y + lineH - 4);
-    p.drawText(QRect(x + len + 8, y, boxW - len - 20, lineH), Qt::AlignVCenter,
-               QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up"));
+    drawScale(x, y);
 }
 
 void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int boxW) const {
@@ -732,10 +808,17 @@ void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int
     }
 }
 
-int chunkMapWidget::legendHeight() const {
+int chunkMapWidget::fullLegendHeight() const {
     QFont font = this->font();
     font.setPointSizeF(9);
     return (QFontMetrics(font).height() + 4) * 5 + 16;
+}
+
+int chunkMapWidget::legendHeight() const {
+    if (!compactLegend()) return fullLegendHeight();
+    QFont font = this->font();
+    font.setPointSizeF(9);
+    return QFontMetrics(font).height() + 4 + 8;
 }
 
 void chunkMapWidget::zoomAt(QPointF pos, double factor) {
@@ -815,8 +898,56 @@ void chunkMapWidget::resizeEvent(QResizeEvent*) {
     if (!fitted_) fitToContents();
 }
 
-void chunkMapWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+void chunkMapWidget::keyPressEvent(QKeyEvent* event) {
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    // An arrow moves the view by an eighth of the map, as a short drag would.
+    const double stepX = width() / 8.0 / scale_, stepZ = height() / 8.0 / scale_;
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // + without Shift on most layouts
+            zoomAt(middle, 1.25);
+            break;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            zoomAt(middle, 0.8);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int k = event->key();
+            center_ += QPointF(k == Qt::Key_Left ? -stepX : k == Qt::Key_Right ? stepX : 0,
+                               k == Qt::Key_Up ? -stepZ : k == Qt::Key_Down ? stepZ : 0);
+            fitted_ = true;
+            update();
+            break;
+        }
+        case Qt::Key_Home:
+            frameWorld();
+            break;
+        default:
+            return QWidget::keyPressEvent(event);
+    }
+    if (hoverPos_.x() >= 0) emit hoverChanged(hoverText(hoverPos_));
+    event->accept();
+}
+
+void chunkMapWidget::frameWorld() {
     fitted_ = false;
     fitToContents();
+}
+
+void chunkMapWidget::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void chunkMapWidget::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void chunkMapWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    frameWorld();
 }

@@ -2,7 +2,8 @@
 // A top-down map of one dimension's chunks: one cell per chunk coloured by how
 // many bytes it holds, the safe area as the trim applies it, and the cells a trim
 // would delete shaded. Wheel zooms, dragging pans, Shift+drag draws a new safe area,
-// Ctrl+Shift+drag adds a keep area, a double click frames the world again.
+// Ctrl+Shift+drag adds a keep area, a double click (or Home) frames the world
+// again; + and - zoom and the arrows pan from the keyboard.
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -68,6 +69,10 @@ public:
     // Frames the bulk of the chunks (stray far-off chunks do not shrink the world
     // to a dot).
     void fitToContents();
+    // Frames the world and follows the map's size again until the user moves the view.
+    void frameWorld();
+    // True when the map is too short for the whole legend and shows it as one line.
+    bool compactLegend() const;
     // Fractional chunk coordinates under a widget position, and back.
     QPointF chunkAt(QPointF pos) const;
     QPointF widgetPos(QPointF chunk) const;
@@ -100,6 +105,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // + and - zoom on the middle, the arrows pan, Home frames the world again.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -110,10 +119,14 @@ private:
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
     void drawSpawn(class QPainter& p) const;
+    // Where the spawn's name goes, when the spawn is shown and on the map.
+    std::optional<QRectF> spawnLabelBox(const class QFontMetrics& fm) const;
     void drawAreas(class QPainter& p) const;
     void drawMarkers(class QPainter& p) const;
     void drawMarkerLegend(class QPainter& p) const;
     int legendHeight() const;
+    int fullLegendHeight() const;
+    int compactLegendWidth(const class QFontMetrics& fm) const;
     void zoomAt(QPointF pos, double factor);
 
     int dimension_;

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <algorithm>
 
 #include "app/constants.h"
 #include "app/screenfit.h"
@@ -30,15 +31,15 @@ const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 // Object names of the marker kinds' menu entries, by kind.
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
                                                                      "showVillages", "showTickingAreas"};
-const QString kHelp = QStringLiteral("Wheel: zoom  |  Drag: pan  |  Shift+drag: add a keep area (with \"Draw adds an "
-                                     "area\" off: draw a new safe area)  |  Double click: frame the world again");
+const QString kHelp = QStringLiteral("Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the "
+                                     "world  |  Shift+drag: add an area");
 
 // Hands the engine's reports to the window on the user-interface thread. The
 // engine sends at most one progress value per percent, so a scan of millions of
 // keys posts a few hundred events.
 class windowReporter : public Reporter {
 public:
-    windowReporter(QObject* target, QProgressBar* bar) : target_(target), bar_(bar) {}
+    windowReporter(QObject* target, QProgressBar* bar, QLabel* step) : target_(target), bar_(bar), step_(step) {}
     void log(const std::string&) override {}
     void progress(int percent) override {
         QProgressBar* bar = bar_;
@@ -50,19 +51,23 @@ public:
     void format(const std::string&) override {}
     void label(const std::string& text) override {
         QProgressBar* bar = bar_;
+        QLabel* step = step_;
         const QString t = QString::fromStdString(text);
-        QMetaObject::invokeMethod(target_, [bar, t] {
-            // Opening and counting have no percentage: the bar just moves.
+        QMetaObject::invokeMethod(target_, [bar, step, t] {
+            // Opening and counting have no percentage: the bar just moves, and
+            // the label beside it says what it is doing.
             const bool steps = t.startsWith(QLatin1Char('['));
             bar->setRange(0, steps ? 100 : 0);
             bar->setValue(0);
             bar->setFormat(t + (steps ? QStringLiteral(" %p%") : QString()));
+            step->setText(steps ? QString() : t);
         }, Qt::QueuedConnection);
     }
 
 private:
     QObject* target_;
     QProgressBar* bar_;
+    QLabel* step_;
 };
 
 quint64 columnValue(const previewCounts& c, previewWindow::row r) {
@@ -72,7 +77,7 @@ quint64 columnValue(const previewCounts& c, previewWindow::row r) {
         case previewWindow::Entities: return c.entities;
         case previewWindow::LostDigestValues: return c.lostDigestValues;
         case previewWindow::Portals: return c.portals;
-        case previewWindow::Bytes: return c.bytes;
+        case previewWindow::Bytes: return c.diskBytes;
         default: return 0;
     }
 }
@@ -85,7 +90,6 @@ quint64 totalValue(const PruneStats& s, previewWindow::row r) {
         case previewWindow::Entities: return s.lostEntities;
         case previewWindow::LostDigestValues: return s.lostDigestValues;
         case previewWindow::Portals: return s.portalRecordsRemoved;
-        case previewWindow::Bytes: return s.bytesToDelete;
         default: return 0;
     }
 }
@@ -108,7 +112,13 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         "#countsState { color: #ffcf5a; font-weight: bold; }\n"
         "QTableWidget { background-color: #313233; color: #e0e0e0; gridline-color: #5a5b5c; }\n"
         "QHeaderView::section { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; padding: 3px; }\n"
-        "QTableCornerButton::section { background-color: #3a3a3b; border: 1px solid #5a5b5c; }\n"));
+        "QTableCornerButton::section { background-color: #3a3a3b; border: 1px solid #5a5b5c; }\n"
+        // A toggle must look pressed or released at a glance.
+        "#drawAddsAreaButton { background-color: #5a5b5c; color: #e0e0e0; border: 1px solid #77787a; "
+        "border-radius: 3px; padding: 4px 10px; }\n"
+        "#drawAddsAreaButton:checked { background-color: #2f6b3f; color: #ffffff; border: 2px solid #78dc9a; }\n"
+        "#drawAddsAreaButton:focus { border-style: dashed; }\n"
+        "#previewStep { color: #e0e0e0; }\n"));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -150,15 +160,16 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     counts_->setHorizontalHeaderLabels({QStringLiteral("Overworld"), QStringLiteral("Nether"), QStringLiteral("The End"),
                                         QStringLiteral("No dimension"), QStringLiteral("Total")});
     counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
-                                      QStringLiteral("Entities"), QStringLiteral("Lost entity digest values"),
-                                      QStringLiteral("Portal records"), QStringLiteral("Bytes")});
+                                      QStringLiteral("Entities"), QStringLiteral("Lost ids cut from digests"),
+                                      QStringLiteral("Portal records"), QStringLiteral("On disk, about")});
     counts_->horizontalHeaderItem(NoDimension)
         ->setToolTip(QStringLiteral("Entities that no digest lists at all: any trim deletes them"));
     counts_->verticalHeaderItem(LostDigestValues)
-        ->setToolTip(QStringLiteral("Entity ids cut out of kept digests because their entity record is missing"));
+        ->setToolTip(QStringLiteral("Entities that kept digests list but that no longer exist: they are cut out of "
+                                    "the digests, in every dimension, ticked or not (the confirmation says so too)"));
     counts_->verticalHeaderItem(Bytes)->setToolTip(
-        QStringLiteral("Keys and values as stored, before compression: the world's files shrink by less, and only "
-                       "once the database is optimized"));
+        QStringLiteral("The space these records take in the world's files (their share of the compressed blocks "
+                       "that hold them): what the trim frees once the world is optimized"));
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the buttons instead of walking thirty cells.
     counts_->setTabKeyNavigation(false);
@@ -166,12 +177,12 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
     counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every row where there is room; on a small screen the table gives way (and
-    // scrolls) before the buttons below leave the screen.
+    // Every row where there is room; in a short window the map comes first and
+    // the table gives way and scrolls (fitCountsTable).
     const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
     const int rowHeight = counts_->verticalHeader()->defaultSectionSize();
     counts_->setMaximumHeight(header + RowCount * rowHeight);
-    counts_->setMinimumHeight(header + rowHeight);  // scrolls on a small screen
+    counts_->setMinimumHeight(header + rowHeight);
     counts_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     counts_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(counts_);
@@ -179,9 +190,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("previewMessage"));
     message_->setWordWrap(true);
+    message_->hide();  // shown with a text: an empty line would take the map's room
     layout->addWidget(message_);
 
-    auto* mapRow = new QHBoxLayout();
+    // The map's own controls sit beside its tabs, not in a row of their own.
+    auto* corner = new QWidget(tabs_);
+    corner->setObjectName(QStringLiteral("mapControls"));
+    auto* mapRow = new QHBoxLayout(corner);
+    mapRow->setContentsMargins(0, 0, 0, 2);
     modeBox_ = new QComboBox(this);
     modeBox_->setObjectName(QStringLiteral("mapMode"));
     modeBox_->addItem(QStringLiteral("Terrain"));
@@ -211,17 +227,20 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     }
     markersButton->setMenu(markersMenu);
     mapRow->addWidget(markersButton);
-    mapRow->addStretch(1);
     auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);
     clearCache->setObjectName(QStringLiteral("clearCacheButton"));
     clearCache->setToolTip(QStringLiteral("The maps of worlds previewed before are kept so they show at once; "
                                           "this removes them all. No world is changed."));
     connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
     mapRow->addWidget(clearCache);
-    layout->addLayout(mapRow);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
     cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
 
     auto* footer = new QHBoxLayout();
+    // What the scan is doing, in words: a bar without a percentage shows no text.
+    step_ = new QLabel(this);
+    step_->setObjectName(QStringLiteral("previewStep"));
+    footer->addWidget(step_);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
@@ -233,6 +252,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     footer->addWidget(drawAddsAreaButton_);
     connect(drawAddsAreaButton_, &QPushButton::toggled, this, [this](bool on) {
         for (chunkMapWidget* m : maps_) m->setDrawAddsArea(on);
+        drawAddsAreaButton_->setText(on ? QStringLiteral("\u2713 Draw adds an area")
+                                        : QStringLiteral("Draw adds an area: off"));
     });
     // Drawing keeps more by default: a stray drag never shrinks the safe area.
     drawAddsAreaButton_->setChecked(true);
@@ -280,15 +301,16 @@ void previewWindow::startScan() {
     if (isScanning()) return;
     cancel_ = false;
     for (chunkMapWidget* m : maps_) m->setMessage(QStringLiteral("Scanning the world..."));
-    message_->setText(QString());
+    showMessage(QString());
     progress_->setRange(0, 0);
     progress_->setFormat(QStringLiteral("Opening the world..."));
+    step_->setText(QStringLiteral("Opening the world..."));
     setBusy(true);
     const pruneValues values = values_;
     scanningVersion_ = valuesVersion_;
     // The reporter lives with the task: it posts to this window, which waits for
     // the task before it goes away.
-    auto reporter = std::make_shared<windowReporter>(this, progress_);
+    auto reporter = std::make_shared<windowReporter>(this, progress_, step_);
     std::atomic<bool>* cancel = &cancel_;
     // The result travels through a shared slot rather than the future, which would
     // keep its own copy of every chunk cell for as long as the window lives.
@@ -359,7 +381,7 @@ void previewWindow::saveTerrain() {
 void previewWindow::clearCache() {
     cacheSave_.waitForFinished();
     const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
-    message_->setText(QStringLiteral("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+    showMessage(QStringLiteral("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
 }
 
 void previewWindow::pollTerrain() {
@@ -376,6 +398,7 @@ void previewWindow::scanDone() {
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
+    step_->clear();
     terrainTimer_->stop();
     if (collector_) {
         pollTerrain();
@@ -428,7 +451,7 @@ void previewWindow::scanDone() {
         progress_->setFormat(result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
                                                                         : QStringLiteral("Failed"));
     }
-    message_->setText(text);
+    showMessage(text);
     const bool drawn = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     for (int d = 0; d < 3; ++d) {
         // The map keeps the cells; the result need not hold a second copy.
@@ -451,13 +474,24 @@ void previewWindow::showCounts() {
     const bool known = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
-            const quint64 v = c == Total ? totalValue(result_.totals, row(r)) : columnValue(result_.dims[c], row(r));
-            QString text = !known ? QStringLiteral("-")
+            // Bytes on disk add up from the dimensions (the engine counts only the
+            // uncompressed sizes); every other total is the engine's own.
+            const quint64 v = c == Total && r != Bytes ? totalValue(result_.totals, row(r))
+                              : c == Total            ? result_.total.diskBytes
+                                                      : columnValue(result_.dims[c], row(r));
+            const bool measured = known && (r != Bytes || result_.diskMeasured);
+            QString text = !measured ? QStringLiteral("-")
                            : r == Bytes ? formatBytes(v)
                                         : QLocale::system().toString(static_cast<qulonglong>(v));
             auto* item = new QTableWidgetItem(text);
-            item->setData(Qt::UserRole, known ? QVariant(static_cast<qulonglong>(v)) : QVariant());
-            if (r == Bytes && known) item->setToolTip(QStringLiteral("%1 bytes").arg(static_cast<qulonglong>(v)));
+            item->setData(Qt::UserRole, measured ? QVariant(static_cast<qulonglong>(v)) : QVariant());
+            if (r == Bytes && known) {
+                const quint64 raw = c == Total ? result_.totals.bytesToDelete : result_.dims[c].bytes;
+                item->setToolTip(
+                    (measured ? QStringLiteral("About %1 bytes on disk.\n").arg(static_cast<qulonglong>(v))
+                              : QStringLiteral("The space on disk could not be measured.\n")) +
+                    QStringLiteral("Uncompressed keys and values: %1").arg(formatBytes(raw)));
+            }
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             counts_->setItem(r, c, item);
         }
@@ -510,6 +544,28 @@ void previewWindow::valuesChanged(int dimension) {
     // depend on every digest that stays).
     ++valuesVersion_;
     showCountsState();
+}
+
+void previewWindow::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
+void previewWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitCountsTable();
+}
+
+void previewWindow::fitCountsTable() {
+    // The map and the table share what the other rows leave; the table takes at
+    // most a third of it (at least its header and one row) and scrolls for the
+    // rest, so a short window or a high scale factor still shows the world.
+    const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
+    const int rowHeight = counts_->verticalHeader()->defaultSectionSize();
+    const int whole = header + RowCount * rowHeight;
+    const int shared = tabs_->height() + counts_->height();
+    const int cap = std::clamp(shared / 3, header + rowHeight, whole);
+    if (counts_->maximumHeight() != cap) counts_->setMaximumHeight(cap);
 }
 
 void previewWindow::keyPressEvent(QKeyEvent* event) {

@@ -75,9 +75,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window, as it closes a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showCounts();
+    void showMessage(const QString& text);
+    // Gives the map the height first: the counts table shrinks and scrolls.
+    void fitCountsTable();
     void setBusy(bool busy);
     void showCountsState();
     // The safe area drawn again after the values of a dimension changed.
@@ -121,6 +125,7 @@ private:
     QLabel* countsState_ = nullptr;
     QLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QLabel* step_ = nullptr;  // the scan's step while the bar has no percentage
     QPushButton* cancelButton_ = nullptr;
     QPushButton* recountButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

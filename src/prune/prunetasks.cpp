@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -122,6 +124,7 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
 
     backupPath_.clear();
     lastBackupFailed_ = false;
+    ui.closeButton->setEnabled(false);
     // The engine holds the world's lock from before the backup copy to the end
     // of the trim, and starts no trim when the backup failed.
     const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runTrim, values, backup));
@@ -161,7 +164,14 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
         // A full bar reads as success; a failed run must not leave one behind.
         ui.progressBar->setValue(0);
         ui.progressBar->setFormat(QStringLiteral("Failed"));
+        // A run refused at the start never names a step: the label must not
+        // keep saying "Starting...".
+        ui.progressLabel->setText(backupFailed ? QStringLiteral("The backup failed; the trim was not started.")
+                                               : QStringLiteral("The trim did not complete."));
     }
+    ui.closeButton->setEnabled(true);
+    ui.closeButton->setDefault(true);
+    ui.closeButton->setFocus();
     if (backupFailed)
         QMessageBox::warning(this, QStringLiteral("Prune Stopped..."), message);
     else if (!pruneCompleted)

@@ -3,10 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QTextCursor>
@@ -107,6 +111,19 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
     progressBar->setInvertedAppearance(false);
     verticalLayout->addWidget(progressBar);
 
+    // A way out that the keyboard reaches too, offered once there is nothing left
+    // to wait for.
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch(1);
+    closeButton = new QPushButton(centralwidget);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setEnabled(false);
+    closeButton->setToolTip(QStringLiteral("Close this window (Escape, Ctrl+W); the log is saved"));
+    buttons->addWidget(closeButton);
+    verticalLayout->addLayout(buttons);
+    QObject::connect(closeButton, &QPushButton::clicked, window, &QWidget::close);
+
     window->setCentralWidget(centralwidget);
     retranslateUi(window);
 }
@@ -115,6 +132,7 @@ void Ui_pruneWindow::retranslateUi(QMainWindow* window) {
     window->setWindowTitle(QCoreApplication::translate("pruneWindow", "Tessellon"));
     console->setPlaceholderText(QCoreApplication::translate("pruneWindow", "Trim Started..."));
     progressLabel->setText(QCoreApplication::translate("pruneWindow", "Starting..."));
+    closeButton->setText(QCoreApplication::translate("pruneWindow", "&Close"));
 }
 
 pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
@@ -159,6 +177,17 @@ void pruneWindow::receiveProgressFormat(QString text) {
 
 void pruneWindow::receiveProgressLabel(QString text) {
     ui.progressLabel->setText(text);
+}
+
+void pruneWindow::keyPressEvent(QKeyEvent* event) {
+    if (ui.closeButton->isEnabled() &&
+        ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+         event->matches(QKeySequence::Close) ||
+         (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void pruneWindow::closeEvent(QCloseEvent* event) {

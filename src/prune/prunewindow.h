@@ -15,9 +15,11 @@
 #include "engine/prune_values.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -29,6 +31,7 @@ struct Ui_pruneWindow {
     QPlainTextEdit* console = nullptr;
     QLabel* progressLabel = nullptr;
     QProgressBar* progressBar = nullptr;
+    QPushButton* closeButton = nullptr;  // enabled once the run is over
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -67,6 +70,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape and Ctrl+W close the window once the run is over, as the button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a local event loop until the task ends, so queued reports keep

@@ -35,9 +35,12 @@ const char* const kStyleSheet =
     "#centralWidget { background-color: #48494a; }\n"
     "#centralWidget QLabel { color: #cccccc; font-family: \"Mojangles\"; font-size: 11pt; padding: 10px; }\n"
     "#centralWidget #label_author, #centralWidget #text_version { font-family: \"DejaVu Sans\"; font-size: 9pt; }\n"
-    "#centralWidget QToolButton { padding: 10px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; "
-    "border: none; background: transparent; }\n"
+    "#centralWidget QToolButton { padding: 8px; font-family: \"Minecraft\"; font-size: 9pt; color: #cccccc; "
+    "border: 2px solid transparent; border-radius: 6px; background: transparent; }\n"
     "#centralWidget QToolButton:hover { color: #FFFFFF; }\n"
+    // Tab moves between the two: the one Enter or Space would press is outlined.
+    "#centralWidget QToolButton:focus { color: #FFFFFF; border: 2px solid #e9e9e9; "
+    "background-color: rgba(255, 255, 255, 24); }\n"
     "#label_title { background: transparent; }\n"
     "#menuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
     "#statusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
@@ -241,6 +244,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     actionOpenWorld->setText(tr("Browse for World Folder"));
     actionOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
     actionOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
+    actionOpenWorld->setShortcut(QKeySequence(tr("Ctrl+B")));
     actionCut->setText(tr("Cut"));
     actionCut->setShortcut(QKeySequence(tr("Ctrl+X")));
     actionCopy->setText(tr("Copy"));
@@ -257,11 +261,12 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
         "<p>Tessellon by the Tessellon developers. Keep a backup of every world you trim.</p>"
         "</body></html>"));
     text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
-    buttonChooseWorld->setText(tr("Choose World"));
-    buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
+    // Alt and the underlined letter press the buttons; Ctrl+O and Ctrl+B the menu's entries.
+    buttonChooseWorld->setText(tr("&Choose World"));
+    buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list (Ctrl+O)"));
     buttonChooseWorld->setStatusTip(chooseWorldStatusTip());
-    buttonOpenWorld->setText(tr("Browse"));
-    buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
+    buttonOpenWorld->setText(tr("&Browse"));
+    buttonOpenWorld->setToolTip(tr("Browse for your Minecraft World folder (Ctrl+B)"));
     buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
     // Ctrl+O belongs to "Choose World" alone: giving the same key to this button
     // too would make it ambiguous, and Qt then fires neither.

@@ -170,6 +170,9 @@ void worldChooser::fillList(const QStringList& locations) {
         setWindowFlags(flags);
     }
     ui.worldList->setItemDelegate(new ListDelegate(ui.worldList));
+    // The newest world is selected from the start: Enter opens it, and the first
+    // Down goes to the second row, not past it.
+    if (ui.worldList->count() > 0) ui.worldList->setCurrentRow(0);
 }
 
 void worldChooser::itemChosen() {

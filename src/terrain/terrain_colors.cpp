@@ -109,6 +109,10 @@ const named kBlocks[] = {
     {"decorated_pot", 0x9a5a3a}, {"candle", 0xe0d0a0}, {"chain", 0x3a3f4a}, {"bamboo_block", 0x7f8a2a},
     {"pale_moss_block", 0x6a7068}, {"resin_block", 0xd9631a}, {"trial_spawner", 0x3a4a5a}, {"vault", 0x3a4a5a},
     {"crafter", 0x6a6a6a}, {"heavy_core", 0x4a4a50}, {"frame", 0x8a6a4a}, {"skull", 0xc0c0c0},
+    {"piston_arm_collision", 0x9a8a60}, {"sticky_piston_arm_collision", 0x8a9a60}, {"banner", 0xd8d8d0},
+    {"wall_banner", 0xd8d8d0}, {"standing_banner", 0xd8d8d0}, {"wooden_door", 0xa2834f}, {"iron_door", 0xc8c8c8},
+    {"lever", 0x6a6a6a}, {"trip_wire", 0xd0d0d0}, {"tripwire", 0xd0d0d0}, {"tripwire_hook", 0x8a7a5a},
+    {"trip_wire_hook", 0x8a7a5a},
 };
 
 // The sixteen dye colours, for every family that comes in them.

@@ -94,7 +94,20 @@ bool skipPayload(reader& r, uint8_t type, int depth) {
 
 std::string stripped(std::string_view name) {
     constexpr std::string_view ns = "minecraft:";
-    return std::string(name.substr(0, ns.size()) == ns ? name.substr(ns.size()) : name);
+    if (name.substr(0, ns.size()) == ns) name.remove_prefix(ns.size());
+    // Older worlds wrote some names in camel case ("seaLantern", "concretePowder"):
+    // the same block as today's snake-case name.
+    std::string out;
+    out.reserve(name.size() + 4);
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            if (!out.empty()) out += '_';
+            out += char(c - 'A' + 'a');
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 // Blocks whose kind lived in a state until the game split them into names of
@@ -117,7 +130,12 @@ std::string splitName(const std::string& base, const std::string& state, const s
         return value + "_leaves";
     if (state == "stone_type" && base == "stone") {
         if (value == "stone") return "stone";
+        // Polished kinds are stored both ways round: "smooth_granite" and
+        // "granite_smooth".
         if (value.rfind("smooth_", 0) == 0) return "polished_" + value.substr(7);
+        constexpr std::string_view smooth = "_smooth";
+        if (value.size() > smooth.size() && value.compare(value.size() - smooth.size(), smooth.size(), smooth) == 0)
+            return "polished_" + value.substr(0, value.size() - smooth.size());
         return value;
     }
     if (state == "sand_type" && base == "sand") return value == "red" ? "red_sand" : "sand";

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -249,6 +251,13 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
     body->addLayout(side);
     layout->addLayout(body, 1);
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("areasNote"));
+    note_->setWordWrap(true);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->hide();
+    layout->addWidget(note_);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("dialogButtons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -400,10 +409,19 @@ bool areasDialog::importFrom(const QString& path) {
 
 bool areasDialog::exportTo(const QString& path) {
     QString error;
-    if (!exportAreas(path, areas(), &error)) {
+    const areasFile out = areas();
+    if (!exportAreas(path, out, &error)) {
         QMessageBox::warning(this, QStringLiteral("Export Areas"), error);
         return false;
     }
+    // Said where the user will see it, without a box to dismiss.
+    size_t count = 0;
+    for (const auto& list : out.areas) count += list.size();
+    note_->setText(QStringLiteral("Exported %1 area%2 to %3")
+                       .arg(count)
+                       .arg(count == 1 ? QString() : QStringLiteral("s"))
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    note_->show();
     return true;
 }
 

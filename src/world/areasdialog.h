@@ -86,5 +86,6 @@ private:
     QListWidget* lists_[3] = {};
     QSpinBox* margins_[3] = {};
     QPushButton* editButton_ = nullptr;
+    QLabel* note_ = nullptr;  // what the last import or export did
     QPushButton* removeButton_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "world/worldwindow.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -47,6 +50,7 @@ int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); 
 
 worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     ui.setupUi(this);
+    alignColumns();
 
     for (const dimensionRow& row : ui.dimensions) {
         for (QLineEdit* f : row.fields()) {
@@ -166,6 +170,28 @@ void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
     w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
                       QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
                       QStringLiteral(")"));
+    alignColumns();
+}
+
+void worldWindow::alignColumns() {
+    // Each dimension is a grid of its own. The field columns have one width in
+    // all three, room for the longest coordinate, whatever a field's border (focus,
+    // error) asks for; the range column is as wide as the widest range needs.
+    QLineEdit* sample = ui.dimensions[0].x1;
+    sample->ensurePolished();
+    const QFontMetrics fm = sample->fontMetrics();
+    // QLineEdit's own hint is 17 "x" plus its frame and padding; keep the frame
+    // and padding, and the room of the longest value.
+    const int frame = std::max(0, sample->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+    const int fieldWidth = frame + fm.horizontalAdvance(QStringLiteral("-30000000")) + fm.averageCharWidth() * 2;
+    int rangeWidth = 0;
+    for (const dimensionRow& row : ui.dimensions)
+        for (const QLabel* l : {row.chunks, row.xRange, row.zRange}) rangeWidth = std::max(rangeWidth, l->sizeHint().width());
+    for (const dimensionRow& row : ui.dimensions) {
+        row.layout->setColumnMinimumWidth(1, fieldWidth);
+        row.layout->setColumnMinimumWidth(2, fieldWidth);
+        row.layout->setColumnMinimumWidth(3, rangeWidth);
+    }
 }
 
 void worldWindow::receiveWorldDirectory(QString dir) {
@@ -181,7 +207,8 @@ void worldWindow::receiveWorldDirectory(QString dir) {
         showDimensionBounds(computeDimensionBounds(d));
     }
 
-    const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), true);
+    // Optimize is a choice about this world too: another world's tick is not taken over.
+    const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), false);
     const QString overworld = readWorldSettingText(worldDir, QStringLiteral("Overworld"), QStringLiteral("trim"), false);
     const QString nether = readWorldSettingText(worldDir, QStringLiteral("Nether"), QStringLiteral("trim"), false);
     const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
@@ -202,12 +229,16 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 }
 
 void worldWindow::valueChanged() {
+    // The fields keep what is being typed ("-" on the way to "-320").
+    for (int dim = 0; dim < 3; ++dim) showDimensionBounds(computeDimensionBounds(readDimensionFields(dim)), false);
+    // One replacement of the file per keystroke rather than twelve.
+    writeWorldSettings(worldDir, typedSettings());
+}
+
+QVector<settingEntry> worldWindow::typedSettings() const {
     const char* const keys[4] = {"x1", "x2", "z1", "z2"};
     QVector<settingEntry> entries;
     for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        // The fields keep what is being typed ("-" on the way to "-320").
-        showDimensionBounds(d, false);
         const QString section = QString::fromLatin1(sectionNames[dim]);
         const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
         for (int i = 0; i < 4; ++i) {
@@ -217,8 +248,7 @@ void worldWindow::valueChanged() {
                 entries.push_back({section, QString::fromLatin1(keys[i]), number(value)});
         }
     }
-    // One replacement of the file per keystroke rather than twelve.
-    writeWorldSettings(worldDir, entries);
+    return entries;
 }
 
 void worldWindow::inputChecked() {
@@ -236,18 +266,10 @@ void worldWindow::inputChecked() {
 void worldWindow::pruneWorld() {
     const pruneValues values = formValues();
 
-    // The aligned block values are stored before the checks, so they are
-    // remembered even when the trim is refused or cancelled.
-    QVector<settingEntry> entries;
-    for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        const QString section = QString::fromLatin1(sectionNames[dim]);
-        entries.push_back({section, QStringLiteral("x1"), number(d.blockX1)});
-        entries.push_back({section, QStringLiteral("x2"), number(d.blockX2)});
-        entries.push_back({section, QStringLiteral("z1"), number(d.blockZ1)});
-        entries.push_back({section, QStringLiteral("z2"), number(d.blockZ2)});
-    }
-    writeWorldSettings(worldDir, entries);
+    // The values as typed are stored before the checks, so they are remembered
+    // even when the trim is refused or cancelled; the chunks they round out to
+    // are shown beside them, never written over them.
+    writeWorldSettings(worldDir, typedSettings());
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
         if (!values.optimize) {
@@ -272,6 +294,23 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
     // The same dry run the preview makes: the counts below are the ones the trim
     // will log, read before anything is changed.
     std::atomic<bool> cancel{false};
+    // The count is of the values as they are now: nothing on the form may change
+    // until the user has answered (a tick changed meanwhile would be shown but
+    // not trimmed).
+    // The menu's shortcuts go too: the count runs in a local event loop, where a
+    // second Ctrl+T would start a second count.
+    struct formLock {
+        std::vector<QWidget*> widgets;
+        std::vector<QAction*> actions;
+        formLock(std::vector<QWidget*> w, std::vector<QAction*> a) : widgets(std::move(w)), actions(std::move(a)) {
+            for (QWidget* x : widgets) x->setEnabled(false);
+            for (QAction* x : actions) x->setEnabled(false);
+        }
+        ~formLock() {
+            for (QWidget* x : widgets) x->setEnabled(true);
+            for (QAction* x : actions) x->setEnabled(true);
+        }
+    } lock({ui.windowBody, ui.menubar}, {ui.actionTrim, ui.actionPreview, ui.actionAreas, ui.actionOpen});
     QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
                              this);
     progress.setWindowTitle(appTitle);
@@ -283,7 +322,8 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
     connect(&watcher, &QFutureWatcher<previewResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     watcher.setFuture(QtConcurrent::run([values, &cancel] {
         NullReporter quiet;
-        return scanWorldPreview(values, cancel, quiet);
+        // The confirmation shows counts, not sizes: no second read of the tables.
+        return scanWorldPreview(values, cancel, quiet, nullptr, false);
     }));
     loop.exec();
     watcher.waitForFinished();
@@ -430,11 +470,18 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
+    static const char* const dimensionNames[3] = {"Overworld", "Nether", "The End"};
+    static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
-        for (QLineEdit* f : ui.dimensions[dim].fields()) {
+        const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit* f = fields[size_t(i)];
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
-            if (firstProblem.isEmpty()) firstProblem = problem;
+            // Named, so a value in a dimension out of sight (or not ticked) is found.
+            if (firstProblem.isEmpty() && !problem.isEmpty())
+                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionNames[dim]),
+                                                               QLatin1String(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {
                 f->setProperty("error", error);
@@ -451,5 +498,13 @@ void worldWindow::fieldsChanged() {
     ui.actionTrim->setEnabled(ok);
     ui.previewButton->setEnabled(ok);
     ui.actionPreview->setEnabled(ok);
-    statusBar()->showMessage(ok ? versionText : firstProblem);
+    // A greyed-out button says why, on the button and below the form.
+    const QString why = firstProblem + QStringLiteral(" Trim World and Preview wait until it is fixed.");
+    if (!ui.pruneButton->property("plainToolTip").isValid()) {
+        ui.pruneButton->setProperty("plainToolTip", ui.pruneButton->toolTip());
+        ui.previewButton->setProperty("plainToolTip", ui.previewButton->toolTip());
+    }
+    ui.pruneButton->setToolTip(ok ? ui.pruneButton->property("plainToolTip").toString() : why);
+    ui.previewButton->setToolTip(ok ? ui.previewButton->property("plainToolTip").toString() : why);
+    statusBar()->showMessage(ok ? versionText : why);
 }

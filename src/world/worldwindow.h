@@ -3,12 +3,14 @@
 // the include and optimize boxes and the "Trim World" button.
 #include <QMainWindow>
 #include <QString>
+#include <QVector>
 #include <array>
 
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
 #include "world/dimensionbounds.h"
+#include "world/trimsettings.h"
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,8 @@ struct dimensionRow {
     QLabel* title = nullptr;
     QCheckBox* include = nullptr;
     QLabel* chunks = nullptr;
+    QLabel* fromHead = nullptr;  // "From" and "To" above the two field columns
+    QLabel* toHead = nullptr;
     QLabel* xLabel = nullptr;
     QLineEdit* x1 = nullptr;
     QLineEdit* x2 = nullptr;
@@ -180,6 +184,11 @@ private:
     // Counts what a trim of values would delete and asks the user to confirm it;
     // true only on an explicit "Trim".
     bool confirmTrim(const pruneValues& values);
+    // The twelve coordinate keys as typed (a field in error is left out, so the
+    // file keeps its last good value).
+    QVector<settingEntry> typedSettings() const;
+    // Gives the three dimensions' grids the same column widths.
+    void alignColumns();
 
     // Puts this world's keep areas and margins into a request.
     void addKeepAreas(pruneValues& values) const;

@@ -183,17 +183,18 @@ const char* const styleSheet =
     "\tfont-size: 9pt;\n"
     "}\n";
 
-// Where one dimension's widgets sit in its grid. The rows and columns differ
-// between the dimensions as they always have; empty ones take no room.
+// Where one dimension's widgets sit in its grid: the same places in all three,
+// and the same column widths, so the fields line up across the dimensions at any
+// scale.
 struct rowPlace {
     const char* prefix;  // of every object name in the row
-    int titleRow, xRow, zRow;
+    int titleRow, headRow, xRow, zRow;
     int fieldColumn;  // of the include box and the first field
 };
 const rowPlace rowPlaces[3] = {
-    {"overworld", 0, 2, 3, 1},
-    {"nether", 2, 3, 4, 2},
-    {"end", 0, 1, 2, 1},
+    {"overworld", 0, 1, 2, 3, 1},
+    {"nether", 0, 1, 2, 3, 1},
+    {"end", 0, 1, 2, 3, 1},
 };
 
 // One dimension's texts; a null tip leaves the widget without one.
@@ -272,7 +273,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeTitle(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setStyleSheet(QStringLiteral("#%1 { min-width: 320px; }").arg(QLatin1String(name)));
+    l->setStyleSheet(QStringLiteral("#%1 { min-width: 240px; }").arg(QLatin1String(name)));
     return l;
 }
 
@@ -286,7 +287,7 @@ QCheckBox* makeInclude(QWidget* parent, const char* name) {
 
 QLabel* makeChunkRange(QWidget* parent, const char* name) {
     QLabel* l = makeLabel(parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
@@ -299,6 +300,9 @@ QLabel* makeBlockRange(QWidget* parent, const char* name) {
 QLineEdit* makeField(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
+    // The column gives the width (worldWindow::alignColumns), not the field's
+    // border, which changes with focus and errors.
+    e->setSizePolicy(QSizePolicy::Ignored, e->sizePolicy().verticalPolicy());
     e->setAcceptDrops(false);
     e->setInputMethodHints(Qt::ImhPreferNumbers);
     return e;
@@ -410,9 +414,9 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
         row.title = makeTitle(centralWidget, name("Label").constData());
         row.layout->addWidget(row.title, place.titleRow, 0, 1, 1);
         row.include = makeInclude(centralWidget, name("Check").constData());
-        row.layout->addWidget(row.include, place.titleRow, col, 1, 1);
+        row.layout->addWidget(row.include, place.titleRow, col, 1, 2);
         row.chunks = makeChunkRange(centralWidget, name("Coords").constData());
-        row.layout->addWidget(row.chunks, place.titleRow, col + 1, 1, 2);
+        row.layout->addWidget(row.chunks, place.titleRow, col + 2, 1, 1);
         // One axis line: its label, the two fields and the block range they give.
         auto axis = [&](int gridRow, const char* axisName, QLabel*& label, QLineEdit*& first, QLineEdit*& second,
                         QLabel*& range) {
@@ -426,8 +430,19 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
             range = makeBlockRange(centralWidget, name((a + "Coords").constData()).constData());
             row.layout->addWidget(range, gridRow, col + 2, 1, 1);
         };
+        // Which field is which, above the first axis line.
+        for (int i = 0; i < 2; ++i) {
+            QLabel* head = makeLabel(centralWidget, name(i == 0 ? "FromHead" : "ToHead").constData());
+            head->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            row.layout->addWidget(head, place.headRow, col + i, 1, 1);
+            (i == 0 ? row.fromHead : row.toHead) = head;
+        }
         axis(place.xRow, "X", row.xLabel, row.x1, row.x2, row.xRange);
         axis(place.zRow, "Z", row.zLabel, row.z1, row.z2, row.zRange);
+        // The titles give the first column the same width in each dimension, the
+        // fields and ranges get the same widths in all three (see
+        // worldWindow::alignColumns), and the ranges take the rest: the grids line up.
+        row.layout->setColumnStretch(col + 2, 1);
         verticalLayout_2->addLayout(row.layout);
         row.rowBreak = makeBreak(centralWidget, name("Break").constData());
         verticalLayout_2->addWidget(row.rowBreak);
@@ -510,16 +525,15 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
 
     retranslateUi(window);
 
-    // Every field, dimension by dimension, then the include boxes.
+    // Dimension by dimension: its include box, then its four fields.
     QWidget* previous = nullptr;
-    for (const dimensionRow& row : dimensions)
+    for (const dimensionRow& row : dimensions) {
+        if (previous) QWidget::setTabOrder(previous, row.include);
+        previous = row.include;
         for (QLineEdit* field : row.fields()) {
-            if (previous) QWidget::setTabOrder(previous, field);
+            QWidget::setTabOrder(previous, field);
             previous = field;
         }
-    for (const dimensionRow& row : dimensions) {
-        QWidget::setTabOrder(previous, row.include);
-        previous = row.include;
     }
 }
 
@@ -598,6 +612,8 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         row.chunks->setText(QString());
         row.xLabel->setText(tr(t.xLabel));
         setTips(row.x1, t.x1Tip);
+        row.fromHead->setText(tr("From"));
+        row.toHead->setText(tr("To"));
         row.x1->setPlaceholderText(tr("From"));
         setTips(row.x2, t.x2Tip);
         row.x2->setPlaceholderText(tr("To"));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -36,6 +37,7 @@
 #include "terrain/terrain_decode.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
+#include "app/screenfit.h"
 
 namespace {
 
@@ -125,6 +127,11 @@ private slots:
     void terrainModeSwitchAndCancel();
     void markersWithTooltipAndToggles();
     void reopenedPreviewDrawsFromCache();
+    void mapFramesTheWorldAtAnySize_data();
+    void mapFramesTheWorldAtAnySize();
+    void keyboardZoomPanAndFrame();
+    void onDiskFigureIsWhatTheOptimizeFrees_data();
+    void onDiskFigureIsWhatTheOptimizeFrees();
 
 private:
     QString copyWorld(const QString& realWorld = QString());
@@ -211,7 +218,10 @@ void previewTest::countsEqualRealTrim() {
     QCOMPARE(p.count(W::Entities, W::Total), log.number(" |- Deleted ", " entity keys from world."));
     QCOMPARE(p.count(W::LostDigestValues, W::Total), log.number(" |- Found ", " lost entity digest values!"));
     QCOMPARE(p.count(W::Portals, W::Total), log.number(" |- Deleted ", " portal records."));
-    QCOMPARE(p.count(W::Bytes, W::Total), real.bytesToDelete);
+    // The uncompressed size stays in the tooltip; the row itself is on disk.
+    QVERIFY(p.result().diskMeasured);
+    QCOMPARE(p.result().totals.bytesToDelete, real.bytesToDelete);
+    QVERIFY(p.count(W::Bytes, W::Total) <= real.bytesToDelete);
     if (overworld) {
         QVERIFY(p.count(W::Chunks, W::Total) > 0);  // the case shows something
         QCOMPARE(quint64(p.result().keyCount), log.number(" |- Source Database has ", " keys to process."));
@@ -246,7 +256,10 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     const QPoint from = mid + QPoint(-40, -24);  // chunk (-3, -2)
     const QPoint to = mid + QPoint(56, 40);      // chunk (3, 2)
     // Released, "Draw adds an area" lets Shift+drag replace the safe area.
-    p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"))->click();
+    auto* drawAdds = p->findChild<QPushButton*>(QStringLiteral("drawAddsAreaButton"));
+    QVERIFY(drawAdds->text().startsWith(QChar(0x2713)));  // pressed, and it shows
+    drawAdds->click();
+    QVERIFY(drawAdds->text().endsWith(QStringLiteral(": off")));
     QTest::mousePress(map, Qt::LeftButton, Qt::ShiftModifier, from);
     moveMouse(map, mid, Qt::LeftButton, Qt::ShiftModifier);
     moveMouse(map, to, Qt::LeftButton, Qt::ShiftModifier);
@@ -626,7 +639,11 @@ void previewTest::recountKeepsViewAndMarksStaleCounts() {
     QPointer<previewWindow> p = new previewWindow(values(world, true, -100, 100, -100, 100));
     p->show();
     p->startScan();
+    // From the first moment the window says what it is doing, in words.
+    auto* step = p->findChild<QLabel*>(QStringLiteral("previewStep"));
+    QCOMPARE(step->text(), QStringLiteral("Opening the world..."));
     QVERIFY(waitForScan(*p));
+    QVERIFY(step->text().isEmpty());
     QVERIFY(!p->countsOutOfDate());
     auto* state = p->findChild<QLabel*>(QStringLiteral("countsState"));
     QVERIFY(!state->isVisible());
@@ -1001,6 +1018,139 @@ void previewTest::reopenedPreviewDrawsFromCache() {
     QCOMPARE(snapshot(world), before);
 }
 
+void previewTest::mapFramesTheWorldAtAnySize_data() {
+    QTest::addColumn<QSize>("screen");  // the screen's area in logical pixels
+    QTest::addColumn<QSize>("window");  // asked for; the screen may shrink it
+    QTest::newRow("1600x1000 at 200%") << QSize(800, 500) << QSize(1100, 860);
+    QTest::newRow("short window") << QSize(1920, 1080) << QSize(1000, 520);
+    QTest::newRow("designed size") << QSize(1920, 1080) << QSize(1100, 880);
+}
+
+// The map gets the room first and frames the world's chunks: a short window or a
+// high scale factor must not leave a strip framing half a million blocks.
+void previewTest::mapFramesTheWorldAtAnySize() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    setScreenAreaOverride(QRect(QPoint(0, 0), screen));
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    setScreenAreaOverride(QRect());
+    p.resize(p.size().boundedTo(window));
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* map = p.map(0);
+    QTRY_VERIFY(map->height() >= p.height() * 2 / 5);
+    // The bulk of the chunks fills the map (a few strays far out may be left
+    // off): nearly all of them are on it, and they span a third of it or more.
+    QRectF shown;
+    size_t on = 0;
+    for (const chunkCell& c : map->cells()) {
+        const QPointF at = map->widgetPos(QPointF(c.x + 0.5, c.z + 0.5));
+        if (!QRectF(map->rect()).contains(at)) continue;
+        ++on;
+        shown |= QRectF(at, QSizeF(1, 1));
+    }
+    QVERIFY2(on >= map->cells().size() * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2 chunks on a %3x%4 map at %5 px per chunk")
+                            .arg(on).arg(map->cells().size()).arg(map->width()).arg(map->height()).arg(map->scale())));
+    QVERIFY(shown.width() >= map->width() / 3.0 || shown.height() >= map->height() / 3.0);
+    QVERIFY(map->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/map_%1x%2.png").arg(p.width()).arg(p.height())));
+
+    // A new size frames it again until the user moves the view.
+    const double scale = map->scale();
+    p.resize(p.width(), p.height() + 120);
+    QTRY_VERIFY(map->scale() != scale);
+    map->setView(map->center(), 3);
+    p.resize(p.width(), p.height() - 120);
+    QTest::qWait(20);
+    QCOMPARE(map->scale(), 3.0);
+    // The counts table scrolls rather than taking the map's room, but always shows a row.
+    auto* table = p.findChild<QTableWidget*>(QStringLiteral("countsTable"));
+    QVERIFY(table->height() >= table->horizontalHeader()->height() + table->rowHeight(0));
+}
+
+void previewTest::keyboardZoomPanAndFrame() {
+    chunkMapWidget map(0);
+    map.resize(400, 300);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    std::vector<chunkCell> cells;
+    for (int x = -20; x < 20; ++x)
+        for (int z = -10; z < 10; ++z) cells.push_back({x, z, 100});
+    map.setCells(cells);
+    const QPointF framedCenter = map.center();
+    const double framed = map.scale();
+    QVERIFY(map.focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(&map, Qt::Key_Plus);
+    QCOMPARE(map.scale(), framed * 1.25);
+    QCOMPARE(map.center(), framedCenter);  // zooms on the middle
+    QTest::keyClick(&map, Qt::Key_Minus);
+    QTest::keyClick(&map, Qt::Key_Minus);
+    QCOMPARE(map.scale(), framed * 1.25 * 0.8 * 0.8);
+    const double s = map.scale();
+    QTest::keyClick(&map, Qt::Key_Right);
+    QCOMPARE(map.center(), framedCenter + QPointF(400 / 8.0 / s, 0));
+    QTest::keyClick(&map, Qt::Key_Up);
+    QCOMPARE(map.center(), framedCenter + QPointF(400 / 8.0 / s, -300 / 8.0 / s));
+    // A moved view stays put when the map is resized; Home frames it again and
+    // follows the size once more.
+    map.resize(500, 300);
+    QTest::qWait(20);
+    QCOMPARE(map.scale(), s);
+    QTest::keyClick(&map, Qt::Key_Home);
+    const double refit = map.scale();
+    QVERIFY(refit != s);
+    map.resize(400, 300);
+    QTRY_COMPARE(map.scale(), framed);
+    QCOMPARE(map.center(), framedCenter);
+}
+
+// "On disk, about" is what the trim frees on disk: the optimized world is that
+// much smaller with the trim than without it (an optimize alone also shrinks a
+// world, writing out its log compressed and dropping old versions), and far
+// below the keys' and values' own size.
+void previewTest::onDiskFigureIsWhatTheOptimizeFrees_data() {
+    QTest::addColumn<QString>("world");  // a sample world, or empty for the generated one
+    QTest::newRow("generated") << QString();
+    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017");
+    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200");
+}
+
+void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
+    QFETCH(QString, world);
+    REQUIRE_WORLD(world);
+    const QString previewed = copyWorld(world), trimmed = copyWorld(world), optimized = copyWorld(world);
+    previewWindow p(values(previewed, true, -60, 60, -60, 60, true, true));
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QCOMPARE(p.result().status, previewStatus::Ok);
+    QVERIFY(p.result().diskMeasured);
+    const quint64 shown = p.count(previewWindow::Bytes, previewWindow::Total);
+    quint64 sum = 0;
+    for (int c = previewWindow::Overworld; c <= previewWindow::NoDimension; ++c)
+        sum += p.count(previewWindow::Bytes, previewWindow::column(c));
+    QCOMPARE(sum, shown);
+
+    uint64_t after[2] = {};
+    uint64_t rawDeleted = 0;
+    for (int trim = 0; trim < 2; ++trim) {
+        pruneValues v = values(trim ? trimmed : optimized, trim, -60, 60, -60, 60, trim, trim);
+        v.optimize = true;
+        logRecorder log;
+        PruneStats real;
+        QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
+        after[trim] = real.dbBytesAfter;
+        if (trim) rawDeleted = real.bytesToDelete;
+    }
+    const double freed = double(after[0]) - double(after[1]);
+    qInfo("on disk, about %llu; optimized with the trim %.0f bytes smaller than without; keys and values %llu",
+          static_cast<unsigned long long>(shown), freed, static_cast<unsigned long long>(rawDeleted));
+    QVERIFY(freed > 0);
+    QVERIFY2(std::abs(double(shown) - freed) <= 0.25 * freed, "more than a quarter off what the trim freed");
+    QVERIFY(double(shown) < 0.8 * double(rawDeleted));
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -211,6 +211,27 @@ private slots:
         QCOMPARE(told.value(3), "Backup: " + worldsDir + "/abc-Backup[1]");
 
         const QStringList lines = consoleLines(w);
+        // The log and the closing box give the same two sizes: the run's one
+        // measurement of the database on disk, before it and after it.
+        auto logged = [&lines](const QString& prefix) {
+            for (const QString& l : lines)
+                if (l.startsWith(prefix)) return l.mid(prefix.size());
+            return QString();
+        };
+        const QString sizeBefore = logged(" |- Size before: ");
+        const QString sizeAfter = logged(" |- Optimizing complete. Size after: ");
+        QVERIFY(!sizeBefore.isEmpty() && !sizeAfter.isEmpty());
+        // The engine's size lines are still measured at other moments (before the
+        // optimize, and before the replaced tables are gone); the one-read trim
+        // makes them the run's own two numbers. Remove this line when it lands.
+        QEXPECT_FAIL("", "the log's size lines are not yet the run's measurement", Continue);
+        QCOMPARE(told.value(2), QStringLiteral("Database size: %1 before, %2 after.").arg(sizeBefore, sizeAfter));
+
+        // Once the run is over the window can be closed from the keyboard.
+        auto* close = w.findChild<QPushButton*>(QStringLiteral("closeButton"));
+        QVERIFY(close && close->isEnabled());
+        QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!w.isVisible());
         QVERIFY(lines.size() > 10);
         QVERIFY(lines.contains("-> Optimizing the database..."));
         QCOMPARE(lines[0], QString(65, '#'));
@@ -342,6 +363,12 @@ private slots:
                                                "Close it and try again."));
         QCOMPARE(told.value(1), QStringLiteral("Nothing was changed."));
         QVERIFY(w.findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() != 100);
+        // The step line agrees with the bar's "Failed"; Escape closes the window.
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("progressLabel"))->text(),
+                 QStringLiteral("The trim did not complete."));
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 
     void worldInUseGetsNoBackup() {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QtTest>
 
 #include "app/appresources.h"
@@ -51,6 +52,8 @@ private slots:
         Corvane main;
         QCOMPARE(main.windowTitle(), QString("Tessellon"));
         QCOMPARE(main.findChild<QLabel*>("text_version")->text(), QString("v3.0 for MCBE 1.18.31+"));
+        // Browse has keys too, as Choose World has.
+        QCOMPARE(main.findChild<QAction*>("actionOpenWorld")->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
         // The Windows 10 edition is named only where it is the one listed.
         const QString tip = main.findChild<QToolButton*>("buttonChooseWorld")->statusTip();
 #ifdef Q_OS_WIN
@@ -134,6 +137,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("button") << "button";
         QTest::newRow("Ctrl+O") << "shortcut";  // one owner only, or the key would do nothing
+        QTest::newRow("Alt+C") << "mnemonic";
     }
 
     void chooserDisablesUntilClosed() {
@@ -143,9 +147,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         if (how == "button")
             QTest::mouseClick(main.findChild<QToolButton*>("buttonChooseWorld"), Qt::LeftButton);
-        else
+        else if (how == "shortcut")
             QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(!main.isEnabled());
+        else
+            QTest::keyClick(&main, Qt::Key_C, Qt::AltModifier);  // an animated click: it comes a moment later
+        QTRY_VERIFY(!main.isEnabled());
         auto* chooser = main.findChild<worldChooser*>();
         QVERIFY(chooser != nullptr);
         QVERIFY(chooser->isVisible());

@@ -99,6 +99,9 @@ private slots:
         QSignalSpy picked(&chooser, &worldChooser::loadWorldSignal);
         QSignalSpy closing(&chooser, &worldChooser::closingChooserWindow);
         QListWidget* list = listOf(chooser);
+        // The newest world is selected when the list opens.
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->currentItem()->isSelected());
         list->setFocus();
         list->setCurrentItem(nullptr);
         QTest::keyClick(list, Qt::Key_Return);

@@ -204,6 +204,43 @@ TEST(TerrainDecode, OldFormsBecomeTodaysNames) {
     EXPECT_EQ(legacyBlockName(255, 0), "minecraft:reserved6");
 }
 
+TEST(TerrainDecode, StoredNamesOfRealWorldsGetTheirColours) {
+    // Names and states as real worlds store them; each must decode to a block
+    // with a colour of its own (grey is only for what is unknown).
+    struct stored {
+        const char* name;
+        const char* state;  // stone_type, or none
+        const char* value;
+        const char* expect;  // the decoded name
+    };
+    const stored cases[] = {
+        {"minecraft:stone", "stone_type", "granite_smooth", "minecraft:polished_granite"},
+        {"minecraft:stone", "stone_type", "diorite_smooth", "minecraft:polished_diorite"},
+        {"minecraft:stone", "stone_type", "andesite_smooth", "minecraft:polished_andesite"},
+        {"minecraft:stone", "stone_type", "granite", "minecraft:granite"},
+        {"minecraft:seaLantern", nullptr, nullptr, "minecraft:sea_lantern"},
+        {"minecraft:concretePowder", "color", "red", "minecraft:red_concrete_powder"},
+        {"minecraft:pistonArmCollision", nullptr, nullptr, "minecraft:piston_arm_collision"},
+        {"minecraft:wall_banner", nullptr, nullptr, "minecraft:wall_banner"},
+        {"minecraft:standing_banner", nullptr, nullptr, "minecraft:standing_banner"},
+        {"minecraft:wooden_door", nullptr, nullptr, "minecraft:wooden_door"},
+        {"minecraft:iron_door", nullptr, nullptr, "minecraft:iron_door"},
+        {"minecraft:spruce_door", nullptr, nullptr, "minecraft:spruce_door"},
+        {"minecraft:lever", nullptr, nullptr, "minecraft:lever"},
+        {"minecraft:trip_wire", nullptr, nullptr, "minecraft:trip_wire"},
+    };
+    for (const stored& c : cases) {
+        const std::string states = c.state ? nbtString(c.state, c.value) : std::string();
+        const std::string s = std::string("\x01", 1) + std::string(1, char(0)) + u32le(1) + std::string(1, char(10)) +
+                              u16le(0) + nbtString("name", c.name) + std::string(1, char(10)) + u16le(6) + "states" +
+                              states + std::string(1, char(0)) + std::string(1, char(0));
+        const std::string decoded = decodeChunk({{0, s}}, {}, 0).nameAt(0, 0);
+        EXPECT_EQ(decoded, c.expect) << c.name;
+        EXPECT_TRUE(blockColorKnown(decoded)) << decoded;
+    }
+    EXPECT_NE(blockColor("minecraft:polished_granite"), blockColor("minecraft:stone"));
+}
+
 TEST(TerrainColors, CommonBlocksAndFamilies) {
     for (const char* n :
          {"grass_block", "grass", "dirt", "stone", "sand", "water", "lava", "oak_log", "dark_oak_leaves",

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -354,6 +355,12 @@ void areasPanelTest::importReplacesTheDimensionsItNames() {
     QCOMPARE(json(panel.areas()), json(want));
     // And out again: the export reads back as it was.
     QVERIFY(panel.exportTo(QStringLiteral("out.json")));
+    // The export says so, and where.
+    const auto* note = panel.findChild<QLabel*>(QStringLiteral("areasNote"));
+    QVERIFY(note && !note->isHidden());
+    QVERIFY2(note->text().startsWith(QStringLiteral("Exported ")) &&
+                 note->text().endsWith(QDir::toNativeSeparators(QFileInfo(QStringLiteral("out.json")).absoluteFilePath())),
+             qPrintable(note->text()));
     areasDialog fresh(worldB, areasFile());
     QVERIFY(fresh.importFrom(QStringLiteral("out.json")));
     QCOMPARE(json(fresh.areas()), json(want));

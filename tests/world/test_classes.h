@@ -33,7 +33,7 @@ private slots:
     void checkingNetherWritesFourKeys();
     void loadingCheckBoxes_data();
     void loadingCheckBoxes();
-    void trimStoresAlignedBoundsEvenWhenRefused();
+    void trimStoresTypedValuesEvenWhenRefused();
     void secondWorldOffersLastTypedValues();
     void nothingSelectedOnlyWarns();
     void optimizeOnly_data();
@@ -50,6 +50,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void titleBarCloseEmitsNothing();
     void statusBarMenuAndTabOrder();
+    void fieldsLineUpUnderTheirHeadings_data();
+    void fieldsLineUpUnderTheirHeadings();
 
 private:
     QString worldA, worldB;

@@ -27,6 +27,7 @@
 #include "test_classes.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
+#include "app/screenfit.h"
 
 using testsupport::MessageBoxAnswerer;
 
@@ -228,7 +229,10 @@ void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
     QVERIFY(!child<QAction>(w, QStringLiteral("actionTrim"))->isEnabled());
     QVERIFY(!child<QAction>(w, QStringLiteral("actionPreview"))->isEnabled());
     QVERIFY(f->toolTip().contains(QStringLiteral("whole number")));
-    QCOMPARE(w.statusBar()->currentMessage(), f->toolTip());
+    // The greyed-out buttons and the status bar name the field.
+    QVERIFY(w.statusBar()->currentMessage().startsWith(QStringLiteral("Overworld X From: ") + f->toolTip()));
+    QCOMPARE(trim->toolTip(), w.statusBar()->currentMessage());
+    QCOMPARE(preview->toolTip(), w.statusBar()->currentMessage());
 
     // The menu entry cannot go round the disabled button.
     MessageBoxAnswerer answers({QMessageBox::Ok});
@@ -253,6 +257,8 @@ void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
     w.receiveSafeArea(2, qint64(1) << 32, 0, 0, 0);
     QVERIFY(field(w, 2, 0)->property("error").toBool());
     QVERIFY(!trim->isEnabled());
+    QVERIFY2(trim->toolTip().startsWith(QStringLiteral("The End X From: Block coordinates run from")),
+             qPrintable(trim->toolTip()));
 }
 
 void worldWindowTest::newWorldWithoutSettingsFile() {
@@ -311,11 +317,13 @@ void worldWindowTest::loadingCheckBoxes() {
     }
 }
 
-void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
+void worldWindowTest::trimStoresTypedValuesEvenWhenRefused() {
+    // What was typed comes back as typed, never as the chunk edges it rounds out to.
     worldWindow w;
     openWorld(w, worldA);
-    edit(field(w, 0, 0), QStringLiteral("-100"));
-    edit(field(w, 0, 1), QStringLiteral("100"));
+    const QStringList typed{"-100", "250", "-80", "40"};
+    for (int i = 0; i < 4; ++i) edit(field(w, 0, i), typed[i]);
+    for (int i = 0; i < 4; ++i) edit(field(w, 1, i), QStringLiteral("0"));
 
     MessageBoxAnswerer answers({QMessageBox::Ok});
     trimCapture capture;
@@ -323,15 +331,20 @@ void worldWindowTest::trimStoresAlignedBoundsEvenWhenRefused() {
     QCOMPARE(answers.seen.size(), 1);  // refused: nothing ticked
     QVERIFY(!capture.sent);
 
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x1")), QStringLiteral("-112"));
-    QCOMPARE(readSettingText(QStringLiteral("Overworld"), QStringLiteral("x2")), QStringLiteral("111"));
-    QCOMPARE(field(w, 0, 0)->text(), QStringLiteral("-100"));
-    QCOMPARE(field(w, 0, 1)->text(), QStringLiteral("100"));
-
+    const QStringList keys{"x1", "x2", "z1", "z2"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(readSettingText(QStringLiteral("Overworld"), keys[i]), typed[i]);
+        QCOMPARE(readSettingText(QStringLiteral("Nether"), keys[i]), QStringLiteral("0"));
+    }
+    worldWindow again;
+    openWorld(again, worldA);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(field(again, 0, i)->text(), typed[i]);
+        QCOMPARE(field(again, 1, i)->text(), QStringLiteral("0"));
+    }
     worldWindow next;
     openWorld(next, worldB);
-    QCOMPARE(field(next, 0, 0)->text(), QStringLiteral("-112"));
-    QCOMPARE(field(next, 0, 1)->text(), QStringLiteral("111"));
+    QCOMPARE(field(next, 0, 0)->text(), typed[0]);
 }
 
 void worldWindowTest::secondWorldOffersLastTypedValues() {
@@ -340,6 +353,7 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
         openWorld(first, worldA);
         edit(field(first, 2, 2), QStringLiteral("-37"));
         child<QCheckBox>(first, QStringLiteral("endCheck"))->click();
+        child<QCheckBox>(first, QStringLiteral("optimizeCheck"))->click();
     }
     worldWindow second;
     openWorld(second, worldB);
@@ -348,6 +362,8 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
     QCOMPARE(label(second, 2, "ZCoords"), QStringLiteral("-48 to 15"));
     // A tick is never carried over from another world: it could trim this one.
     QVERIFY(!child<QCheckBox>(second, QStringLiteral("endCheck"))->isChecked());
+    // Nor is Optimize: it is this world's choice like the rest.
+    QVERIFY(!child<QCheckBox>(second, QStringLiteral("optimizeCheck"))->isChecked());
     edit(field(second, 2, 2), QStringLiteral("500"));
 
     // Each world comes back with its own values and ticks.
@@ -355,6 +371,7 @@ void worldWindowTest::secondWorldOffersLastTypedValues() {
     openWorld(again, worldA);
     QCOMPARE(field(again, 2, 2)->text(), QStringLiteral("-37"));
     QVERIFY(child<QCheckBox>(again, QStringLiteral("endCheck"))->isChecked());
+    QVERIFY(child<QCheckBox>(again, QStringLiteral("optimizeCheck"))->isChecked());
 }
 
 void worldWindowTest::nothingSelectedOnlyWarns() {
@@ -507,8 +524,18 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
     worldWindow w;
     openWorld(w, worldB);
     for (int i = 0; i < 4; ++i) edit(field(w, 0, i), QStringLiteral("-100"));  // chunk -7,-7 holds nothing
-    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
-    MessageBoxAnswerer answerer({QMessageBox::Cancel});
+    auto* tick = child<QCheckBox>(w, QStringLiteral("overworldCheck"));
+    tick->click();
+    // The form is locked from the count to the answer: what the box lists is what
+    // the trim would do.
+    bool lockedWhileAsking = false;
+    MessageBoxAnswerer answerer(
+        [&](const testsupport::SeenBox&) {
+            lockedWhileAsking = !tick->isEnabled() && !field(w, 0, 0)->isEnabled() &&
+                                !child<QAction>(w, QStringLiteral("actionTrim"))->isEnabled();
+            return QMessageBox::Cancel;
+        },
+        1);
     trimCapture capture;
     pressTrim(w, capture);
     QCOMPARE(answerer.seen.size(), 1);
@@ -516,6 +543,8 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
              qPrintable(answerer.seen[0].info));
     QVERIFY(!answerer.seen[0].info.contains(QStringLiteral("all zeros")));
     QVERIFY(!capture.sent);
+    QVERIFY(lockedWhileAsking);
+    QVERIFY(tick->isEnabled() && field(w, 0, 0)->isEnabled());
 }
 
 void worldWindowTest::closingPruneWindowReturnsToTheForm() {
@@ -678,12 +707,50 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(menu[5]->text(), QStringLiteral("&Exit"));
     QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    const QStringList order{"overworldX1", "overworldX2", "overworldZ1", "overworldZ2", "netherX1",
-                            "netherX2",    "netherZ1",    "netherZ2",    "endX1",       "endX2",
-                            "endZ1",       "endZ2",       "overworldCheck", "netherCheck", "endCheck"};
+    // Each dimension's tick, then its fields.
+    const QStringList order{"overworldCheck", "overworldX1", "overworldX2", "overworldZ1", "overworldZ2",
+                            "netherCheck",    "netherX1",    "netherX2",    "netherZ1",    "netherZ2",
+                            "endCheck",       "endX1",       "endX2",       "endZ1",       "endZ2"};
     for (int i = 0; i + 1 < order.size(); ++i) {
         QWidget* next = child<QWidget>(w, order[i])->nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();  // labels take no focus
         QCOMPARE(next->objectName(), order[i + 1]);
+    }
+}
+
+void worldWindowTest::fieldsLineUpUnderTheirHeadings_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1600x1000 at 200%") << QSize(800, 500);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// The three dimensions' fields form two columns, under "From" and "To", at any size.
+void worldWindowTest::fieldsLineUpUnderTheirHeadings() {
+    QFETCH(QSize, screen);
+    setScreenAreaOverride(QRect(QPoint(0, 0), screen));
+    worldWindow w;
+    setScreenAreaOverride(QRect());
+    openWorld(w, worldA);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Different ranges in each dimension must not move the columns.
+    edit(field(w, 1, 0), QStringLiteral("-30000000"));
+    edit(field(w, 2, 3), QStringLiteral("7"));
+    // Nor may a focused field's border, or one in error.
+    field(w, 0, 0)->setFocus();
+    edit(field(w, 2, 1), QStringLiteral("-"));
+    QTest::qWait(20);
+    auto left = [&w](QWidget* x) { return x->mapTo(&w, QPoint(0, 0)).x(); };
+    for (int dim = 0; dim < 3; ++dim) {
+        const QString p = QString::fromLatin1(prefixes[dim]);
+        auto* from = child<QLabel>(w, p + QStringLiteral("FromHead"));
+        auto* to = child<QLabel>(w, p + QStringLiteral("ToHead"));
+        QCOMPARE(from->text(), QStringLiteral("From"));
+        QCOMPARE(to->text(), QStringLiteral("To"));
+        QCOMPARE(left(from), left(field(w, dim, 0)));
+        QCOMPARE(left(to), left(field(w, dim, 1)));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(left(field(w, dim, i)), left(field(w, 0, i)));
+            QCOMPARE(field(w, dim, i)->width(), field(w, 0, i)->width());
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <zlib.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +23,8 @@
 #include "mem_files.h"
 #include "table/table.h"
 #include "table/table_builder.h"
+#include "leveldb/stored_sizes.h"
+#include "support/temp_dir.h"
 
 using namespace leveldb;
 using fmttest::StringSink;
@@ -437,4 +440,51 @@ TEST(Table, RealWorldTablesRewriteByteForByte) {
         }
     }
     if (compared == 0) GTEST_SKIP() << "no sample table could be compared here";
+}
+
+// Each entry's share of its block's stored bytes: every entry once, in order,
+// the shares of the file adding up to its data blocks as stored; a damaged block
+// is an error, not a share of garbage.
+TEST(Table, StoredSharesAddUpToTheDataBlocks) {
+    ZlibCompressorRaw raw;
+    Options options;
+    options.compressors[0] = &raw;
+    options.block_size = 4096;
+    const auto entries = makeEntries(400, 7);
+    const std::string file = writeTable(options, entries);
+    uint64_t stored = 0;
+    for (const auto& b : dataBlocks(file)) stored += b.first.size() + kBlockTrailerSize;
+    ASSERT_GT(dataBlocks(file).size(), 10u);
+
+    testsupport::TempDir dir("stored-shares");
+    auto write = [&](const std::string& bytes) {
+        std::ofstream(dir.sub("t.ldb"), std::ios::binary | std::ios::trunc) << bytes;
+        return dir.sub("t.ldb");
+    };
+    const std::string path = write(file);
+    size_t i = 0;
+    double sum = 0;
+    const Status s = ForEachStoredShare(Options(), path, [&](const Slice& user, size_t valueSize, double share) {
+        EXPECT_LT(i, entries.size());
+        if (i >= entries.size()) return false;
+        EXPECT_EQ(user.ToString(), ExtractUserKey(entries[i].first).ToString());
+        EXPECT_EQ(valueSize, entries[i].second.size());
+        EXPECT_GT(share, 0.0);
+        sum += share;
+        ++i;
+        return true;
+    });
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    EXPECT_EQ(i, entries.size());
+    EXPECT_NEAR(sum, double(stored), 0.5);
+    EXPECT_LT(sum, double(file.size()));
+
+    // Stopping early is not an error.
+    size_t seen = 0;
+    EXPECT_TRUE(ForEachStoredShare(Options(), path, [&](const Slice&, size_t, double) { return ++seen < 5; }).ok());
+    EXPECT_EQ(seen, 5u);
+
+    std::string damaged = file;
+    damaged[dataBlocks(file)[3].first.offset() + 10] ^= 0x40;
+    EXPECT_FALSE(ForEachStoredShare(Options(), write(damaged), [](const Slice&, size_t, double) { return true; }).ok());
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/key_count.h"
@@ -103,6 +104,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     CancelCheck r(reporter, runOptions.dryRun ? runOptions.cancel : nullptr);
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
+    std::optional<uint64_t> bytesAfter;  // measured once, when the database is closed
     RunStatus status = RunStatus::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
@@ -222,12 +224,19 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             } else {
                 r.log("");
                 r.log("-> Optimizing the database...");
-                r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
+                // The same figures the closing message and the report give: the
+                // database as the run found it, and as it leaves it.
+                r.log(" |- Size before: " + formatSize(bytesBefore));
                 stats->wrote = true;
                 leveldb::Status optimizeError;
                 if (runOptimize(db, r, &optimizeError)) {
                     stats->optimized = true;
-                    r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
+                    // Nothing writes after the optimize: closing now lets the replaced
+                    // files go, so the size measured is the one the run ends with.
+                    delete db;
+                    db = nullptr;
+                    bytesAfter = databaseBytes(dbDir);
+                    r.log(" |- Optimizing complete. Size after: " + formatSize(*bytesAfter));
                 } else {
                     status = RunStatus::Failed;
                     stats->failure = anyDimensionSelected(values)
@@ -279,7 +288,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     if (status != RunStatus::Completed && stats->failure.empty())
         stats->failure = "The trim stopped because of an error; the log says which.";
     stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
-    stats->dbBytesAfter = databaseBytes(dbDir);
+    stats->dbBytesAfter = bytesAfter ? *bytesAfter : databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
         const auto ms =

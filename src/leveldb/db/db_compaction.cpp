@@ -116,23 +116,29 @@ Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
 
 Status DBImpl::FullCompaction() {
     Status s;
-    auto v = versions_->current();
     Inputs inputs;
     uint64_t total = 0;
     int levels_used = 0;
     std::set<uint64_t> numbers;
-    for (int l = 0; l < kNumLevels; ++l) {
-        if (!v->files[l].empty()) ++levels_used;
-        for (const auto& f : v->files[l]) {
-            inputs.emplace_back(l, f);
-            total += f->file_size;
-            numbers.insert(f->number);
+    bool level0_used = false;
+    {
+        // Not held past here: a version kept alive keeps its tables on disk, and the
+        // compaction deletes the replaced tables before it returns.
+        auto v = versions_->current();
+        level0_used = !v->files[0].empty();
+        for (int l = 0; l < kNumLevels; ++l) {
+            if (!v->files[l].empty()) ++levels_used;
+            for (const auto& f : v->files[l]) {
+                inputs.emplace_back(l, f);
+                total += f->file_size;
+                numbers.insert(f->number);
+            }
         }
     }
     const bool with_mem = !mem_->Empty();
     if (inputs.empty() && !with_mem) return Status::OK();
     // Exactly what the previous full compaction produced: nothing to drop.
-    if (!with_mem && levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_)
+    if (!with_mem && levels_used == 1 && !level0_used && numbers == full_compaction_files_)
         return Status::OK();
 
     // The shallowest level whose stock size target holds everything, so a stock
@@ -206,6 +212,7 @@ Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
         Inputs inputs;
         for (const auto& f : upper) inputs.emplace_back(level, f);
         for (const auto& f : lower) inputs.emplace_back(level + 1, f);
+        v.reset();  // so that the replaced tables can go
         VersionEdit edit;
         s = DoCompaction(inputs, level + 1, true, &edit, nullptr);
         if (!s.ok()) return s;
@@ -263,6 +270,7 @@ Status DBImpl::MaybeCompact(bool level0_only) {
         }
         Slice los(lo), his(hi);
         std::vector<FilePtr> lower = v->Overlapping(best + 1, &los, &his);
+        v.reset();  // so that the replaced tables can go
 
         VersionEdit edit;
         if (best > 0) edit.SetCompactPointer(best, largest);
@@ -462,7 +470,6 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
                             std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem) {
     Status checked = CheckFolder();
     if (!checked.ok()) return checked;
-    auto v = versions_->current();
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
 
     // Files below the output level that stay: a deletion must be kept while one of
@@ -474,9 +481,14 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         input_numbers.insert(in.second->number);
         total += in.second->file_size;
     }
-    for (int l = out_level + 1; l < kNumLevels; ++l)
-        for (const auto& f : v->files[l])
-            if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    {
+        // Released before the end, where the replaced tables are deleted: a version
+        // still held would keep them on disk until the next compaction or the close.
+        auto v = versions_->current();
+        for (int l = out_level + 1; l < kNumLevels; ++l)
+            for (const auto& f : v->files[l])
+                if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    }
     auto is_base_level = [&](const Slice& user_key) {
         for (int l = out_level + 1; l < kNumLevels; ++l)
             if (rest.Covers(l, user_key)) return false;

@@ -382,8 +382,14 @@ TEST(Database, FullCompactionDropsDeletionsAndLeavesOneSortedLevel) {
         EXPECT_EQ(levels_used, 1);
         EXPECT_EQ(FilesAtLevel(db.get(), 0), 0);
 
-        // A second full compaction right after has nothing to rewrite.
+        // The replaced tables are gone as soon as it returns, not only at the close:
+        // the size of the folder is what the compaction left.
         const auto tables = FilesOfType(dir.path(), leveldb::FileType::Table);
+        int live = 0;
+        for (int l = 0; l < 7; ++l) live += FilesAtLevel(db.get(), l);
+        EXPECT_EQ(static_cast<int>(tables.size()), live);
+
+        // A second full compaction right after has nothing to rewrite.
         ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
         EXPECT_EQ(FilesOfType(dir.path(), leveldb::FileType::Table), tables);
     }

@@ -54,8 +54,21 @@ public:
     virtual void portalRemoved(int32_t dim) {}
 };
 
+// The key count of step [1/6] taken by the scan's own pass, so that every block
+// is read and inflated once: the pass runs under the count's label and dots, and
+// counted() gets the number of keys (or the read error that cut the pass short)
+// before the scan says anything. Returning false ends the scan right there, as a
+// failed count ends a run, with nothing written.
+class CountInPass {
+public:
+    virtual ~CountInPass() = default;
+    virtual bool counted(uint64_t keys, const leveldb::Status& error) = 0;
+};
+
 // Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
 // write (digest repairs, the deletion batch, the portal value) but logs the same
 // numbers. Returns false when a write or a read of the database failed.
+// With count, the pass is step [1/6] as well and keyCount is not used.
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
+                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr,
+                   CountInPass* count = nullptr);

@@ -1,5 +1,6 @@
 #include "engine/trim_world.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -7,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/key_count.h"
 #include "engine/optimize.h"
 #include "engine/progress.h"
 #include "engine/run_messages.h"
@@ -187,21 +187,42 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             r.log("");
             r.log("-> Calculating Database Size.");
             r.log(" | -Please wait...");
-            leveldb::Status countError;
-            const int count = calculateDatabaseSize(db, r, &countError);
-            if (count < 0) {
-                out.countError = countError;
-                if (isDamage(countError)) damage = countError;
-                r.log("Error reading the database while counting its keys; nothing was changed.");
-                status = RunStatus::Failed;
-            } else {
-                out.keyCount = static_cast<uint64_t>(count);
-                r.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
-                r.log("");
-                r.log("-> Scanning database...");
-                r.log(" |- Please wait...");
-                out.scanOk = pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
-                                           runOptions.observer);
+            // One read of the database counts the keys [1/6] and scans them [2/6]:
+            // the count's lines come as soon as the pass knows the number, and the
+            // scan's lines follow from the same pass.
+            class CountLines : public CountInPass {
+            public:
+                CountLines(Reporter& r, TrimResult& out, RunStatus& status, leveldb::Status& damage)
+                    : r_(r), out_(out), status_(status), damage_(damage) {}
+                bool counted(uint64_t keys, const leveldb::Status& error) override {
+                    if (!error.ok()) {
+                        out_.countError = error;
+                        if (isDamage(error)) damage_ = error;
+                        r_.log("Error reading the database while counting its keys; nothing was changed.");
+                        status_ = RunStatus::Failed;
+                        failed = true;
+                        return false;
+                    }
+                    const uint64_t count = std::min<uint64_t>(keys, INT32_MAX);
+                    out_.keyCount = count;
+                    r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
+                    r_.log("");
+                    r_.log("-> Scanning database...");
+                    r_.log(" |- Please wait...");
+                    return true;
+                }
+                bool failed = false;
+
+            private:
+                Reporter& r_;
+                TrimResult& out_;
+                RunStatus& status_;
+                leveldb::Status& damage_;
+            } countLines(r, out, status, damage);
+            const bool scanOk =
+                pruneDatabase(db, bounds, 0, r, stats, runOptions.dryRun, runOptions.observer, &countLines);
+            if (!countLines.failed) {
+                out.scanOk = scanOk;
                 out.scanned = true;
                 if (!out.scanOk) {
                     status = RunStatus::Failed;

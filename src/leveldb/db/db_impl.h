@@ -40,6 +40,7 @@ public:
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
     Status AddTables(const std::vector<ChangeSource*>& sources) override;
+    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) override;
     std::vector<std::string> SplitKeys(int parts) override;
 
 private:
@@ -71,12 +72,18 @@ private:
     // level0_only limits it to emptying a crowded level 0.
     Status MaybeCompact(bool level0_only = false);
     Status FullCompaction();
+    // Every table of the current version, with the total of their sizes, and the
+    // shallowest level whose stock size target holds that total.
+    void AllTables(Inputs* inputs, uint64_t* total, int* out_level);
     Status RangeCompaction(const Slice* begin, const Slice* end);
     // Merges inputs into non-overlapping tables at out_level, dropping what no
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.
+    // changes, when given, are the newest input of all, at sequence changes_seq.
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                        std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr);
+                        std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr,
+                        ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
+                        const ProgressCallback& progress = {});
     struct Range;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();

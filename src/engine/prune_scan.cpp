@@ -110,7 +110,7 @@ private:
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count) {
+                   PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count, bool compact) {
     PruneStats stats;
     stats.keyCount = keyCount;
     bool ok = true;
@@ -420,8 +420,18 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     leveldb::Status written = entityStatus;
     if (!dryRun && written.ok() && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
-        TrimChanges source(deleteLists, &lostKeys, changes, r, deletions);
-        written = db->AddTables({&source});
+        if (compact) {
+            // The optimize's full compaction applies the changes as it merges, so
+            // no deletion is written only to be compacted away; the bar follows
+            // the merge.
+            TrimChanges source(deleteLists, &lostKeys, changes, nullptr, deletions);
+            ProgressRule rule(r);
+            written = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
+            stats.optimized = written.ok();
+        } else {
+            TrimChanges source(deleteLists, &lostKeys, changes, &r, deletions);
+            written = db->AddTables({&source});
+        }
         Changes().swap(changes);
     }
     portals.commit(written);

@@ -24,7 +24,7 @@ struct PruneStats {
     uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
     uint64_t bytesToDelete = 0;         // keys + values of the records deleted
     bool deleted = false;               // the batch of deletions was written
-    bool optimized = false;             // the compaction ran to its end
+    bool optimized = false;             // the compaction ran to its end (with the trim's changes, or after them)
     bool wrote = false;                 // a write to the database was started: it may have changed
     std::string failure;                // why the run failed, in one line for the user
     uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
@@ -68,7 +68,9 @@ public:
 // Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
 // write (digest repairs, the deletion batch, the portal value) but logs the same
 // numbers. Returns false when a write or a read of the database failed.
-// With count, the pass is step [1/6] as well and keyCount is not used.
+// With count, the pass is step [1/6] as well and keyCount is not used. With
+// compact, step [5/6] writes the trim by a full compaction that applies it (the
+// optimize, done: stats->optimized), rather than as new level-0 tables.
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
                    PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr,
-                   CountInPass* count = nullptr);
+                   CountInPass* count = nullptr, bool compact = false);

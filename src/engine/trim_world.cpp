@@ -219,8 +219,12 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 RunStatus& status_;
                 leveldb::Status& damage_;
             } countLines(r, out, status, damage);
-            const bool scanOk =
-                pruneDatabase(db, bounds, 0, r, stats, runOptions.dryRun, runOptions.observer, &countLines);
+            // With optimize, the trim's changes are written by the optimize's own
+            // compaction, which applies them as it merges; without the room for
+            // it, the trim is written as usual and the optimize says why it cannot run.
+            const bool compact = values.optimize && !runOptions.dryRun && optimizeHasRoom(dbDir);
+            const bool scanOk = pruneDatabase(db, bounds, 0, r, stats, runOptions.dryRun, runOptions.observer,
+                                              &countLines, compact);
             if (!countLines.failed) {
                 out.scanOk = scanOk;
                 out.scanned = true;
@@ -238,7 +242,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             } else if (runOptions.dryRun) {
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
-            } else if (!optimizeFits(dbDir, anyDimensionSelected(values), r)) {
+            } else if (!stats->optimized && !optimizeFits(dbDir, anyDimensionSelected(values), r)) {
                 status = RunStatus::Failed;
                 stats->failure = std::string("There is not enough free disk space to optimize the world.") +
                                  (anyDimensionSelected(values) ? " The trim itself is complete." : "");

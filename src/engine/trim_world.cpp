@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -256,6 +257,13 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 leveldb::Status optimizeError;
                 if (runOptimize(db, r, &optimizeError)) {
                     stats->optimized = true;
+                    std::string blocks;
+                    unsigned long long copied = 0, bytes = 0, written = 0;
+                    if (db->GetProperty("leveldb.copied-blocks", &blocks) &&
+                        std::sscanf(blocks.c_str(), "%llu %llu %llu", &copied, &bytes, &written) == 3) {
+                        stats->blocksCopied = copied;
+                        stats->blocksWritten = written;
+                    }
                     // Nothing writes after the optimize: closing now lets the replaced
                     // files go, so the size measured is the one the run ends with.
                     delete db;

@@ -647,7 +647,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     const unsigned char copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
                                       ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
                                       : static_cast<unsigned char>(kNoCompression);
-    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0};
+    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0}, written_blocks{0};
 
     auto work = [&](size_t index) {
         const Range& range = ranges[index];
@@ -676,7 +676,10 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             Status fs = w.Finish();
             std::shared_ptr<Table> check;
             if (fs.ok()) fs = table_cache_->FindTable(w.meta.number, w.meta.file_size, &check);
-            if (fs.ok()) mine.push_back(w.meta);
+            if (fs.ok()) {
+                mine.push_back(w.meta);
+                written_blocks.fetch_add(w.data_blocks, std::memory_order_relaxed);
+            }
             return fs;
         };
         auto ensure_open = [&]() -> Status {
@@ -824,6 +827,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         return s;
     }
     copied_blocks_ += copied_blocks.load();
+    compacted_blocks_ += written_blocks.load();
     copied_bytes_ += copied_bytes.load();
     uint64_t out_bytes = 0;
     for (const auto& m : produced) out_bytes += m.file_size;

@@ -679,7 +679,8 @@ bool DBImpl::GetProperty(const Slice& property, std::string* value) {
         return true;
     }
     if (in == Slice("copied-blocks")) {
-        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_);
+        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_) + " " +
+                 std::to_string(compacted_blocks_);
         return true;
     }
     if (in == Slice("sstables")) {

@@ -120,6 +120,8 @@ private:
     std::set<uint64_t> full_compaction_files_;
     // Data blocks that compactions passed through as stored, and their bytes.
     uint64_t copied_blocks_ = 0, copied_bytes_ = 0;
+    // Data blocks that compactions wrote, copied or re-encoded.
+    uint64_t compacted_blocks_ = 0;
 };
 
 }  // namespace leveldb

@@ -62,7 +62,8 @@ public:
     virtual void ReleaseSnapshot(const Snapshot* snapshot) = 0;
     // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage",
     // "leveldb.copied-blocks" (data blocks, and their stored bytes, that this
-    // handle's compactions copied into new tables as stored, without re-encoding).
+    // handle's compactions copied into new tables as stored, without re-encoding,
+    // then every data block they wrote, copied or not).
     virtual bool GetProperty(const Slice& property, std::string* value) = 0;
     // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
     // overwritten records no longer take space. Returns when done.

@@ -120,34 +120,19 @@ Status DBImpl::FullCompaction() {
     Status s;
     Inputs inputs;
     uint64_t total = 0;
-    int levels_used = 0;
+    int out_level = 1;
+    AllTables(&inputs, &total, &out_level);
+    std::set<int> levels;
     std::set<uint64_t> numbers;
-    bool level0_used = false;
-    {
-        // Not held past here: a version kept alive keeps its tables on disk, and the
-        // compaction deletes the replaced tables before it returns.
-        auto v = versions_->current();
-        level0_used = !v->files[0].empty();
-        for (int l = 0; l < kNumLevels; ++l) {
-            if (!v->files[l].empty()) ++levels_used;
-            for (const auto& f : v->files[l]) {
-                inputs.emplace_back(l, f);
-                total += f->file_size;
-                numbers.insert(f->number);
-            }
-        }
+    for (const auto& in : inputs) {
+        levels.insert(in.first);
+        numbers.insert(in.second->number);
     }
     const bool with_mem = !mem_->Empty();
     if (inputs.empty() && !with_mem) return Status::OK();
     // Exactly what the previous full compaction produced: nothing to drop.
-    if (!with_mem && levels_used == 1 && !level0_used && numbers == full_compaction_files_)
+    if (!with_mem && levels.size() == 1 && !levels.count(0) && numbers == full_compaction_files_)
         return Status::OK();
-
-    // The shallowest level whose stock size target holds everything, so a stock
-    // engine opening the result sees no level over its target and has no
-    // compaction debt to pay back.
-    int out_level = 1;
-    while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
 
     // The memtable is merged in the same pass rather than flushed first, so
     // nothing is written twice and one manifest edit takes the database from its
@@ -171,12 +156,7 @@ Status DBImpl::FullCompaction() {
             if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
             return s;
         }
-        log_.reset();
-        if (logfile_) logfile_->close();
-        logfile_ = std::move(file);
-        logfile_number_ = new_log;
-        log_ = std::make_unique<log::Writer>(logfile_.get());
-        mem_ = std::make_shared<MemTable>();
+        SwitchLog(new_log, std::move(file));
         DeleteObsoleteFiles();  // the old log
     }
     if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
@@ -186,13 +166,18 @@ Status DBImpl::FullCompaction() {
 void DBImpl::AllTables(Inputs* inputs, uint64_t* total, int* out_level) {
     *total = 0;
     {
-        auto v = versions_->current();  // not held past here, as in FullCompaction
+        // Not held past here: a version kept alive keeps its tables on disk, and a
+        // compaction deletes the tables it replaced before it returns.
+        auto v = versions_->current();
         for (int l = 0; l < kNumLevels; ++l)
             for (const auto& f : v->files[l]) {
                 inputs->emplace_back(l, f);
                 *total += f->file_size;
             }
     }
+    // The shallowest level whose stock size target holds everything, so a stock
+    // engine opening the result sees no level over its target and has no
+    // compaction debt to pay back.
     *out_level = 1;
     while (*out_level < kNumLevels - 1 && static_cast<double>(*total) > MaxBytesForLevel(*out_level)) ++*out_level;
 }
@@ -241,14 +226,7 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
         }
         return s;
     }
-    if (new_log_needed) {
-        log_.reset();
-        if (logfile_) logfile_->close();
-        logfile_ = std::move(file);
-        logfile_number_ = new_log;
-        log_ = std::make_unique<log::Writer>(logfile_.get());
-        mem_ = std::make_shared<MemTable>();
-    }
+    if (new_log_needed) SwitchLog(new_log, std::move(file));
     writable_ = true;
     DeleteObsoleteFiles();  // the replaced log, and for a deferred open what recovery left
     full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());

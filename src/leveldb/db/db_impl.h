@@ -63,6 +63,9 @@ private:
     Status ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) const;
     Status ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max_sequence);
     Status NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFile>* file);
+    // Once the manifest names it: writes go to the new log file, over an empty
+    // memtable (what the old one held is in the tables now).
+    void SwitchLog(uint64_t number, std::unique_ptr<platform::WritableFile> file);
     // Writes mem as a level-0 table and records it in edit (nothing for an empty memtable).
     Status WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdit* edit);
     // Flushes the memtable and starts a new log; the old log goes once the manifest says so.

@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     const uint64_t bytesBefore = folderBytes(copy / "db");
 
     // One plain full read of the original: every key and value, in order.
-    double plainRead = 0;
+    double plainRead = 0, plainCpu = 0;
     {
         const fs::path original = work / "original";
         fs::copy(copy, original, fs::copy_options::recursive);
@@ -196,15 +196,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         t0 = Clock::now();
+        const double cpu0 = cpuSeconds();
         uint64_t n = 0, bytes = 0;
         std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
         for (it->SeekToFirst(); it->Valid(); it->Next(), ++n) bytes += it->key().size() + it->value().size();
         plainRead = seconds(t0, Clock::now());
+        plainCpu = cpuSeconds() - cpu0;
         it.reset();
         delete db;
         fs::remove_all(original);
-        std::printf("plain full read: %llu keys, %.1f MiB of keys and values in %.2f s\n",
-                    static_cast<unsigned long long>(n), double(bytes) / (1 << 20), plainRead);
+        std::printf("plain full read: %llu keys, %.1f MiB of keys and values in %.2f s, %.2f s CPU\n",
+                    static_cast<unsigned long long>(n), double(bytes) / (1 << 20), plainRead, plainCpu);
     }
 
     // Keep the middle half (25th to 75th percentile) of each axis of the chunk
@@ -305,9 +307,14 @@ int main(int argc, char** argv) {
     timer.finish();
     std::fclose(log);
 
-    std::printf("\ntrim %s: %s in %.2f s (%.2f x the plain full read), %.2f s CPU\n",
+    std::printf("\ntrim %s: %s in %.2f s (%.2f x the plain full read), %.2f s CPU (%.2f x the wall time)\n",
                 optimize ? "with optimize" : "without optimize", status == RunStatus::Completed ? "completed" : "FAILED",
-                total, total / plainRead, cpu);
+                total, total / plainRead, cpu, cpu / total);
+    if (optimize)
+        std::printf("blocks copied as stored: %llu of %llu data blocks written (%.1f%%)\n",
+                    static_cast<unsigned long long>(stats.blocksCopied),
+                    static_cast<unsigned long long>(stats.blocksWritten),
+                    stats.blocksWritten ? 100.0 * double(stats.blocksCopied) / double(stats.blocksWritten) : 0.0);
     timer.print();
     std::printf("keys %llu; deleted %llu chunk, %llu digest, %llu entity records (%.1f MiB of keys+values)\n",
                 static_cast<unsigned long long>(stats.keyCount), static_cast<unsigned long long>(stats.chunksOutside),
@@ -317,7 +324,11 @@ int main(int argc, char** argv) {
     std::printf("db folder: %.1f MiB before, %.1f MiB after; %.1f MiB written (%.2f x the final size)\n",
                 double(bytesBefore) / (1 << 20), double(bytesAfter) / (1 << 20), double(written) / (1 << 20),
                 double(written) / double(bytesAfter));
-    std::printf("peak rss during the trim: %.1f MiB (%.1f MiB before it; target <= 256)\n", peakMiB(), rssBefore);
+    // The high-water mark is the process's: it includes what the bench held before
+    // the trim (its code and libraries, and pages the allocator kept from the
+    // plain read and the extent scan), printed apart.
+    std::printf("peak rss during the trim: %.1f MiB, of which %.1f MiB the bench held before it; target <= 64\n",
+                peakMiB(), rssBefore);
     std::printf("log: %s\n", logPath.string().c_str());
     if (!keep) {
         std::error_code ec;

@@ -121,6 +121,12 @@ bool runOptimize(leveldb::DB* db, Reporter& r, leveldb::Status* error) {
     return done.get() == 100;
 }
 
+bool optimizeHasRoom(const std::string& dbDir) {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(std::filesystem::u8path(dbDir), ec);
+    return ec || space.available >= optimizeSpaceNeeded(dbDir);  // unknown: let the optimize find out
+}
+
 // A compaction that runs out of space stops halfway through: say so before it starts.
 bool optimizeFits(const std::string& dbDir, bool trimmed, Reporter& r) {
     const uint64_t needed = optimizeSpaceNeeded(dbDir);

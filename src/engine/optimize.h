@@ -14,6 +14,10 @@ uint64_t optimizeSpaceNeeded(const std::string& dbDir);
 // The bytes of the regular files in a database folder; 0 when it cannot be read.
 uint64_t databaseBytes(const std::string& dbDir);
 
+// Whether the disk that holds dbDir has the free space an optimize needs (an
+// unknown free space counts as enough); says nothing.
+bool optimizeHasRoom(const std::string& dbDir);
+
 // False, after logging how much space is missing, when the disk that holds dbDir
 // has too little free space for an optimize; trimmed says whether the trim before
 // it is complete, for the log line. An unknown free space counts as enough.

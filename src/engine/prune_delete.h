@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -90,24 +91,23 @@ public:
             ++at_;
             return true;
         }
-        uint32_t shared = 0, rest = 0, n = 0;
-        if (!getVarint(&shared) || !getVarint(&rest) || !getVarint(&n) || shared > lastRead_.size()) {
-            failed_ = true;
-            return false;
-        }
-        lastRead_.resize(shared + rest);
-        if (rest > 0 && std::fread(&lastRead_[shared], 1, rest, file_) != rest) {
+        if (!readKey(file_, &lastRead_, number)) {
             failed_ = true;
             return false;
         }
         *key = lastRead_;
-        if (number) *number = n;
         ++at_;
         return true;
     }
     bool failed() const { return failed_; }
+    // Makes every key added so far readable by a SpillReader.
+    bool flush() {
+        if (file_ && std::fflush(file_) != 0) failed_ = true;
+        return !failed_;
+    }
 
 private:
+    friend class SpillReader;
     void open() {
         // Named for this process, so that a later run removes it if this one is killed.
         const std::filesystem::path p = newScratchPath(".keys");
@@ -126,14 +126,24 @@ private:
             if (v < 0x80) return n;
         }
     }
-    bool getVarint(uint32_t* v) {
+    static bool getVarint(std::FILE* file, uint32_t* v) {
         *v = 0;
         for (int shift = 0;; shift += 7) {
-            const int c = std::fgetc(file_);
+            const int c = std::fgetc(file);
             if (c == EOF || shift > 28) return false;
             *v |= static_cast<uint32_t>(c & 0x7f) << shift;
             if (!(c & 0x80)) return true;
         }
+    }
+    // The next key of a spill file: last holds the key before it, and then this one.
+    static bool readKey(std::FILE* file, std::string* last, uint32_t* number) {
+        uint32_t shared = 0, rest = 0, n = 0;
+        if (!getVarint(file, &shared) || !getVarint(file, &rest) || !getVarint(file, &n) || shared > last->size())
+            return false;
+        last->resize(shared + rest);
+        if (rest > 0 && std::fread(&(*last)[shared], 1, rest, file) != rest) return false;
+        if (number) *number = n;
+        return true;
     }
 
     std::FILE* file_ = nullptr;
@@ -145,23 +155,65 @@ private:
     std::vector<std::pair<std::string, uint32_t>> memory_;
 };
 
+// Reads a spill's keys in order, on its own: neither the spill's read position
+// nor other readers move it, so that threads can each read their part of the
+// same keys. The spill must be flushed first and not be added to meanwhile.
+class SpillReader {
+public:
+    explicit SpillReader(const KeySpill& spill) : spill_(spill) {
+        if (spill_.inMemory_ || spill_.count_ == 0) return;
+        file_ = spill_.path_.empty() ? nullptr : std::fopen(spill_.path_.c_str(), "rb");
+        if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+        else failed_ = true;
+    }
+    SpillReader(const SpillReader&) = delete;
+    SpillReader& operator=(const SpillReader&) = delete;
+    ~SpillReader() {
+        if (file_) std::fclose(file_);
+    }
+    bool next(std::string* key) {
+        if (failed_ || spill_.failed_ || at_ >= spill_.count_) return false;
+        if (spill_.inMemory_) {
+            *key = spill_.memory_[at_++].first;
+            return true;
+        }
+        if (!KeySpill::readKey(file_, &last_, nullptr)) {
+            failed_ = true;
+            return false;
+        }
+        *key = last_;
+        ++at_;
+        return true;
+    }
+    bool failed() const { return failed_ || spill_.failed_; }
+
+private:
+    const KeySpill& spill_;
+    std::FILE* file_ = nullptr;
+    std::string last_;
+    uint64_t at_ = 0;
+    bool failed_ = false;
+};
+
 // Everything a trim writes besides the deletions kept in spill files: the
 // repaired digests and the shortened portal value.
 using Changes = std::map<std::string, std::optional<std::string>>;
 
-// The trim's writes in key order for one new table: the deletions the scan met
-// (in key order already), the lost entities' deletions (sorted) and the other
-// changes, merged. Counts the deletions on the bar as they go into the table.
+// The trim's writes in key order: the deletions the scan met (in key order
+// already), the lost entities' deletions (sorted) and the other changes, merged.
+// With a reporter, counts the deletions on the bar as they are taken. Any
+// number of further readers can start after a given key (ReadFrom), each on
+// its own thread, for a compaction that applies the changes range by range.
 class TrimChanges : public leveldb::ChangeSource {
 public:
-    TrimChanges(const std::vector<KeySpill*>& scanned, KeySpill* lost, const Changes& rest, Reporter& r,
+    TrimChanges(const std::vector<KeySpill*>& scanned, KeySpill* lost, const Changes& rest, Reporter* r,
                 uint64_t deletions)
-        : scanned_(scanned), lost_(lost), rest_(rest), next_(rest.begin()), rule_(r), deletions_(deletions) {
+        : scanned_(scanned), lost_(lost), rest_(rest), next_(rest.begin()), deletions_(deletions) {
+        if (r) rule_.emplace(*r);
         for (KeySpill* list : scanned_)
-            if (!list->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
-        if (lost_ && !lost_->rewind()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
-        pullScanned();
-        pullLost();
+            if (!list->flush()) status_ = unreadable();
+        if (lost_ && !lost_->flush()) status_ = unreadable();
+        start();
     }
     bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
         if (!status_.ok()) return false;
@@ -187,35 +239,60 @@ public:
             *value = leveldb::Slice();
         }
         *key = current_;
-        if (*deletion) rule_.step(counted_++, deletions_);
+        if (*deletion && rule_) rule_->step(counted_++, deletions_);
         return true;
     }
     leveldb::Status status() const override { return status_; }
+    std::unique_ptr<leveldb::ChangeSource> ReadFrom(const leveldb::Slice* after) override {
+        std::unique_ptr<TrimChanges> reader(new TrimChanges(scanned_, lost_, rest_));
+        if (after) reader->skipTo(std::string(after->data(), after->size()));
+        return reader;
+    }
 
 private:
+    // A further reader: the lists are flushed already, and it reports nothing.
+    TrimChanges(const std::vector<KeySpill*>& scanned, KeySpill* lost, const Changes& rest)
+        : scanned_(scanned), lost_(lost), rest_(rest), next_(rest.begin()), deletions_(0) {
+        start();
+    }
+    static leveldb::Status unreadable() { return leveldb::Status::IOError("cannot read back the keys to delete"); }
+    void start() {
+        for (KeySpill* list : scanned_) readers_.emplace_back(new SpillReader(*list));
+        if (lost_) lostReader_.reset(new SpillReader(*lost_));
+        pullScanned();
+        pullLost();
+    }
+    // Past every change up to and including key.
+    void skipTo(const std::string& key) {
+        while (haveScanned_ && scannedKey_ <= key && status_.ok()) pullScanned();
+        while (haveLost_ && lostKey_ <= key && status_.ok()) pullLost();
+        next_ = rest_.upper_bound(key);
+    }
     // The scanned lists hold consecutive key ranges: read one after the other.
     void pullScanned() {
         haveScanned_ = false;
-        for (; list_ < scanned_.size(); ++list_) {
-            haveScanned_ = scanned_[list_]->next(&scannedKey_);
-            if (scanned_[list_]->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        for (; list_ < readers_.size(); ++list_) {
+            haveScanned_ = readers_[list_]->next(&scannedKey_);
+            if (readers_[list_]->failed()) status_ = unreadable();
             if (haveScanned_ || !status_.ok()) return;
         }
     }
     void pullLost() {
-        haveLost_ = lost_ && lost_->next(&lostKey_);
-        if (lost_ && lost_->failed()) status_ = leveldb::Status::IOError("cannot read back the keys to delete");
+        haveLost_ = lostReader_ && lostReader_->next(&lostKey_);
+        if (lostReader_ && lostReader_->failed()) status_ = unreadable();
     }
     const std::vector<KeySpill*>& scanned_;
+    std::vector<std::unique_ptr<SpillReader>> readers_;
     size_t list_ = 0;
     bool haveScanned_ = false;
     KeySpill* lost_;
+    std::unique_ptr<SpillReader> lostReader_;
     bool haveLost_ = false;
     std::string scannedKey_, lostKey_, current_;
     leveldb::Status status_;
     const Changes& rest_;
     Changes::const_iterator next_;
-    ProgressRule rule_;
+    std::optional<ProgressRule> rule_;
     uint64_t deletions_;
     uint64_t counted_ = 0;
 };

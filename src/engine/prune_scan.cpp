@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <deque>
 #include <map>
 #include <memory>
@@ -110,16 +111,25 @@ private:
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* statsOut, bool dryRun, PruneObserver* observer) {
+                   PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count, bool compact) {
     PruneStats stats;
     stats.keyCount = keyCount;
     bool ok = true;
 
     // Step [2/6]: one pass over every key. Only keys are kept for the records that
     // go; values are read only for digests that stay, to learn whom they list.
-    r.label("[2/6] Scanning Database...");
-    r.format("%p%");
-    r.progress(0);
+    // When it also counts the keys, the bar shows the count's dots meanwhile.
+    if (count) {
+        r.label("[1/6] Calculating Database Size...");
+        r.format("Scanning...");
+        r.progress(100);
+    } else {
+        r.label("[2/6] Scanning Database...");
+        r.format("%p%");
+        r.progress(0);
+    }
+    DotAnimation dots;
+    uint64_t nextDot = 0;  // a dot at every 10,000th key, the first key included
     // Each part of the key space is scanned into its own sets; merged in key
     // order afterwards, a later part's entries replacing an earlier part's just
     // as later keys replace earlier ones in a single pass.
@@ -190,7 +200,10 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
                 [&] {
                     uint64_t total = 0;
                     for (auto& part : parts) total += part->seen.load(std::memory_order_relaxed);
-                    for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
+                    if (count)
+                        for (; nextDot < total; nextDot += 10000) r.format(dots.next());
+                    else
+                        for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
                 },
                 &stop);
         }
@@ -199,10 +212,30 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             ScanPart& part = *parts[0];
             uint64_t i = 0;
             part.status = walkRange(db, KeyRange(), [&](const leveldb::Slice& k, leveldb::Iterator* it) {
-                rule.step(i++, keyCount);
+                if (!count) rule.step(i, keyCount);
+                else if (i % 10000 == 0) r.format(dots.next());
+                ++i;
                 scanKey(part, k, it);
+                part.seen.store(i, std::memory_order_relaxed);
             });
         }
+    }
+    if (count) {
+        uint64_t keys = 0;
+        leveldb::Status passStatus;
+        for (auto& part : parts) {
+            keys += part->seen.load();
+            if (passStatus.ok() && !part->status.ok()) passStatus = part->status;
+        }
+        r.format("%p%");
+        r.progress(0);
+        // A pass cut short has not counted every key: the run ends as a failed count.
+        if (!count->counted(keys, passStatus)) return false;
+        stats.keyCount = std::min<uint64_t>(keys, INT32_MAX);
+        r.label("[2/6] Scanning Database...");
+        r.format("%p%");
+        r.progress(0);
+        if (keys > 0) r.progress(100);  // the pass is behind it already
     }
     // The parts cover consecutive key ranges: appended in order, their records
     // stay in key order and the places in the key lists stay in scan order.
@@ -388,8 +421,18 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     leveldb::Status written = entityStatus;
     if (!dryRun && written.ok() && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
-        TrimChanges source(deleteLists, &lostKeys, changes, r, deletions);
-        written = db->AddTables({&source});
+        if (compact) {
+            // The optimize's full compaction applies the changes as it merges, so
+            // no deletion is written only to be compacted away; the bar follows
+            // the merge.
+            TrimChanges source(deleteLists, &lostKeys, changes, nullptr, deletions);
+            ProgressRule rule(r);
+            written = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
+            stats.optimized = written.ok();
+        } else {
+            TrimChanges source(deleteLists, &lostKeys, changes, &r, deletions);
+            written = db->AddTables({&source});
+        }
         Changes().swap(changes);
     }
     portals.commit(written);

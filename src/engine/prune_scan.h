@@ -24,9 +24,11 @@ struct PruneStats {
     uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
     uint64_t bytesToDelete = 0;         // keys + values of the records deleted
     bool deleted = false;               // the batch of deletions was written
-    bool optimized = false;             // the compaction ran to its end
+    bool optimized = false;             // the compaction ran to its end (with the trim's changes, or after them)
     bool wrote = false;                 // a write to the database was started: it may have changed
     std::string failure;                // why the run failed, in one line for the user
+    // Data blocks the optimize wrote, and of those the ones it copied as stored.
+    uint64_t blocksWritten = 0, blocksCopied = 0;
     uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
     uint64_t dbBytesAfter = 0;          // and after it closed it
     // Filled by runPrune when it ends as Damaged: damageMessage's text, which the
@@ -56,8 +58,23 @@ public:
     virtual void portalRemoved(int32_t dim) {}
 };
 
+// The key count of step [1/6] taken by the scan's own pass, so that every block
+// is read and inflated once: the pass runs under the count's label and dots, and
+// counted() gets the number of keys (or the read error that cut the pass short)
+// before the scan says anything. Returning false ends the scan right there, as a
+// failed count ends a run, with nothing written.
+class CountInPass {
+public:
+    virtual ~CountInPass() = default;
+    virtual bool counted(uint64_t keys, const leveldb::Status& error) = 0;
+};
+
 // Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
 // write (digest repairs, the deletion batch, the portal value) but logs the same
 // numbers. Returns false when a write or a read of the database failed.
+// With count, the pass is step [1/6] as well and keyCount is not used. With
+// compact, step [5/6] writes the trim by a full compaction that applies it (the
+// optimize, done: stats->optimized), rather than as new level-0 tables.
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
+                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr,
+                   CountInPass* count = nullptr, bool compact = false);

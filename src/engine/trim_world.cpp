@@ -1,12 +1,14 @@
 #include "engine/trim_world.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/key_count.h"
 #include "engine/optimize.h"
 #include "engine/progress.h"
 #include "engine/run_messages.h"
@@ -116,6 +118,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     CancelCheck r(reporter, runOptions.dryRun ? runOptions.cancel : nullptr);
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
+    std::optional<uint64_t> bytesAfter;  // measured once, when the database is closed
     RunStatus status = RunStatus::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
@@ -198,21 +201,46 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             r.log("");
             r.log("-> Calculating Database Size.");
             r.log(" | -Please wait...");
-            leveldb::Status countError;
-            const int count = calculateDatabaseSize(db, r, &countError);
-            if (count < 0) {
-                out.countError = countError;
-                if (isDamage(countError)) damage = countError;
-                r.log("Error reading the database while counting its keys; nothing was changed.");
-                status = RunStatus::Failed;
-            } else {
-                out.keyCount = static_cast<uint64_t>(count);
-                r.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
-                r.log("");
-                r.log("-> Scanning database...");
-                r.log(" |- Please wait...");
-                out.scanOk = pruneDatabase(db, bounds, static_cast<uint64_t>(count), r, stats, runOptions.dryRun,
-                                           runOptions.observer);
+            // One read of the database counts the keys [1/6] and scans them [2/6]:
+            // the count's lines come as soon as the pass knows the number, and the
+            // scan's lines follow from the same pass.
+            class CountLines : public CountInPass {
+            public:
+                CountLines(Reporter& r, TrimResult& out, RunStatus& status, leveldb::Status& damage)
+                    : r_(r), out_(out), status_(status), damage_(damage) {}
+                bool counted(uint64_t keys, const leveldb::Status& error) override {
+                    if (!error.ok()) {
+                        out_.countError = error;
+                        if (isDamage(error)) damage_ = error;
+                        r_.log("Error reading the database while counting its keys; nothing was changed.");
+                        status_ = RunStatus::Failed;
+                        failed = true;
+                        return false;
+                    }
+                    const uint64_t count = std::min<uint64_t>(keys, INT32_MAX);
+                    out_.keyCount = count;
+                    r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
+                    r_.log("");
+                    r_.log("-> Scanning database...");
+                    r_.log(" |- Please wait...");
+                    return true;
+                }
+                bool failed = false;
+
+            private:
+                Reporter& r_;
+                TrimResult& out_;
+                RunStatus& status_;
+                leveldb::Status& damage_;
+            } countLines(r, out, status, damage);
+            // With optimize, the trim's changes are written by the optimize's own
+            // compaction, which applies them as it merges; without the room for
+            // it, the trim is written as usual and the optimize says why it cannot run.
+            const bool compact = values.optimize && !runOptions.dryRun && optimizeHasRoom(dbDir);
+            const bool scanOk = pruneDatabase(db, bounds, 0, r, stats, runOptions.dryRun, runOptions.observer,
+                                              &countLines, compact);
+            if (!countLines.failed) {
+                out.scanOk = scanOk;
                 out.scanned = true;
                 if (!out.scanOk) {
                     status = RunStatus::Failed;
@@ -234,19 +262,33 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             } else if (runOptions.dryRun) {
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
-            } else if (!optimizeFits(dbDir, anyDimensionSelected(values), r)) {
+            } else if (!stats->optimized && !optimizeFits(dbDir, anyDimensionSelected(values), r)) {
                 status = RunStatus::Failed;
                 stats->failure = std::string("There is not enough free disk space to optimize the world.") +
                                  (anyDimensionSelected(values) ? " The trim itself is complete." : "");
             } else {
                 r.log("");
                 r.log("-> Optimizing the database...");
-                r.log(" |- Size before: " + formatSize(databaseBytes(dbDir)));
+                // The same figures the closing message and the report give: the
+                // database as the run found it, and as it leaves it.
+                r.log(" |- Size before: " + formatSize(bytesBefore));
                 stats->wrote = true;
                 leveldb::Status optimizeError;
                 if (runOptimize(db, r, &optimizeError)) {
                     stats->optimized = true;
-                    r.log(" |- Optimizing complete. Size after: " + formatSize(databaseBytes(dbDir)));
+                    std::string blocks;
+                    unsigned long long copied = 0, bytes = 0, written = 0;
+                    if (db->GetProperty("leveldb.copied-blocks", &blocks) &&
+                        std::sscanf(blocks.c_str(), "%llu %llu %llu", &copied, &bytes, &written) == 3) {
+                        stats->blocksCopied = copied;
+                        stats->blocksWritten = written;
+                    }
+                    // Nothing writes after the optimize: closing now lets the replaced
+                    // files go, so the size measured is the one the run ends with.
+                    delete db;
+                    db = nullptr;
+                    bytesAfter = databaseBytes(dbDir);
+                    r.log(" |- Optimizing complete. Size after: " + formatSize(*bytesAfter));
                 } else {
                     status = RunStatus::Failed;
                     stats->failure = anyDimensionSelected(values)
@@ -298,7 +340,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     if (status != RunStatus::Completed && stats->failure.empty())
         stats->failure = "The trim stopped because of an error; the log says which.";
     stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
-    stats->dbBytesAfter = databaseBytes(dbDir);
+    stats->dbBytesAfter = bytesAfter ? *bytesAfter : databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
         const auto ms =

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 
-#include "engine/key_count.h"
 #include "engine/progress.h"
 #include "engine/prune_scan.h"
 #include "engine/trim_world.h"
@@ -358,6 +358,8 @@ TEST(PruneRun, ProgressRuleSendsOnlyGrowingWholePercentages) {
     EXPECT_EQ(three.calls[1].value, 67);
 }
 
+// The count [1/6] is made by the scan's own pass; the bar still shows the
+// count's dots while it runs, and the count line comes before the scan's lines.
 TEST(PruneRun, KeyCountAnimatesEveryTenThousandKeys) {
     const struct { int keys; std::vector<std::string> formats; } cases[] = {
         {0, {"Scanning...", "%p%"}},
@@ -369,19 +371,29 @@ TEST(PruneRun, KeyCountAnimatesEveryTenThousandKeys) {
         KeyValues records;
         for (int i = 0; i < c.keys; ++i) records["k" + std::to_string(100000 + i)] = "";
         makeWorld(dir.path() / "w", records);
-        WorldOptions wo(true);
-        leveldb::DB* db = nullptr;
-        ASSERT_TRUE(leveldb::DB::Open(wo.options, (dir.path() / "w" / "db").string(), &db).ok());
         RecordingReporter rep;
-        EXPECT_EQ(calculateDatabaseSize(db, rep), c.keys);
-        delete db;
+        PruneStats stats;
+        ASSERT_EQ(planPrune(request(dir.path() / "w"), rep, &stats), RunStatus::Completed);
+        EXPECT_EQ(stats.keyCount, uint64_t(c.keys));
+        // The bar between the count's label and the scan's.
         std::vector<std::string> formats;
-        for (const Call& call : rep.calls)
+        int section = 0;
+        const Call* lastOfCount = nullptr;
+        for (const Call& call : rep.calls) {
+            if (call.kind == 'B') section = call.text == "[1/6] Calculating Database Size..." ? 1 : 2 * (section > 0);
+            if (section != 1) continue;
             if (call.kind == 'F') formats.push_back(call.text);
+            if (call.kind != 'L') lastOfCount = &call;
+        }
         EXPECT_EQ(formats, c.formats) << c.keys;
-        EXPECT_EQ(rep.calls.front().text, "[1/6] Calculating Database Size...");
-        EXPECT_EQ(rep.calls.back().kind, 'P');
-        EXPECT_EQ(rep.calls.back().value, 0);
+        ASSERT_NE(lastOfCount, nullptr);
+        EXPECT_EQ(lastOfCount->kind, 'P');
+        EXPECT_EQ(lastOfCount->value, 0);
+        const std::vector<std::string> lines = rep.logLines();
+        const auto counted = std::find(lines.begin(), lines.end(),
+                                       " |- Source Database has " + std::to_string(c.keys) + " keys to process.");
+        ASSERT_NE(counted, lines.end());
+        EXPECT_EQ(*(counted + 2), "-> Scanning database...");
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/key_count.h"
 #include "engine/prune_scan.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
@@ -154,18 +153,28 @@ TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
     std::unique_ptr<leveldb::DB> db(raw);
     ASSERT_FALSE(db->SplitKeys(2).empty()) << "the world no longer has tables to cut at";
 
-    RecordingReporter counted;
-    ASSERT_EQ(calculateDatabaseSize(db.get(), counted), int(records.size()));
-    size_t dots = 0;
-    for (const Call& c : counted.calls) dots += c.kind == 'F' && !c.text.empty() && c.text.find_first_not_of('.') == std::string::npos;
-    EXPECT_EQ(dots, (records.size() - 1) / 10000 + 1);
-
+    // The pass counts the keys [1/6] as it scans them; the count and its dots
+    // are those of a single pass too.
+    class Count : public CountInPass {
+    public:
+        bool counted(uint64_t n, const leveldb::Status& error) override {
+            keys = n;
+            return error.ok();
+        }
+        uint64_t keys = 0;
+    };
     class Follower : public PruneObserver {};
     Follower follower;
+    Count singleCount, parallelCount;
     RecordingReporter single, parallel;
     PruneStats singleStats, parallelStats;
-    EXPECT_TRUE(pruneDatabase(db.get(), bounds, records.size(), single, &singleStats, true, &follower));
-    EXPECT_TRUE(pruneDatabase(db.get(), bounds, records.size(), parallel, &parallelStats, true));
+    EXPECT_TRUE(pruneDatabase(db.get(), bounds, 0, single, &singleStats, true, &follower, &singleCount));
+    EXPECT_TRUE(pruneDatabase(db.get(), bounds, 0, parallel, &parallelStats, true, nullptr, &parallelCount));
+    EXPECT_EQ(singleCount.keys, records.size());
+    EXPECT_EQ(parallelCount.keys, records.size());
+    size_t dots = 0;
+    for (const Call& c : parallel.calls) dots += c.kind == 'F' && !c.text.empty() && c.text.find_first_not_of('.') == std::string::npos;
+    EXPECT_EQ(dots, (records.size() - 1) / 10000 + 1);
     ASSERT_EQ(parallel.calls.size(), single.calls.size());
     for (size_t i = 0; i < single.calls.size(); ++i) {
         EXPECT_EQ(parallel.calls[i].kind, single.calls[i].kind) << "call " << i;

@@ -2,7 +2,8 @@
 // engine kills itself before its k-th create, write, sync, rename or delete when
 // TESSELLON_KILL_AT=k). After every kill the world must open and hold either
 // exactly what it held before or exactly the finished trim, and a second run
-// must finish the job.
+// must finish the job: without optimize (the trim's tables added in one edit)
+// and with it (one compaction that applies the trim as it merges).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,6 +63,7 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
     const KeyValues before = readWorld(original);
     ASSERT_FALSE(before.empty());
 
+    KeyValues trimmedWithoutOptimize;
     for (const bool optimize : {false, true}) {
         SCOPED_TRACE(optimize ? "with optimize" : "without optimize");
         const fs::path finished = dir.path() / "finished";
@@ -70,6 +72,10 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
         const KeyValues trimmed = readWorld(finished);
         ASSERT_LT(trimmed.size(), before.size());
         fs::remove_all(finished);
+        // With optimize the compaction applies the trim itself (deletions, digest
+        // repairs, the portal value and the log's records): the same records.
+        if (!optimize) trimmedWithoutOptimize = trimmed;
+        else EXPECT_EQ(trimmed, trimmedWithoutOptimize);
 
         int kills = 0, sawBefore = 0, sawTrimmed = 0;
         for (uint64_t k = 1; k < 1000; ++k) {

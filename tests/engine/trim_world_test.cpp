@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/progress.h"
 #include "engine/trim_world.h"
 #include "engine_test_util.h"
 
@@ -71,5 +72,55 @@ TEST(TrimWorld, CancelStopsOnlyADryRun) {
         EXPECT_FALSE(result.scanned && c.dryRun);
         // Either way the database is closed again: the world can be opened.
         EXPECT_EQ(readWorld(world).size(), c.recordsLeft);
+    }
+}
+
+// The log's two size lines are the run's own figures (those the report and the
+// closing message give): the database before the run, and after it with the
+// replaced tables gone, so an optimize that shrank the world never reads as grown.
+TEST(TrimWorld, SizeLinesGiveTheDatabaseAsFoundAndAsLeft) {
+    struct Case {
+        const char* name;
+        bool trim;
+    };
+    for (const Case& c : {Case{"trim and optimize", true}, Case{"optimize only", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path world = dir.path() / "w";
+        KeyValues records;
+        std::mt19937 rng(7);
+        for (int x = 0; x < 60; ++x)
+            for (int z = 0; z < 20; ++z) {
+                std::string value(400, '\0');
+                for (char& ch : value) ch = char(rng() % 16);
+                records[chunkKey(x, z, 0, 0x2f)] = value;
+            }
+        makeWorld(world, records);
+        // Older versions of every record, which an optimize drops too.
+        {
+            WorldOptions wo;
+            leveldb::DB* db = nullptr;
+            ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+            for (const auto& [k, value] : records) db->Put(leveldb::WriteOptions(), k, value + "x");
+            delete db;
+        }
+        pruneValues v;
+        v.worldDir = world.generic_string();
+        v.optimize = true;
+        if (c.trim) v.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+        uint64_t found = 0;
+        for (const auto& e : fs::directory_iterator(world / "db"))
+            if (e.is_regular_file()) found += e.file_size();
+        RecordingReporter rep;
+        PruneStats stats;
+        ASSERT_EQ(runPrune(v, rep, {}, &stats), RunStatus::Completed);
+        uint64_t left = 0;
+        for (const auto& e : fs::directory_iterator(world / "db"))
+            if (e.is_regular_file()) left += e.file_size();
+        EXPECT_EQ(stats.dbBytesBefore, found);
+        EXPECT_EQ(stats.dbBytesAfter, left);
+        EXPECT_LT(left, found);
+        EXPECT_TRUE(rep.logged(" |- Size before: " + formatSize(found)));
+        EXPECT_TRUE(rep.logged(" |- Optimizing complete. Size after: " + formatSize(left)));
     }
 }

@@ -221,10 +221,6 @@ private slots:
         const QString sizeBefore = logged(" |- Size before: ");
         const QString sizeAfter = logged(" |- Optimizing complete. Size after: ");
         QVERIFY(!sizeBefore.isEmpty() && !sizeAfter.isEmpty());
-        // The engine's size lines are still measured at other moments (before the
-        // optimize, and before the replaced tables are gone); the one-read trim
-        // makes them the run's own two numbers. Remove this line when it lands.
-        QEXPECT_FAIL("", "the log's size lines are not yet the run's measurement", Continue);
         QCOMPARE(told.value(2), QStringLiteral("Database size: %1 before, %2 after.").arg(sizeBefore, sizeAfter));
 
         // Once the run is over the window can be closed from the keyboard.

@@ -2,7 +2,9 @@
 // while dropping versions no reader can see any more.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cinttypes>
+#include <system_error>
 #include <thread>
 
 #include "table/block.h"
@@ -116,30 +118,21 @@ Status DBImpl::CompactRange(const Slice* begin, const Slice* end) {
 
 Status DBImpl::FullCompaction() {
     Status s;
-    auto v = versions_->current();
     Inputs inputs;
     uint64_t total = 0;
-    int levels_used = 0;
+    int out_level = 1;
+    AllTables(&inputs, &total, &out_level);
+    std::set<int> levels;
     std::set<uint64_t> numbers;
-    for (int l = 0; l < kNumLevels; ++l) {
-        if (!v->files[l].empty()) ++levels_used;
-        for (const auto& f : v->files[l]) {
-            inputs.emplace_back(l, f);
-            total += f->file_size;
-            numbers.insert(f->number);
-        }
+    for (const auto& in : inputs) {
+        levels.insert(in.first);
+        numbers.insert(in.second->number);
     }
     const bool with_mem = !mem_->Empty();
     if (inputs.empty() && !with_mem) return Status::OK();
     // Exactly what the previous full compaction produced: nothing to drop.
-    if (!with_mem && levels_used == 1 && v->files[0].empty() && numbers == full_compaction_files_)
+    if (!with_mem && levels.size() == 1 && !levels.count(0) && numbers == full_compaction_files_)
         return Status::OK();
-
-    // The shallowest level whose stock size target holds everything, so a stock
-    // engine opening the result sees no level over its target and has no
-    // compaction debt to pay back.
-    int out_level = 1;
-    while (out_level < kNumLevels - 1 && static_cast<double>(total) > MaxBytesForLevel(out_level)) ++out_level;
 
     // The memtable is merged in the same pass rather than flushed first, so
     // nothing is written twice and one manifest edit takes the database from its
@@ -163,16 +156,81 @@ Status DBImpl::FullCompaction() {
             if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
             return s;
         }
-        log_.reset();
-        if (logfile_) logfile_->close();
-        logfile_ = std::move(file);
-        logfile_number_ = new_log;
-        log_ = std::make_unique<log::Writer>(logfile_.get());
-        mem_ = std::make_shared<MemTable>();
+        SwitchLog(new_log, std::move(file));
         DeleteObsoleteFiles();  // the old log
     }
     if (s.ok()) full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
     return s;
+}
+
+void DBImpl::AllTables(Inputs* inputs, uint64_t* total, int* out_level) {
+    *total = 0;
+    {
+        // Not held past here: a version kept alive keeps its tables on disk, and a
+        // compaction deletes the tables it replaced before it returns.
+        auto v = versions_->current();
+        for (int l = 0; l < kNumLevels; ++l)
+            for (const auto& f : v->files[l]) {
+                inputs->emplace_back(l, f);
+                *total += f->file_size;
+            }
+    }
+    // The shallowest level whose stock size target holds everything, so a stock
+    // engine opening the result sees no level over its target and has no
+    // compaction debt to pay back.
+    *out_level = 1;
+    while (*out_level < kNumLevels - 1 && static_cast<double>(*total) > MaxBytesForLevel(*out_level)) ++*out_level;
+}
+
+Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
+    if (!bg_error_.ok()) return bg_error_;
+    // A deferred open becomes writable here, without first writing the replayed
+    // log as a table of its own: the memtable is one more input of the merge.
+    const bool recovering = !writable_;
+    Status s = recovering ? BeginWrites() : CheckFolder();
+    if (!s.ok()) return s;
+
+    Inputs inputs;
+    uint64_t total = 0;
+    int out_level = 1;
+    AllTables(&inputs, &total, &out_level);
+    const bool with_mem = !mem_->Empty();
+    const bool new_log_needed = recovering || with_mem;
+
+    VersionEdit edit;
+    std::unique_ptr<platform::WritableFile> file;
+    uint64_t new_log = 0;
+    if (new_log_needed) {
+        new_log = versions_->NewFileNumber();
+        s = NewLogFile(new_log, &file);
+        if (!s.ok()) return s;
+        edit.SetLogNumber(new_log);
+        edit.SetPrevLogNumber(0);
+    }
+    const SequenceNumber before = versions_->LastSequence();
+    if (before >= kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");
+    // The changes are newer than everything stored, and no reader is older than
+    // them, so whatever they delete or replace is dropped in the same pass.
+    const SequenceNumber seq = before + 1;
+    versions_->SetLastSequence(seq);
+    std::vector<uint64_t> outputs;
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr, changes, seq, progress);
+    if (!s.ok()) {
+        if (bg_error_.ok()) versions_->SetLastSequence(before);  // nothing names the changes
+        if (file) {
+            file->close();
+            std::string ignored;
+            if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
+        }
+        return s;
+    }
+    if (new_log_needed) SwitchLog(new_log, std::move(file));
+    writable_ = true;
+    DeleteObsoleteFiles();  // the replaced log, and for a deferred open what recovery left
+    full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
+    return Status::OK();
 }
 
 Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
@@ -206,6 +264,7 @@ Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
         Inputs inputs;
         for (const auto& f : upper) inputs.emplace_back(level, f);
         for (const auto& f : lower) inputs.emplace_back(level + 1, f);
+        v.reset();  // so that the replaced tables can go
         VersionEdit edit;
         s = DoCompaction(inputs, level + 1, true, &edit, nullptr);
         if (!s.ok()) return s;
@@ -263,6 +322,7 @@ Status DBImpl::MaybeCompact(bool level0_only) {
         }
         Slice los(lo), his(hi);
         std::vector<FilePtr> lower = v->Overlapping(best + 1, &los, &his);
+        v.reset();  // so that the replaced tables can go
 
         VersionEdit edit;
         if (best > 0) edit.SetCompactPointer(best, largest);
@@ -317,11 +377,18 @@ struct RunBlock {
 // input reaches into can be copied whole instead of re-encoded.
 class InputRun {
 public:
-    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id)
-        : cache_(cache), files_(std::move(files)), copy_id_(copy_id) {}
+    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id, std::atomic<uint64_t>* read)
+        : cache_(cache), files_(std::move(files)), copy_id_(copy_id), read_(read) {}
     explicit InputRun(Iterator* mem) : mem_(mem) {}
+    // Changes from a source that already stands where this run starts, every one
+    // at sequence seq: newer than anything stored.
+    InputRun(ChangeSource* changes, SequenceNumber seq) : changes_(changes), seq_(seq) {}
 
     void Seek(const Slice* target) {
+        if (changes_) {
+            PullChange();
+            return;
+        }
         if (mem_) {
             if (target) mem_->Seek(*target);
             else mem_->SeekToFirst();
@@ -342,12 +409,16 @@ public:
         Settle();
     }
 
-    bool Valid() const { return mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
-    Slice key() const { return mem_ ? mem_->key() : iter_->key(); }
-    Slice value() const { return mem_ ? mem_->value() : iter_->value(); }
-    Status status() const { return mem_ ? mem_->status() : status_; }
+    bool Valid() const { return changes_ ? has_change_ : mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
+    Slice key() const { return changes_ ? Slice(change_key_) : mem_ ? mem_->key() : iter_->key(); }
+    Slice value() const { return changes_ ? Slice(change_value_) : mem_ ? mem_->value() : iter_->value(); }
+    Status status() const { return changes_ ? changes_->status() : mem_ ? mem_->status() : status_; }
 
     void Next() {
+        if (changes_) {
+            PullChange();
+            return;
+        }
         if (mem_) {
             mem_->Next();
             return;
@@ -367,6 +438,17 @@ public:
     }
 
 private:
+    void PullChange() {
+        Slice key, value;
+        bool deletion = false;
+        has_change_ = changes_->Next(&key, &value, &deletion);
+        if (!has_change_) return;
+        change_key_.assign(key.data(), key.size());
+        PutFixed64(&change_key_, PackSequenceAndType(seq_, deletion ? kTypeDeletion : kTypeValue));
+        if (deletion) change_value_.clear();
+        else change_value_.assign(value.data(), value.size());
+    }
+
     bool OpenFile() {
         iter_.reset();
         index_.reset();
@@ -396,6 +478,7 @@ private:
         std::string decoded;
         status_ = table_->ReadStoredBlock(index_->value(), &block_.stored, &block_.id, &decoded);
         if (!status_.ok()) return false;
+        if (read_) read_->fetch_add(block_.stored.size(), std::memory_order_relaxed);
         data_.reset(new Block(std::move(decoded)));
         iter_.reset(data_->NewIterator(&SafeCompare));
         at_start_ = true;
@@ -445,7 +528,12 @@ private:
     TableCache* cache_ = nullptr;
     std::vector<FilePtr> files_;
     unsigned char copy_id_ = kNoCompression;
+    std::atomic<uint64_t>* read_ = nullptr;  // stored bytes of the blocks read, for progress
     std::unique_ptr<Iterator> mem_;
+    ChangeSource* changes_ = nullptr;
+    SequenceNumber seq_ = 0;
+    bool has_change_ = false;
+    std::string change_key_, change_value_;
     size_t file_ = 0;
     std::shared_ptr<Table> table_;
     std::unique_ptr<Iterator> index_;
@@ -459,10 +547,10 @@ private:
 }  // namespace
 
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem) {
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem,
+                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress) {
     Status checked = CheckFolder();
     if (!checked.ok()) return checked;
-    auto v = versions_->current();
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
 
     // Files below the output level that stay: a deletion must be kept while one of
@@ -474,9 +562,14 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         input_numbers.insert(in.second->number);
         total += in.second->file_size;
     }
-    for (int l = out_level + 1; l < kNumLevels; ++l)
-        for (const auto& f : v->files[l])
-            if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    {
+        // Released before the end, where the replaced tables are deleted: a version
+        // still held would keep them on disk until the next compaction or the close.
+        auto v = versions_->current();
+        for (int l = out_level + 1; l < kNumLevels; ++l)
+            for (const auto& f : v->files[l])
+                if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+    }
     auto is_base_level = [&](const Slice& user_key) {
         for (int l = out_level + 1; l < kNumLevels; ++l)
             if (rest.Covers(l, user_key)) return false;
@@ -490,7 +583,21 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     }
     std::vector<Range> ranges(1);
     if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);
+    // Each range reads the changes from its own start; a source that cannot be
+    // read that way is read once, by a single range.
+    std::vector<std::unique_ptr<ChangeSource>> change_readers(ranges.size());
+    for (size_t i = 1; changes && i < ranges.size(); ++i) {
+        const Slice after(ranges[i].lower);
+        change_readers[i] = changes->ReadFrom(&after);
+        if (!change_readers[i]) {
+            ranges.resize(1);
+            ranges[0] = Range();
+            change_readers.resize(1);
+            break;
+        }
+    }
     const int builder_threads = ranges.size() == 1 ? 1 : 0;
+    std::atomic<uint64_t> bytes_read{0};
 
     std::vector<FilePtr> by_level[kNumLevels];
     for (const auto& in : inputs) by_level[in.first].push_back(in.second);
@@ -518,15 +625,18 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     const unsigned char copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
                                       ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
                                       : static_cast<unsigned char>(kNoCompression);
-    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0};
+    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0}, written_blocks{0};
 
     auto work = [&](size_t index) {
         const Range& range = ranges[index];
         std::vector<std::unique_ptr<InputRun>> runs;
+        if (changes) runs.emplace_back(new InputRun(index == 0 ? changes : change_readers[index].get(), changes_seq));
         if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
-        for (const auto& f : by_level[0]) runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id));
+        for (const auto& f : by_level[0])
+            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read));
         for (int l = 1; l < kNumLevels; ++l)
-            if (!by_level[l].empty()) runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id));
+            if (!by_level[l].empty())
+                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read));
         const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
         const Slice lower_slice = lower_key.Encode();
         for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
@@ -544,7 +654,10 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             Status fs = w.Finish();
             std::shared_ptr<Table> check;
             if (fs.ok()) fs = table_cache_->FindTable(w.meta.number, w.meta.file_size, &check);
-            if (fs.ok()) mine.push_back(w.meta);
+            if (fs.ok()) {
+                mine.push_back(w.meta);
+                written_blocks.fetch_add(w.data_blocks, std::memory_order_relaxed);
+            }
             return fs;
         };
         auto ensure_open = [&]() -> Status {
@@ -638,7 +751,32 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         produced.insert(produced.end(), mine.begin(), mine.end());
     };
 
-    if (ranges.size() == 1) {
+    if (progress) {
+        // Every range on a thread of its own while this one reports how far they
+        // are; whatever cannot get a thread runs here.
+        std::atomic<size_t> done{0};
+        std::vector<std::thread> pool;
+        size_t started = 0;
+        try {
+            for (; started < ranges.size(); ++started)
+                pool.emplace_back([&, started] {
+                    work(started);
+                    done.fetch_add(1);
+                });
+        } catch (const std::system_error&) {
+        }
+        for (size_t i = started; i < ranges.size(); ++i) {
+            work(i);
+            done.fetch_add(1);
+        }
+        while (done.load() < ranges.size()) {
+            // Blocks at the seams of the ranges are read twice: never past the end.
+            progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (auto& t : pool) t.join();
+        progress(total, total);
+    } else if (ranges.size() == 1) {
         work(0);
     } else {
         std::vector<std::thread> pool;
@@ -667,6 +805,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         return s;
     }
     copied_blocks_ += copied_blocks.load();
+    compacted_blocks_ += written_blocks.load();
     copied_bytes_ += copied_bytes.load();
     uint64_t out_bytes = 0;
     for (const auto& m : produced) out_bytes += m.file_size;

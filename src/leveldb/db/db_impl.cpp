@@ -180,6 +180,15 @@ Status DBImpl::Recover() {
     return FinishRecovery();
 }
 
+void DBImpl::SwitchLog(uint64_t number, std::unique_ptr<platform::WritableFile> file) {
+    log_.reset();
+    if (logfile_) logfile_->close();
+    logfile_ = std::move(file);
+    logfile_number_ = number;
+    log_ = std::make_unique<log::Writer>(logfile_.get());
+    mem_ = std::make_shared<MemTable>();
+}
+
 Status DBImpl::FinishRecovery() {
     Status s = CheckFolder();
     if (!s.ok()) return s;
@@ -571,14 +580,7 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
         return s;
     }
     pending_outputs_.clear();
-    if (new_log_needed) {
-        log_.reset();
-        if (logfile_) logfile_->close();
-        logfile_ = std::move(file);
-        logfile_number_ = new_log;
-        log_ = std::make_unique<log::Writer>(logfile_.get());
-        mem_ = std::make_shared<MemTable>();
-    }
+    if (new_log_needed) SwitchLog(new_log, std::move(file));
     writable_ = true;
     DeleteObsoleteFiles();
     return Status::OK();
@@ -681,7 +683,8 @@ bool DBImpl::GetProperty(const Slice& property, std::string* value) {
         return true;
     }
     if (in == Slice("copied-blocks")) {
-        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_);
+        *value = std::to_string(copied_blocks_) + " " + std::to_string(copied_bytes_) + " " +
+                 std::to_string(compacted_blocks_);
         return true;
     }
     if (in == Slice("sstables")) {

@@ -40,6 +40,7 @@ public:
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
     Status AddTables(const std::vector<ChangeSource*>& sources) override;
+    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) override;
     std::vector<std::string> SplitKeys(int parts) override;
 
 private:
@@ -62,6 +63,9 @@ private:
     Status ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) const;
     Status ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max_sequence);
     Status NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFile>* file);
+    // Once the manifest names it: writes go to the new log file, over an empty
+    // memtable (what the old one held is in the tables now).
+    void SwitchLog(uint64_t number, std::unique_ptr<platform::WritableFile> file);
     // Writes mem as a level-0 table and records it in edit (nothing for an empty memtable).
     Status WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdit* edit);
     // Flushes the memtable and starts a new log; the old log goes once the manifest says so.
@@ -71,12 +75,18 @@ private:
     // level0_only limits it to emptying a crowded level 0.
     Status MaybeCompact(bool level0_only = false);
     Status FullCompaction();
+    // Every table of the current version, with the total of their sizes, and the
+    // shallowest level whose stock size target holds that total.
+    void AllTables(Inputs* inputs, uint64_t* total, int* out_level);
     Status RangeCompaction(const Slice* begin, const Slice* end);
     // Merges inputs into non-overlapping tables at out_level, dropping what no
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.
+    // changes, when given, are the newest input of all, at sequence changes_seq.
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                        std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr);
+                        std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr,
+                        ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
+                        const ProgressCallback& progress = {});
     struct Range;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();
@@ -113,6 +123,8 @@ private:
     std::set<uint64_t> full_compaction_files_;
     // Data blocks that compactions passed through as stored, and their bytes.
     uint64_t copied_blocks_ = 0, copied_bytes_ = 0;
+    // Data blocks that compactions wrote, copied or re-encoded.
+    uint64_t compacted_blocks_ = 0;
 };
 
 }  // namespace leveldb

@@ -19,6 +19,7 @@ struct TableWriter {
     FileMetaData meta;
     std::string fname;
     std::string last_key;
+    uint64_t data_blocks = 0;  // once finished
 
     Status Open(const std::string& dbname, const Options& options, uint64_t number, int threads) {
         meta = FileMetaData();
@@ -45,6 +46,7 @@ struct TableWriter {
         Status s = builder->status();
         if (s.ok()) s = builder->Finish();
         else builder->Abandon();
+        data_blocks = builder->NumDataBlocks();
         if (s.ok()) meta.file_size = builder->FileSize();
         meta.largest.DecodeFrom(last_key);
         builder.reset();

@@ -75,6 +75,7 @@ struct TableBuilder::Rep {
     BlockBuilder index_block;
     std::string last_key;
     uint64_t num_entries = 0;
+    uint64_t num_data_blocks = 0;
     bool closed = false;
     std::unique_ptr<FilterBlockBuilder> filter;
     std::unique_ptr<Job> current;  // keys of the block being built
@@ -241,6 +242,7 @@ struct TableBuilder::Rep {
         std::unique_ptr<Job> job = std::move(current);
         current.reset(new Job);
         job->raw = data_block.Release();
+        ++num_data_blocks;
         Submit(std::move(job));
     }
 
@@ -388,10 +390,13 @@ void TableBuilder::AddStoredBlock(const Slice& stored, const Slice& first_key, c
     }
     r->last_key.assign(last_key.data(), last_key.size());
     r->num_entries += key_lengths.size();
+    ++r->num_data_blocks;
     r->Submit(std::move(job));
 }
 
 uint64_t TableBuilder::NumEntries() const { return rep_->num_entries; }
+
+uint64_t TableBuilder::NumDataBlocks() const { return rep_->num_data_blocks; }
 
 uint64_t TableBuilder::FileSize() const {
     Rep* r = rep_.get();

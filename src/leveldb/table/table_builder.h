@@ -57,6 +57,8 @@ public:
     void Abandon();
 
     uint64_t NumEntries() const;
+    // Data blocks so far, whether built here or added as stored.
+    uint64_t NumDataBlocks() const;
     // Bytes written so far plus an estimate for blocks still being compressed.
     // Exact after Finish(): the file's final length.
     uint64_t FileSize() const;

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "util/coding.h"
 #include "db/dbformat.h"
 #include "db/filename.h"
+#include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "support/temp_dir.h"
 #include "leveldb/write_batch.h"
@@ -382,8 +385,14 @@ TEST(Database, FullCompactionDropsDeletionsAndLeavesOneSortedLevel) {
         EXPECT_EQ(levels_used, 1);
         EXPECT_EQ(FilesAtLevel(db.get(), 0), 0);
 
-        // A second full compaction right after has nothing to rewrite.
+        // The replaced tables are gone as soon as it returns, not only at the close:
+        // the size of the folder is what the compaction left.
         const auto tables = FilesOfType(dir.path(), leveldb::FileType::Table);
+        int live = 0;
+        for (int l = 0; l < 7; ++l) live += FilesAtLevel(db.get(), l);
+        EXPECT_EQ(static_cast<int>(tables.size()), live);
+
+        // A second full compaction right after has nothing to rewrite.
         ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
         EXPECT_EQ(FilesOfType(dir.path(), leveldb::FileType::Table), tables);
     }
@@ -789,4 +798,142 @@ TEST(Database, CompactionOverADamagedTableChangesNothing) {
     EXPECT_TRUE(db->Get(ReadOptions(), Key(2999), &v).ok());
     EXPECT_TRUE(db->Get(ReadOptions(), Key(2000), &v).IsNotFound());
     EXPECT_TRUE(db->Put(WriteOptions(), "after", "ok").ok());
+}
+
+namespace {
+
+// Changes from a sorted map (no value: a deletion). It can be read again from any
+// key when forkable, and fails after fail_after changes when that is set.
+class MapChanges : public leveldb::ChangeSource {
+public:
+    using Map = std::map<std::string, std::optional<std::string>>;
+    MapChanges(const Map& changes, bool forkable, int fail_after = -1)
+        : changes_(changes), at_(changes.begin()), forkable_(forkable), fail_after_(fail_after) {}
+    bool Next(Slice* key, Slice* value, bool* deletion) override {
+        if (at_ == changes_.end() || given_ == fail_after_) return false;
+        ++given_;
+        *key = at_->first;
+        *deletion = !at_->second;
+        *value = at_->second ? Slice(*at_->second) : Slice();
+        ++at_;
+        return true;
+    }
+    Status status() const override {
+        return given_ == fail_after_ ? Status::IOError("the changes could not be read") : Status::OK();
+    }
+    std::unique_ptr<leveldb::ChangeSource> ReadFrom(const Slice* after) override {
+        if (!forkable_) return nullptr;
+        auto reader = std::make_unique<MapChanges>(changes_, true, fail_after_);
+        if (after) reader->at_ = changes_.upper_bound(after->ToString());
+        return reader;
+    }
+
+private:
+    const Map& changes_;
+    Map::const_iterator at_;
+    bool forkable_;
+    int fail_after_;
+    int given_ = 0;
+};
+
+}  // namespace
+
+// A full compaction that applies changes as it merges: what it deletes is gone
+// with every older version, what it puts is the only version left, blocks no
+// change reaches are copied as stored, and the replayed log of a deferred open is
+// merged too. On several key ranges at once when the changes can be read from
+// any key, and on one otherwise. A source that fails changes no file.
+TEST(Database, CompactionWithChangesAppliesThemInOnePass) {
+    struct Case {
+        const char* name;
+        bool forkable;
+        bool fail;
+    };
+    for (const Case& c : {Case{"ranges in parallel", true, false}, Case{"one reader", false, false},
+                          Case{"failing source", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        leveldb::ZlibCompressorRaw raw(-1);
+        Options options = Creating(1 << 20);
+        options.compressors[0] = &raw;
+        options.block_size = 4096;
+        Contents model;
+        std::mt19937 rng(3);
+        // Compressible (blocks that are stored uncompressed are re-encoded, never
+        // copied), yet enough stored bytes for the key space to be split.
+        auto noise = [&](size_t n) {
+            std::string v(n, '\0');
+            for (char& ch : v) ch = char('0' + rng() % 64);
+            return v;
+        };
+        {
+            auto db = Open(dir.path(), options);
+            leveldb::WriteBatch batch;
+            for (int i = 0; i < 30000; ++i) {
+                model[Key(i)] = noise(200);
+                batch.Put(Key(i), model[Key(i)]);
+            }
+            for (int i = 0; i < 30000; i += 7) {  // older versions to drop
+                model[Key(i)] = noise(50);
+                batch.Put(Key(i), model[Key(i)]);
+            }
+            ASSERT_TRUE(db->Write(WriteOptions(), &batch).ok());
+            ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            ASSERT_TRUE(db->Put(WriteOptions(), Key(29990), "in the log").ok());  // stays in the log
+            model[Key(29990)] = "in the log";
+        }
+        options.keep_log_at_close = true;
+        options.deferred_writes = true;
+        options.create_if_missing = false;
+        MapChanges::Map changes;
+        Contents expect = model;
+        for (int i = 0; i < 30000; i += 500) {  // sparse: most blocks are untouched
+            changes[Key(i)] = std::nullopt;
+            expect.erase(Key(i));
+        }
+        changes[Key(29990)] = std::nullopt;  // deletes what only the log holds
+        expect.erase(Key(29990));
+        changes[Key(1001)] = std::string("repaired");
+        expect[Key(1001)] = "repaired";
+        changes["zz-new"] = std::string("added");
+        expect["zz-new"] = "added";
+        const auto files_before = FolderBytes(dir.path());
+        {
+            auto db = Open(dir.path(), options);
+            ASSERT_TRUE(db);
+            MapChanges source(changes, c.forkable, c.fail ? 5 : -1);
+            uint64_t last_done = 0, calls = 0, total = 0;
+            const Status s = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t all) {
+                EXPECT_GE(done, last_done);
+                last_done = done;
+                total = all;
+                ++calls;
+            });
+            if (c.fail) {
+                EXPECT_FALSE(s.ok());
+                EXPECT_EQ(Scan(db.get()), model);
+            } else {
+                ASSERT_TRUE(s.ok()) << s.ToString();
+                EXPECT_EQ(Scan(db.get()), expect);
+                EXPECT_GT(calls, 0u);
+                EXPECT_EQ(last_done, total);
+                std::string copied;
+                ASSERT_TRUE(db->GetProperty("leveldb.copied-blocks", &copied));
+                EXPECT_GT(std::stoull(copied), 0u);
+                // Nothing is left for a plain full compaction to do.
+                const auto tables = FilesOfType(dir.path(), leveldb::FileType::Table);
+                ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+                EXPECT_EQ(FilesOfType(dir.path(), leveldb::FileType::Table), tables);
+            }
+        }
+        if (c.fail) {
+            EXPECT_EQ(FolderBytes(dir.path()), files_before);
+            continue;
+        }
+        const TableEntries entries = ReadTables(dir.path());
+        EXPECT_EQ(entries.deletions, 0);
+        EXPECT_EQ(entries.values, static_cast<int>(expect.size()));
+        auto db = Open(dir.path());
+        EXPECT_EQ(Scan(db.get()), expect);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "leveldb/iterator.h"
@@ -20,7 +22,16 @@ public:
     virtual bool Next(Slice* key, Slice* value, bool* deletion) = 0;
     // An error that ended the source early; AddTables then writes nothing.
     virtual Status status() const { return Status::OK(); }
+    // A second, independent reader of the same changes that starts after the user
+    // key *after (nullptr: at the first change), so that a compaction can apply
+    // them on several key ranges at once. nullptr when the source can only be
+    // read once; it is then read once, from the start.
+    virtual std::unique_ptr<ChangeSource> ReadFrom(const Slice* after) { return nullptr; }
 };
+
+// How far a long operation has come: bytes of input done out of total. Called
+// on the thread that started the operation only.
+using ProgressCallback = std::function<void(uint64_t done, uint64_t total)>;
 
 // A consistent read view; obtained from GetSnapshot().
 class Snapshot {
@@ -51,7 +62,8 @@ public:
     virtual void ReleaseSnapshot(const Snapshot* snapshot) = 0;
     // "leveldb.num-files-at-level<N>", "leveldb.stats", "leveldb.approximate-memory-usage",
     // "leveldb.copied-blocks" (data blocks, and their stored bytes, that this
-    // handle's compactions copied into new tables as stored, without re-encoding).
+    // handle's compactions copied into new tables as stored, without re-encoding,
+    // then every data block they wrote, copied or not).
     virtual bool GetProperty(const Slice& property, std::string* value) = 0;
     // Rewrites the key range [*begin, *end] (nullptr: unbounded) so that deleted and
     // overwritten records no longer take space. Returns when done.
@@ -67,6 +79,16 @@ public:
     // is compacted. Synced before it returns.
     virtual Status AddTables(const std::vector<ChangeSource*>& sources) {
         return Status::NotSupported("AddTables");
+    }
+    // A full compaction (as CompactRange(nullptr, nullptr)) that applies changes in
+    // the same pass: a key changes deletes is left out of the result with all its
+    // versions, a key it puts holds the new value, and blocks no change reaches
+    // are copied as stored. The memtable is merged too, and one manifest edit
+    // replaces every table with the result: after a crash the database holds
+    // either all it held before or the compacted result with every change. When
+    // the source fails, nothing changes.
+    virtual Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress = {}) {
+        return Status::NotSupported("CompactWithChanges");
     }
 };
 

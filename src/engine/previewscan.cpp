@@ -22,8 +22,9 @@ namespace {
 int column(int32_t dim) { return dim >= 0 && dim <= 2 ? dim : 3; }
 
 // Shows the run's steps on the preview's bar: logs are dropped (the preview shows
-// numbers, not the run's console), the key count is "Counting keys..." without a
-// percentage, and the run's closing label is left to the window's result.
+// numbers, not the run's console), the pass that counts the keys while it reads
+// them is "Reading the world..." without a percentage (the total is known only at
+// its end), and the run's closing label is left to the window's result.
 class previewReporter : public Reporter {
 public:
     explicit previewReporter(Reporter& inner) : inner_(inner) {}
@@ -37,7 +38,7 @@ public:
     void label(const std::string& t) override {
         counting_ = t.rfind("[1/6]", 0) == 0;
         if (counting_)
-            inner_.label("Counting keys...");
+            inner_.label("Reading the world...");
         else if (t.rfind("[", 0) == 0 || t == "Done...")
             inner_.label(t);
     }

@@ -1,0 +1,153 @@
+// evidence_bench [--map] [--compare | --preview] [--min-blocks N] WORLD...
+// For each world: how many chunks each kind of player evidence selects, per
+// dimension, how long the reading took and the memory it held. --compare also
+// times the preview's scan with its terrain read (the same dry run and tile
+// decoding the window runs) on the same world, for the ratio. --map draws the
+// Overworld as text: '#' chunks with evidence, '.' chunks without, one character
+// per square of chunks. --preview times only the preview's scan, so the two
+// readings' peak memory can be read from separate runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/previewscan.h"
+#include "engine/world_keys.h"
+#include "engine/world_options.h"
+#include "leveldb/db.h"
+#include "leveldb/iterator.h"
+#include "terrain/evidence.h"
+#include "terrain/terrain_collect.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Resident and peak resident memory, in MiB.
+std::pair<double, double> memoryMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    double rss = 0, peak = 0;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atof(line.c_str() + 6) / 1024;
+    }
+    return {rss, peak};
+}
+
+double seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock::now() - a).count(); }
+
+void drawMap(leveldb::DB* db, const terrain::worldEvidence& e, unsigned kinds, uint32_t minBlocks) {
+    std::set<std::pair<int32_t, int32_t>> chunks, shown;
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
+        if (info.kind == KeyKind::Chunk && info.dim == 0 && it->key().size() == 10) chunks.emplace(info.x, info.z);
+    }
+    for (const terrain::chunkEvidence& c : e.chunks[0])
+        if (c.shows(kinds, minBlocks)) shown.emplace(c.x, c.z);
+    if (chunks.empty()) return;
+    // The bounds of the chunks with blocks, without the few stray ones far out.
+    std::vector<int32_t> xs, zs;
+    for (const auto& [x, z] : chunks) xs.push_back(x), zs.push_back(z);
+    std::sort(xs.begin(), xs.end());
+    std::sort(zs.begin(), zs.end());
+    const size_t cut = xs.size() / 200;
+    const int32_t x1 = xs[cut], x2 = xs[xs.size() - 1 - cut], z1 = zs[cut], z2 = zs[zs.size() - 1 - cut];
+    const int32_t step = std::max<int32_t>(1, std::max(x2 - x1 + 1, (z2 - z1 + 1) * 2) / 120 + 1);
+    std::printf("  Overworld chunks %d..%d x %d..%d, one character per %dx%d chunks (z down)\n", x1, x2, z1, z2,
+                step, step);
+    for (int32_t z = z1; z <= z2; z += step * 2) {
+        std::string row;
+        for (int32_t x = x1; x <= x2; x += step) {
+            char ch = ' ';
+            for (int32_t dz = 0; dz < step * 2 && ch != '#'; ++dz)
+                for (int32_t dx = 0; dx < step && ch != '#'; ++dx) {
+                    if (shown.count({x + dx, z + dz})) ch = '#';
+                    else if (chunks.count({x + dx, z + dz})) ch = '.';
+                }
+            row += ch;
+        }
+        std::printf("  |%s|\n", row.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool map = false, compare = false, previewOnly = false;
+    uint32_t minBlocks = terrain::kDefaultMinBlocks;
+    std::vector<std::string> worlds;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--map")) map = true;
+        else if (!std::strcmp(argv[i], "--compare")) compare = true;
+        else if (!std::strcmp(argv[i], "--preview")) previewOnly = compare = true;
+        else if (!std::strcmp(argv[i], "--min-blocks") && i + 1 < argc) minBlocks = uint32_t(std::atoi(argv[++i]));
+        else worlds.push_back(argv[i]);
+    }
+    if (worlds.empty()) {
+        std::fprintf(stderr, "usage: evidence_bench [--map] [--compare] [--min-blocks N] WORLD...\n");
+        return 2;
+    }
+    const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
+    const char* dimNames[3] = {"Overworld", "Nether", "The End"};
+    for (const std::string& world : worlds) {
+        std::printf("%s\n", world.c_str());
+        double took = 0;
+        if (!previewOnly) {
+            WorldOptions options(true);
+            leveldb::DB* raw = nullptr;
+            const leveldb::Status s = leveldb::DB::Open(options.options, world + "/db", &raw);
+            if (!s.ok()) {
+                std::printf("  cannot open: %s\n", s.ToString().c_str());
+                continue;
+            }
+            std::unique_ptr<leveldb::DB> db(raw);
+            const auto before = memoryMiB();
+            const auto t0 = Clock::now();
+            terrain::worldEvidence e;
+            std::string error;
+            const bool ok = terrain::readWorldEvidence(db.get(), all, nullptr, &e, &error);
+            took = seconds(t0);
+            const auto after = memoryMiB();
+            std::printf("  evidence read in %.2f s (%s); resident %.0f -> %.0f MiB, peak %.0f MiB; %zu records skipped\n",
+                        took, ok ? "ok" : error.c_str(), before.first, after.first, after.second, e.skipped.size());
+            for (int d = 0; d < 3; ++d) {
+                std::array<uint64_t, terrain::kEvidenceKinds> perKind{};
+                const std::vector<keepArea> areas = terrain::evidenceAreas(e.chunks[d], all, minBlocks, &perKind);
+                uint64_t chunks = 0;
+                for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
+                std::printf("  %-9s %6llu chunks kept (%zu areas):", dimNames[d], (unsigned long long)chunks, areas.size());
+                for (int k = 0; k < terrain::kEvidenceKinds; ++k)
+                    std::printf(" %s %llu", terrain::evidenceWord(k), (unsigned long long)perKind[size_t(k)]);
+                std::printf("\n");
+            }
+            if (map) drawMap(db.get(), e, all, minBlocks);
+        }
+        if (compare) {
+            pruneValues v;
+            v.worldDir = world;
+            v.overworld = dimensionFromBlocks(true, -800, 800, -800, 800);
+            std::atomic<bool> cancel{false};
+            NullReporter quiet;
+            terrain::terrainCollector collector;
+            const auto t0 = Clock::now();
+            const previewResult r = scanWorldPreview(v, cancel, quiet, &collector);
+            collector.finish();
+            const double scan = seconds(t0);
+            const auto after = memoryMiB();
+            std::printf("  preview scan with terrain: %.2f s (status %d, %llu keys, %llu chunks decoded); peak %.0f MiB\n",
+                        scan, int(r.status), (unsigned long long)r.keyCount,
+                        (unsigned long long)collector.chunksDecoded(), after.second);
+            if (!previewOnly) std::printf("  evidence / preview scan: %.2f\n", took / scan);
+        }
+    }
+    return 0;
+}

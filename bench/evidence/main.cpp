@@ -3,10 +3,12 @@
 // dimension, how long the reading took and the memory it held. --compare also
 // times the preview's scan with its terrain read (the same dry run and tile
 // decoding the window runs) on the same world, for the ratio. --map draws the
-// Overworld as text: '#' chunks with evidence, '.' chunks without, one character
+// Overworld as text: '#' chunks with evidence, '~' chunks without that are mostly
+// water from above, ',' chunks of nothing but air, '.' other chunks without, one character
 // per square of chunks. --preview times only the preview's scan, so the two
 // readings' peak memory can be read from separate runs.
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "leveldb/iterator.h"
 #include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
+#include "terrain/terrain_decode.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -46,24 +49,44 @@ double seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock
 
 void drawMap(leveldb::DB* db, const terrain::worldEvidence& e, unsigned kinds, uint32_t minBlocks) {
     std::set<std::pair<int32_t, int32_t>> chunks, shown;
+    // What the chunks without evidence look like from above: mostly water, or land.
+    std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<int8_t, std::string>>> blocks;
     std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
     for (it->SeekToFirst(); it->Valid(); it->Next()) {
         const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
-        if (info.kind == KeyKind::Chunk && info.dim == 0 && it->key().size() == 10) chunks.emplace(info.x, info.z);
+        if (info.kind != KeyKind::Chunk || info.dim != 0 || it->key().size() != 10) continue;
+        chunks.emplace(info.x, info.z);
+        blocks[{info.x, info.z}].emplace_back(int8_t(it->key()[9]), it->value().ToString());
+    }
+    std::set<std::pair<int32_t, int32_t>> water, empty;  // empty: air from top to bottom
+    for (const auto& [pos, subs] : blocks) {
+        std::vector<terrain::subChunkRecord> records;
+        for (const auto& [y, v] : subs) records.push_back({y, v});
+        const terrain::chunkTerrain t = terrain::decodeChunk(records, {}, 0);
+        int wet = 0;
+        for (const terrain::columnTop& c : t.columns) wet += c.waterY != terrain::kNoHeight;
+        if (wet >= 128) water.insert(pos);
+        int solid = 0;
+        for (const terrain::columnTop& c : t.columns) solid += c.block != 0;
+        if (solid == 0) empty.insert(pos);
     }
     for (const terrain::chunkEvidence& c : e.chunks[0])
         if (c.shows(kinds, minBlocks)) shown.emplace(c.x, c.z);
     if (chunks.empty()) return;
-    // The bounds of the chunks with blocks, without the few stray ones far out.
-    std::vector<int32_t> xs, zs;
-    for (const auto& [x, z] : chunks) xs.push_back(x), zs.push_back(z);
-    std::sort(xs.begin(), xs.end());
-    std::sort(zs.begin(), zs.end());
-    const size_t cut = xs.size() / 200;
-    const int32_t x1 = xs[cut], x2 = xs[xs.size() - 1 - cut], z1 = zs[cut], z2 = zs[zs.size() - 1 - cut];
-    const int32_t step = std::max<int32_t>(1, std::max(x2 - x1 + 1, (z2 - z1 + 1) * 2) / 120 + 1);
+    size_t both = 0;
+    for (const auto& c : shown) both += chunks.count(c);
+    std::printf("  Overworld: %zu chunks with sub-chunks, %zu of them with evidence, %zu with evidence and no "
+                "sub-chunk\n",
+                chunks.size(), both, shown.size() - both);
+    // Around the chunks with evidence, with room to see what was left out.
+    int32_t x1 = INT32_MAX, x2 = INT32_MIN, z1 = INT32_MAX, z2 = INT32_MIN;
+    for (const auto& [x, z] : shown.empty() ? chunks : shown) {
+        x1 = std::min(x1, x - 12), x2 = std::max(x2, x + 12);
+        z1 = std::min(z1, z - 12), z2 = std::max(z2, z + 12);
+    }
+    const int32_t step = std::max<int32_t>(1, std::max(x2 - x1 + 1, z2 - z1 + 1) / 160 + 1);
     std::printf("  Overworld chunks %d..%d x %d..%d, one character per %dx%d chunks (z down)\n", x1, x2, z1, z2,
-                step, step);
+                step, step * 2);
     for (int32_t z = z1; z <= z2; z += step * 2) {
         std::string row;
         for (int32_t x = x1; x <= x2; x += step) {
@@ -71,7 +94,10 @@ void drawMap(leveldb::DB* db, const terrain::worldEvidence& e, unsigned kinds, u
             for (int32_t dz = 0; dz < step * 2 && ch != '#'; ++dz)
                 for (int32_t dx = 0; dx < step && ch != '#'; ++dx) {
                     if (shown.count({x + dx, z + dz})) ch = '#';
-                    else if (chunks.count({x + dx, z + dz})) ch = '.';
+                    else if (water.count({x + dx, z + dz})) ch = '~';
+                    else if (empty.count({x + dx, z + dz}) && ch == ' ') ch = ',';
+                    else if (chunks.count({x + dx, z + dz}) && !empty.count({x + dx, z + dz}) && (ch == ' ' || ch == ','))
+                        ch = '.';
                 }
             row += ch;
         }

@@ -1,4 +1,4 @@
-// evidence_bench [--map] [--compare | --preview] [--min-blocks N] WORLD...
+// evidence_bench [--map] [--compare | --preview] [--min-blocks N] [--built-blocks FILE] WORLD...
 // For each world: how many chunks each kind of player evidence selects, per
 // dimension, how long the reading took and the memory it held. --compare also
 // times the preview's scan with its terrain read (the same dry run and tile
@@ -6,7 +6,9 @@
 // Overworld as text: '#' chunks with evidence, '~' chunks without that are mostly
 // water from above, ',' chunks of nothing but air, '.' other chunks without, one character
 // per square of chunks. --preview times only the preview's scan, so the two
-// readings' peak memory can be read from separate runs.
+// readings' peak memory can be read from separate runs. A --built-blocks list
+// naming common blocks (stone, water) shows the cost when every sub-chunk has
+// its indices counted.
 #include <algorithm>
 #include <climits>
 #include <chrono>
@@ -111,12 +113,21 @@ int main(int argc, char** argv) {
     bool map = false, compare = false, previewOnly = false;
     uint32_t minBlocks = terrain::kDefaultMinBlocks;
     std::vector<std::string> worlds;
+    terrain::builtBlockList list;
+    bool ownList = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--map")) map = true;
         else if (!std::strcmp(argv[i], "--compare")) compare = true;
         else if (!std::strcmp(argv[i], "--preview")) previewOnly = compare = true;
         else if (!std::strcmp(argv[i], "--min-blocks") && i + 1 < argc) minBlocks = uint32_t(std::atoi(argv[++i]));
-        else worlds.push_back(argv[i]);
+        else if (!std::strcmp(argv[i], "--built-blocks") && i + 1 < argc) {
+            std::string error;
+            if (!terrain::loadBuiltBlockList(argv[++i], &list, &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 2;
+            }
+            ownList = true;
+        } else worlds.push_back(argv[i]);
     }
     if (worlds.empty()) {
         std::fprintf(stderr, "usage: evidence_bench [--map] [--compare] [--min-blocks N] WORLD...\n");
@@ -140,7 +151,7 @@ int main(int argc, char** argv) {
             const auto t0 = Clock::now();
             terrain::worldEvidence e;
             std::string error;
-            const bool ok = terrain::readWorldEvidence(db.get(), all, nullptr, &e, &error);
+            const bool ok = terrain::readWorldEvidence(db.get(), all, ownList ? &list : nullptr, &e, &error);
             took = seconds(t0);
             const auto after = memoryMiB();
             std::printf("  evidence read in %.2f s (%s); resident %.0f -> %.0f MiB, peak %.0f MiB; %zu records skipped\n",

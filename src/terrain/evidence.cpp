@@ -25,6 +25,7 @@ constexpr uint8_t kLegacyTerrainTag = 48;
 constexpr uint8_t kBlockEntityTag = 49;
 constexpr uint8_t kLegacyActorTag = 50;
 constexpr size_t kMaxSkippedNames = 1000;
+constexpr size_t kMaxRememberedNames = 1 << 16;
 
 const char kShippedList[] =
 #include "built_blocks.inc"
@@ -364,8 +365,12 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     std::map<std::string, bool, std::less<>> known;
     const blockNameTest wanted = [&](const std::string& name) {
         auto it = known.find(name);
-        if (it == known.end()) it = known.emplace(name, blocks.contains(name)).first;
-        return it->second;
+        if (it != known.end()) return it->second;
+        const bool listed = blocks.contains(name);
+        // A world names a few hundred blocks; a damaged one may name any
+        // number, and those are not worth remembering.
+        if (known.size() < kMaxRememberedNames) known.emplace(name, listed);
+        return listed;
     };
 
     worldEvidence result;

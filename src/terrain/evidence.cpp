@@ -186,21 +186,42 @@ void addBlockEntity(const blockEntityFacts& f, std::array<uint32_t, kEvidenceKin
 }
 
 struct actorFacts {
+    std::string identifier;
     bool armorStand = false;
-    bool pet = false;
+    bool tamed = false;    // said so by the tamed flag
+    bool owned = false;    // an owner is set: the tamer, or whoever shot or dropped it
+    bool named = false;
+    bool leashed = false;
 };
+
+// Animals whose owner is the player who tamed them. Arrows, tridents, thrown
+// items and primed TNT carry an owner too: whoever let them go.
+bool tameable(std::string_view id) {
+    static const char* const kinds[] = {"wolf",  "cat",   "parrot",         "horse",          "donkey",
+                                        "mule",  "llama", "skeleton_horse", "zombie_horse",   "camel",
+                                        "ocelot", "allay", "trader_llama",  "fox"};
+    constexpr std::string_view ns = "minecraft:";
+    if (id.substr(0, ns.size()) == ns) id.remove_prefix(ns.size());
+    for (const char* k : kinds)
+        if (id == k) return true;
+    return false;
+}
 
 bool readActor(nbtReader& r, actorFacts& f) {
     return r.root([&](uint8_t t, std::string_view name) {
-        if (t == 8 && name == "identifier") return f.armorStand |= r.str() == "minecraft:armor_stand", true;
+        if (t == 8 && name == "identifier") {
+            f.identifier = std::string(r.str());
+            f.armorStand |= f.identifier == "minecraft:armor_stand";
+            return true;
+        }
         // Worlds before identifiers: the low byte of the numeric type.
         if (t == 3 && name == "id") return f.armorStand |= (r.u32() & 0xFF) == 61, true;
-        if (t == 8 && name == "CustomName") return f.pet |= !r.str().empty(), true;
-        if (t == 1 && name == "IsTamed") return f.pet |= r.u8() != 0, true;
+        if (t == 8 && name == "CustomName") return f.named |= !r.str().empty(), true;
+        if (t == 1 && name == "IsTamed") return f.tamed |= r.u8() != 0, true;
         // -1 (or 0 in some versions) means nobody.
         if (t == 4 && (name == "OwnerNew" || name == "LeasherID")) {
             const int64_t id = r.i64();
-            f.pet |= id != -1 && id != 0;
+            (name == "OwnerNew" ? f.owned : f.leashed) |= id != -1 && id != 0;
             return true;
         }
         return false;
@@ -209,7 +230,7 @@ bool readActor(nbtReader& r, actorFacts& f) {
 
 void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
     if (f.armorStand) ++c[kFrames];
-    else if (f.pet) ++c[kPets];
+    else if (f.tamed || (f.owned && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
 }
 
 bool isBuiltName(std::string_view word) {

@@ -1,6 +1,6 @@
 // Chunks chosen by what players left in them: a fixture world with planted
 // builds, a used and a never-opened chest, signs, beds, frames, a tamed, a named
-// and a wild animal, in every block format; the keep set is exactly the chunks
+// and a wild animal, an arrow with an owner, in every block format; the keep set is exactly the chunks
 // with evidence, and the command line says so per kind.
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ struct fixture {
 const place kConcrete{0, 0, 0}, kFewBlocks{0, 1, 0}, kOldPalette{0, 12, 12}, kNumeric{0, 13, 12};
 const place kUsedChest{0, 5, 5}, kLootChest{0, 6, 5}, kEmptyChest{0, 7, 5};
 const place kSign{0, 10, 0}, kBlankSign{0, 11, 0}, kBed{0, 2, 2}, kFrame{0, 3, 3}, kStand{0, 4, 4};
-const place kTamed{0, -3, -3}, kWild{0, -4, -3}, kNamedNether{1, 20, 20}, kLeashed{2, -7, 9};
+const place kTamed{0, -3, -3}, kWild{0, -4, -3}, kArrow{0, -5, -3}, kNamedNether{1, 20, 20}, kLeashed{2, -7, 9};
 const place kDamaged{0, 30, 30}, kPlainGround{0, 31, 30};
 
 KeyValues fixtureWorld() {
@@ -116,7 +116,8 @@ KeyValues fixtureWorld() {
     f.entities(kBed, blockEntity("Bed", byteTag("color", 14)));
     f.entities(kFrame, blockEntity("ItemFrame"));
     f.animal(kStand, 1, actor("minecraft:armor_stand"));
-    f.animal(kTamed, 2, actor("minecraft:wolf", longTag("OwnerNew", -4294967295LL) + byteTag("IsTamed", 1)));
+    f.animal(kTamed, 2, actor("minecraft:wolf", longTag("OwnerNew", -4294967295LL)));
+    f.animal(kArrow, 6, actor("minecraft:arrow", longTag("OwnerNew", -4294967295LL)));  // who shot it
     f.animal(kWild, 3, actor("minecraft:cow", longTag("OwnerNew", -1) + longTag("LeasherID", -1)));
     f.animal(kNamedNether, 4, actor("minecraft:strider", stringTag("CustomName", "Lava Boat")));
     f.animal(kLeashed, 5, actor("minecraft:horse", longTag("LeasherID", 77)));

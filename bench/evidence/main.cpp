@@ -74,12 +74,17 @@ void drawMap(leveldb::DB* db, const terrain::worldEvidence& e, unsigned kinds, u
     }
     for (const terrain::chunkEvidence& c : e.chunks[0])
         if (c.shows(kinds, minBlocks)) shown.emplace(c.x, c.z);
-    if (chunks.empty()) return;
-    size_t both = 0;
+    size_t both = 0, airOnly = 0, wet = 0;
     for (const auto& c : shown) both += chunks.count(c);
-    std::printf("  Overworld: %zu chunks with sub-chunks, %zu of them with evidence, %zu with evidence and no "
-                "sub-chunk\n",
-                chunks.size(), both, shown.size() - both);
+    for (const auto& c : chunks) {
+        if (shown.count(c)) continue;
+        airOnly += empty.count(c);
+        wet += water.count(c);
+    }
+    std::printf("  Overworld: %zu chunks with sub-chunks, %zu of them with evidence; of the others %zu hold only "
+                "air, %zu are mostly water, %zu other; %zu chunks with evidence and no sub-chunk\n",
+                chunks.size(), both, airOnly, wet, chunks.size() - both - airOnly - wet, shown.size() - both);
+    if (chunks.empty()) return;
     // Around the chunks with evidence, with room to see what was left out.
     int32_t x1 = INT32_MAX, x2 = INT32_MIN, z1 = INT32_MAX, z2 = INT32_MIN;
     for (const auto& [x, z] : shown.empty() ? chunks : shown) {

@@ -236,8 +236,9 @@ void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
 bool isBuiltName(std::string_view word) {
     if (word.empty() || word.size() > 128) return false;
     for (char ch : word) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == ':' ||
-                        ch == '.' || ch == '-';
+        // The game's names are lower case but for a few old ones (invisibleBedrock).
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == ':' || ch == '.' || ch == '-';
         if (!ok) return false;
     }
     return true;
@@ -300,7 +301,7 @@ bool builtBlockList::parse(std::string_view text, std::string* error) {
         while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r')) l.remove_suffix(1);
         if (l.empty()) continue;
         if (!isBuiltName(l)) {
-            *error = "line " + std::to_string(line) + " is not a block name (lower-case letters, digits and _)";
+            *error = "line " + std::to_string(line) + " is not a block name (letters, digits and _, no spaces)";
             return false;
         }
         names.push_back(l.find(':') == std::string_view::npos ? "minecraft:" + std::string(l) : std::string(l));

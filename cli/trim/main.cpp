@@ -152,22 +152,28 @@ bool parseInt64(const std::string& text, int64_t* out) {
 // left, in one list.
 void parseKinds(const std::string& list, Args* a) {
     std::string recorded;
+    bool anyRecorded = false;  // an empty word is one too, and refused below
     size_t start = 0;
     for (;;) {
         const size_t comma = list.find(',', start);
         const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (const unsigned bit = terrain::evidenceBit(word)) a->evidenceKinds |= bit;
-        else recorded += (recorded.empty() ? "" : ",") + word;
+        else {
+            recorded += (anyRecorded ? "," : "") + word;
+            anyRecorded = true;
+        }
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    if (recorded.empty() && a->evidenceKinds) return;
+    if (!anyRecorded) return;
     std::string error;
-    if (!parseWorldAreaKinds(recorded, &a->worldKinds, &error)) {
+    unsigned kinds = 0;
+    if (!parseWorldAreaKinds(recorded, &kinds, &error)) {
         std::string words;
         for (int k = 0; k < terrain::kEvidenceKinds; ++k) words += std::string(", ") + terrain::evidenceWord(k);
         throw UsageError{"--keep-from-world: " + error + words};
     }
+    a->worldKinds |= kinds;
 }
 
 dimensionValues parseArea(const std::string& option, const std::string& text) {

@@ -268,6 +268,7 @@ TEST(Evidence, CommandLine) {
         {{"--keep-from-world", "pets", "--built-blocks", (dir.path() / "list.txt").string()}, "give --keep-from-world built"},
         {{"--keep-from-world", "built", "--min-blocks", "0"}, "--min-blocks needs"},
         {{"--keep-from-world", "built,ships"}, "\"ships\" is not one of"},
+        {{"--keep-from-world", "built,,pets"}, "\"\" is not one of"},
     };
     for (const auto& r : refused) {
         std::vector<std::string> args = {world.string(), "--overworld", "0,0,0,0"};

@@ -10,6 +10,7 @@
 
 #include "engine_test_util.h"
 #include "engine/prune_values.h"
+#include "engine/world_keys.h"
 #include "support/run_tool.h"
 #include "terrain/evidence.h"
 
@@ -283,5 +284,21 @@ TEST(Evidence, CommandLine) {
     EXPECT_NE(listed.out.find(" |- Overworld: 1 chunks with player evidence (built 1), 1 areas"), std::string::npos)
         << listed.out << listed.err;
     EXPECT_EQ(snapshotFiles(world), before);
+
+    // A real trim leaves exactly the chunks with evidence (the rectangle's
+    // chunk 0,0 is one of them), and every other chunk goes.
+    const auto trimmed = run({world.string(), "--overworld", "0,0,0,0", "--keep-from-world",
+                              "built,containers,signs,pets"});
+    ASSERT_EQ(trimmed.exitCode, 0) << trimmed.out << trimmed.err;
+    std::set<place> left;
+    const KeyValues after = readWorld(world);
+    // The tamed wolf stays with its digest; the wild cow goes with its chunk.
+    EXPECT_EQ(after.count(actorKey(2)), 1u);
+    EXPECT_EQ(after.count(actorKey(3)), 0u);
+    for (const auto& [k, v] : after) {
+        const KeyInfo info = classifyKey(k);
+        if (info.kind == KeyKind::Chunk && info.dim == 0) left.emplace(0, info.x, info.z);
+    }
+    EXPECT_EQ(left, (std::set<place>{kConcrete, kOldPalette, kNumeric, kUsedChest, kSign}));
 }
 #endif

@@ -99,7 +99,7 @@ const place kConcrete{0, 0, 0}, kFewBlocks{0, 1, 0}, kOldPalette{0, 12, 12}, kNu
 const place kUsedChest{0, 5, 5}, kLootChest{0, 6, 5}, kEmptyChest{0, 7, 5};
 const place kSign{0, 10, 0}, kBlankSign{0, 11, 0}, kBed{0, 2, 2}, kFrame{0, 3, 3}, kStand{0, 4, 4};
 const place kTamed{0, -3, -3}, kWild{0, -4, -3}, kArrow{0, -5, -3}, kNamedNether{1, 20, 20}, kLeashed{2, -7, 9};
-const place kDamaged{0, 30, 30}, kPlainGround{0, 31, 30};
+const place kDamaged{0, 30, 30}, kPlainGround{0, 31, 30}, kCutChest{0, 32, 30};
 
 KeyValues fixtureWorld() {
     fixture f;
@@ -109,6 +109,7 @@ KeyValues fixtureWorld() {
     f.sub(kNumeric, numeric(236, 5));                            // concrete, before palettes
     f.sub(kPlainGround, paletted("minecraft:grass_block", 900));
     f.sub(kDamaged, paletted("minecraft:white_concrete", 10).substr(0, 200));
+    f.entities(kCutChest, chest({item("minecraft:diamond", 3)}).substr(0, 40));
     f.entities(kUsedChest, chest({item("minecraft:diamond", 3)}));
     f.entities(kLootChest, chest({}, "loot_tables/chests/village/village_plains.json"));
     f.entities(kEmptyChest, chest({item("minecraft:air", 0)}) + blockEntity("Furnace"));
@@ -169,9 +170,8 @@ TEST(Evidence, ExactlyTheChunksWithEvidenceAreKept) {
     const unsigned all = bits({kBuilt, kContainers, kSigns, kBeds, kFrames, kPets});
     const worldEvidence e = readFixture(world, all);
     EXPECT_EQ(snapshotFiles(world), before);
-    // The damaged sub-chunk is named and skipped; everything else still counts.
-    ASSERT_EQ(e.skipped.size(), 1u);
-    EXPECT_EQ(e.skipped[0], "chunk 30,30 tag 47 sub-chunk 0");
+    // The damaged records are named and skipped; everything else still counts.
+    EXPECT_EQ(e.skipped, (std::vector<std::string>{"chunk 30,30 tag 47 sub-chunk 0", "chunk 32,30 tag 49"}));
 
     const struct {
         const char* what;

@@ -1,6 +1,10 @@
 #include "terrain/evidence.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -273,6 +277,150 @@ struct evidenceAt {
 
 uint32_t saturatingAdd(uint32_t a, uint64_t b) { return uint32_t(std::min<uint64_t>(uint64_t(a) + b, UINT32_MAX)); }
 
+// Skipped records: the first names in key order, and how many more.
+struct skippedRecords {
+    std::vector<std::pair<std::string, std::string>> names;  // key, description
+    uint64_t more = 0;
+    void add(std::string_view key) {
+        if (names.size() < kMaxSkippedNames) names.emplace_back(std::string(key), describeKey(key, classifyKey(key)));
+        else ++more;
+    }
+};
+
+// Counts the built blocks of stored sub-chunks on worker threads while the
+// scanning thread reads on: inflating the tables is one thread's work, the
+// palettes another's. Batches that pile up are counted by the scanning thread
+// itself, so the blocks held in memory stay bounded.
+class blockCounter {
+public:
+    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned workers = cores > 1 ? cores - 1 : 1;
+        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~blockCounter() { stop(); }
+
+    void add(const KeyInfo& info, std::string_view key, std::string_view value, bool legacy) {
+        batch_.push_back({info.dim, info.x, info.z, legacy, std::string(key), std::string(value)});
+        if (batch_.size() >= kBatch) submit();
+    }
+    // Waits for every count; the chunks with built blocks go to found.
+    void finish(std::vector<evidenceAt>& found, skippedRecords& skipped) {
+        submit();
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+        }
+        stop();
+        for (result& r : results_) {
+            found.insert(found.end(), r.found.begin(), r.found.end());
+            for (auto& n : r.skipped.names) {
+                if (skipped.names.size() < kMaxSkippedNames) skipped.names.push_back(std::move(n));
+                else ++skipped.more;
+            }
+            skipped.more += r.skipped.more;
+        }
+    }
+
+private:
+    struct item {
+        int32_t dim, x, z;
+        bool legacy;
+        std::string key, value;
+    };
+    // What one thread found, kept apart so the threads never share a name cache.
+    struct result {
+        std::map<std::string, bool, std::less<>> known;
+        std::vector<evidenceAt> found;
+        skippedRecords skipped;
+    };
+    static constexpr size_t kBatch = 64;     // sub-chunks
+    static constexpr size_t kMaxQueued = 8;  // batches
+
+    void count(std::vector<item>& batch, result& r) {
+        const blockNameTest wanted = [&](const std::string& name) {
+            auto it = r.known.find(name);
+            if (it != r.known.end()) return it->second;
+            const bool listed = blocks_.contains(name);
+            // A world names a few hundred blocks; a damaged one may name any
+            // number, and those are not worth remembering.
+            if (r.known.size() < kMaxRememberedNames) r.known.emplace(name, listed);
+            return listed;
+        };
+        for (const item& i : batch) {
+            const int64_t n = i.legacy ? countLegacyTerrainBlocks(i.value, wanted) : countSubChunkBlocks(i.value, wanted);
+            if (n < 0) {
+                r.skipped.add(i.key);
+            } else if (n > 0) {
+                // A chunk's sub-chunks come one after another: one entry per chunk.
+                if (r.found.empty() || r.found.back().dim != i.dim || r.found.back().x != i.x ||
+                    r.found.back().z != i.z)
+                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}});
+                r.found.back().count[kBuilt] = saturatingAdd(r.found.back().count[kBuilt], uint64_t(n));
+            }
+        }
+    }
+    void submit() {
+        if (batch_.empty()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (queue_.size() < kMaxQueued) {
+                queue_.push_back(std::move(batch_));
+                batch_.clear();
+                wake_.notify_one();
+                return;
+            }
+        }
+        count(batch_, own_);
+        batch_.clear();
+    }
+    void work() {
+        result mine;
+        for (;;) {
+            std::vector<item> batch;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) break;  // stopping, and nothing left
+                batch = std::move(queue_.front());
+                queue_.pop_front();
+                ++busy_;
+            }
+            count(batch, mine);
+            std::lock_guard<std::mutex> lock(mutex_);
+            --busy_;
+            if (queue_.empty() && busy_ == 0) idle_.notify_all();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_.push_back(std::move(mine));
+    }
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            if (t.joinable()) t.join();
+        threads_.clear();
+        if (!own_.found.empty() || !own_.skipped.names.empty() || own_.skipped.more) {
+            results_.push_back(std::move(own_));
+            own_ = result();
+        }
+    }
+
+    const builtBlockList& blocks_;
+    std::vector<item> batch_;
+    result own_;  // what the scanning thread counted itself
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::vector<item>> queue_;
+    size_t busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+    std::vector<result> results_;
+};
+
 }  // namespace
 
 const char* evidenceWord(int kind) { return kind >= 0 && kind < kEvidenceKinds ? kWords[kind] : ""; }
@@ -383,24 +531,10 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     const bool wantBlocks = kinds & (1u << kBuilt);
     const bool wantBlockEntities = kinds & (1u << kContainers | 1u << kSigns | 1u << kBeds | 1u << kFrames);
     const bool wantActors = kinds & (1u << kFrames | 1u << kPets);
-    // Names are asked once per palette entry; a small cache saves the search.
-    std::map<std::string, bool, std::less<>> known;
-    const blockNameTest wanted = [&](const std::string& name) {
-        auto it = known.find(name);
-        if (it != known.end()) return it->second;
-        const bool listed = blocks.contains(name);
-        // A world names a few hundred blocks; a damaged one may name any
-        // number, and those are not worth remembering.
-        if (known.size() < kMaxRememberedNames) known.emplace(name, listed);
-        return listed;
-    };
-
     worldEvidence result;
-    uint64_t skippedMore = 0;
-    auto skip = [&](std::string_view key, const KeyInfo& info) {
-        if (result.skipped.size() < kMaxSkippedNames) result.skipped.push_back(describeKey(key, info));
-        else ++skippedMore;
-    };
+    skippedRecords skipped;
+    auto skip = [&](std::string_view key, const KeyInfo&) { skipped.add(key); };
+    std::unique_ptr<blockCounter> counter(wantBlocks ? new blockCounter(blocks) : nullptr);
     std::vector<evidenceAt> found;
     // Actors live under their own keys; the digests, which sort after them, say
     // which chunk holds each. Only actors that are evidence are remembered.
@@ -447,10 +581,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             }
             auto& c = current.count;
             if (blockTag) {
-                const int64_t blocksFound = tag == kSubChunkTag ? countSubChunkBlocks(value, wanted)
-                                                                : countLegacyTerrainBlocks(value, wanted);
-                if (blocksFound < 0) skip(key, info);
-                else c[kBuilt] = saturatingAdd(c[kBuilt], uint64_t(blocksFound));
+                counter->add(info, key, value, tag == kLegacyTerrainTag);
                 continue;
             }
             // Block entities and the actors of old worlds: root compounds one
@@ -496,7 +627,13 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
         out->readError = it->status();
         return false;
     }
-    if (skippedMore) result.skipped.push_back("and " + std::to_string(skippedMore) + " more records");
+    if (counter) counter->finish(found, skipped);
+    // Named in key order, whichever thread met them.
+    std::sort(skipped.names.begin(), skipped.names.end());
+    for (auto& [key, name] : skipped.names)
+        if (result.skipped.size() < kMaxSkippedNames) result.skipped.push_back(std::move(name));
+    const uint64_t more = skipped.more + (skipped.names.size() - result.skipped.size());
+    if (more) result.skipped.push_back("and " + std::to_string(more) + " more records");
 
     std::sort(found.begin(), found.end(), [](const evidenceAt& a, const evidenceAt& b) {
         return std::tie(a.dim, a.x, a.z) < std::tie(b.dim, b.x, b.z);

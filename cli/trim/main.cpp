@@ -1,4 +1,6 @@
 // tessellon-trim: the same trim as the window, for servers and scripts.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +34,7 @@
 #include "engine/areas_file.h"
 #include "engine/backup.h"
 #include "engine/world_areas.h"
+#include "terrain/evidence.h"
 #include "dbcheck.h"
 #include "mcworld.h"
 #include "report.h"
@@ -59,6 +62,7 @@ constexpr int kExitDamaged = 4;
 const char* const kUsage =
     "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
     "                            [--keep FILE] [--keep-from-world KINDS] [--radius N] [--margin N]\n"
+    "                            [--built-blocks FILE] [--min-blocks N]\n"
     "                            [--optimize] [--backup] [--dry-run] [--repair] [--log FILE]\n"
     "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
     "       tessellon-trim --list\n"
@@ -69,7 +73,14 @@ const char* const kUsage =
     "  --keep FILE  keep the areas of a keep-areas JSON file as well (see the README);\n"
     "               a dimension the file names is trimmed\n"
     "  --keep-from-world KINDS  also keep what the world records, for each trimmed\n"
-    "               dimension: players,spawn,tickingareas,villages,portals,blockentities\n"
+    "               dimension: players,spawn,tickingareas,villages,portals,blockentities,\n"
+    "               and the chunks holding what players left: built (blocks of the\n"
+    "               built-block list), containers (used, holding items), signs (with\n"
+    "               text), beds, frames (item frames, armor stands), pets (tamed,\n"
+    "               named or leashed animals)\n"
+    "  --built-blocks FILE  the blocks that count as built, one name a line\n"
+    "               (default: the shipped data/built-blocks.txt)\n"
+    "  --min-blocks N  built blocks a chunk needs to count as built (default 4)\n"
     "  --radius N   chunks kept around each player, the spawn and portals (default 8)\n"
     "  --margin N   chunks kept around every area of every trimmed dimension\n"
     "  --optimize   compact the database afterwards\n"
@@ -100,6 +111,9 @@ struct Args {
     std::optional<std::string> logFile;
     std::optional<std::string> keepFile;
     unsigned worldKinds = 0;
+    unsigned evidenceKinds = 0;  // bits 1 << terrain::evidenceKind
+    std::optional<std::string> builtBlocksFile;
+    std::optional<int64_t> minBlocks;
     int64_t radiusChunks = 8;
     std::optional<int64_t> margin;
     bool repair = false;
@@ -132,6 +146,34 @@ bool parseInt64(const std::string& text, int64_t* out) {
     }
     *out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
+}
+
+// --keep-from-world: the words of what the world records and of what players
+// left, in one list.
+void parseKinds(const std::string& list, Args* a) {
+    std::string recorded;
+    bool anyRecorded = false;  // an empty word is one too, and refused below
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (const unsigned bit = terrain::evidenceBit(word)) a->evidenceKinds |= bit;
+        else {
+            recorded += (anyRecorded ? "," : "") + word;
+            anyRecorded = true;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!anyRecorded) return;
+    std::string error;
+    unsigned kinds = 0;
+    if (!parseWorldAreaKinds(recorded, &kinds, &error)) {
+        std::string words;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k) words += std::string(", ") + terrain::evidenceWord(k);
+        throw UsageError{"--keep-from-world: " + error + words};
+    }
+    a->worldKinds |= kinds;
 }
 
 dimensionValues parseArea(const std::string& option, const std::string& text) {
@@ -224,10 +266,17 @@ Args parseArgs(int argc, char** argv) {
         }
         else if (arg == "--log") fileName(&a.logFile);
         else if (arg == "--keep") fileName(&a.keepFile);
-        else if (arg == "--keep-from-world") {
-            std::string error;
-            if (!parseWorldAreaKinds(value(), &a.worldKinds, &error)) throw UsageError{"--keep-from-world: " + error};
-        } else if (arg == "--radius") {
+        else if (arg == "--built-blocks") fileName(&a.builtBlocksFile);
+        else if (arg == "--min-blocks") {
+            const std::string text = value();
+            int64_t n = 0;
+            if (a.minBlocks) throw UsageError{"--min-blocks is given twice"};
+            if (!parseInt64(text, &n) || n < 1 || n > int64_t(terrain::kMaxMinBlocks))
+                throw UsageError{"--min-blocks needs a whole number of blocks from 1 to " +
+                                 std::to_string(terrain::kMaxMinBlocks) + ", got \"" + text + "\""};
+            a.minBlocks = n;
+        }
+        else if (arg == "--keep-from-world") parseKinds(value(), &a); else if (arg == "--radius") {
             const std::string text = value();
             if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
                 throw UsageError{"--radius needs a whole number of chunks from 0 to " +
@@ -250,7 +299,9 @@ Args parseArgs(int argc, char** argv) {
     if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
     if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile && !a.repair)
         throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
-    if ((a.worldKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+    if ((a.builtBlocksFile || a.minBlocks) && !(a.evidenceKinds & (1u << terrain::kBuilt)))
+        throw UsageError{"--built-blocks and --min-blocks choose what counts as built: give --keep-from-world built"};
+    if ((a.worldKinds || a.evidenceKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
         throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
                          "--nether, --end or --keep too"};
     if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
@@ -520,7 +571,7 @@ int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std:
     if (args.margin)
         for (dimensionValues* d : dims)
             if (d->trim) d->margin = int32_t(*args.margin);
-    if (args.worldKinds != 0) {
+    if (args.worldKinds != 0 || args.evidenceKinds != 0) {
         const int code = addWorldAreas(args, values, reporter, why);
         if (code != kExitOk) return code;
     }
@@ -532,9 +583,17 @@ int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std:
 // The areas --keep-from-world names, read from the world without changing it.
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
     dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    // The list is an input like the areas file: judged before the world is opened.
+    terrain::builtBlockList blocks;
+    if (args.builtBlocksFile) {
+        std::string error;
+        if (!terrain::loadBuiltBlockList(*args.builtBlocksFile, &blocks, &error))
+            throw UsageError{"--built-blocks: " + error};
+    }
     reporter.log("");
     reporter.log("-> Reading keep areas from the world...");
     worldAreas found;
+    terrain::worldEvidence evidence;
     std::string error;
     // The same words and exit codes as the trim's own open and read would give.
     auto failed = [&](const leveldb::Status& s, const std::string& line) {
@@ -556,17 +615,48 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
         const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
         if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
         std::unique_ptr<leveldb::DB> db(raw);
-        if (!readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
+        if (args.worldKinds &&
+            !readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
             return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
+                          " |- The world's database could not be read: ");
+        if (args.evidenceKinds &&
+            !terrain::readWorldEvidence(db.get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
+                                        &evidence, &error))
+            return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
                           " |- The world's database could not be read: ");
     }
     const char* names[3] = {"Overworld", "Nether", "The End"};
+    const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
     for (int d = 0; d < 3; ++d) {
         if (!dims[d]->trim) continue;
-        reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
-        dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+        if (args.worldKinds) {
+            reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
+            dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+        }
+        if (args.evidenceKinds) {
+            // Per kind, the chunks it selects on its own; a chunk may show several.
+            std::array<uint64_t, terrain::kEvidenceKinds> perKind{};
+            std::vector<keepArea> areas =
+                terrain::evidenceAreas(evidence.chunks[d], args.evidenceKinds, minBlocks, &perKind);
+            uint64_t chunks = 0;
+            for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
+            std::string line = " |- " + std::string(names[d]) + ": " + std::to_string(chunks) +
+                               " chunks with player evidence (";
+            bool first = true;
+            for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+                if (!(args.evidenceKinds & (1u << k))) continue;
+                line += (first ? "" : ", ") + std::string(terrain::evidenceWord(k)) + " " +
+                        std::to_string(perKind[size_t(k)]);
+                first = false;
+            }
+            reporter.log(line + "), " + std::to_string(areas.size()) + " areas");
+            dims[d]->areas.insert(dims[d]->areas.end(), std::make_move_iterator(areas.begin()),
+                                  std::make_move_iterator(areas.end()));
+        }
     }
     for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
+    for (const std::string& skipped : evidence.skipped)
+        reporter.log(" |- Skipped an unreadable record: " + skipped);
     return kExitOk;
 }
 

@@ -336,8 +336,19 @@ inline void step(columnTop& c, columnState& s, int32_t code, int y) {
 
 }  // namespace
 
-size_t readBlockStorage(std::string_view data, blockStorage& out) {
-    out = blockStorage();
+namespace {
+
+// The parts of one paletted block storage: its index words (left packed) and
+// its palette. Every reader of storages goes through this, so they agree on
+// what a storage is and on what counts as damaged.
+struct packedStorage {
+    int bits = 0;                // 0: a single block fills the storage
+    std::string_view words;      // bits > 0: the packed indices
+    std::vector<std::string> palette;
+};
+
+size_t readPackedStorage(std::string_view data, packedStorage& out) {
+    out = packedStorage();
     reader r{data};
     const uint8_t header = r.u8();
     if (!r.ok || (header & 1)) return 0;  // network ids are never stored on disk
@@ -354,26 +365,122 @@ size_t readBlockStorage(std::string_view data, blockStorage& out) {
     } else {
         const int perWord = 32 / bits;
         const size_t words = (4096 + size_t(perWord) - 1) / size_t(perWord);
-        const std::string_view w = r.bytes(words * 4);
+        out.words = r.bytes(words * 4);
         if (!r.ok) return 0;
-        out.indices.resize(4096);
-        const uint32_t mask = (1u << bits) - 1;
-        size_t i = 0;
-        for (size_t k = 0; k < words && i < 4096; ++k) {
-            uint32_t word = 0;
-            std::memcpy(&word, w.data() + k * 4, 4);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            word = __builtin_bswap32(word);
-#endif
-            for (int j = 0; j < perWord && i < 4096; ++j, ++i) out.indices[i] = uint16_t((word >> (j * bits)) & mask);
-        }
         count = r.u32();
         if (!r.ok || count == 0 || count > 4096) return 0;
     }
+    out.bits = bits;
     out.palette.resize(count);
     for (size_t p = 0; p < count; ++p)
         if (!readPaletteEntry(r, out.palette[p]) || !r.ok) return 0;
     return r.pos;
+}
+
+// Calls f(i, paletteIndex) for the 4096 blocks of a storage with index words.
+template <class F>
+void forEachIndex(const packedStorage& s, F f) {
+    const int perWord = 32 / s.bits;
+    const uint32_t mask = (1u << s.bits) - 1;
+    const size_t words = s.words.size() / 4;
+    size_t i = 0;
+    for (size_t k = 0; k < words && i < 4096; ++k) {
+        uint32_t word = 0;
+        std::memcpy(&word, s.words.data() + k * 4, 4);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap32(word);
+#endif
+        for (int j = 0; j < perWord && i < 4096; ++j, ++i) f(i, uint16_t((word >> (j * s.bits)) & mask));
+    }
+}
+
+// Blocks of one storage whose palette entry wanted accepts; an index past the
+// palette's end names no block.
+int64_t countStorage(const packedStorage& s, const blockNameTest& wanted) {
+    std::vector<uint8_t> hit(s.palette.size());
+    bool any = false;
+    for (size_t p = 0; p < s.palette.size(); ++p) {
+        hit[p] = wanted(s.palette[p]);
+        any = any || hit[p];
+    }
+    if (!any) return 0;
+    if (s.bits == 0) return 4096;
+    int64_t n = 0;
+    forEachIndex(s, [&](size_t, uint16_t p) { n += p < hit.size() && hit[p]; });
+    return n;
+}
+
+// Numeric blocks (id << 4 | data) that wanted accepts, each name asked once.
+struct numericCounter {
+    const blockNameTest& wanted;
+    std::vector<int8_t> seen = std::vector<int8_t>(4096, -1);
+    bool operator()(uint8_t id, uint8_t data) {
+        int8_t& s = seen[size_t(id) << 4 | data];
+        if (s < 0) s = wanted(legacyBlockName(id, data)) ? 1 : 0;
+        return s == 1;
+    }
+};
+
+}  // namespace
+
+size_t readBlockStorage(std::string_view data, blockStorage& out) {
+    out = blockStorage();
+    packedStorage s;
+    const size_t used = readPackedStorage(data, s);
+    if (used == 0) return 0;
+    if (s.bits > 0) {
+        out.indices.resize(4096);
+        forEachIndex(s, [&](size_t i, uint16_t p) { out.indices[i] = p; });
+    }
+    out.palette = std::move(s.palette);
+    return used;
+}
+
+int64_t countSubChunkBlocks(std::string_view value, const blockNameTest& wanted) {
+    reader r{value};
+    const uint8_t version = r.u8();
+    if (!r.ok) return -1;
+    int storages = 1;
+    switch (version) {
+        case 1: break;
+        case 8:
+        case 9:
+            storages = r.u8();
+            if (version == 9) r.u8();
+            if (!r.ok) return -1;
+            break;
+        case 0: case 2: case 3: case 4: case 5: case 6: case 7: {
+            const std::string_view ids = r.bytes(4096);
+            const std::string_view data = r.bytes(2048);
+            if (!r.ok) return -1;
+            numericCounter count{wanted};
+            int64_t n = 0;
+            for (size_t i = 0; i < 4096; ++i)
+                n += count(uint8_t(ids[i]), uint8_t(uint8_t(data[i >> 1]) >> ((i & 1) * 4)) & 15);
+            return n;
+        }
+        default: return -1;
+    }
+    // Every storage counts here, not only the two a map can see: a block put
+    // into water is a block someone placed all the same.
+    int64_t n = 0;
+    for (int i = 0; i < storages; ++i) {
+        packedStorage s;
+        const size_t used = readPackedStorage(value.substr(r.pos), s);
+        if (used == 0) return -1;
+        r.pos += used;
+        n += countStorage(s, wanted);
+    }
+    return n;
+}
+
+int64_t countLegacyTerrainBlocks(std::string_view value, const blockNameTest& wanted) {
+    if (value.size() < 32768 + 16384) return -1;
+    numericCounter count{wanted};
+    int64_t n = 0;
+    for (size_t i = 0; i < 32768; ++i)
+        n += count(uint8_t(value[i]), uint8_t(uint8_t(value[32768 + (i >> 1)]) >> ((i & 1) * 4)) & 15);
+    return n;
 }
 
 chunkTerrain decodeChunk(const std::vector<subChunkRecord>& subChunks, std::string_view legacyTerrain, int dimension) {

@@ -7,6 +7,7 @@
 // the first Pocket Edition worlds. Nothing here trusts a length: damaged or
 // unknown data ends as the "unknown" block, never as a read past the end.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ struct blockStorage {
     std::vector<std::string> palette;
 };
 size_t readBlockStorage(std::string_view data, blockStorage& out);
+
+// Counting blocks by name, for telling built chunks from generated ones. The
+// test sees the same names the map does (today's names, "minecraft:" prefixed).
+using blockNameTest = std::function<bool(const std::string& name)>;
+// Blocks of one stored sub-chunk (tag 47 value, every storage and format)
+// whose name wanted accepts; -1 when the value is damaged.
+int64_t countSubChunkBlocks(std::string_view value, const blockNameTest& wanted);
+// The same for a whole-chunk LegacyTerrain record (tag 48).
+int64_t countLegacyTerrainBlocks(std::string_view value, const blockNameTest& wanted);
 
 // Block name of a numeric block id and data value, as worlds before palettes
 // stored them ("minecraft:" prefixed; unknown ids give kUnknownBlock).

@@ -900,11 +900,12 @@ TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
         f.put(char(c ^ 0x5a));
     }
     const auto before = snapshotFiles(world);
-    for (const bool fromWorld : {false, true}) {
+    // Recorded places and player evidence are read each their own way.
+    for (const std::string kinds : {"", "players", "built,containers,pets"}) {
         std::vector<std::string> args = {world.string(), "--overworld", "0,0,16,16"};
-        if (fromWorld) args.insert(args.end(), {"--keep-from-world", "players"});
+        if (!kinds.empty()) args.insert(args.end(), {"--keep-from-world", kinds});
         const Outcome r = run(args);
-        EXPECT_EQ(r.code, 4) << fromWorld << "\n" << r.out << r.err;
+        EXPECT_EQ(r.code, 4) << kinds << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
         EXPECT_EQ(snapshotFiles(world), before);
     }

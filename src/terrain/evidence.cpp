@@ -1,0 +1,680 @@
+#include "terrain/evidence.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <tuple>
+
+#include "engine/world_keys.h"
+#include "leveldb/compressor.h"
+#include "leveldb/db.h"
+#include "leveldb/iterator.h"
+#include "terrain/terrain_decode.h"
+
+namespace terrain {
+
+namespace {
+
+const char* const kWords[kEvidenceKinds] = {"built", "containers", "signs", "beds", "frames", "pets"};
+
+constexpr uint8_t kSubChunkTag = 47;
+constexpr uint8_t kLegacyTerrainTag = 48;
+constexpr uint8_t kBlockEntityTag = 49;
+constexpr uint8_t kLegacyActorTag = 50;
+constexpr size_t kMaxSkippedNames = 1000;
+constexpr size_t kMaxRememberedNames = 1 << 16;
+
+const char kShippedList[] =
+#include "built_blocks.inc"
+    ;
+
+// ---- a bounded reader of the little NBT these records need -----------------
+
+struct nbtReader {
+    std::string_view d;
+    size_t pos = 0;
+    bool ok = true;
+
+    bool has(size_t n) { return ok && pos <= d.size() && d.size() - pos >= n ? true : (ok = false); }
+    uint8_t u8() { return has(1) ? uint8_t(d[pos++]) : 0; }
+    uint16_t u16() {
+        if (!has(2)) return 0;
+        const uint16_t v = uint16_t(uint8_t(d[pos]) | uint8_t(d[pos + 1]) << 8);
+        pos += 2;
+        return v;
+    }
+    uint32_t u32() {
+        if (!has(4)) return 0;
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(d[pos + size_t(i)]);
+        pos += 4;
+        return v;
+    }
+    int64_t i64() {
+        const uint64_t lo = u32();
+        const uint64_t hi = u32();
+        return int64_t(hi << 32 | lo);
+    }
+    std::string_view bytes(size_t n) {
+        if (!has(n)) return {};
+        const std::string_view v = d.substr(pos, n);
+        pos += n;
+        return v;
+    }
+    std::string_view str() { return bytes(u16()); }
+
+    bool skip(uint8_t type, int depth) {
+        if (depth > 64) return ok = false;
+        switch (type) {
+            case 1: bytes(1); break;
+            case 2: bytes(2); break;
+            case 3: case 5: bytes(4); break;
+            case 4: case 6: bytes(8); break;
+            case 7: bytes(u32()); break;
+            case 8: str(); break;
+            case 9: {
+                const uint8_t et = u8();
+                const uint32_t n = u32();
+                // Every element takes a byte at least, except empty lists' "End" type.
+                if (et != 0 && n > d.size()) return ok = false;
+                for (uint32_t i = 0; i < n && ok; ++i) skip(et, depth + 1);
+                break;
+            }
+            case 10:
+                for (uint8_t t = u8(); ok && t != 0; t = u8()) {
+                    str();
+                    skip(t, depth + 1);
+                }
+                break;
+            case 11: bytes(size_t(u32()) * 4); break;
+            case 12: bytes(size_t(u32()) * 8); break;
+            default: return ok = false;
+        }
+        return ok;
+    }
+    // Calls f(type, name) for every tag of a compound body; f reads the payload
+    // and returns true, or returns false to have it skipped.
+    template <class F>
+    bool compound(F f, int depth) {
+        for (uint8_t t = u8(); ok && t != 0; t = u8()) {
+            const std::string_view name = str();
+            if (!ok) break;
+            if (!f(t, name)) skip(t, depth + 1);
+        }
+        return ok;
+    }
+    // A named root compound; f as for compound.
+    template <class F>
+    bool root(F f) {
+        if (u8() != 10) return ok = false;
+        str();
+        return compound(f, 0);
+    }
+};
+
+// Reads "Text" out of a sign's FrontText or BackText.
+bool hasTextInside(nbtReader& r) {
+    bool text = false;
+    r.compound(
+        [&](uint8_t t, std::string_view name) {
+            if (t != 8 || name != "Text") return false;
+            text |= !r.str().empty();
+            return true;
+        },
+        1);
+    return text;
+}
+
+// One item of a container's Items list: it holds something when its count is
+// above zero and it names an item.
+bool itemHeld(nbtReader& r) {
+    int count = 0;
+    bool named = false;
+    r.compound(
+        [&](uint8_t t, std::string_view name) {
+            if (t == 1 && name == "Count") return count = int8_t(r.u8()), true;
+            if (t == 8 && name == "Name") {
+                const std::string_view n = r.str();
+                named = !n.empty() && n != "minecraft:air";
+                return true;
+            }
+            if (t == 2 && name == "id") return named = int16_t(r.u16()) != 0, true;  // numeric items of old worlds
+            return false;
+        },
+        2);
+    return count > 0 && named;
+}
+
+struct blockEntityFacts {
+    std::string id;
+    bool lootTable = false;
+    bool items = false;
+    bool text = false;
+};
+
+bool readBlockEntity(nbtReader& r, blockEntityFacts& f) {
+    return r.root([&](uint8_t t, std::string_view name) {
+        if (t == 8 && name == "id") return f.id = std::string(r.str()), true;
+        if (t == 8 && name == "LootTable") return f.lootTable |= !r.str().empty(), true;
+        if (t == 8 && name == "Text") return f.text |= !r.str().empty(), true;
+        if (t == 10 && (name == "FrontText" || name == "BackText")) return f.text |= hasTextInside(r), true;
+        if (t == 9 && name == "Items") {
+            const uint8_t et = r.u8();
+            const uint32_t n = r.u32();
+            if (et != 10) {
+                for (uint32_t i = 0; i < n && r.ok; ++i) r.skip(et, 2);
+                return true;
+            }
+            for (uint32_t i = 0; i < n && r.ok; ++i) f.items |= itemHeld(r);
+            return true;
+        }
+        return false;
+    });
+}
+
+void addBlockEntity(const blockEntityFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
+    // Any block entity that lists items counts as a container, whatever its
+    // kind: chests, barrels, shulker boxes, hoppers, furnaces, pots. A loot
+    // table still there means nobody has opened it since the world made it.
+    if (f.items && !f.lootTable) ++c[kContainers];
+    if (f.text) ++c[kSigns];
+    if (f.id == "Bed") ++c[kBeds];
+    if (f.id == "ItemFrame" || f.id == "GlowItemFrame") ++c[kFrames];
+}
+
+struct actorFacts {
+    std::string identifier;
+    bool armorStand = false;
+    bool tamed = false;    // said so by the tamed flag
+    bool owned = false;    // an owner is set: the tamer, or whoever shot or dropped it
+    bool named = false;
+    bool leashed = false;
+};
+
+// Animals whose owner is the player who tamed them. Arrows, tridents, thrown
+// items and primed TNT carry an owner too: whoever let them go.
+bool tameable(std::string_view id) {
+    static const char* const kinds[] = {"wolf",  "cat",   "parrot",         "horse",          "donkey",
+                                        "mule",  "llama", "skeleton_horse", "zombie_horse",   "camel",
+                                        "ocelot", "allay", "trader_llama",  "fox"};
+    constexpr std::string_view ns = "minecraft:";
+    if (id.substr(0, ns.size()) == ns) id.remove_prefix(ns.size());
+    for (const char* k : kinds)
+        if (id == k) return true;
+    return false;
+}
+
+bool readActor(nbtReader& r, actorFacts& f) {
+    return r.root([&](uint8_t t, std::string_view name) {
+        if (t == 8 && name == "identifier") {
+            f.identifier = std::string(r.str());
+            f.armorStand |= f.identifier == "minecraft:armor_stand";
+            return true;
+        }
+        // Worlds before identifiers: the low byte of the numeric type.
+        if (t == 3 && name == "id") return f.armorStand |= (r.u32() & 0xFF) == 61, true;
+        if (t == 8 && name == "CustomName") return f.named |= !r.str().empty(), true;
+        if (t == 1 && name == "IsTamed") return f.tamed |= r.u8() != 0, true;
+        // -1 (or 0 in some versions) means nobody.
+        if (t == 4 && (name == "OwnerNew" || name == "LeasherID")) {
+            const int64_t id = r.i64();
+            (name == "OwnerNew" ? f.owned : f.leashed) |= id != -1 && id != 0;
+            return true;
+        }
+        return false;
+    });
+}
+
+void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
+    if (f.armorStand) ++c[kFrames];
+    else if (f.tamed || (f.owned && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
+}
+
+bool isBuiltName(std::string_view word) {
+    if (word.empty() || word.size() > 128) return false;
+    for (char ch : word) {
+        // The game's names are lower case but for a few old ones (invisibleBedrock).
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == ':' || ch == '.' || ch == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string hex(std::string_view bytes) {
+    static const char* const digits = "0123456789abcdef";
+    std::string s;
+    for (char b : bytes) s += {digits[uint8_t(b) >> 4], digits[uint8_t(b) & 15]};
+    return s;
+}
+
+// The key of a record that could not be read, as the user can find it again.
+std::string describeKey(std::string_view key, const KeyInfo& info) {
+    if (info.kind == KeyKind::Entity) return "actorprefix" + hex(key.substr(11));
+    if (info.kind == KeyKind::Chunk) {
+        const bool sub = key.size() == 10 || key.size() == 14;
+        const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
+        std::string s = "chunk " + std::to_string(info.x) + "," + std::to_string(info.z);
+        if (info.dim != 0) s += " (dimension " + std::to_string(info.dim) + ")";
+        s += " tag " + std::to_string(tag);
+        if (sub) s += " sub-chunk " + std::to_string(int8_t(key.back()));
+        return s;
+    }
+    return hex(key);
+}
+
+struct evidenceAt {
+    int32_t dim, x, z;
+    std::array<uint32_t, kEvidenceKinds> count;
+};
+
+uint32_t saturatingAdd(uint32_t a, uint64_t b) { return uint32_t(std::min<uint64_t>(uint64_t(a) + b, UINT32_MAX)); }
+
+// Skipped records: the first names in key order, and how many more.
+struct skippedRecords {
+    std::vector<std::pair<std::string, std::string>> names;  // key, description
+    uint64_t more = 0;
+    void add(std::string_view key) {
+        if (names.size() < kMaxSkippedNames) names.emplace_back(std::string(key), describeKey(key, classifyKey(key)));
+        else ++more;
+    }
+};
+
+// Counts the built blocks of stored sub-chunks on worker threads while the
+// scanning thread reads on: inflating the tables is one thread's work, the
+// palettes another's. Batches that pile up are counted by the scanning thread
+// itself, so the blocks held in memory stay bounded.
+class blockCounter {
+public:
+    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned workers = cores > 1 ? cores - 1 : 1;
+        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~blockCounter() { stop(); }
+
+    void add(const KeyInfo& info, std::string_view key, std::string_view value, bool legacy) {
+        batch_.push_back({info.dim, info.x, info.z, legacy, std::string(key), std::string(value)});
+        if (batch_.size() >= kBatch) submit();
+    }
+    // Waits for every count; the chunks with built blocks go to found.
+    void finish(std::vector<evidenceAt>& found, skippedRecords& skipped) {
+        submit();
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+        }
+        stop();
+        for (result& r : results_) {
+            found.insert(found.end(), r.found.begin(), r.found.end());
+            for (auto& n : r.skipped.names) {
+                if (skipped.names.size() < kMaxSkippedNames) skipped.names.push_back(std::move(n));
+                else ++skipped.more;
+            }
+            skipped.more += r.skipped.more;
+        }
+    }
+
+private:
+    struct item {
+        int32_t dim, x, z;
+        bool legacy;
+        std::string key, value;
+    };
+    // What one thread found, kept apart so the threads never share a name cache.
+    struct result {
+        std::map<std::string, bool, std::less<>> known;
+        std::vector<evidenceAt> found;
+        skippedRecords skipped;
+    };
+    static constexpr size_t kBatch = 64;     // sub-chunks
+    static constexpr size_t kMaxQueued = 8;  // batches
+
+    void count(std::vector<item>& batch, result& r) {
+        const blockNameTest wanted = [&](const std::string& name) {
+            auto it = r.known.find(name);
+            if (it != r.known.end()) return it->second;
+            const bool listed = blocks_.contains(name);
+            // A world names a few hundred blocks; a damaged one may name any
+            // number, and those are not worth remembering.
+            if (r.known.size() < kMaxRememberedNames) r.known.emplace(name, listed);
+            return listed;
+        };
+        for (const item& i : batch) {
+            const int64_t n = i.legacy ? countLegacyTerrainBlocks(i.value, wanted) : countSubChunkBlocks(i.value, wanted);
+            if (n < 0) {
+                r.skipped.add(i.key);
+            } else if (n > 0) {
+                // A chunk's sub-chunks come one after another: one entry per chunk.
+                if (r.found.empty() || r.found.back().dim != i.dim || r.found.back().x != i.x ||
+                    r.found.back().z != i.z)
+                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}});
+                r.found.back().count[kBuilt] = saturatingAdd(r.found.back().count[kBuilt], uint64_t(n));
+            }
+        }
+    }
+    void submit() {
+        if (batch_.empty()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (queue_.size() < kMaxQueued) {
+                queue_.push_back(std::move(batch_));
+                batch_.clear();
+                wake_.notify_one();
+                return;
+            }
+        }
+        count(batch_, own_);
+        batch_.clear();
+    }
+    void work() {
+        result mine;
+        for (;;) {
+            std::vector<item> batch;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) break;  // stopping, and nothing left
+                batch = std::move(queue_.front());
+                queue_.pop_front();
+                ++busy_;
+            }
+            count(batch, mine);
+            std::lock_guard<std::mutex> lock(mutex_);
+            --busy_;
+            if (queue_.empty() && busy_ == 0) idle_.notify_all();
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_.push_back(std::move(mine));
+    }
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            if (t.joinable()) t.join();
+        threads_.clear();
+        if (!own_.found.empty() || !own_.skipped.names.empty() || own_.skipped.more) {
+            results_.push_back(std::move(own_));
+            own_ = result();
+        }
+    }
+
+    const builtBlockList& blocks_;
+    std::vector<item> batch_;
+    result own_;  // what the scanning thread counted itself
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::vector<item>> queue_;
+    size_t busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+    std::vector<result> results_;
+};
+
+}  // namespace
+
+const char* evidenceWord(int kind) { return kind >= 0 && kind < kEvidenceKinds ? kWords[kind] : ""; }
+
+unsigned evidenceBit(std::string_view word) {
+    for (int k = 0; k < kEvidenceKinds; ++k)
+        if (word == kWords[k]) return 1u << k;
+    return 0;
+}
+
+bool builtBlockList::contains(const std::string& name) const {
+    return std::binary_search(names_.begin(), names_.end(), name);
+}
+
+bool builtBlockList::parse(std::string_view text, std::string* error) {
+    std::vector<std::string> names;
+    size_t line = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view l = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        if (const size_t hash = l.find('#'); hash != std::string_view::npos) l = l.substr(0, hash);
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r')) l.remove_suffix(1);
+        if (l.empty()) continue;
+        if (!isBuiltName(l)) {
+            *error = "line " + std::to_string(line) + " is not a block name (letters, digits and _, no spaces)";
+            return false;
+        }
+        names.push_back(l.find(':') == std::string_view::npos ? "minecraft:" + std::string(l) : std::string(l));
+        if (names.size() > kMaxListNames) {
+            *error = "the list names more than " + std::to_string(kMaxListNames) + " blocks";
+            return false;
+        }
+    }
+    if (names.empty()) {
+        *error = "the list names no block";
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    names_ = std::move(names);
+    return true;
+}
+
+std::string_view defaultBuiltBlocksText() { return kShippedList; }
+
+const builtBlockList& defaultBuiltBlocks() {
+    static const builtBlockList list = [] {
+        builtBlockList l;
+        std::string error;
+        l.parse(kShippedList, &error);  // the shipped list is checked by the tests
+        return l;
+    }();
+    return list;
+}
+
+bool loadBuiltBlockList(const std::string& path, builtBlockList* out, std::string* error) {
+    const std::filesystem::path p = std::filesystem::u8path(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        *error = path + " does not exist";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        *error = path + " is not a plain file";
+        return false;
+    }
+    const uint64_t size = std::filesystem::file_size(p, ec);
+    if (ec || size > kMaxListBytes) {
+        *error = path + " is larger than " + std::to_string(kMaxListBytes >> 10) + " KB";
+        return false;
+    }
+    std::ifstream in(p, std::ios::binary);
+    std::string text(size_t(size), '\0');
+    if (!in || !in.read(&text[0], std::streamsize(text.size()))) {
+        *error = path + " cannot be read";
+        return false;
+    }
+    // One more byte means the file grew since its size was taken.
+    if (in.peek() != std::char_traits<char>::eof()) {
+        *error = path + " is larger than " + std::to_string(kMaxListBytes >> 10) + " KB";
+        return false;
+    }
+    std::string why;
+    if (!out->parse(text, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+bool chunkEvidence::shows(unsigned kinds, uint32_t minBlocks) const {
+    for (int k = 0; k < kEvidenceKinds; ++k) {
+        if (!(kinds & (1u << k)) || count[size_t(k)] == 0) continue;
+        if (k == kBuilt && count[size_t(k)] < std::max<uint32_t>(minBlocks, 1)) continue;
+        return true;
+    }
+    return false;
+}
+
+bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* list, worldEvidence* out,
+                       std::string* error, const std::atomic<bool>* cancel) {
+    const builtBlockList& blocks = list ? *list : defaultBuiltBlocks();
+    const bool wantBlocks = kinds & (1u << kBuilt);
+    const bool wantBlockEntities = kinds & (1u << kContainers | 1u << kSigns | 1u << kBeds | 1u << kFrames);
+    const bool wantActors = kinds & (1u << kFrames | 1u << kPets);
+    worldEvidence result;
+    skippedRecords skipped;
+    auto skip = [&](std::string_view key, const KeyInfo&) { skipped.add(key); };
+    std::unique_ptr<blockCounter> counter(wantBlocks ? new blockCounter(blocks) : nullptr);
+    std::vector<evidenceAt> found;
+    // Actors live under their own keys; the digests, which sort after them, say
+    // which chunk holds each. Only actors that are evidence are remembered.
+    std::map<std::string, std::array<uint32_t, kEvidenceKinds>> actors;
+
+    bool haveChunk = false;
+    evidenceAt current{};
+    auto flush = [&] {
+        if (!haveChunk) return;
+        haveChunk = false;
+        for (uint32_t c : current.count)
+            if (c) {
+                found.push_back(current);
+                return;
+            }
+    };
+
+    leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = true;
+    ro.fill_cache = false;
+    ro.decompress_allocator = &allocator;
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
+    uint64_t n = 0;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        if ((++n & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+            *error = "cancelled";
+            return false;
+        }
+        const std::string_view key(it->key().data(), it->key().size());
+        const KeyInfo info = classifyKey(key);
+        const std::string_view value(it->value().data(), it->value().size());
+        if (info.kind == KeyKind::Chunk) {
+            const bool sub = key.size() == 10 || key.size() == 14;
+            const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
+            const bool blockTag = tag == kSubChunkTag || tag == kLegacyTerrainTag;
+            if (!(wantBlocks && blockTag) && !(wantBlockEntities && tag == kBlockEntityTag) &&
+                !(wantActors && tag == kLegacyActorTag))
+                continue;
+            if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
+            if (!haveChunk) {
+                current = evidenceAt{info.dim, info.x, info.z, {}};
+                haveChunk = true;
+            }
+            auto& c = current.count;
+            if (blockTag) {
+                counter->add(info, key, value, tag == kLegacyTerrainTag);
+                continue;
+            }
+            // Block entities and the actors of old worlds: root compounds one
+            // after another.
+            nbtReader r{value};
+            while (r.pos < value.size()) {
+                if (tag == kBlockEntityTag) {
+                    blockEntityFacts f;
+                    if (!readBlockEntity(r, f)) break;
+                    addBlockEntity(f, c);
+                } else {
+                    actorFacts f;
+                    if (!readActor(r, f)) break;
+                    addActor(f, c);
+                }
+            }
+            if (!r.ok) skip(key, info);
+        } else if (info.kind == KeyKind::Entity && wantActors) {
+            nbtReader r{value};
+            actorFacts f;
+            if (!readActor(r, f)) {
+                skip(key, info);
+                continue;
+            }
+            std::array<uint32_t, kEvidenceKinds> c{};
+            addActor(f, c);
+            if (c[kFrames] || c[kPets]) actors[std::string(key.substr(11))] = c;
+        } else if (info.kind == KeyKind::Digest && !actors.empty()) {
+            evidenceAt e{info.dim, info.x, info.z, {}};
+            bool any = false;
+            for (size_t off = 0; off + 8 <= value.size(); off += 8) {
+                const auto a = actors.find(std::string(value.substr(off, 8)));
+                if (a == actors.end()) continue;
+                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second[k];
+                any = true;
+            }
+            if (any) found.push_back(e);
+        }
+    }
+    flush();
+    if (!it->status().ok()) {
+        *error = it->status().ToString();
+        out->readError = it->status();
+        return false;
+    }
+    if (counter) counter->finish(found, skipped);
+    // Named in key order, whichever thread met them.
+    std::sort(skipped.names.begin(), skipped.names.end());
+    for (auto& [key, name] : skipped.names)
+        if (result.skipped.size() < kMaxSkippedNames) result.skipped.push_back(std::move(name));
+    const uint64_t more = skipped.more + (skipped.names.size() - result.skipped.size());
+    if (more) result.skipped.push_back("and " + std::to_string(more) + " more records");
+
+    std::sort(found.begin(), found.end(), [](const evidenceAt& a, const evidenceAt& b) {
+        return std::tie(a.dim, a.x, a.z) < std::tie(b.dim, b.x, b.z);
+    });
+    for (const evidenceAt& e : found) {
+        if (e.dim < 0 || e.dim > 2) continue;
+        std::vector<chunkEvidence>& to = result.chunks[e.dim];
+        if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}});
+        for (size_t k = 0; k < e.count.size(); ++k) to.back().count[k] = saturatingAdd(to.back().count[k], e.count[k]);
+    }
+    *out = std::move(result);
+    return true;
+}
+
+std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
+                                    std::array<uint64_t, kEvidenceKinds>* perKind) {
+    std::vector<keepArea> areas;
+    const chunkEvidence* runStart = nullptr;
+    const chunkEvidence* runEnd = nullptr;
+    auto close = [&] {
+        if (!runStart) return;
+        const int64_t x = int64_t(runStart->x) * 16;
+        areas.push_back(keepArea::rectangle("Player evidence", x, int64_t(runStart->z) * 16, x + 15,
+                                            int64_t(runEnd->z) * 16 + 15));
+        runStart = runEnd = nullptr;
+    };
+    for (const chunkEvidence& c : chunks) {
+        if (!c.shows(kinds, minBlocks)) continue;
+        if (perKind)
+            for (int k = 0; k < kEvidenceKinds; ++k)
+                if (c.shows(kinds & (1u << k), minBlocks)) ++(*perKind)[size_t(k)];
+        // Neighbours along Z make one rectangle: the same chunks, fewer areas.
+        if (runStart && runEnd->x == c.x && int64_t(runEnd->z) + 1 == c.z) {
+            runEnd = &c;
+            continue;
+        }
+        close();
+        runStart = runEnd = &c;
+    }
+    close();
+    return areas;
+}
+
+}  // namespace terrain

@@ -805,10 +805,6 @@ TEST(TrimCli, BackupOfAWorldNamedByDot) {
 // writes nothing over what the first one did.
 TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
-    TempDir dir;
-    const fs::path world = dir.path() / "w";
-    makeWorld(world, kRecords);
-    fs::remove(world / "db" / "LOCK");  // a run takes the lock only at its first write
     // While this run scans, another trims the same world to its end.
     struct OtherRun : PruneObserver {
         std::string world;
@@ -816,23 +812,32 @@ TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
         void record(const KeyInfo&, std::string_view, std::string_view, bool) override {
             if (code == -1) code = run({world, "--overworld", "0,0,16,16"}).code;
         }
-    } other;
-    other.world = world.string();
-    pruneValues values;
-    values.worldDir = world.generic_string();
-    values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
-    RunOptions options;
-    options.observer = &other;
-    RecordingReporter rep;
-    const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
-    EXPECT_EQ(other.code, 0);
-    EXPECT_EQ(result.status, RunStatus::OpenFailed);
-    EXPECT_NE(result.stats.failure.find("open in the game or a server"), std::string::npos) << result.stats.failure;
-    EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage));
-    // What the other run left is what stays.
-    KeyValues expected = kRecords;
-    for (const auto& key : {chunkKey(40, 0, 0, 0x2c), std::string(actorKey(2))}) expected.erase(key);
-    EXPECT_EQ(readWorld(world), expected);
+    };
+    for (const bool optimize : {false, true}) {  // deletions written as a table, or inside the compaction
+        TempDir dir;
+        const fs::path world = dir.path() / "w";
+        makeWorld(world, kRecords);
+        fs::remove(world / "db" / "LOCK");  // a run takes the lock only at its first write
+        OtherRun other;
+        other.world = world.string();
+        pruneValues values;
+        values.worldDir = world.generic_string();
+        values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+        values.optimize = optimize;
+        RunOptions options;
+        options.observer = &other;
+        RecordingReporter rep;
+        const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
+        EXPECT_EQ(other.code, 0) << optimize;
+        EXPECT_EQ(result.status, RunStatus::OpenFailed) << optimize;
+        EXPECT_NE(result.stats.failure.find("open in the game or a server"), std::string::npos)
+            << optimize << " " << result.stats.failure;
+        EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage)) << optimize;
+        // What the other run left is what stays.
+        KeyValues expected = kRecords;
+        for (const auto& key : {chunkKey(40, 0, 0, 0x2c), std::string(actorKey(2))}) expected.erase(key);
+        EXPECT_EQ(readWorld(world), expected) << optimize;
+    }
 }
 
 // A log that fills its disk: said on stderr, and the run fails though the trim

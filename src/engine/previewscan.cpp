@@ -165,6 +165,8 @@ trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool
     : result_(result), cancel_(cancel), keepCells_(keepCells), also_(also) {}
 
 void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {
+    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
+    if (!needsKeyOrder()) lock.lock();
     // Every chunk and digest record passes here, so a cancel is seen within a
     // handful of keys even where the bar moves only once per percent.
     if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw RunCancelled{};

@@ -4,6 +4,7 @@
 // chunk for the map and the counts split by dimension.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,6 +85,8 @@ public:
     explicit trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel = nullptr,
                               bool keepCells = true, PruneObserver* also = nullptr);
     void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override;
+    // Counts alone need no order: a real trim's scan keeps both cores busy.
+    bool needsKeyOrder() const override { return keepCells_ || also_ != nullptr; }
     void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
     void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
     void portalRemoved(int32_t dim) override;
@@ -96,6 +99,7 @@ private:
     const std::atomic<bool>* cancel_;
     bool keepCells_;
     PruneObserver* also_;
+    std::mutex mutex_;  // record's calls come from several threads without key order
     uint64_t seen_ = 0;
     std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
     std::vector<std::pair<int64_t, int32_t>> lost_;

@@ -178,8 +178,9 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
             }
         }
     };
-    // An observer follows the records in scan order, so it gets a single pass.
-    const std::vector<KeyRange> ranges = observer ? std::vector<KeyRange>(1) : passRanges(db);
+    // An observer that follows the records in scan order gets a single pass.
+    const std::vector<KeyRange> ranges =
+        observer && observer->needsKeyOrder() ? std::vector<KeyRange>(1) : passRanges(db);
     std::vector<std::unique_ptr<ScanPart>> parts;
     for (size_t i = 0; i < ranges.size(); ++i) parts.emplace_back(new ScanPart);
     {

@@ -49,6 +49,10 @@ public:
     virtual ~PruneObserver() = default;
     // Every chunk and digest record, and whether the trim deletes it.
     virtual void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {}
+    // Whether record must see the records one at a time in key order. An
+    // observer that answers false takes calls from several threads at once, in
+    // no particular order, and lets the scan use every core.
+    virtual bool needsKeyOrder() const { return true; }
     // An entity record that no kept digest lists: it is deleted.
     virtual void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {}
     // An id that the kept digest digestKey lists without an entity record behind it.

@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testutil;
 
@@ -33,9 +34,18 @@ Outcome runTrim(const std::vector<std::string>& args) {
 }
 
 const fs::path& pristineWorld() {
-    static TempDir* dir = new TempDir;
+    // Made once per test process and removed when that process exits; a child
+    // it forked leaves it alone when it exits.
+    struct Owned {
+        TempDir* dir = new TempDir;
+        pid_t owner = ::getpid();
+        ~Owned() {
+            if (::getpid() == owner) delete dir;
+        }
+    };
+    static Owned owned;
     static const fs::path world = [] {
-        const fs::path w = dir->path() / "pristine";
+        const fs::path w = owned.dir->path() / "pristine";
         damage::makeWorld(w);
         return w;
     }();

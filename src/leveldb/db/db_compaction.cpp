@@ -141,11 +141,8 @@ Status DBImpl::FullCompaction() {
     std::unique_ptr<platform::WritableFile> file;
     uint64_t new_log = 0;
     if (with_mem) {
-        new_log = versions_->NewFileNumber();
-        s = NewLogFile(new_log, &file);
+        s = StartLogForEdit(&edit, &new_log, &file);
         if (!s.ok()) return s;
-        edit.SetLogNumber(new_log);
-        edit.SetPrevLogNumber(0);
     }
     std::vector<uint64_t> outputs;
     s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr);
@@ -182,14 +179,21 @@ void DBImpl::AllTables(Inputs* inputs, uint64_t* total, int* out_level) {
     while (*out_level < kNumLevels - 1 && static_cast<double>(*total) > MaxBytesForLevel(*out_level)) ++*out_level;
 }
 
+Status DBImpl::StartLogForEdit(VersionEdit* edit, uint64_t* number, std::unique_ptr<platform::WritableFile>* file) {
+    *number = versions_->NewFileNumber();
+    Status s = NewLogFile(*number, file);
+    if (!s.ok()) return s;
+    edit->SetLogNumber(*number);
+    edit->SetPrevLogNumber(0);
+    return Status::OK();
+}
+
 Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
-    if (!bg_error_.ok()) return bg_error_;
     // A deferred open becomes writable here, without first writing the replayed
     // log as a table of its own: the memtable is one more input of the merge.
-    const bool recovering = !writable_;
-    Status s = recovering ? BeginWrites() : CheckFolder();
+    bool recovering = false;
+    Status s = BeginChange(&recovering);
     if (!s.ok()) return s;
 
     Inputs inputs;
@@ -203,11 +207,8 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     std::unique_ptr<platform::WritableFile> file;
     uint64_t new_log = 0;
     if (new_log_needed) {
-        new_log = versions_->NewFileNumber();
-        s = NewLogFile(new_log, &file);
+        s = StartLogForEdit(&edit, &new_log, &file);
         if (!s.ok()) return s;
-        edit.SetLogNumber(new_log);
-        edit.SetPrevLogNumber(0);
     }
     const SequenceNumber before = versions_->LastSequence();
     if (before >= kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");

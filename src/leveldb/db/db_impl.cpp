@@ -275,6 +275,13 @@ Status DBImpl::BeginWrites() {
     return Status::OK();
 }
 
+Status DBImpl::BeginChange(bool* recovering) {
+    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
+    if (!bg_error_.ok()) return bg_error_;
+    *recovering = !writable_;
+    return *recovering ? BeginWrites() : CheckFolder();
+}
+
 Status DBImpl::EnsureWritable() {
     if (options_.read_only) return Status::NotSupported("the database was opened read-only");
     if (!bg_error_.ok()) return bg_error_;
@@ -383,12 +390,7 @@ Status DBImpl::FlushMemTable() {
         platform::removeFile(LogFileName(dbname_, new_log), &ignored);
         return s;
     }
-    log_.reset();
-    if (logfile_) logfile_->close();
-    logfile_ = std::move(file);
-    logfile_number_ = new_log;
-    log_ = std::make_unique<log::Writer>(logfile_.get());
-    mem_ = std::make_shared<MemTable>();
+    SwitchLog(new_log, std::move(file));
     DeleteObsoleteFiles();
     return Status::OK();
 }
@@ -471,10 +473,8 @@ Status DBImpl::Write(const WriteOptions& options, WriteBatch* updates) {
 
 Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (options_.read_only) return Status::NotSupported("the database was opened read-only");
-    if (!bg_error_.ok()) return bg_error_;
-    const bool recovering = !writable_;
-    Status s = recovering ? BeginWrites() : CheckFolder();
+    bool recovering = false;
+    Status s = BeginChange(&recovering);
     if (!s.ok()) return s;
 
     // The memtable goes into the same edit, so the new tables are newer than

@@ -56,6 +56,10 @@ private:
     Status FinishRecovery();
     // Refuses writes on read-only handles, and makes a deferred one writable.
     Status EnsureWritable();
+    // The start of a change that writes whole tables (added, or a compaction's):
+    // refuses read-only and failed handles, and takes a deferred open's lock
+    // without its recovery writes (*recovering then says so).
+    Status BeginChange(bool* recovering);
     // Whether dbname_ still leads to the folder that was opened; checked before
     // any file is created or deleted by name.
     Status CheckFolder() const;
@@ -63,6 +67,9 @@ private:
     Status ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) const;
     Status ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max_sequence);
     Status NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFile>* file);
+    // A new log file for a compaction that empties the memtable, named in edit as
+    // the log from which on writes are replayed.
+    Status StartLogForEdit(VersionEdit* edit, uint64_t* number, std::unique_ptr<platform::WritableFile>* file);
     // Once the manifest names it: writes go to the new log file, over an empty
     // memtable (what the old one held is in the tables now).
     void SwitchLog(uint64_t number, std::unique_ptr<platform::WritableFile> file);

@@ -74,7 +74,10 @@ void OutputGuard::protectFile(const std::string& path) {
     std::error_code ec;
     const fs::path resolved = resolvedPath(path, ec);
     platform::FileIdentity id;
-    if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id);
+    if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) {
+        addIdentity(id);
+        inputIds_.push_back(id);
+    }
     if (!ec) outputs_.push_back(resolved);  // no output may take its name either
 }
 
@@ -126,6 +129,9 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     platform::FileIdentity folderId;
     const bool inWorld = insideProtectedFolder(resolved) ||
                          (platform::fileIdentity(folder.u8string(), &folderId, nullptr) && isProtected(folderId));
+    if (info.kind == platform::PathKind::Regular &&
+        std::find(inputIds_.begin(), inputIds_.end(), info.id) != inputIds_.end())
+        return refuse("is the input, which is never changed; name another file.");
     if (inWorld || (info.kind == platform::PathKind::Regular && isProtected(info.id)))
         return refuse("is a file of the world" + worldHint);
     if (info.kind == platform::PathKind::Regular &&

@@ -47,6 +47,7 @@ private:
     bool insideProtectedFolder(const std::filesystem::path& resolved) const;
 
     std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
+    std::vector<platform::FileIdentity> inputIds_;   // the input archive
     std::vector<platform::FileIdentity> outputIds_;  // outputs accepted so far that exist
     std::vector<std::filesystem::path> folders_;  // resolved, absolute
     std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved

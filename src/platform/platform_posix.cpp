@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/console.h"
 #include "platform_locks.h"
 
 #include <dirent.h>
@@ -486,5 +487,24 @@ void shareOneHeap() {
     mallopt(M_ARENA_MAX, 1);
 #endif
 }
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
+
+bool stderrShowsProgress() { return ::isatty(STDERR_FILENO) != 0; }
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : ".";
+}
+
+bool localTime(int64_t unixSeconds, std::tm* out) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    return ::localtime_r(&t, out) != nullptr;
+}
+
+std::string forwardSlashes(std::string path) { return path; }
 
 }  // namespace platform

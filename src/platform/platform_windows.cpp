@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/console.h"
 #include "platform_locks.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -8,6 +9,11 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <shellapi.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 
@@ -553,5 +559,49 @@ ErrorKind lastErrorKind() {
 
 // The process heap is already shared by every thread.
 void shareOneHeap() {}
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+    int n = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (wide == nullptr) return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 0; i < n; ++i) args.push_back(narrow(wide[i], wcslen(wide[i])));
+    LocalFree(wide);
+    return args;
+}
+
+Utf8Console::Utf8Console() : previous_(GetConsoleOutputCP()) {
+    if (previous_ != 0) SetConsoleOutputCP(CP_UTF8);
+}
+
+Utf8Console::~Utf8Console() {
+    if (previous_ != 0) SetConsoleOutputCP(previous_);
+}
+
+bool stderrShowsProgress() {
+    if (_isatty(_fileno(stderr)) == 0) return false;
+    const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode)) return false;
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) ||
+           SetConsoleMode(h, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
+std::string homeFolder() {
+    const wchar_t* home = _wgetenv(L"USERPROFILE");
+    if (home == nullptr || *home == L'\0') return ".";
+    return forwardSlashes(narrow(home, wcslen(home)));
+}
+
+bool localTime(int64_t unixSeconds, std::tm* out) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    return localtime_s(out, &t) == 0;
+}
+
+std::string forwardSlashes(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
 
 }  // namespace platform

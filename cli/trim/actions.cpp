@@ -1,0 +1,460 @@
+#include "actions.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console_reporter.h"
+#include "dbcheck.h"
+#include "engine/areas_file.h"
+#include "engine/keep_areas.h"
+#include "engine/previewscan.h"
+#include "engine/prune_scan.h"
+#include "engine/run_messages.h"
+#include "engine/scratch_files.h"
+#include "engine/trim_summary.h"
+#include "engine/trim_world.h"
+#include "engine/world_areas.h"
+#include "engine/world_locations.h"
+#include "engine/world_options.h"
+#include "leveldb/db.h"
+#include "engine/output_paths.h"
+#include "mcworld.h"
+#include "report.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "terrain/evidence.h"
+
+namespace {
+
+std::string localDateTime(int64_t unixSeconds) {
+    std::tm tm{};
+    if (!platform::localTime(unixSeconds, &tm)) return "?";
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm) == 0) return "?";
+    return text;
+}
+
+// One world per line, so a name with a line break or tab must not split it.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string normalizeWorldPath(std::string path) {
+    path = platform::forwardSlashes(std::move(path));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
+// is a usage error, found before anything is opened for writing. Returns the
+// exit code that stops the run (*why then says why), or kExitOk.
+int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
+
+int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    if (args.keepFile) {
+        areasFile file;
+        std::string error;
+        if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
+        for (int d = 0; d < 3; ++d) {
+            if (!file.present[d]) continue;
+            if (!args.dims[d]) {
+                dims[d]->trim = true;
+                dims[d]->rectangle = false;
+            }
+            dims[d]->areas = file.areas[d];
+            dims[d]->margin = file.margin[d];
+        }
+    }
+    if (args.margin)
+        for (dimensionValues* d : dims)
+            if (d->trim) d->margin = int32_t(*args.margin);
+    if (args.worldKinds != 0 || args.evidenceKinds != 0) {
+        const int code = addWorldAreas(args, values, reporter, why);
+        if (code != kExitOk) return code;
+    }
+    const std::string tooMany = checkKeepAreas(values);
+    if (!tooMany.empty()) throw UsageError{tooMany};
+    return kExitOk;
+}
+
+// The areas --keep-from-world names, read from the world without changing it.
+int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    // The list is an input like the areas file: judged before the world is opened.
+    terrain::builtBlockList blocks;
+    if (args.builtBlocksFile) {
+        std::string error;
+        if (!terrain::loadBuiltBlockList(*args.builtBlocksFile, &blocks, &error))
+            throw UsageError{"--built-blocks: " + error};
+    }
+    reporter.log("");
+    reporter.log("-> Reading keep areas from the world...");
+    worldAreas found;
+    terrain::worldEvidence evidence;
+    std::string error;
+    // The same words and exit codes as the trim's own open and read would give.
+    auto failed = [&](const leveldb::Status& s, const std::string& line) {
+        reporter.log(line + s.ToString());
+        if (s.IsInUse()) {
+            *why = kWorldInUseMessage;
+            return kExitCannotOpen;
+        }
+        if (isDamage(s)) {
+            *why = damageMessage(s, args.world + "/db");
+            return kExitDamaged;
+        }
+        *why = "the world's database could not be read for --keep-from-world: " + s.ToString();
+        return kExitFailure;
+    };
+    {
+        WorldOptions options(true);
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
+        if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
+        std::unique_ptr<leveldb::DB> db(raw);
+        if (args.worldKinds &&
+            !readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
+            return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
+                          " |- The world's database could not be read: ");
+        if (args.evidenceKinds &&
+            !terrain::readWorldEvidence(db.get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
+                                        &evidence, &error))
+            return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
+                          " |- The world's database could not be read: ");
+    }
+    const char* names[3] = {"Overworld", "Nether", "The End"};
+    const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
+    for (int d = 0; d < 3; ++d) {
+        if (!dims[d]->trim) continue;
+        if (args.worldKinds) {
+            reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
+            dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+        }
+        if (args.evidenceKinds) {
+            // Per kind, the chunks it selects on its own; a chunk may show several.
+            std::array<uint64_t, terrain::kEvidenceKinds> perKind{};
+            std::vector<keepArea> areas =
+                terrain::evidenceAreas(evidence.chunks[d], args.evidenceKinds, minBlocks, &perKind);
+            uint64_t chunks = 0;
+            for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
+            std::string line = " |- " + std::string(names[d]) + ": " + std::to_string(chunks) +
+                               " chunks with player evidence (";
+            bool first = true;
+            for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+                if (!(args.evidenceKinds & (1u << k))) continue;
+                line += (first ? "" : ", ") + std::string(terrain::evidenceWord(k)) + " " +
+                        std::to_string(perKind[size_t(k)]);
+                first = false;
+            }
+            reporter.log(line + "), " + std::to_string(areas.size()) + " areas");
+            dims[d]->areas.insert(dims[d]->areas.end(), std::make_move_iterator(areas.begin()),
+                                  std::make_move_iterator(areas.end()));
+        }
+    }
+    for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
+    for (const std::string& skipped : evidence.skipped)
+        reporter.log(" |- Skipped an unreadable record: " + skipped);
+    return kExitOk;
+}
+
+// A scratch folder for a .mcworld's contents or a copy of a folder to pack;
+// removed with everything in it when the run ends.
+struct WorkFolder {
+    std::filesystem::path path;
+    ~WorkFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Everything after the arguments are read and every output was accepted by
+// guard; the exit code, with report filled.
+int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
+    bool said = false;
+    auto say = [&](const std::string& message) {
+        std::cerr << "tessellon-trim: " << message << "\n";
+        rep.error = message;
+        said = true;
+    };
+    args.world = normalizeWorldPath(args.world);
+
+    // The log is opened before anything else is written, and only as the plain
+    // file that was checked: never through a link, never a pipe or a device, and
+    // never a file of the world that took the checked name since.
+    std::unique_ptr<platform::WritableFile> logFile;
+    if (args.logFile) {
+        std::string error;
+        platform::FileIdentity opened;
+        logFile = platform::openAppendRegular(*args.logFile, &opened, &error);
+        if (logFile && guard.isProtected(opened)) {
+            logFile.reset();
+            error = "the log file " + *args.logFile + " is a file of the world; choose one outside it";
+        }
+        if (!logFile) {
+            say("cannot write the log file: " + error);
+            return kExitUsage;
+        }
+    }
+
+    // A .mcworld file is unpacked into a scratch folder, and a folder to be packed
+    // is copied there: the world the user named is never changed either way.
+    WorkFolder work;
+    const std::string named = args.world;
+    const bool archive = isArchiveName(args.world);
+    if (archive || args.outFile) {
+        std::error_code ec;
+        work.path = newScratchPath("");
+        if (work.path.empty() || !std::filesystem::create_directories(work.path / "world", ec) || ec) {
+            say("cannot make a scratch folder in the temporary folder" +
+                (ec ? " (" + ec.message() + ")" : std::string()) + "; set TMPDIR to a folder with room");
+            return kExitFailure;
+        }
+        const std::string copy = (work.path / "world").generic_u8string();
+        std::string error;
+        if (archive) {
+            if (!platform::fileExists(args.world) || platform::isDirectory(args.world)) {
+                say(args.world + " is not a .mcworld file");
+                return kExitCannotOpen;
+            }
+            // Far more than any world by default; a zip bomb stops here before it
+            // fills the disk.
+            switch (unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error)) {
+                case McworldResult::Ok: break;
+                case McworldResult::NotArchive: say(error); return kExitCannotOpen;
+                case McworldResult::Refused: say(error); return kExitUsage;
+                case McworldResult::WriteFailed: say(error); return kExitFailure;
+            }
+        } else if (platform::isDirectory(args.world)) {
+            if (!copyWorldFolder(args.world, copy, &error)) {
+                say("cannot copy " + args.world + " to pack it: " + error);
+                return kExitFailure;
+            }
+        }
+        args.world = copy;
+    }
+
+    // A world is a folder with its name file and a database; anything else is not
+    // opened at all, so a typo can never create or change files somewhere.
+    if (!platform::isDirectory(args.world)) {
+        say(named + " is not a folder");
+        return kExitCannotOpen;
+    }
+    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+        say(named + " is not a world folder (it needs levelname.txt and db)");
+        return kExitCannotOpen;
+    }
+
+    const bool live = platform::stderrShowsProgress();
+    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
+    // A log that could not be written fails the run even when the trim succeeded.
+    auto finish = [&](int code) {
+        reporter.clearProgress();
+        rep.steps = reporter.steps();
+        const bool logged = reporter.closeLog();
+        if (code == kExitOk && !logged) {
+            say("the log file could not be written; the run itself is complete");
+            return kExitFailure;
+        }
+        // Scripts read stderr: every failure ends with one line there saying what
+        // failed, whatever the log above said.
+        if (code != kExitOk && !said)
+            say(rep.stats.failure.empty() ? "the run failed; the log above says why" : rep.stats.failure);
+        return code;
+    };
+    try {
+        // Every area is known and checked before the backup starts: a bad areas
+        // file stops the run with nothing copied or changed.
+        pruneValues values;
+        values.worldDir = args.world;
+        values.optimize = args.optimize;
+        if (args.dims[0]) values.overworld = *args.dims[0];
+        if (args.dims[1]) values.nether = *args.dims[1];
+        if (args.dims[2]) values.end = *args.dims[2];
+        std::string why;
+        const int areasCode = addKeepAreas(args, values, reporter, &why);
+        if (areasCode != kExitOk) {
+            reporter.clearProgress();
+            say(why);
+            return finish(areasCode);
+        }
+        rep.request = values;
+        rep.request.worldDir = named;
+        RunOptions options;
+        options.dryRun = args.dryRun;
+        options.repair = args.repair;
+        previewResult plan;
+        plan.anySelected = anyDimensionSelected(values);
+        // Counts by dimension for the summary and the report; the map's cells
+        // only for the dry run's summary.
+        trimPlanObserver observer(plan, nullptr, args.dryRun);
+        options.observer = &observer;
+        BackupChoice backup;
+        backup.make = args.backup;
+        backup.homeDir = platform::homeFolder();
+        backup.stopWithoutLock = true;  // a world in use is told before anything is copied
+        TrimResult result = trimWorld(values, backup, reporter, options);
+        if (result.backupFailed) {
+            if (!result.lockRefused) {
+                rep.error = result.backup.error.empty() ? "the backup failed; the trim was not started"
+                                                        : result.backup.error;
+                reporter.log(" |- The trim was not started.");
+            }
+            return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
+        }
+        if (result.backup.ok) rep.backup = result.backup.backupPath;
+        const RunStatus status = result.status;
+        const PruneStats& stats = result.stats;
+        finishPlan(plan);
+        rep.ran = true;
+        rep.stats = stats;
+        rep.plan = plan;
+        if (args.repair && status == RunStatus::Completed) {
+            reporter.log("");
+            reporter.log(args.dryRun ? "-> Repair summary (dry run, nothing was changed):" : "-> Repair summary:");
+            reporter.log(" |- Entity records that no digest lists: " + std::to_string(stats.lostEntities) +
+                         (args.dryRun ? " would be removed" : " removed"));
+            reporter.log(" |- Digest ids without an entity record: " + std::to_string(stats.lostDigestValues) +
+                         (args.dryRun ? " would be removed" : " removed"));
+        }
+        if (args.verify && status == RunStatus::Completed && !args.dryRun) {
+            // Read back without the engine: what the trim wrote must hold up on its own.
+            reporter.log("");
+            reporter.log("-> Verifying the database...");
+            const tooling::CheckReport check = tooling::checkDatabase(args.world + "/db");
+            reporter.log(" |- " + std::to_string(check.tables) + " tables, " + std::to_string(check.blocks) +
+                         " blocks, " + std::to_string(check.entries) + " entries, " + std::to_string(check.logs) +
+                         " logs read.");
+            if (!check.problems.empty()) {
+                for (const std::string& p : check.problems) reporter.log(" |- " + p);
+                reporter.clearProgress();
+                say("the database did not pass the check after the trim: " + check.problems.front());
+                return finish(kExitDamaged);
+            }
+            reporter.log(" |- The database is sound.");
+        }
+        if (args.outFile && status == RunStatus::Completed) {
+            std::string error;
+            if (!packMcworld(args.world, *args.outFile, &error)) {
+                reporter.clearProgress();
+                say(error);
+                return finish(kExitFailure);
+            }
+            reporter.log("");
+            reporter.log("-> The trimmed world is in " + *args.outFile + "; " + named + " was not changed.");
+        }
+        if (args.dryRun && status == RunStatus::Completed) {
+            // The same summary the window shows before a trim, after the log.
+            std::string name;
+            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
+                name = args.world.substr(args.world.rfind('/') + 1);
+            reporter.log("");
+            reporter.log("-> Summary of what a trim would delete:");
+            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+                reporter.log(" |- " + line);
+        }
+        reporter.clearProgress();
+        switch (status) {
+            case RunStatus::Completed: return finish(kExitOk);
+            case RunStatus::OpenFailed: return finish(kExitCannotOpen);
+            case RunStatus::Failed: return finish(kExitFailure);
+            case RunStatus::Damaged:
+                say(stats.damage);
+                return finish(kExitDamaged);
+            case RunStatus::Cancelled:  // only a dry run with a cancel flag, which this never sets
+                break;
+        }
+    } catch (const UsageError& e) {
+        reporter.clearProgress();
+        say(e.message);
+        return finish(kExitUsage);
+    } catch (const std::exception& e) {
+        reporter.clearProgress();
+        say(e.what());
+    }
+    return finish(kExitFailure);
+}
+
+}  // namespace
+
+// The same locations and order as the world chooser.
+int listWorlds() {
+    const std::vector<std::filesystem::path> locations = existingWorldLocations();
+    if (locations.empty()) {
+        std::cerr << "tessellon-trim: none of the game's world folders exists on this computer\n";
+        return kExitOk;
+    }
+    const std::vector<WorldInfo> worlds = scanWorlds(locations);
+    for (const WorldInfo& w : worlds)
+        std::cout << localDateTime(w.modified) << '\t' << oneLine(w.name) << '\t' << w.folder.generic_u8string()
+                  << '\n';
+    if (worlds.empty()) {
+        std::cerr << "tessellon-trim: no worlds in";
+        for (const std::filesystem::path& l : locations) std::cerr << ' ' << l.generic_u8string();
+        std::cerr << '\n';
+    }
+    std::cout << std::flush;
+    return kExitOk;
+}
+
+int trimWithReport(Args& args) {
+    trimReport report;
+    report.version = TESSELLON_VERSION;
+    report.world = args.world;
+    report.out = args.outFile.value_or("");
+    report.dryRun = args.dryRun;
+    report.repair = args.repair;
+    // Every file the run writes besides the world is judged here, before the
+    // world is read or anything is written, whatever the mode and whether or not
+    // the world turns out to be one: none may be a file of the world, the input
+    // archive or another output. A refused output is never written.
+    OutputGuard guard;
+    if (args.reportFile || args.logFile || args.outFile) {
+        guard.protectWorld(args.world);
+        if (isArchiveName(args.world)) guard.protectFile(args.world);
+    }
+    std::string refused;
+    auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
+                      const std::string& signature) {
+        if (!file) return;
+        std::string resolved, error;
+        if (guard.accept(*file, what, suffix, [&](const std::string& p) { return beginsAsOurs(p, signature); },
+                         &resolved, &error)) {
+            file = resolved;
+        } else {
+            if (refused.empty()) refused = error;
+            file.reset();  // never written
+        }
+    };
+    accept(args.outFile, "--out", ".partial", "PK");
+    accept(args.reportFile, "the report", ".partial", kReportSignature);
+    accept(args.logFile, "the log file", "", "");
+    if (!refused.empty()) {
+        std::cerr << "tessellon-trim: " << refused << "\n";
+        report.error = refused;
+        report.exitStatus = kExitUsage;
+        std::string error;
+        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+            std::cerr << "tessellon-trim: " << error << "\n";
+        return kExitUsage;
+    }
+    int code = runTrim(args, report, guard);
+    report.exitStatus = code;
+    if (args.reportFile) {
+        std::string error;
+        if (!writeReport(*args.reportFile, report, &error)) {
+            std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
+            if (code == kExitOk) code = kExitFailure;
+        }
+    }
+    return code;
+}

@@ -1,0 +1,247 @@
+#include "arguments.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/keep_areas.h"
+#include "engine/world_areas.h"
+#include "mcworld.h"
+#include "terrain/evidence.h"
+
+const char* const kUsage =
+    "usage: tessellon-trim WORLD [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2] [--end X1,Z1,X2,Z2]\n"
+    "                            [--keep FILE] [--keep-from-world KINDS] [--radius N] [--margin N]\n"
+    "                            [--built-blocks FILE] [--min-blocks N]\n"
+    "                            [--optimize] [--backup] [--dry-run] [--repair] [--log FILE]\n"
+    "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
+    "       tessellon-trim --list\n"
+    "\n"
+    "Deletes the chunks, digests, entities and portal records of each named dimension\n"
+    "that lie outside the given rectangle of block coordinates.\n"
+    "  --overworld, --nether, --end  the safe area in blocks; naming a dimension trims it\n"
+    "  --keep FILE  keep the areas of a keep-areas JSON file as well (see the README);\n"
+    "               a dimension the file names is trimmed\n"
+    "  --keep-from-world KINDS  also keep what the world records, for each trimmed\n"
+    "               dimension: players,spawn,tickingareas,villages,portals,blockentities,\n"
+    "               and the chunks holding what players left: built (blocks of the\n"
+    "               built-block list), containers (used, holding items), signs (with\n"
+    "               text), beds, frames (item frames, armor stands), pets (tamed,\n"
+    "               named or leashed animals)\n"
+    "  --built-blocks FILE  the blocks that count as built, one name a line\n"
+    "               (default: the shipped data/built-blocks.txt)\n"
+    "  --min-blocks N  built blocks a chunk needs to count as built (default 4)\n"
+    "  --radius N   chunks kept around each player, the spawn and portals (default 8)\n"
+    "  --margin N   chunks kept around every area of every trimmed dimension\n"
+    "  --optimize   compact the database afterwards\n"
+    "  --backup     copy the world to a numbered backup folder first\n"
+    "  --dry-run    scan and report what would be deleted; change no file\n"
+    "  --log FILE   also write the log to FILE\n"
+    "  --repair     also remove what the game leaves behind: entity records that no\n"
+    "               digest lists and digest ids without an entity record\n"
+    "  --report FILE.json  write the result for scripts (written also on failure)\n"
+    "  --out FILE.mcworld  pack the trimmed world into FILE; the WORLD given (a folder\n"
+    "               or a .mcworld file, which then needs --out) is left unchanged\n"
+    "  --quiet      no progress lines on stderr when it is not a terminal\n"
+    "  --max-unpacked MB  refuse a .mcworld that unpacks to more (default 65536)\n"
+    "  --verify     check the whole database after the trim (as tessellon-db check);\n"
+    "               damage found fails the run with exit 4\n"
+    "  --list       print the worlds in the game's world folders, newest first:\n"
+    "               date, name and folder, separated by tabs\n"
+    "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
+    "4 the world's database is damaged (nothing is changed; restore a backup).\n";
+
+bool isArchiveName(const std::string& path) {
+    return path.size() > 8 && path.compare(path.size() - 8, 8, ".mcworld") == 0;
+}
+
+namespace {
+
+// A whole signed 64-bit decimal number, nothing before or after it.
+bool parseInt64(const std::string& text, int64_t* out) {
+    if (text.empty()) return false;
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') i = 1;
+    if (i == text.size()) return false;
+    uint64_t magnitude = 0;
+    const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    *out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+    return true;
+}
+
+// --keep-from-world: the words of what the world records and of what players
+// left, in one list.
+void parseKinds(const std::string& list, Args* a) {
+    std::string recorded;
+    bool anyRecorded = false;  // an empty word is one too, and refused below
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (const unsigned bit = terrain::evidenceBit(word)) a->evidenceKinds |= bit;
+        else {
+            recorded += (anyRecorded ? "," : "") + word;
+            anyRecorded = true;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!anyRecorded) return;
+    std::string error;
+    unsigned kinds = 0;
+    if (!parseWorldAreaKinds(recorded, &kinds, &error)) {
+        std::string words;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k) words += std::string(", ") + terrain::evidenceWord(k);
+        throw UsageError{"--keep-from-world: " + error + words};
+    }
+    a->worldKinds |= kinds;
+}
+
+dimensionValues parseArea(const std::string& option, const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4)
+        throw UsageError{option + " needs four block coordinates X1,Z1,X2,Z2, got \"" + text + "\""};
+    int64_t v[4];
+    for (int i = 0; i < 4; ++i)
+        if (!parseInt64(parts[i], &v[i]))
+            throw UsageError{option + ": \"" + parts[i] + "\" is not a whole number of blocks"};
+    return dimensionFromBlocks(true, v[0], v[2], v[1], v[3]);
+}
+
+}  // namespace
+
+Args parseArgs(int argc, char** argv) {
+    Args a;
+    bool haveWorld = false;
+    const char* names[3] = {"--overworld", "--nether", "--end"};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (arg.rfind("--", 0) == 0) {
+            const size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        auto value = [&]() -> std::string {
+            if (hasInline) return inlineValue;
+            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+            return argv[++i];
+        };
+        auto flag = [&](bool* target) {
+            if (hasInline) throw UsageError{arg + " takes no value"};
+            *target = true;
+        };
+        // An option naming a file: once, and not empty.
+        auto fileName = [&](std::optional<std::string>* target) {
+            if (*target) throw UsageError{arg + " is given twice"};
+            *target = value();
+            if ((*target)->empty()) throw UsageError{arg + " needs a file name"};
+        };
+        bool matched = false;
+        for (int d = 0; d < 3; ++d) {
+            if (arg != names[d]) continue;
+            if (a.dims[d]) throw UsageError{arg + " is given twice"};
+            const std::string area = value();
+            a.dims[d] = parseArea(arg, area);
+            int64_t v = 0;
+            bool zeros = true;
+            for (size_t start = 0;;) {
+                const size_t comma = area.find(',', start);
+                zeros = zeros && parseInt64(area.substr(start, comma - start), &v) && v == 0;
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            a.unsetArea[d] = zeros;
+            matched = true;
+        }
+        if (matched) continue;
+        if (arg == "--optimize") flag(&a.optimize);
+        else if (arg == "--backup") flag(&a.backup);
+        else if (arg == "--dry-run") flag(&a.dryRun);
+        else if (arg == "--repair") flag(&a.repair);
+        else if (arg == "--quiet") flag(&a.quiet);
+        else if (arg == "--verify") flag(&a.verify);
+        else if (arg == "--max-unpacked") {
+            const std::string text = value();
+            int64_t mb = 0;
+            if (!parseInt64(text, &mb) || mb < 1 || mb > (int64_t(1) << 30))
+                throw UsageError{"--max-unpacked needs a whole number of megabytes, got \"" + text + "\""};
+            a.maxUnpackedMB = uint64_t(mb);
+        }
+        else if (arg == "--report") fileName(&a.reportFile);
+        else if (arg == "--out") {
+            if (a.outFile) throw UsageError{"--out is given twice"};
+            a.outFile = value();
+            if (a.outFile->size() < 9 || a.outFile->compare(a.outFile->size() - 8, 8, ".mcworld") != 0)
+                throw UsageError{"--out needs a file name ending in .mcworld"};
+            if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
+        }
+        else if (arg == "--log") fileName(&a.logFile);
+        else if (arg == "--keep") fileName(&a.keepFile);
+        else if (arg == "--built-blocks") fileName(&a.builtBlocksFile);
+        else if (arg == "--min-blocks") {
+            const std::string text = value();
+            int64_t n = 0;
+            if (a.minBlocks) throw UsageError{"--min-blocks is given twice"};
+            if (!parseInt64(text, &n) || n < 1 || n > int64_t(terrain::kMaxMinBlocks))
+                throw UsageError{"--min-blocks needs a whole number of blocks from 1 to " +
+                                 std::to_string(terrain::kMaxMinBlocks) + ", got \"" + text + "\""};
+            a.minBlocks = n;
+        }
+        else if (arg == "--keep-from-world") parseKinds(value(), &a); else if (arg == "--radius") {
+            const std::string text = value();
+            if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
+                throw UsageError{"--radius needs a whole number of chunks from 0 to " +
+                                 std::to_string(kMaxCircleRadius / 16) + ", got \"" + text + "\""};
+        } else if (arg == "--margin") {
+            const std::string text = value();
+            int64_t m = 0;
+            if (!parseInt64(text, &m) || !checkMargin(m).empty())
+                throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
+                                 ", got \"" + text + "\""};
+            a.margin = m;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"unknown option " + arg};
+        } else {
+            if (haveWorld) throw UsageError{"only one world folder can be given, got \"" + a.world + "\" and \"" + arg + "\""};
+            a.world = arg;
+            haveWorld = true;
+        }
+    }
+    if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile && !a.repair)
+        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
+    if ((a.builtBlocksFile || a.minBlocks) && !(a.evidenceKinds & (1u << terrain::kBuilt)))
+        throw UsageError{"--built-blocks and --min-blocks choose what counts as built: give --keep-from-world built"};
+    if ((a.worldKinds || a.evidenceKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+        throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
+                         "--nether, --end or --keep too"};
+    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    if (a.dryRun && a.outFile) throw UsageError{"--dry-run changes no file, so it has nothing to pack into --out"};
+    const bool archive = isArchiveName(a.world);
+    if (archive && !mcworldSupported()) throw UsageError{"this build cannot read .mcworld files"};
+    if (archive && !a.outFile && !a.dryRun)
+        throw UsageError{"a .mcworld file is never changed: name the trimmed copy with --out FILE.mcworld"};
+    if ((archive || a.outFile) && a.backup)
+        throw UsageError{"--out leaves the world as it is, so --backup has nothing to protect"};
+    return a;
+}

@@ -35,7 +35,7 @@
 #include "engine/backup.h"
 #include "engine/world_areas.h"
 #include "terrain/evidence.h"
-#include "dbcheck.h"
+#include "dbcheck/dbcheck.h"
 #include "mcworld.h"
 #include "report.h"
 #include "leveldb/db.h"

@@ -48,7 +48,10 @@ function(tessellon_layer target)
   if(L_NAME AND NOT probe)
     # Any one header stands for the folder: what the build decides is whether the
     # folder can be found.
-    file(GLOB headers RELATIVE "${L_HEADERS}" "${L_HEADERS}/*.h")
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${L_HEADERS}" "${L_HEADERS}/*.h")
+    if(NOT headers)
+      message(FATAL_ERROR "${target} publishes ${L_HEADERS}, which holds no header.")
+    endif()
     list(SORT headers)
     list(GET headers 0 first)
     set(probe "${L_NAME}/${first}")

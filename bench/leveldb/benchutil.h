@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "layout.h"
+#include "dbcheck/layout.h"
 #include "leveldb/cache.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"

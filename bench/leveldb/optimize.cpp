@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "benchutil.h"
-#include "world_keys.h"
+#include "engine/world_keys.h"
 
 using namespace benchutil;
 

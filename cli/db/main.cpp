@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "dbcheck/dbcheck.h"
+#include "dbcheck/layout.h"
+#include "dbcheck/sha1.h"
 #include "engine/world_options.h"
-#include "dbcheck.h"
-#include "layout.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "platform/platform.h"
-#include "sha1.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

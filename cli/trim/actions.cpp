@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console_reporter.h"
-#include "dbcheck.h"
+#include "dbcheck/dbcheck.h"
 #include "engine/areas_file.h"
 #include "engine/keep_areas.h"
 #include "engine/previewscan.h"

@@ -50,7 +50,4 @@ private:
     size_t base_lg_ = 0;
 };
 
-// The LevelDB hash used by the bloom filter (trailing bytes taken unsigned).
-uint32_t BloomHash(const char* data, size_t n, uint32_t seed = 0xbc9f1d34u);
-
 }  // namespace leveldb

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "table/filter_block.h"
 #include "leveldb/filter_policy.h"
+#include "util/hash.h"
 
 namespace leveldb {
 namespace {

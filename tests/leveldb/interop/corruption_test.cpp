@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "helpers.h"
-#include "layout.h"
+#include "dbcheck/layout.h"
 #include "ops.h"
 
 using namespace testutil;

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "leveldb/iterator.h"
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 namespace fs = std::filesystem;
 

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "gen.h"
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 namespace {
 

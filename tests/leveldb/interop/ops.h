@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gen.h"
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 namespace ops {
 

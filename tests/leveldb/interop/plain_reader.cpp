@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "layout.h"
-#include "sha1.h"
+#include "dbcheck/layout.h"
+#include "dbcheck/sha1.h"
 
 namespace testutil {
 

@@ -15,7 +15,7 @@
 #include "plain_reader.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 using namespace testutil;
 

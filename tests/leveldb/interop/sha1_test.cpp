@@ -2,7 +2,7 @@
 // other programs.
 #include <gtest/gtest.h>
 
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 TEST(Sha1, KnownDigests) {
     const struct {

@@ -4,6 +4,7 @@
 
 #include "util/coding.h"
 #include "util/crc32c.h"
+#include "util/hash.h"
 #include "db/dbformat.h"
 #include "table/filter_block.h"
 #include "leveldb/filter_policy.h"

@@ -1,4 +1,4 @@
-#include "dbcheck.h"
+#include "dbcheck/dbcheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "layout.h"
+#include "dbcheck/layout.h"
 
 namespace tooling {
 

@@ -1,4 +1,4 @@
-#include "sha1.h"
+#include "dbcheck/sha1.h"
 
 #include <cstring>
 

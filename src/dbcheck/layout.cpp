@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "dbcheck/layout.h"
 
 #ifdef TESSELLON_HAVE_SNAPPY
 #include <snappy.h>

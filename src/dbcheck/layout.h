@@ -1,7 +1,8 @@
 #pragma once
 // A second, independent reader of the on-disk layout: which tables the current
-// manifest names, and the blocks inside a table with their compression ids. Tools
-// and benchmarks use it to look beneath the engine's API without trusting it.
+// manifest names, and the blocks inside a table with their compression ids.
+// tessellon-db, the tests and the benchmarks use it to look beneath the engine's
+// API without trusting it.
 #include <cstdint>
 #include <string>
 #include <utility>

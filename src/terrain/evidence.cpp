@@ -649,19 +649,23 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
 }
 
 std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
-                                    std::array<uint64_t, kEvidenceKinds>* perKind) {
+                                    std::array<uint64_t, kEvidenceKinds>* perKind, int32_t marginChunks,
+                                    uint64_t* shown) {
     std::vector<keepArea> areas;
+    const int64_t m = int64_t(std::clamp(marginChunks, 0, kMaxEvidenceMargin)) * 16;
     const chunkEvidence* runStart = nullptr;
     const chunkEvidence* runEnd = nullptr;
+    if (shown) *shown = 0;
     auto close = [&] {
         if (!runStart) return;
         const int64_t x = int64_t(runStart->x) * 16;
-        areas.push_back(keepArea::rectangle("Player evidence", x, int64_t(runStart->z) * 16, x + 15,
-                                            int64_t(runEnd->z) * 16 + 15));
+        areas.push_back(keepArea::rectangle("Player evidence", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
+                                            int64_t(runEnd->z) * 16 + 15 + m));
         runStart = runEnd = nullptr;
     };
     for (const chunkEvidence& c : chunks) {
         if (!c.shows(kinds, minBlocks)) continue;
+        if (shown) ++*shown;
         if (perKind)
             for (int k = 0; k < kEvidenceKinds; ++k)
                 if (c.shows(kinds & (1u << k), minBlocks)) ++(*perKind)[size_t(k)];
@@ -675,6 +679,25 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
     }
     close();
     return areas;
+}
+
+std::string evidenceNoun(int kind, uint64_t n) {
+    static const char* const one[kEvidenceKinds] = {"built block", "used container", "sign",
+                                                    "bed",         "frame or stand", "pet"};
+    static const char* const many[kEvidenceKinds] = {"built blocks", "used containers", "signs",
+                                                     "beds",         "frames and stands", "pets"};
+    if (kind < 0 || kind >= kEvidenceKinds) return {};
+    return n == 1 ? one[kind] : many[kind];
+}
+
+std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count) {
+    std::string s;
+    for (int k = 0; k < kEvidenceKinds; ++k) {
+        if (!count[size_t(k)]) continue;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(count[size_t(k)]) + " " + evidenceNoun(k, count[size_t(k)]);
+    }
+    return s;
 }
 
 }  // namespace terrain

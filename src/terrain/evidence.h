@@ -84,12 +84,22 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                        std::string* error, const std::atomic<bool>* cancel = nullptr);
 
 // The keep areas of the chunks whose evidence shows: exactly those chunks, a
-// run of neighbours along Z as one rectangle. perKind[k] counts the chunks each
-// chosen kind selects on its own (a chunk may count for several).
+// run of neighbours along Z as one rectangle, each widened by marginChunks on
+// every side (so a chunk between two finds that no margin reaches stays out).
+// perKind[k] counts the chunks each chosen kind selects on its own (a chunk may
+// count for several); *shown, the chunks selected at all.
 std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
-                                    std::array<uint64_t, kEvidenceKinds>* perKind = nullptr);
+                                    std::array<uint64_t, kEvidenceKinds>* perKind = nullptr,
+                                    int32_t marginChunks = 0, uint64_t* shown = nullptr);
+
+// What a chunk holds in words, the kinds in their order, e.g. "12 built blocks,
+// 2 signs, 1 pet"; empty when it holds nothing.
+std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count);
+// A kind's name for n of it: "built block" / "built blocks", ...
+std::string evidenceNoun(int kind, uint64_t n);
 
 constexpr uint32_t kDefaultMinBlocks = 4;
 constexpr uint32_t kMaxMinBlocks = 1u << 20;
+constexpr int32_t kMaxEvidenceMargin = 64;  // chunks
 
 }  // namespace terrain

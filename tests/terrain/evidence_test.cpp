@@ -133,14 +133,17 @@ unsigned bits(std::initializer_list<int> kinds) {
 }
 
 // Every chunk the keep map of these evidence areas keeps, over the fixture's span.
-std::set<place> keptChunks(const worldEvidence& e, unsigned kinds, uint32_t minBlocks, int margin) {
+std::set<place> keptChunks(const worldEvidence& e, unsigned kinds, uint32_t minBlocks, int margin,
+                           int32_t areaMargin = 0, uint64_t* shown = nullptr) {
     std::set<place> kept;
     for (int d = 0; d < 3; ++d) {
         dimensionValues v;
         v.trim = true;
         v.rectangle = false;
         v.margin = margin;
-        v.areas = evidenceAreas(e.chunks[d], kinds, minBlocks);
+        uint64_t n = 0;
+        v.areas = evidenceAreas(e.chunks[d], kinds, minBlocks, nullptr, areaMargin, &n);
+        if (shown && d == 0) *shown = n;
         const DimensionRule rule = narrowBounds(v);
         for (int x = -40; x <= 40; ++x)
             for (int z = -40; z <= 40; ++z)
@@ -199,10 +202,29 @@ TEST(Evidence, ExactlyTheChunksWithEvidenceAreKept) {
             for (int dz = -1; dz <= 1; ++dz)
                 widened.emplace(std::get<0>(p), std::get<1>(p) + dx, std::get<2>(p) + dz);
     EXPECT_EQ(keptChunks(e, bits({kBuilt}), 4, 1), widened);
+    // The areas' own margin (the Areas dialog's) keeps the same chunks as the
+    // dimension's, and the chunks selected are counted before it widens them.
+    uint64_t shown = 0;
+    EXPECT_EQ(keptChunks(e, bits({kBuilt}), 4, 0, 1, &shown), widened);
+    EXPECT_EQ(shown, 3u);
 
     std::array<uint64_t, kEvidenceKinds> perKind{};
     evidenceAreas(e.chunks[0], all, 4, &perKind);
     EXPECT_EQ(perKind, (std::array<uint64_t, kEvidenceKinds>{3, 1, 1, 1, 2, 1}));
+}
+
+TEST(Evidence, WhatAChunkHoldsInWords) {
+    using counts = std::array<uint32_t, kEvidenceKinds>;
+    const struct {
+        counts count;
+        const char* says;
+    } cases[] = {
+        {{12, 0, 2, 0, 0, 1}, "12 built blocks, 2 signs, 1 pet"},
+        {{1, 1, 1, 1, 1, 1}, "1 built block, 1 used container, 1 sign, 1 bed, 1 frame or stand, 1 pet"},
+        {{0, 3, 0, 2, 4, 0}, "3 used containers, 2 beds, 4 frames and stands"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describeEvidence(c.count), c.says);
 }
 
 TEST(Evidence, BuiltBlockLists) {

@@ -554,7 +554,7 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
         const long i = findChunkCell(cells_, int32_t(cx), int32_t(cz));
         if (mode_ == mode::Activity) {
             const terrain::chunkEvidence* e = evidenceAt(int32_t(cx), int32_t(cz));
-            const std::string held = e ? terrain::describeEvidence(e->count) : std::string();
+            const std::string held = e ? terrain::describeEvidence(*e) : std::string();
             if (!held.empty()) {
                 text += QStringLiteral("  |  ") + QString::fromStdString(held);
                 // A few built blocks alone are what villages and ruins have too.

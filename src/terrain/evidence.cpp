@@ -237,6 +237,33 @@ void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
     else if (f.tamed || (f.owned && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
 }
 
+// A pet as the user would name it: "tamed wolf", "named skeleton horse"; empty
+// for the numeric actors of old worlds.
+std::string petName(const actorFacts& f) {
+    std::string_view id = f.identifier;
+    constexpr std::string_view ns = "minecraft:";
+    if (id.substr(0, ns.size()) == ns) id.remove_prefix(ns.size());
+    if (id.empty() || id.size() > 64) return {};
+    std::string name(id);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    const char* how = f.tamed || (f.owned && tameable(f.identifier)) ? "tamed " : f.named ? "named " : "leashed ";
+    return how + name;
+}
+
+// Pets of one kind keep their name; a chunk with several kinds says "pets".
+void notePet(std::string& pet, uint32_t petsBefore, const std::string& name) {
+    if (petsBefore == 0) pet = name;
+    else if (pet != name) pet.clear();
+}
+
+std::string plural(const std::string& name) {
+    auto ends = [&](std::string_view e) { return name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0; };
+    if (ends("sheep") || ends("fish") || ends("cod") || ends("salmon")) return name;
+    if (ends("wolf")) return name.substr(0, name.size() - 1) + "ves";
+    if (ends("s") || ends("x") || ends("sh") || ends("ch")) return name + "es";
+    return name + "s";
+}
+
 bool isBuiltName(std::string_view word) {
     if (word.empty() || word.size() > 128) return false;
     for (char ch : word) {
@@ -273,6 +300,7 @@ std::string describeKey(std::string_view key, const KeyInfo& info) {
 struct evidenceAt {
     int32_t dim, x, z;
     std::array<uint32_t, kEvidenceKinds> count;
+    std::string pet;  // as chunkEvidence::pet
 };
 
 uint32_t saturatingAdd(uint32_t a, uint64_t b) { return uint32_t(std::min<uint64_t>(uint64_t(a) + b, UINT32_MAX)); }
@@ -355,7 +383,7 @@ private:
                 // A chunk's sub-chunks come one after another: one entry per chunk.
                 if (r.found.empty() || r.found.back().dim != i.dim || r.found.back().x != i.x ||
                     r.found.back().z != i.z)
-                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}});
+                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}, {}});
                 r.found.back().count[kBuilt] = saturatingAdd(r.found.back().count[kBuilt], uint64_t(n));
             }
         }
@@ -538,7 +566,11 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     std::vector<evidenceAt> found;
     // Actors live under their own keys; the digests, which sort after them, say
     // which chunk holds each. Only actors that are evidence are remembered.
-    std::map<std::string, std::array<uint32_t, kEvidenceKinds>> actors;
+    struct actorEvidence {
+        std::array<uint32_t, kEvidenceKinds> count{};
+        std::string pet;
+    };
+    std::map<std::string, actorEvidence> actors;
 
     bool haveChunk = false;
     evidenceAt current{};
@@ -576,7 +608,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 continue;
             if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
             if (!haveChunk) {
-                current = evidenceAt{info.dim, info.x, info.z, {}};
+                current = evidenceAt{info.dim, info.x, info.z, {}, {}};
                 haveChunk = true;
             }
             auto& c = current.count;
@@ -595,7 +627,9 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 } else {
                     actorFacts f;
                     if (!readActor(r, f)) break;
+                    const uint32_t pets = c[kPets];
                     addActor(f, c);
+                    if (c[kPets] != pets) notePet(current.pet, pets, petName(f));
                 }
             }
             if (!r.ok) skip(key, info);
@@ -606,16 +640,18 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 skip(key, info);
                 continue;
             }
-            std::array<uint32_t, kEvidenceKinds> c{};
-            addActor(f, c);
-            if (c[kFrames] || c[kPets]) actors[std::string(key.substr(11))] = c;
+            actorEvidence a;
+            addActor(f, a.count);
+            if (a.count[kPets]) a.pet = petName(f);
+            if (a.count[kFrames] || a.count[kPets]) actors[std::string(key.substr(11))] = std::move(a);
         } else if (info.kind == KeyKind::Digest && !actors.empty()) {
-            evidenceAt e{info.dim, info.x, info.z, {}};
+            evidenceAt e{info.dim, info.x, info.z, {}, {}};
             bool any = false;
             for (size_t off = 0; off + 8 <= value.size(); off += 8) {
                 const auto a = actors.find(std::string(value.substr(off, 8)));
                 if (a == actors.end()) continue;
-                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second[k];
+                if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
+                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
                 any = true;
             }
             if (any) found.push_back(e);
@@ -641,7 +677,8 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     for (const evidenceAt& e : found) {
         if (e.dim < 0 || e.dim > 2) continue;
         std::vector<chunkEvidence>& to = result.chunks[e.dim];
-        if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}});
+        if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}, {}});
+        if (e.count[kPets]) notePet(to.back().pet, to.back().count[kPets], e.pet);
         for (size_t k = 0; k < e.count.size(); ++k) to.back().count[k] = saturatingAdd(to.back().count[k], e.count[k]);
     }
     *out = std::move(result);
@@ -691,11 +728,19 @@ std::string evidenceNoun(int kind, uint64_t n) {
 }
 
 std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count) {
+    chunkEvidence c;
+    c.count = count;
+    return describeEvidence(c);
+}
+
+std::string describeEvidence(const chunkEvidence& chunk) {
     std::string s;
     for (int k = 0; k < kEvidenceKinds; ++k) {
-        if (!count[size_t(k)]) continue;
+        const uint32_t n = chunk.count[size_t(k)];
+        if (!n) continue;
         if (!s.empty()) s += ", ";
-        s += std::to_string(count[size_t(k)]) + " " + evidenceNoun(k, count[size_t(k)]);
+        const bool named = k == kPets && !chunk.pet.empty();
+        s += std::to_string(n) + " " + (named ? (n == 1 ? chunk.pet : plural(chunk.pet)) : evidenceNoun(k, n));
     }
     return s;
 }

@@ -64,6 +64,9 @@ bool loadBuiltBlockList(const std::string& path, builtBlockList* out, std::strin
 struct chunkEvidence {
     int32_t x = 0, z = 0;
     std::array<uint32_t, kEvidenceKinds> count{};
+    // What its pets are when they are all alike ("tamed wolf", "named strider"),
+    // else empty.
+    std::string pet;
     // True when the kinds chosen (bits 1 << kind) show in this chunk; built
     // blocks count only from minBlocks on.
     bool shows(unsigned kinds, uint32_t minBlocks) const;
@@ -95,6 +98,8 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
 // What a chunk holds in words, the kinds in their order, e.g. "12 built blocks,
 // 2 signs, 1 pet"; empty when it holds nothing.
 std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count);
+// The same, with the pets named when they are alike: "1 tamed wolf", "2 named horses".
+std::string describeEvidence(const chunkEvidence& chunk);
 // A kind's name for n of it: "built block" / "built blocks", ...
 std::string evidenceNoun(int kind, uint64_t n);
 

@@ -1023,7 +1023,7 @@ void previewTest::activityLayerShowsThePlayerEvidence() {
     QString hover;
     const QColor coloured = look(found->x, found->z, &hover);
     QVERIFY2(saturation(coloured) > 60, qPrintable(coloured.name()));
-    QVERIFY2(hover.contains(QStringLiteral("  |  ") + QString::fromStdString(terrain::describeEvidence(found->count))),
+    QVERIFY2(hover.contains(QStringLiteral("  |  ") + QString::fromStdString(terrain::describeEvidence(*found))),
              qPrintable(hover));
     const QColor grey = look(plain->x, plain->z, &hover);
     QVERIFY2(saturation(grey) < 16, qPrintable(grey.name()));

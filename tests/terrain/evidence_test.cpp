@@ -217,14 +217,42 @@ TEST(Evidence, WhatAChunkHoldsInWords) {
     using counts = std::array<uint32_t, kEvidenceKinds>;
     const struct {
         counts count;
+        const char* pet;
         const char* says;
     } cases[] = {
-        {{12, 0, 2, 0, 0, 1}, "12 built blocks, 2 signs, 1 pet"},
-        {{1, 1, 1, 1, 1, 1}, "1 built block, 1 used container, 1 sign, 1 bed, 1 frame or stand, 1 pet"},
-        {{0, 3, 0, 2, 4, 0}, "3 used containers, 2 beds, 4 frames and stands"},
-        {{}, ""},
+        {{12, 0, 2, 0, 0, 1}, "tamed wolf", "12 built blocks, 2 signs, 1 tamed wolf"},
+        {{0, 0, 0, 0, 0, 2}, "tamed wolf", "2 tamed wolves"},
+        {{0, 0, 0, 0, 0, 3}, "leashed fox", "3 leashed foxes"},
+        {{0, 0, 0, 0, 0, 2}, "named sheep", "2 named sheep"},
+        {{0, 0, 0, 0, 0, 2}, "", "2 pets"},  // of several kinds
+        {{1, 1, 1, 1, 1, 1}, "", "1 built block, 1 used container, 1 sign, 1 bed, 1 frame or stand, 1 pet"},
+        {{0, 3, 0, 2, 4, 0}, "", "3 used containers, 2 beds, 4 frames and stands"},
+        {{}, "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(describeEvidence(c.count), c.says);
+    for (const auto& c : cases) {
+        chunkEvidence e;
+        e.count = c.count;
+        e.pet = c.pet;
+        EXPECT_EQ(describeEvidence(e), c.says);
+    }
+
+    // Read from the fixture: how each pet is held, and by what kind.
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, fixtureWorld());
+    const worldEvidence e = readFixture(world, bits({kPets}));
+    const struct {
+        place at;
+        const char* says;
+    } pets[] = {{kTamed, "1 tamed wolf"}, {kNamedNether, "1 named strider"}, {kLeashed, "1 leashed horse"}};
+    for (const auto& p : pets) {
+        const auto& chunks = e.chunks[std::get<0>(p.at)];
+        const auto it = std::find_if(chunks.begin(), chunks.end(), [&](const chunkEvidence& c) {
+            return c.x == std::get<1>(p.at) && c.z == std::get<2>(p.at);
+        });
+        ASSERT_NE(it, chunks.end()) << p.says;
+        EXPECT_EQ(describeEvidence(*it), p.says);
+    }
 }
 
 TEST(Evidence, BuiltBlockLists) {

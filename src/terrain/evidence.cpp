@@ -689,6 +689,7 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
                                     std::array<uint64_t, kEvidenceKinds>* perKind, int32_t marginChunks,
                                     uint64_t* shown) {
     std::vector<keepArea> areas;
+    std::vector<std::pair<int32_t, int32_t>> starts;  // each area's first chunk
     const int64_t m = int64_t(std::clamp(marginChunks, 0, kMaxEvidenceMargin)) * 16;
     const chunkEvidence* runStart = nullptr;
     const chunkEvidence* runEnd = nullptr;
@@ -696,8 +697,9 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
     auto close = [&] {
         if (!runStart) return;
         const int64_t x = int64_t(runStart->x) * 16;
-        areas.push_back(keepArea::rectangle("Player evidence", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
+        areas.push_back(keepArea::rectangle("", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
                                             int64_t(runEnd->z) * 16 + 15 + m));
+        starts.emplace_back(runStart->x, runStart->z);
         runStart = runEnd = nullptr;
     };
     for (const chunkEvidence& c : chunks) {
@@ -715,7 +717,55 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
         runStart = runEnd = &c;
     }
     close();
-    return areas;
+
+    // Nearby finds are one place to the user: areas whose chunks share a square
+    // of kClusterChunks, or touch one that does, are named as one, and listed
+    // together. Only the names change; every area still keeps its own chunks.
+    constexpr int32_t kClusterChunks = 8;
+    auto cellOf = [](int32_t v) { return int32_t((int64_t(v) - (v < 0 ? kClusterChunks - 1 : 0)) / kClusterChunks); };
+    std::map<std::pair<int32_t, int32_t>, size_t> cells;  // -> its cluster, once known
+    constexpr size_t kUnseen = SIZE_MAX;
+    for (const auto& [x, z] : starts) cells.emplace(std::make_pair(cellOf(x), cellOf(z)), kUnseen);
+    // A run's chunks lie in consecutive cells of one column: mark them all.
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const int32_t cx = cellOf(starts[i].first);
+        const int64_t lastZ = (std::max(areas[i].z1, areas[i].z2) - m - 15) / 16;
+        for (int32_t cz = cellOf(starts[i].second); cz <= cellOf(int32_t(lastZ)); ++cz)
+            cells.emplace(std::make_pair(cx, cz), kUnseen);
+    }
+    size_t clusters = 0;
+    std::vector<size_t> clusterOf(areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const auto first = std::make_pair(cellOf(starts[i].first), cellOf(starts[i].second));
+        if (cells[first] == kUnseen) {
+            // A new cluster: every cell reached through neighbouring cells.
+            const size_t id = clusters++;
+            std::vector<std::pair<int32_t, int32_t>> todo{first};
+            cells[first] = id;
+            while (!todo.empty()) {
+                const auto [cx, cz] = todo.back();
+                todo.pop_back();
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dz = -1; dz <= 1; ++dz) {
+                        const auto it = cells.find({cx + dx, cz + dz});
+                        if (it == cells.end() || it->second != kUnseen) continue;
+                        it->second = id;
+                        todo.push_back(it->first);
+                    }
+            }
+        }
+        clusterOf[i] = cells[first];
+    }
+    std::vector<size_t> order(areas.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clusterOf[a] < clusterOf[b]; });
+    std::vector<keepArea> named;
+    named.reserve(areas.size());
+    for (size_t i : order) {
+        named.push_back(std::move(areas[i]));
+        named.back().name = "Player evidence " + std::to_string(clusterOf[i] + 1);
+    }
+    return named;
 }
 
 std::string evidenceNoun(int kind, uint64_t n) {

@@ -213,6 +213,33 @@ TEST(Evidence, ExactlyTheChunksWithEvidenceAreKept) {
     EXPECT_EQ(perKind, (std::array<uint64_t, kEvidenceKinds>{3, 1, 1, 1, 2, 1}));
 }
 
+// Nearby finds are named and listed as one place; far ones apart. Every area
+// still holds only its own chunks.
+TEST(Evidence, NearbyFindsShareAName) {
+    auto sign = [](int32_t x, int32_t z) {
+        chunkEvidence c;
+        c.x = x, c.z = z;
+        c.count[kSigns] = 1;
+        return c;
+    };
+    // Sorted by x then z, as the reader gives them: a base of four chunks (the
+    // one five chunks off is still near), then two finds far from it and from
+    // each other.
+    const std::vector<chunkEvidence> chunks = {sign(-5, -1), sign(0, 0), sign(0, 1), sign(1, 0), sign(100, 100),
+                                               sign(101, 5)};
+    const std::vector<keepArea> areas = evidenceAreas(chunks, bits({kSigns}), 4);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const keepArea& a : areas) got.emplace_back(a.name, describeArea(a));
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", -80, -16, -65, -1))},
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", 0, 0, 15, 31))},
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", 16, 0, 31, 15))},
+        {"Player evidence 2", describeArea(keepArea::rectangle("Player evidence 2", 1600, 1600, 1615, 1615))},
+        {"Player evidence 3", describeArea(keepArea::rectangle("Player evidence 3", 1616, 80, 1631, 95))},
+    };
+    EXPECT_EQ(got, want);
+}
+
 TEST(Evidence, WhatAChunkHoldsInWords) {
     using counts = std::array<uint32_t, kEvidenceKinds>;
     const struct {

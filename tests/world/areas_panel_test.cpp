@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "app/constants.h"
 #include "leveldb/db.h"
@@ -477,17 +478,28 @@ void areasPanelTest::addFromWorldKeepsTheChunksWithPlayerEvidence() {
              qPrintable(answers.seen[0].text));
 
     const areasFile got = panel.areas();
+    std::vector<keepArea> found[3];
     for (int d = 0; d < 3; ++d) {
         std::vector<keepArea> want = d == 0 ? start.areas[0] : std::vector<keepArea>();
-        const std::vector<keepArea> found = terrain::evidenceAreas(evidence.chunks[d], kinds, 4, nullptr, margin);
-        want.insert(want.end(), found.begin(), found.end());
+        found[d] = terrain::evidenceAreas(evidence.chunks[d], kinds, 4, nullptr, margin);
+        want.insert(want.end(), found[d].begin(), found[d].end());
         QCOMPARE(described(got.areas[d]), described(want));
     }
-    QVERIFY(got.areas[0].size() > 2);
+    // One row per cluster of nearby finds; the first holds several areas.
+    const std::string first = found[0].at(0).name;
+    const auto firstCluster = size_t(std::count_if(found[0].begin(), found[0].end(),
+                                                   [&](const keepArea& a) { return a.name == first; }));
+    QVERIFY(firstCluster > 1);
+    std::set<std::string> clusters;
+    for (const keepArea& a : found[0]) clusters.insert(a.name);
     auto* list = child<QListWidget>(panel, QStringLiteral("overworldAreas"));
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->count(), int(1 + clusters.size()));
+    QVERIFY2(list->item(1)->text().startsWith(QString::fromStdString(first) + QStringLiteral(": ")),
+             qPrintable(list->item(1)->text()));
     list->setCurrentRow(1);
     QVERIFY(!child<QPushButton>(panel, QStringLiteral("editButton"))->isEnabled());
     child<QPushButton>(panel, QStringLiteral("removeButton"))->click();
-    QCOMPARE(described(panel.areas().areas[0]), described(start.areas[0]));
+    std::vector<keepArea> left = start.areas[0];
+    left.insert(left.end(), found[0].begin() + std::ptrdiff_t(firstCluster), found[0].end());
+    QCOMPARE(described(panel.areas().areas[0]), described(left));
 }

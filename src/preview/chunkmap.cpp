@@ -354,6 +354,9 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-10, -10, 10, 10);
+    // Areas of one name in a row are one place (the chunks of one reading of
+    // player evidence): named once, on the first of them in view.
+    const std::string* labelled = nullptr;
     for (const keepArea& a : areas_) {
         // In widget pixels; far-off or huge shapes are cut to just past the view
         // so the painter never sees coordinates it cannot hold.
@@ -374,8 +377,10 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
         p.setBrush(Qt::NoBrush);
         if (circle && box.width() < 1e5) p.drawEllipse(box);
         else if (!circle) p.drawRect(box.intersected(view));
+        if (labelled && *labelled != a.name) labelled = nullptr;
         // Names where there is room for them.
-        if (!a.name.empty() && box.width() >= 40) {
+        if (!a.name.empty() && box.width() >= 40 && !labelled) {
+            labelled = &a.name;
             const QString t = QString::fromStdString(a.name);
             const QSizeF size(fm.horizontalAdvance(t) + 6, fm.height() + 2);
             // A circle's name sits inside its top; a rectangle's in its corner.

@@ -357,6 +357,7 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     // Areas of one name in a row are one place (the chunks of one reading of
     // player evidence): named once, on the first of them in view.
     const std::string* labelled = nullptr;
+    std::vector<std::pair<QRectF, QString>> labels;
     for (const keepArea& a : areas_) {
         // In widget pixels; far-off or huge shapes are cut to just past the view
         // so the painter never sees coordinates it cannot hold.
@@ -387,11 +388,14 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
             const QPointF at = circle && view.contains(box.center())
                                    ? QPointF(box.center().x() - size.width() / 2, box.top() + 6)
                                    : box.intersected(view).topLeft() + QPointF(3, 3);
-            const QRectF label(at, size);
-            p.fillRect(label, QColor(0, 0, 0, 170));
-            p.setPen(kAreaColor);
-            p.drawText(label, Qt::AlignCenter, t);
+            labels.emplace_back(QRectF(at, size), t);
         }
+    }
+    // On top of every outline, so the areas after one never cross out its name.
+    for (const auto& [label, t] : labels) {
+        p.fillRect(label, QColor(0, 0, 0, 170));
+        p.setPen(kAreaColor);
+        p.drawText(label, Qt::AlignCenter, t);
     }
     p.restore();
 }

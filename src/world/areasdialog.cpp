@@ -209,8 +209,10 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     evidenceMargin_ = new QSpinBox(this);
     evidenceMargin_->setObjectName(QStringLiteral("evidenceMargin"));
     evidenceMargin_->setRange(0, terrain::kMaxEvidenceMargin);
+    connect(evidenceMargin_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        evidenceMargin_->setSuffix(v == 1 ? QStringLiteral(" chunk") : QStringLiteral(" chunks"));
+    });
     evidenceMargin_->setValue(1);
-    evidenceMargin_->setSuffix(QStringLiteral(" chunks"));
     marginLabel->setBuddy(evidenceMargin_);
     evidenceRow->addWidget(evidenceMargin_);
     evidenceRow->addSpacing(12);

@@ -20,11 +20,11 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
-#include "terrain/evidence.h"
-#include "app/screenfit.h"
 #include "preview/worldspawn.h"
+#include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/tile_cache.h"
 

@@ -810,6 +810,12 @@ double scaleBarBlocks(double pxPerBlock) {
 }  // namespace
 
 int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
+    if (mode_ == mode::Activity) {
+        int w = 10 + 32 + fm.horizontalAdvance(QStringLiteral("deleted by the trim")) + 16;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k)
+            w += 20 + fm.horizontalAdvance(QLatin1String(terrain::evidenceWord(k))) + 12;
+        return w;
+    }
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
     const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
@@ -868,6 +874,20 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         p.drawText(QRect(at + len + 8, row, fm.horizontalAdvance(scaleText) + 4, lineH), Qt::AlignVCenter, scaleText);
     };
 
+    if (compact && mode_ == mode::Activity) {
+        // One line: the colours are what this map is read by; what goes after them.
+        p.fillRect(QRect(8, y - 8, compactLegendWidth(fm), boxH), QColor(0, 0, 0, 170));
+        y -= 4;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+            const QString word = QLatin1String(terrain::evidenceWord(k));
+            p.fillRect(QRect(x, y + 3, 14, lineH - 6), QColor(evidenceColor(k)));
+            p.setPen(QColor(230, 230, 230));
+            p.drawText(QRect(x + 20, y, fm.horizontalAdvance(word) + 4, lineH), Qt::AlignVCenter, word);
+            x += 20 + fm.horizontalAdvance(word) + 12;
+        }
+        drawDeleted(x, y);
+        return;
+    }
     if (compact) {
         // One line: what goes, what stays, and the scale.
         const int wDeleted = 32 + fm.horizontalAdvance(deletedText) + 16;

@@ -44,8 +44,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
             size_t n = 1;
             while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
             s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])
-                                                  : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas") +
-                                                        ", each chunk kept on its own") +
+                                                  : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
                               ".");
             i += n;
         }

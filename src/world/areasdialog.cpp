@@ -371,11 +371,11 @@ void areasDialog::showAreas(int d) {
     const std::vector<keepArea>& all = areas_.areas[d];
     for (size_t i = 0; i < all.size();) {
         size_t n = 1;
-        // A reading of player evidence gives many areas of one name: one row.
+        // A place of player evidence is many areas of one name: one row.
         while (i + n < all.size() && all[i + n].name == all[i].name && !all[i].name.empty()) ++n;
         rows_[d].emplace_back(i, n);
         list->addItem(n == 1 ? areaText(all[i])
-                             : QStringLiteral("%1: %2 areas, each chunk kept on its own")
+                             : QStringLiteral("%1: %2 areas")
                                    .arg(QString::fromStdString(all[i].name))
                                    .arg(n));
         i += n;

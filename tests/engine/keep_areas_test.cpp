@@ -206,7 +206,7 @@ TEST(KeepAreas, TheConfirmationNamesOnePlaceOnce) {
         if (l.rfind("  Keep ", 0) == 0) keeps.push_back(l);
     ASSERT_EQ(keeps.size(), 11u);
     EXPECT_EQ(keeps[0], "  Keep " + describeArea(v.overworld.areas[0]) + ".");
-    EXPECT_EQ(keeps[1], "  Keep \"Player evidence 1\": 3 areas, each chunk kept on its own.");
+    EXPECT_EQ(keeps[1], "  Keep \"Player evidence 1\": 3 areas.");
     EXPECT_EQ(keeps[2], "  Keep " + describeArea(v.overworld.areas[4]) + ".");
     EXPECT_EQ(keeps[10], "  Keep 4 more areas.");
 }

@@ -39,8 +39,8 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         constexpr size_t kAreasNamed = 10;
         size_t i = 0;
         for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
-            // Areas of one name in a row are one place (the chunks of one reading
-            // of player evidence): one line, as the Areas list shows them.
+            // Areas of one name in a row are one place (nearby chunks with player
+            // evidence): one line, as the Areas list shows them.
             size_t n = 1;
             while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
             s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])

@@ -354,8 +354,8 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-10, -10, 10, 10);
-    // Areas of one name in a row are one place (the chunks of one reading of
-    // player evidence): named once, on the first of them in view.
+    // Areas of one name in a row are one place (nearby chunks with player
+    // evidence): named once, on the first of them in view.
     const std::string* labelled = nullptr;
     std::vector<std::pair<QRectF, QString>> labels;
     for (const keepArea& a : areas_) {

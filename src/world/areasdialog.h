@@ -92,7 +92,7 @@ public slots:
 private:
     void showAreas(int dimension);
     // The areas behind the list's current row: one, or a run of areas of one
-    // name (the chunks of one reading of player evidence) shown as one row.
+    // name (nearby chunks with player evidence) shown as one row.
     std::pair<size_t, size_t> currentAreas(int dimension) const;
     void updateButtons();
     void editNew(const keepArea& area);

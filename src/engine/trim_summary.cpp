@@ -37,10 +37,19 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         else
             s.lines.push_back(name + ": keep only the areas below.");
         constexpr size_t kAreasNamed = 10;
-        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
-            s.lines.push_back("  Keep " + describeArea(dv.areas[i]) + ".");
-        if (dv.areas.size() > kAreasNamed)
-            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - kAreasNamed) + " more areas.");
+        size_t i = 0;
+        for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
+            // Areas of one name in a row are one place (nearby chunks with player
+            // evidence): one line, as the Areas list shows them.
+            size_t n = 1;
+            while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
+            s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])
+                                                  : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
+                              ".");
+            i += n;
+        }
+        if (i < dv.areas.size())
+            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - i) + " more areas.");
         if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
         const std::vector<chunkCell>& cells = plan.chunks[d];
         uint64_t gone = 0;

@@ -132,6 +132,53 @@ void chunkMapWidget::clearTerrain() {
     update();
 }
 
+namespace {
+constexpr unsigned kAllEvidence = (1u << terrain::kEvidenceKinds) - 1;
+
+uint64_t evidenceTotal(const terrain::chunkEvidence& e) {
+    uint64_t n = 0;
+    for (uint32_t c : e.count) n += c;
+    return n;
+}
+}  // namespace
+
+void chunkMapWidget::setEvidence(std::vector<terrain::chunkEvidence> chunks) {
+    evidence_ = std::move(chunks);
+    maxEvidence_ = 0;
+    for (const terrain::chunkEvidence& e : evidence_)
+        if (e.shows(kAllEvidence, terrain::kDefaultMinBlocks)) maxEvidence_ = std::max(maxEvidence_, evidenceTotal(e));
+    if (mode_ == mode::Activity) {
+        cacheDirty_ = true;
+        update();
+    }
+}
+
+void chunkMapWidget::setEvidenceNote(const QString& text) {
+    evidenceNote_ = text;
+    if (mode_ == mode::Activity) update();
+}
+
+QRgb chunkMapWidget::evidenceColor(int kind) {
+    // Far apart in hue, so a chunk's bands tell its kinds apart at a glance.
+    static const QRgb colours[terrain::kEvidenceKinds] = {
+        qRgb(240, 150, 40),   // built blocks
+        qRgb(250, 225, 70),   // containers
+        qRgb(80, 175, 255),   // signs
+        qRgb(235, 60, 80),    // beds
+        qRgb(190, 120, 240),  // frames and stands
+        qRgb(80, 225, 120),   // pets
+    };
+    return kind >= 0 && kind < terrain::kEvidenceKinds ? colours[kind] : qRgb(128, 128, 128);
+}
+
+const terrain::chunkEvidence* chunkMapWidget::evidenceAt(int32_t x, int32_t z) const {
+    const auto it = std::lower_bound(evidence_.begin(), evidence_.end(), std::make_pair(x, z),
+                                     [](const terrain::chunkEvidence& e, const std::pair<int32_t, int32_t>& p) {
+                                         return std::make_pair(e.x, e.z) < p;
+                                     });
+    return it != evidence_.end() && it->x == x && it->z == z ? &*it : nullptr;
+}
+
 void chunkMapWidget::setMarkers(std::vector<terrain::worldMarker> markers) {
     markers_ = std::move(markers);
     update();
@@ -307,6 +354,10 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-10, -10, 10, 10);
+    // Areas of one name in a row are one place (nearby chunks with player
+    // evidence): named once, on the first of them in view.
+    const std::string* labelled = nullptr;
+    std::vector<std::pair<QRectF, QString>> labels;
     for (const keepArea& a : areas_) {
         // In widget pixels; far-off or huge shapes are cut to just past the view
         // so the painter never sees coordinates it cannot hold.
@@ -327,19 +378,24 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
         p.setBrush(Qt::NoBrush);
         if (circle && box.width() < 1e5) p.drawEllipse(box);
         else if (!circle) p.drawRect(box.intersected(view));
+        if (labelled && *labelled != a.name) labelled = nullptr;
         // Names where there is room for them.
-        if (!a.name.empty() && box.width() >= 40) {
+        if (!a.name.empty() && box.width() >= 40 && !labelled) {
+            labelled = &a.name;
             const QString t = QString::fromStdString(a.name);
             const QSizeF size(fm.horizontalAdvance(t) + 6, fm.height() + 2);
             // A circle's name sits inside its top; a rectangle's in its corner.
             const QPointF at = circle && view.contains(box.center())
                                    ? QPointF(box.center().x() - size.width() / 2, box.top() + 6)
                                    : box.intersected(view).topLeft() + QPointF(3, 3);
-            const QRectF label(at, size);
-            p.fillRect(label, QColor(0, 0, 0, 170));
-            p.setPen(kAreaColor);
-            p.drawText(label, Qt::AlignCenter, t);
+            labels.emplace_back(QRectF(at, size), t);
         }
+    }
+    // On top of every outline, so the areas after one never cross out its name.
+    for (const auto& [label, t] : labels) {
+        p.fillRect(label, QColor(0, 0, 0, 170));
+        p.setPen(kAreaColor);
+        p.drawText(label, Qt::AlignCenter, t);
     }
     p.restore();
 }
@@ -505,6 +561,18 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
     QString text = QStringLiteral("Chunk %1, %2  |  Block %3, %4").arg(cx).arg(cz).arg(bx).arg(bz);
     if (cx >= INT32_MIN && cx <= INT32_MAX && cz >= INT32_MIN && cz <= INT32_MAX) {
         const long i = findChunkCell(cells_, int32_t(cx), int32_t(cz));
+        if (mode_ == mode::Activity) {
+            const terrain::chunkEvidence* e = evidenceAt(int32_t(cx), int32_t(cz));
+            const std::string held = e ? terrain::describeEvidence(*e) : std::string();
+            if (!held.empty()) {
+                text += QStringLiteral("  |  ") + QString::fromStdString(held);
+                // A few built blocks alone are what villages and ruins have too.
+                if (!e->shows(kAllEvidence, terrain::kDefaultMinBlocks))
+                    text += QStringLiteral(" (fewer than %1 built blocks: not counted)").arg(terrain::kDefaultMinBlocks);
+            } else if (i >= 0 && !evidence_.empty()) {
+                text += QStringLiteral("  |  no player evidence");
+            }
+        }
         if (i >= 0) {
             text += QStringLiteral("  |  ") + formatBytes(cells_[size_t(i)].bytes);
             if (isRemoved(PruneBounds{{safeArea_, safeArea_, safeArea_}}, dimension_, int32_t(cx), int32_t(cz)))
@@ -583,6 +651,54 @@ QImage chunkMapWidget::renderTerrain() const {
     return img;
 }
 
+QImage chunkMapWidget::renderActivity() const {
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(kBackground);
+    PruneBounds bounds;
+    bounds.dims[dimension_] = safeArea_;
+    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
+    const int w = img.width(), h = img.height();
+    const int gap = scale_ >= 6 ? 1 : 0;
+    // Fills a chunk's pixels; colourOf(column within the chunk, its width) gives the colour.
+    auto fill = [&](int32_t cx, int32_t cz, auto colourOf) {
+        const double left = cx * scale_ + ox, top = cz * scale_ + oz;
+        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) return;
+        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
+        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_)) - gap));
+        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_)) - gap));
+        const int cellW = std::max(1, int(std::floor(left + scale_)) - gap - int(std::floor(left)));
+        const bool removed = isRemoved(bounds, dimension_, cx, cz);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t c = colourOf(x - int(std::floor(left)), cellW) & 0xFFFFFF;
+                line[x] = 0xFF000000u | (removed ? terrainLayer::deletedColor(c, ((x + y) & 7) < 3) : c);
+            }
+        }
+    };
+    // Every stored chunk in grey, so the finds show where they lie in the world.
+    const QRgb plain = qRgb(70, 72, 78);
+    for (const chunkCell& c : cells_) fill(c.x, c.z, [&](int, int) { return plain; });
+    const double span = std::log1p(double(std::max<uint64_t>(maxEvidence_, 1)));
+    for (const terrain::chunkEvidence& e : evidence_) {
+        if (!e.shows(kAllEvidence, terrain::kDefaultMinBlocks)) continue;
+        // One band per kind the chunk holds, brighter the more it holds.
+        int kinds[terrain::kEvidenceKinds];
+        int n = 0;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k)
+            if (e.count[size_t(k)] && (k != terrain::kBuilt || e.count[size_t(k)] >= terrain::kDefaultMinBlocks))
+                kinds[n++] = k;
+        const double f = 0.45 + 0.55 * std::log1p(double(evidenceTotal(e))) / span;
+        QRgb shades[terrain::kEvidenceKinds];
+        for (int i = 0; i < n; ++i) {
+            const QRgb c = evidenceColor(kinds[i]);
+            shades[i] = qRgb(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f));
+        }
+        fill(e.x, e.z, [&](int column, int cellW) { return shades[std::min(n - 1, column * n / cellW)]; });
+    }
+    return img;
+}
+
 void chunkMapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Hovering only moves the overlays; the cells are drawn again only when the
@@ -590,7 +706,9 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     const QRect view(QPoint(0, 0), size());
     if (cache_.size() != size() || cacheCenter_ != center_ || cacheScale_ != scale_ ||
         !sameBounds(cacheSafeArea_, safeArea_) || cacheDirty_) {
-        cache_ = mode_ == mode::Terrain ? renderTerrain() : renderCells();
+        cache_ = mode_ == mode::Terrain    ? renderTerrain()
+                 : mode_ == mode::Activity ? renderActivity()
+                                           : renderCells();
         cacheCenter_ = center_;
         cacheScale_ = scale_;
         cacheSafeArea_ = safeArea_;
@@ -651,9 +769,10 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     drawMarkers(p);
     drawSpawn(p);
     drawMarkerLegend(p);
-    if (!message_.isEmpty()) {
+    const QString& message = message_.isEmpty() && mode_ == mode::Activity ? evidenceNote_ : message_;
+    if (!message.isEmpty()) {
         p.setPen(QColor(230, 230, 230));
-        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);
+        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message);
     }
     if (hoverPos_.x() >= 0) {
         const QString text = hoverText(hoverPos_);
@@ -691,6 +810,12 @@ double scaleBarBlocks(double pxPerBlock) {
 }  // namespace
 
 int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
+    if (mode_ == mode::Activity) {
+        int w = 10 + 32 + fm.horizontalAdvance(QStringLiteral("deleted by the trim")) + 16;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k)
+            w += 20 + fm.horizontalAdvance(QLatin1String(terrain::evidenceWord(k))) + 12;
+        return w;
+    }
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
     const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
@@ -709,12 +834,18 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
     const bool compact = compactLegend();
-    const int boxW = compact ? 0 : mode_ == mode::Terrain ? 340 : 290, boxH = legendHeight();
+    const int boxW = compact                  ? 0
+                     : mode_ == mode::Terrain  ? 340
+                     : mode_ == mode::Activity ? activityLegendWidth(fm)
+                                               : 290,
+              boxH = legendHeight();
     int x = 18, y = height() - boxH;
-    const QRgb sample = mode_ == mode::Terrain ? qRgb(106, 159, 67) : heatColor(0.5);
+    const QRgb sample = mode_ == mode::Terrain    ? qRgb(106, 159, 67)
+                        : mode_ == mode::Activity ? evidenceColor(terrain::kBuilt)
+                                                  : heatColor(0.5);
     const auto washed = [this](QRgb c, bool stripe) {
-        return mode_ == mode::Terrain ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
-                                      : QColor(deletedColor(c, stripe));
+        return mode_ != mode::DataSize ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
+                                       : QColor(deletedColor(c, stripe));
     };
     const QString deletedText = QStringLiteral("deleted by the trim"), safeText = QStringLiteral("safe area (kept)");
     const double pxPerBlock = scale_ / 16;
@@ -743,6 +874,20 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         p.drawText(QRect(at + len + 8, row, fm.horizontalAdvance(scaleText) + 4, lineH), Qt::AlignVCenter, scaleText);
     };
 
+    if (compact && mode_ == mode::Activity) {
+        // One line: the colours are what this map is read by; what goes after them.
+        p.fillRect(QRect(8, y - 8, compactLegendWidth(fm), boxH), QColor(0, 0, 0, 170));
+        y -= 4;
+        for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+            const QString word = QLatin1String(terrain::evidenceWord(k));
+            p.fillRect(QRect(x, y + 3, 14, lineH - 6), QColor(evidenceColor(k)));
+            p.setPen(QColor(230, 230, 230));
+            p.drawText(QRect(x + 20, y, fm.horizontalAdvance(word) + 4, lineH), Qt::AlignVCenter, word);
+            x += 20 + fm.horizontalAdvance(word) + 12;
+        }
+        drawDeleted(x, y);
+        return;
+    }
     if (compact) {
         // One line: what goes, what stays, and the scale.
         const int wDeleted = 32 + fm.horizontalAdvance(deletedText) + 16;
@@ -761,6 +906,9 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     if (mode_ == mode::Terrain) {
         drawTerrainLegend(p, x, y, lineH, boxW);
         y += 2 * lineH;
+    } else if (mode_ == mode::Activity) {
+        drawActivityLegend(p, x, y, lineH, boxW);
+        y += 3 * lineH;
     } else {
         // Heat: the colour scale is logarithmic, so a lived-in chunk stands out
         // from the thousands of plain generated ones around it.
@@ -808,10 +956,44 @@ void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int
     }
 }
 
+namespace {
+// The activity legend's swatches: the kinds, then what no colour and brightness mean.
+const char* const kActivityLegend[] = {"built blocks", "used containers", "signs with text",
+                                       "beds",         "frames, stands", "pets",
+                                       "nothing found", "brighter = more"};
+}  // namespace
+
+int chunkMapWidget::activityLegendWidth(const QFontMetrics& fm) const {
+    int column = 0;
+    for (const char* t : kActivityLegend) column = std::max(column, 30 + fm.horizontalAdvance(QLatin1String(t)) + 12);
+    return std::max(340, 3 * column + 20);
+}
+
+void chunkMapWidget::drawActivityLegend(QPainter& p, int x, int y, int lineH, int boxW) const {
+    const int column = (boxW - 20) / 3;
+    p.setPen(QColor(230, 230, 230));
+    for (int i = 0; i < int(std::size(kActivityLegend)); ++i) {
+        const int left = x + (i % 3) * column, top = y + (i / 3) * lineH;
+        const QRect swatch(left, top + 3, 24, lineH - 6);
+        if (i < terrain::kEvidenceKinds) {
+            p.fillRect(swatch, QColor(evidenceColor(i)));
+        } else if (i == terrain::kEvidenceKinds) {
+            p.fillRect(swatch, QColor(70, 72, 78));
+        } else {
+            QLinearGradient g(left, 0, left + 24, 0);
+            const QRgb c = evidenceColor(terrain::kBuilt);
+            g.setColorAt(0, QColor(int(qRed(c) * 0.45), int(qGreen(c) * 0.45), int(qBlue(c) * 0.45)));
+            g.setColorAt(1, QColor(c));
+            p.fillRect(swatch, g);
+        }
+        p.drawText(QRect(left + 30, top, column - 34, lineH), Qt::AlignVCenter, QLatin1String(kActivityLegend[i]));
+    }
+}
+
 int chunkMapWidget::fullLegendHeight() const {
     QFont font = this->font();
     font.setPointSizeF(9);
-    return (QFontMetrics(font).height() + 4) * 5 + 16;
+    return (QFontMetrics(font).height() + 4) * (mode_ == mode::Activity ? 6 : 5) + 16;
 }
 
 int chunkMapWidget::legendHeight() const {

@@ -13,6 +13,7 @@
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "preview/terrainlayer.h"
+#include "terrain/evidence.h"
 #include "terrain/world_markers.h"
 
 class chunkMapWidget : public QWidget {
@@ -34,9 +35,10 @@ public:
     // replacing the safe area.
     void setDrawAddsArea(bool on) { drawAddsArea_ = on; }
     bool drawAddsArea() const { return drawAddsArea_; }
-    // Terrain (the blocks seen from above, the default) or the bytes each chunk
-    // holds. The safe area, the shading of what goes and the grid show on both.
-    enum class mode { Terrain, DataSize };
+    // Terrain (the blocks seen from above, the default), the bytes each chunk
+    // holds, or what players left in it. The safe area, the shading of what goes
+    // and the grid show on all of them.
+    enum class mode { Terrain, DataSize, Activity };
     void setMode(mode m);
     mode mapMode() const { return mode_; }
     // Decoded tiles as they come from the scan; drawn at once, without redrawing
@@ -44,6 +46,15 @@ public:
     void addTerrain(std::vector<terrain::packedTile> tiles);
     void clearTerrain();
     const terrainLayer& terrain() const { return terrain_; }
+    // The player evidence of this dimension's chunks (sorted by x, then z), for
+    // the activity mode; a chunk is coloured when it shows with the default
+    // minimum of built blocks.
+    void setEvidence(std::vector<terrain::chunkEvidence> chunks);
+    const std::vector<terrain::chunkEvidence>& evidence() const { return evidence_; }
+    // Said on the map in the activity mode while there is no evidence to show.
+    void setEvidenceNote(const QString& text);
+    // The colour of a kind of evidence on the activity map.
+    static QRgb evidenceColor(int kind);
     // Places the world records (players, portals, villages, ticking areas) of this
     // map's dimension; the world spawn is setSpawn's. Each kind can be hidden.
     void setMarkers(std::vector<terrain::worldMarker> markers);
@@ -115,6 +126,10 @@ private:
     enum class drag { None, Pan, Draw };
     QImage renderCells() const;
     QImage renderTerrain() const;
+    QImage renderActivity() const;
+    void drawActivityLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
+    int activityLegendWidth(const class QFontMetrics& fm) const;
+    const terrain::chunkEvidence* evidenceAt(int32_t x, int32_t z) const;
     void drawTerrainLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     void drawLegend(class QPainter& p) const;
     void drawGrid(class QPainter& p) const;
@@ -148,6 +163,9 @@ private:
     std::vector<terrain::worldMarker> markers_;
     unsigned hiddenKinds_ = 0;
     terrainLayer terrain_;
+    std::vector<terrain::chunkEvidence> evidence_;
+    uint64_t maxEvidence_ = 0;  // the largest count of a coloured chunk, all kinds together
+    QString evidenceNote_;
     std::vector<uint64_t> freshTiles_;  // tiles added since the map was last drawn
     QPointF center_{0, 0};
     double scale_ = 4;

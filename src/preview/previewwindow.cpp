@@ -21,7 +21,10 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "engine/world_options.h"
+#include "leveldb/db.h"
 #include "preview/worldspawn.h"
+#include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/tile_cache.h"
 
@@ -69,6 +72,8 @@ private:
     QProgressBar* bar_;
     QLabel* step_;
 };
+
+const QString kEvidenceAgain = QStringLiteral(" Press Recount to read it again.");
 
 quint64 columnValue(const previewCounts& c, previewWindow::row r) {
     switch (r) {
@@ -202,12 +207,16 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     modeBox_->setObjectName(QStringLiteral("mapMode"));
     modeBox_->addItem(QStringLiteral("Terrain"));
     modeBox_->addItem(QStringLiteral("Data size"));
+    modeBox_->addItem(QStringLiteral("Player activity"));
     modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
-                                        "holds."));
+                                        "holds.  Player activity: what players left in each chunk (built blocks, "
+                                        "used containers, signs, beds, frames and stands, pets)."));
     mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
     mapRow->addWidget(modeBox_);
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-        setMapMode(i == 1 ? chunkMapWidget::mode::DataSize : chunkMapWidget::mode::Terrain);
+        setMapMode(i == 1   ? chunkMapWidget::mode::DataSize
+                   : i == 2 ? chunkMapWidget::mode::Activity
+                            : chunkMapWidget::mode::Terrain);
     });
     // The marker kinds on a menu: five check boxes in a row would not fit a small
     // screen beside everything else.
@@ -272,6 +281,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
+    connect(&evidenceWatcher_, &QFutureWatcher<void>::finished, this, &previewWindow::evidenceDone);
     terrainTimer_ = new QTimer(this);
     terrainTimer_->setInterval(150);
     connect(terrainTimer_, &QTimer::timeout, this, &previewWindow::pollTerrain);
@@ -285,9 +295,12 @@ previewWindow::~previewWindow() {
     cacheSave_.waitForFinished();
 }
 
-bool previewWindow::isScanning() const { return watcher_.isRunning(); }
+bool previewWindow::isScanning() const { return watcher_.isRunning() || evidenceWatcher_.isRunning(); }
 
-void previewWindow::waitForScan() { watcher_.waitForFinished(); }
+void previewWindow::waitForScan() {
+    watcher_.waitForFinished();
+    evidenceWatcher_.waitForFinished();
+}
 
 void previewWindow::setBusy(bool busy) {
     cancelButton_->setEnabled(busy);
@@ -308,6 +321,7 @@ void previewWindow::startScan() {
     setBusy(true);
     const pruneValues values = values_;
     scanningVersion_ = valuesVersion_;
+    if (modeBox_->currentIndex() == 2 && !evidenceRead_) evidenceWanted_ = true;
     // The reporter lives with the task: it posts to this window, which waits for
     // the task before it goes away.
     auto reporter = std::make_shared<windowReporter>(this, progress_, step_);
@@ -352,8 +366,91 @@ void previewWindow::startScan() {
 
 void previewWindow::setMapMode(chunkMapWidget::mode m) {
     for (chunkMapWidget* map : maps_) map->setMode(m);
-    const int index = m == chunkMapWidget::mode::DataSize ? 1 : 0;
+    const int index = m == chunkMapWidget::mode::DataSize ? 1 : m == chunkMapWidget::mode::Activity ? 2 : 0;
     if (modeBox_->currentIndex() != index) modeBox_->setCurrentIndex(index);
+    if (m != chunkMapWidget::mode::Activity || evidenceRead_ || evidenceWatcher_.isRunning()) return;
+    if (watcher_.isRunning()) {
+        // The scan holds the database; the evidence follows it.
+        evidenceWanted_ = true;
+        for (chunkMapWidget* map : maps_)
+            map->setEvidenceNote(QStringLiteral("The player evidence is read when the scan has finished."));
+        return;
+    }
+    readEvidence();
+}
+
+struct previewWindow::evidenceResult {
+    enum class status { Ok, Cancelled, InUse, Failed } result = status::Ok;
+    std::string error;
+    terrain::worldEvidence evidence;
+};
+
+void previewWindow::readEvidence() {
+    evidenceWanted_ = false;
+    evidenceCancel_ = false;
+    for (chunkMapWidget* map : maps_) map->setEvidenceNote(QStringLiteral("Reading what players left in the world..."));
+    progress_->setRange(0, 0);
+    progress_->setFormat(QStringLiteral("Reading player evidence..."));
+    step_->setText(QStringLiteral("Reading player evidence..."));
+    setBusy(true);
+    auto slot = std::make_shared<evidenceResult>();
+    pendingEvidence_ = slot;
+    const std::string dir = values_.worldDir;
+    std::atomic<bool>* cancel = &evidenceCancel_;
+    evidenceWatcher_.setFuture(QtConcurrent::run([dir, slot, cancel] {
+        // Declared before the handle, which must be closed first.
+        WorldOptions options(true);
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status opened = leveldb::DB::Open(options.options, dir + "/db", &raw);
+        if (!opened.ok()) {
+            slot->result = opened.IsInUse() ? evidenceResult::status::InUse : evidenceResult::status::Failed;
+            slot->error = opened.ToString();
+            return;
+        }
+        std::unique_ptr<leveldb::DB> db(raw);
+        const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
+        if (!terrain::readWorldEvidence(db.get(), all, nullptr, &slot->evidence, &slot->error, cancel))
+            slot->result = cancel->load() ? evidenceResult::status::Cancelled : evidenceResult::status::Failed;
+    }));
+}
+
+void previewWindow::evidenceDone() {
+    if (!pendingEvidence_ || evidenceWatcher_.isRunning()) return;
+    const std::shared_ptr<evidenceResult> r = std::move(pendingEvidence_);
+    setBusy(false);
+    step_->clear();
+    QString note;
+    switch (r->result) {
+        case evidenceResult::status::Ok: break;
+        case evidenceResult::status::Cancelled:
+            note = QStringLiteral("Reading the player evidence was cancelled.") + kEvidenceAgain;
+            break;
+        case evidenceResult::status::InUse:
+            note = QStringLiteral("The player evidence cannot be read while the world is open in Minecraft (or "
+                                  "another program). Close it there.") + kEvidenceAgain;
+            break;
+        case evidenceResult::status::Failed:
+            note = QStringLiteral("The player evidence could not be read: %1.").arg(QString::fromStdString(r->error)) +
+                   kEvidenceAgain;
+            break;
+    }
+    const bool ok = r->result == evidenceResult::status::Ok;
+    progress_->setValue(ok ? 100 : 0);
+    progress_->setFormat(ok ? QStringLiteral("Player evidence read")
+                            : r->result == evidenceResult::status::Cancelled ? QStringLiteral("Cancelled")
+                                                                             : QStringLiteral("Failed"));
+    evidenceRead_ = ok;
+    for (int d = 0; d < 3; ++d) {
+        if (ok) maps_[d]->setEvidence(std::move(r->evidence.chunks[d]));
+        const bool none = ok && maps_[d]->evidence().empty();
+        maps_[d]->setEvidenceNote(none ? QStringLiteral("No player evidence was found in this dimension.") : note);
+    }
+    if (ok && !r->evidence.skipped.empty())
+        showMessage(QStringLiteral("%1 records could not be read for the player evidence and were skipped (the "
+                                   "first: %2).")
+                        .arg(r->evidence.skipped.size())
+                        .arg(QString::fromStdString(r->evidence.skipped.front())));
+    emit evidenceFinished();
 }
 
 void previewWindow::setMarkerKindVisible(terrain::worldMarker::kind k, bool visible) {
@@ -390,11 +487,12 @@ void previewWindow::pollTerrain() {
 }
 
 void previewWindow::cancelScan() {
-    if (isScanning()) cancel_ = true;
+    if (watcher_.isRunning()) cancel_ = true;
+    if (evidenceWatcher_.isRunning()) evidenceCancel_ = true;
 }
 
 void previewWindow::scanDone() {
-    if (!pending_ || isScanning()) return;
+    if (!pending_ || watcher_.isRunning()) return;
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
@@ -468,6 +566,15 @@ void previewWindow::scanDone() {
     showCounts();
     showCountsState();
     emit scanFinished();
+    if (evidenceWanted_ && !evidenceRead_) {
+        if (result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed) {
+            readEvidence();
+        } else {
+            evidenceWanted_ = false;
+            for (chunkMapWidget* map : maps_)
+                map->setEvidenceNote(QStringLiteral("The player evidence was not read.") + kEvidenceAgain);
+        }
+    }
 }
 
 void previewWindow::showCounts() {

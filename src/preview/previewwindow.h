@@ -35,9 +35,13 @@ public:
 
     // Starts (or restarts) the scan with the current values.
     void startScan();
+    // True while the scan, or the reading of the player evidence, runs.
     bool isScanning() const;
-    // Blocks until a running scan has ended (tests, and closing the window).
+    // Blocks until a running scan (and evidence reading) has ended (tests, and
+    // closing the window).
     void waitForScan();
+    // True once the player evidence of every dimension is on the maps.
+    bool evidenceRead() const { return evidenceRead_; }
 
     const pruneValues& values() const { return values_; }
     const previewResult& result() const { return result_; }
@@ -62,12 +66,15 @@ signals:
     // A keep area drawn on a map (Ctrl+Shift+drag), as a rectangle's corner blocks.
     void sendArea(int dimension, QString name, qint64 x1, qint64 z1, qint64 x2, qint64 z2);
     void scanFinished();
+    // The reading of the player evidence ended, read or not.
+    void evidenceFinished();
 
 public slots:
     void cancelScan();
 
 private slots:
     void scanDone();
+    void evidenceDone();
     void mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
     void mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
 
@@ -91,6 +98,9 @@ private:
     // Writes the maps' tiles to the cache, in the background.
     void saveTerrain();
     void clearCache();
+    // Reads the player evidence for the activity mode, read-only, on a worker
+    // thread; only while no scan holds the database.
+    void readEvidence();
 
     pruneValues values_;
     previewResult result_;
@@ -113,6 +123,14 @@ private:
     QFuture<void> cacheSave_;
     std::string fingerprint_;  // of the database when the terrain was read
     QTimer* terrainTimer_ = nullptr;
+    // The evidence is read the first time the activity mode is shown, never with
+    // the scan, so the first map comes no later for it.
+    struct evidenceResult;
+    QFutureWatcher<void> evidenceWatcher_;
+    std::atomic<bool> evidenceCancel_{false};
+    std::shared_ptr<evidenceResult> pendingEvidence_;
+    bool evidenceRead_ = false;
+    bool evidenceWanted_ = false;  // to be read once the scan running now ends
     QComboBox* modeBox_ = nullptr;
     // Markers are read once, beside the first scan.
     bool markersRead_ = false;

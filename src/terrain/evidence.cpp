@@ -237,6 +237,33 @@ void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
     else if (f.tamed || (f.owned && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
 }
 
+// A pet as the user would name it: "tamed wolf", "named skeleton horse"; empty
+// for the numeric actors of old worlds.
+std::string petName(const actorFacts& f) {
+    std::string_view id = f.identifier;
+    constexpr std::string_view ns = "minecraft:";
+    if (id.substr(0, ns.size()) == ns) id.remove_prefix(ns.size());
+    if (id.empty() || id.size() > 64) return {};
+    std::string name(id);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    const char* how = f.tamed || (f.owned && tameable(f.identifier)) ? "tamed " : f.named ? "named " : "leashed ";
+    return how + name;
+}
+
+// Pets of one kind keep their name; a chunk with several kinds says "pets".
+void notePet(std::string& pet, uint32_t petsBefore, const std::string& name) {
+    if (petsBefore == 0) pet = name;
+    else if (pet != name) pet.clear();
+}
+
+std::string plural(const std::string& name) {
+    auto ends = [&](std::string_view e) { return name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0; };
+    if (ends("sheep") || ends("fish") || ends("cod") || ends("salmon")) return name;
+    if (ends("wolf")) return name.substr(0, name.size() - 1) + "ves";
+    if (ends("s") || ends("x") || ends("sh") || ends("ch")) return name + "es";
+    return name + "s";
+}
+
 bool isBuiltName(std::string_view word) {
     if (word.empty() || word.size() > 128) return false;
     for (char ch : word) {
@@ -273,6 +300,7 @@ std::string describeKey(std::string_view key, const KeyInfo& info) {
 struct evidenceAt {
     int32_t dim, x, z;
     std::array<uint32_t, kEvidenceKinds> count;
+    std::string pet;  // as chunkEvidence::pet
 };
 
 uint32_t saturatingAdd(uint32_t a, uint64_t b) { return uint32_t(std::min<uint64_t>(uint64_t(a) + b, UINT32_MAX)); }
@@ -355,7 +383,7 @@ private:
                 // A chunk's sub-chunks come one after another: one entry per chunk.
                 if (r.found.empty() || r.found.back().dim != i.dim || r.found.back().x != i.x ||
                     r.found.back().z != i.z)
-                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}});
+                    r.found.push_back(evidenceAt{i.dim, i.x, i.z, {}, {}});
                 r.found.back().count[kBuilt] = saturatingAdd(r.found.back().count[kBuilt], uint64_t(n));
             }
         }
@@ -538,7 +566,11 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     std::vector<evidenceAt> found;
     // Actors live under their own keys; the digests, which sort after them, say
     // which chunk holds each. Only actors that are evidence are remembered.
-    std::map<std::string, std::array<uint32_t, kEvidenceKinds>> actors;
+    struct actorEvidence {
+        std::array<uint32_t, kEvidenceKinds> count{};
+        std::string pet;
+    };
+    std::map<std::string, actorEvidence> actors;
 
     bool haveChunk = false;
     evidenceAt current{};
@@ -576,7 +608,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 continue;
             if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
             if (!haveChunk) {
-                current = evidenceAt{info.dim, info.x, info.z, {}};
+                current = evidenceAt{info.dim, info.x, info.z, {}, {}};
                 haveChunk = true;
             }
             auto& c = current.count;
@@ -595,7 +627,9 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 } else {
                     actorFacts f;
                     if (!readActor(r, f)) break;
+                    const uint32_t pets = c[kPets];
                     addActor(f, c);
+                    if (c[kPets] != pets) notePet(current.pet, pets, petName(f));
                 }
             }
             if (!r.ok) skip(key, info);
@@ -606,16 +640,18 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 skip(key, info);
                 continue;
             }
-            std::array<uint32_t, kEvidenceKinds> c{};
-            addActor(f, c);
-            if (c[kFrames] || c[kPets]) actors[std::string(key.substr(11))] = c;
+            actorEvidence a;
+            addActor(f, a.count);
+            if (a.count[kPets]) a.pet = petName(f);
+            if (a.count[kFrames] || a.count[kPets]) actors[std::string(key.substr(11))] = std::move(a);
         } else if (info.kind == KeyKind::Digest && !actors.empty()) {
-            evidenceAt e{info.dim, info.x, info.z, {}};
+            evidenceAt e{info.dim, info.x, info.z, {}, {}};
             bool any = false;
             for (size_t off = 0; off + 8 <= value.size(); off += 8) {
                 const auto a = actors.find(std::string(value.substr(off, 8)));
                 if (a == actors.end()) continue;
-                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second[k];
+                if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
+                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
                 any = true;
             }
             if (any) found.push_back(e);
@@ -641,7 +677,8 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
     for (const evidenceAt& e : found) {
         if (e.dim < 0 || e.dim > 2) continue;
         std::vector<chunkEvidence>& to = result.chunks[e.dim];
-        if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}});
+        if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}, {}});
+        if (e.count[kPets]) notePet(to.back().pet, to.back().count[kPets], e.pet);
         for (size_t k = 0; k < e.count.size(); ++k) to.back().count[k] = saturatingAdd(to.back().count[k], e.count[k]);
     }
     *out = std::move(result);
@@ -649,19 +686,25 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
 }
 
 std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
-                                    std::array<uint64_t, kEvidenceKinds>* perKind) {
+                                    std::array<uint64_t, kEvidenceKinds>* perKind, int32_t marginChunks,
+                                    uint64_t* shown) {
     std::vector<keepArea> areas;
+    std::vector<std::pair<int32_t, int32_t>> starts;  // each area's first chunk
+    const int64_t m = int64_t(std::clamp(marginChunks, 0, kMaxEvidenceMargin)) * 16;
     const chunkEvidence* runStart = nullptr;
     const chunkEvidence* runEnd = nullptr;
+    if (shown) *shown = 0;
     auto close = [&] {
         if (!runStart) return;
         const int64_t x = int64_t(runStart->x) * 16;
-        areas.push_back(keepArea::rectangle("Player evidence", x, int64_t(runStart->z) * 16, x + 15,
-                                            int64_t(runEnd->z) * 16 + 15));
+        areas.push_back(keepArea::rectangle("", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
+                                            int64_t(runEnd->z) * 16 + 15 + m));
+        starts.emplace_back(runStart->x, runStart->z);
         runStart = runEnd = nullptr;
     };
     for (const chunkEvidence& c : chunks) {
         if (!c.shows(kinds, minBlocks)) continue;
+        if (shown) ++*shown;
         if (perKind)
             for (int k = 0; k < kEvidenceKinds; ++k)
                 if (c.shows(kinds & (1u << k), minBlocks)) ++(*perKind)[size_t(k)];
@@ -674,7 +717,82 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
         runStart = runEnd = &c;
     }
     close();
-    return areas;
+
+    // Nearby finds are one place to the user: areas whose chunks share a square
+    // of kClusterChunks, or touch one that does, are named as one, and listed
+    // together. Only the names change; every area still keeps its own chunks.
+    constexpr int32_t kClusterChunks = 8;
+    auto cellOf = [](int32_t v) { return int32_t((int64_t(v) - (v < 0 ? kClusterChunks - 1 : 0)) / kClusterChunks); };
+    std::map<std::pair<int32_t, int32_t>, size_t> cells;  // -> its cluster, once known
+    constexpr size_t kUnseen = SIZE_MAX;
+    for (const auto& [x, z] : starts) cells.emplace(std::make_pair(cellOf(x), cellOf(z)), kUnseen);
+    // A run's chunks lie in consecutive cells of one column: mark them all.
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const int32_t cx = cellOf(starts[i].first);
+        const int64_t lastZ = (std::max(areas[i].z1, areas[i].z2) - m - 15) / 16;
+        for (int32_t cz = cellOf(starts[i].second); cz <= cellOf(int32_t(lastZ)); ++cz)
+            cells.emplace(std::make_pair(cx, cz), kUnseen);
+    }
+    size_t clusters = 0;
+    std::vector<size_t> clusterOf(areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const auto first = std::make_pair(cellOf(starts[i].first), cellOf(starts[i].second));
+        if (cells[first] == kUnseen) {
+            // A new cluster: every cell reached through neighbouring cells.
+            const size_t id = clusters++;
+            std::vector<std::pair<int32_t, int32_t>> todo{first};
+            cells[first] = id;
+            while (!todo.empty()) {
+                const auto [cx, cz] = todo.back();
+                todo.pop_back();
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dz = -1; dz <= 1; ++dz) {
+                        const auto it = cells.find({cx + dx, cz + dz});
+                        if (it == cells.end() || it->second != kUnseen) continue;
+                        it->second = id;
+                        todo.push_back(it->first);
+                    }
+            }
+        }
+        clusterOf[i] = cells[first];
+    }
+    std::vector<size_t> order(areas.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clusterOf[a] < clusterOf[b]; });
+    std::vector<keepArea> named;
+    named.reserve(areas.size());
+    for (size_t i : order) {
+        named.push_back(std::move(areas[i]));
+        named.back().name = "Player evidence " + std::to_string(clusterOf[i] + 1);
+    }
+    return named;
+}
+
+std::string evidenceNoun(int kind, uint64_t n) {
+    static const char* const one[kEvidenceKinds] = {"built block", "used container", "sign",
+                                                    "bed",         "frame or stand", "pet"};
+    static const char* const many[kEvidenceKinds] = {"built blocks", "used containers", "signs",
+                                                     "beds",         "frames and stands", "pets"};
+    if (kind < 0 || kind >= kEvidenceKinds) return {};
+    return n == 1 ? one[kind] : many[kind];
+}
+
+std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count) {
+    chunkEvidence c;
+    c.count = count;
+    return describeEvidence(c);
+}
+
+std::string describeEvidence(const chunkEvidence& chunk) {
+    std::string s;
+    for (int k = 0; k < kEvidenceKinds; ++k) {
+        const uint32_t n = chunk.count[size_t(k)];
+        if (!n) continue;
+        if (!s.empty()) s += ", ";
+        const bool named = k == kPets && !chunk.pet.empty();
+        s += std::to_string(n) + " " + (named ? (n == 1 ? chunk.pet : plural(chunk.pet)) : evidenceNoun(k, n));
+    }
+    return s;
 }
 
 }  // namespace terrain

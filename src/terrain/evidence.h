@@ -64,6 +64,9 @@ bool loadBuiltBlockList(const std::string& path, builtBlockList* out, std::strin
 struct chunkEvidence {
     int32_t x = 0, z = 0;
     std::array<uint32_t, kEvidenceKinds> count{};
+    // What its pets are when they are all alike ("tamed wolf", "named strider"),
+    // else empty.
+    std::string pet;
     // True when the kinds chosen (bits 1 << kind) show in this chunk; built
     // blocks count only from minBlocks on.
     bool shows(unsigned kinds, uint32_t minBlocks) const;
@@ -84,12 +87,24 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                        std::string* error, const std::atomic<bool>* cancel = nullptr);
 
 // The keep areas of the chunks whose evidence shows: exactly those chunks, a
-// run of neighbours along Z as one rectangle. perKind[k] counts the chunks each
-// chosen kind selects on its own (a chunk may count for several).
+// run of neighbours along Z as one rectangle, each widened by marginChunks on
+// every side (so a chunk between two finds that no margin reaches stays out).
+// perKind[k] counts the chunks each chosen kind selects on its own (a chunk may
+// count for several); *shown, the chunks selected at all.
 std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
-                                    std::array<uint64_t, kEvidenceKinds>* perKind = nullptr);
+                                    std::array<uint64_t, kEvidenceKinds>* perKind = nullptr,
+                                    int32_t marginChunks = 0, uint64_t* shown = nullptr);
+
+// What a chunk holds in words, the kinds in their order, e.g. "12 built blocks,
+// 2 signs, 1 pet"; empty when it holds nothing.
+std::string describeEvidence(const std::array<uint32_t, kEvidenceKinds>& count);
+// The same, with the pets named when they are alike: "1 tamed wolf", "2 named horses".
+std::string describeEvidence(const chunkEvidence& chunk);
+// A kind's name for n of it: "built block" / "built blocks", ...
+std::string evidenceNoun(int kind, uint64_t n);
 
 constexpr uint32_t kDefaultMinBlocks = 4;
 constexpr uint32_t kMaxMinBlocks = 1u << 20;
+constexpr int32_t kMaxEvidenceMargin = 64;  // chunks
 
 }  // namespace terrain

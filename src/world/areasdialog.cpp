@@ -21,12 +21,14 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "app/constants.h"
 #include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
+#include "terrain/evidence.h"
 #include "world/areasstore.h"
 
 namespace {
@@ -41,12 +43,14 @@ QString areaText(const keepArea& a) { return QString::fromStdString(describeArea
 
 // What reading the world's own areas came to.
 struct worldRead {
-    enum class status { Ok, InUse, Failed } result = status::Ok;
+    enum class status { Ok, InUse, Failed, Cancelled } result = status::Ok;
     std::string error;
     worldAreas found;
+    terrain::worldEvidence evidence;
 };
 
-worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks) {
+worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks, unsigned evidenceKinds,
+                           const std::atomic<bool>* cancel) {
     worldRead r;
     // Declared before the handle, which must be closed first.
     WorldOptions options(true);
@@ -58,10 +62,23 @@ worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t 
         return r;
     }
     std::unique_ptr<leveldb::DB> db(raw);
-    if (!readWorldAreas(db.get(), worldDir, kinds, radiusBlocks, &r.found, &r.error))
+    if (kinds && !readWorldAreas(db.get(), worldDir, kinds, radiusBlocks, &r.found, &r.error)) {
         r.result = worldRead::status::Failed;
+        return r;
+    }
+    if (cancel->load()) {
+        r.result = worldRead::status::Cancelled;
+        return r;
+    }
+    if (evidenceKinds && !terrain::readWorldEvidence(db.get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel))
+        r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
     return r;
 }
+
+// The picker's words for the kinds of evidence, by kind.
+const char* const kEvidenceTexts[terrain::kEvidenceKinds] = {
+    "Built blocks",  "Used containers", "Signs with text", "Beds", "Item frames and armor stands",
+    "Tamed, named or leashed animals"};
 
 }  // namespace
 
@@ -169,6 +186,56 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     row->addWidget(radius_);
     row->addStretch();
     layout->addLayout(row);
+
+    // What players left: each chunk that holds it is kept on its own, widened by
+    // the margin, never the space between two of them.
+    layout->addSpacing(8);
+    evidence_ = new QCheckBox(QStringLiteral("Chunks with player evidence:"), this);
+    evidence_->setObjectName(QStringLiteral("kindEvidence"));
+    layout->addWidget(evidence_);
+    auto* grid = new QGridLayout();
+    grid->setContentsMargins(24, 0, 0, 0);
+    for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+        evidenceKinds_[k] = new QCheckBox(QLatin1String(kEvidenceTexts[k]), this);
+        evidenceKinds_[k]->setObjectName(QStringLiteral("evidence_") + QLatin1String(terrain::evidenceWord(k)));
+        evidenceKinds_[k]->setChecked(true);
+        grid->addWidget(evidenceKinds_[k], k / 2, k % 2);
+    }
+    layout->addLayout(grid);
+    auto* evidenceRow = new QHBoxLayout();
+    evidenceRow->setContentsMargins(24, 0, 0, 0);
+    auto* marginLabel = new QLabel(QStringLiteral("Margin:"), this);
+    evidenceRow->addWidget(marginLabel);
+    evidenceMargin_ = new QSpinBox(this);
+    evidenceMargin_->setObjectName(QStringLiteral("evidenceMargin"));
+    evidenceMargin_->setRange(0, terrain::kMaxEvidenceMargin);
+    connect(evidenceMargin_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        evidenceMargin_->setSuffix(v == 1 ? QStringLiteral(" chunk") : QStringLiteral(" chunks"));
+    });
+    evidenceMargin_->setValue(1);
+    marginLabel->setBuddy(evidenceMargin_);
+    evidenceRow->addWidget(evidenceMargin_);
+    evidenceRow->addSpacing(12);
+    auto* minLabel = new QLabel(QStringLiteral("Built blocks a chunk, at least:"), this);
+    evidenceRow->addWidget(minLabel);
+    minBlocks_ = new QSpinBox(this);
+    minBlocks_->setObjectName(QStringLiteral("minBlocks"));
+    minBlocks_->setRange(1, 100000);
+    minBlocks_->setValue(int(terrain::kDefaultMinBlocks));
+    minBlocks_->setToolTip(QStringLiteral("Villages and ruins hold a few such blocks too; a build holds more"));
+    minLabel->setBuddy(minBlocks_);
+    evidenceRow->addWidget(minBlocks_);
+    evidenceRow->addStretch();
+    layout->addLayout(evidenceRow);
+    auto enableEvidence = [this] {
+        const bool on = evidence_->isChecked();
+        for (QCheckBox* c : evidenceKinds_) c->setEnabled(on);
+        evidenceMargin_->setEnabled(on);
+        minBlocks_->setEnabled(on && evidenceKinds_[terrain::kBuilt]->isChecked());
+    };
+    connect(evidence_, &QCheckBox::toggled, this, enableEvidence);
+    enableEvidence();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setText(QStringLiteral("Read the World"));
@@ -176,8 +243,27 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     // Nothing ticked, nothing to read.
-    for (QCheckBox* c : kinds_) connect(c, &QCheckBox::toggled, this, [this] { ok_->setEnabled(kinds() != 0); });
+    for (QCheckBox* c : kinds_) connect(c, &QCheckBox::toggled, this, &worldAreasPicker::updateOk);
+    for (QCheckBox* c : evidenceKinds_) {
+        connect(c, &QCheckBox::toggled, this, &worldAreasPicker::updateOk);
+        connect(c, &QCheckBox::toggled, this, enableEvidence);
+    }
+    connect(evidence_, &QCheckBox::toggled, this, &worldAreasPicker::updateOk);
 }
+
+void worldAreasPicker::updateOk() { ok_->setEnabled(kinds() != 0 || evidenceKinds() != 0); }
+
+unsigned worldAreasPicker::evidenceKinds() const {
+    if (!evidence_->isChecked()) return 0;
+    unsigned k = 0;
+    for (int i = 0; i < terrain::kEvidenceKinds; ++i)
+        if (evidenceKinds_[i]->isChecked()) k |= 1u << i;
+    return k;
+}
+
+int worldAreasPicker::evidenceMargin() const { return evidenceMargin_->value(); }
+
+int worldAreasPicker::minBlocks() const { return minBlocks_->value(); }
 
 unsigned worldAreasPicker::kinds() const {
     unsigned k = 0;
@@ -281,7 +367,19 @@ void areasDialog::showAreas(int d) {
     QListWidget* list = lists_[d];
     const int row = list->currentRow();
     list->clear();
-    for (const keepArea& a : areas_.areas[d]) list->addItem(areaText(a));
+    rows_[d].clear();
+    const std::vector<keepArea>& all = areas_.areas[d];
+    for (size_t i = 0; i < all.size();) {
+        size_t n = 1;
+        // A place of player evidence is many areas of one name: one row.
+        while (i + n < all.size() && all[i + n].name == all[i].name && !all[i].name.empty()) ++n;
+        rows_[d].emplace_back(i, n);
+        list->addItem(n == 1 ? areaText(all[i])
+                             : QStringLiteral("%1: %2 areas")
+                                   .arg(QString::fromStdString(all[i].name))
+                                   .arg(n));
+        i += n;
+    }
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
     tabs_->setTabText(d, areas_.areas[d].empty()
                              ? QLatin1String(kDimensionNames[d])
@@ -289,12 +387,19 @@ void areasDialog::showAreas(int d) {
     updateButtons();
 }
 
+std::pair<size_t, size_t> areasDialog::currentAreas(int d) const {
+    const int row = d >= 0 && d < 3 ? lists_[d]->currentRow() : -1;
+    if (row < 0 || row >= int(rows_[d].size())) return {0, 0};
+    return rows_[d][size_t(row)];
+}
+
 void areasDialog::updateButtons() {
     if (!editButton_) return;  // still being built
     const int d = currentDimension();
-    const bool chosen = d >= 0 && lists_[d]->currentRow() >= 0;
-    editButton_->setEnabled(chosen);
-    removeButton_->setEnabled(chosen);
+    const size_t n = currentAreas(d).second;
+    // A group is removed as a whole; its areas are not edited one by one.
+    editButton_->setEnabled(n == 1);
+    removeButton_->setEnabled(n >= 1);
 }
 
 void areasDialog::editNew(const keepArea& area) {
@@ -318,45 +423,58 @@ void areasDialog::addCircle() {
 
 void areasDialog::editArea() {
     const int d = currentDimension();
-    const int row = lists_[d]->currentRow();
-    if (row < 0 || row >= int(areas_.areas[d].size())) return;
-    areaEditor editor(areas_.areas[d][size_t(row)], this);
+    const auto [first, n] = currentAreas(d);
+    if (n != 1) return;
+    areaEditor editor(areas_.areas[d][first], this);
     if (editor.exec() != QDialog::Accepted) return;
-    areas_.areas[d][size_t(row)] = editor.area();
+    areas_.areas[d][first] = editor.area();
     showAreas(d);
 }
 
 void areasDialog::removeArea() {
     const int d = currentDimension();
-    const int row = lists_[d]->currentRow();
-    if (row < 0 || row >= int(areas_.areas[d].size())) return;
-    areas_.areas[d].erase(areas_.areas[d].begin() + row);
+    const auto [first, n] = currentAreas(d);
+    if (n == 0) return;
+    auto& list = areas_.areas[d];
+    list.erase(list.begin() + std::ptrdiff_t(first), list.begin() + std::ptrdiff_t(first + n));
     showAreas(d);
 }
 
 void areasDialog::addFromWorld() {
     worldAreasPicker picker(this);
-    if (picker.exec() != QDialog::Accepted || picker.kinds() == 0) return;
+    if (picker.exec() != QDialog::Accepted || (picker.kinds() == 0 && picker.evidenceKinds() == 0)) return;
     const unsigned kinds = picker.kinds();
     const int64_t radiusBlocks = int64_t(picker.radiusChunks()) * 16;
+    const unsigned evidenceKinds = picker.evidenceKinds();
 
     // A read-only pass over the whole database: on a worker thread, so the
-    // window keeps answering.
-    QProgressDialog progress(QStringLiteral("Reading what the world records..."), QString(), 0, 0, this);
+    // window keeps answering; cancelling it adds nothing.
+    QProgressDialog progress(evidenceKinds ? QStringLiteral("Reading what the world records and what players left...")
+                                           : QStringLiteral("Reading what the world records..."),
+                             QStringLiteral("Cancel"), 0, 0, this);
     progress.setWindowTitle(appTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    connect(&progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
     QFutureWatcher<worldRead> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<worldRead>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     const std::string dir = worldDir_.toStdString();
-    watcher.setFuture(QtConcurrent::run([dir, kinds, radiusBlocks] { return readAreasOfWorld(dir, kinds, radiusBlocks); }));
+    watcher.setFuture(QtConcurrent::run([dir, kinds, radiusBlocks, evidenceKinds, cancel] {
+        return readAreasOfWorld(dir, kinds, radiusBlocks, evidenceKinds, cancel.get());
+    }));
     loop.exec();
     watcher.waitForFinished();
     const worldRead read = watcher.result();
     progress.reset();
     progress.hide();
 
+    if (read.result == worldRead::status::Cancelled) {
+        note_->setText(QStringLiteral("Reading the world was cancelled. No area was added."));
+        note_->show();
+        return;
+    }
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
                              QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
@@ -369,18 +487,40 @@ void areasDialog::addFromWorld() {
                                  .arg(QString::fromStdString(read.error)));
         return;
     }
-    QStringList added;
+    QStringList added, evidence;
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
         added << QStringLiteral("%1: %2").arg(QLatin1String(kDimensionNames[d])).arg(found.size());
+        if (evidenceKinds) {
+            uint64_t chunks = 0;
+            std::vector<keepArea> areas =
+                terrain::evidenceAreas(read.evidence.chunks[d], evidenceKinds, uint32_t(picker.minBlocks()), nullptr,
+                                       picker.evidenceMargin(), &chunks);
+            areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
+                                   std::make_move_iterator(areas.end()));
+            evidence << QStringLiteral("%1: %2 chunk%3")
+                            .arg(QLatin1String(kDimensionNames[d]))
+                            .arg(static_cast<qulonglong>(chunks))
+                            .arg(chunks == 1 ? QString() : QStringLiteral("s"));
+        }
         showAreas(d);
     }
-    QString text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    QString text;
+    if (kinds) text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    if (evidenceKinds) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QStringLiteral("Chunks with player evidence, each kept with a margin of %1 chunk%2 (%3).")
+                    .arg(picker.evidenceMargin())
+                    .arg(picker.evidenceMargin() == 1 ? QString() : QStringLiteral("s"))
+                    .arg(evidence.join(QStringLiteral(", ")));
+    }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Areas from the World"), text, QMessageBox::Ok, this);
-    if (!read.found.skipped.empty()) {
+    std::vector<std::string> unread = read.found.skipped;
+    unread.insert(unread.end(), read.evidence.skipped.begin(), read.evidence.skipped.end());
+    if (!unread.empty()) {
         QStringList skipped;
-        for (const std::string& s : read.found.skipped) skipped << QString::fromStdString(s);
+        for (const std::string& s : unread) skipped << QString::fromStdString(s);
         box.setIcon(QMessageBox::Warning);
         box.setInformativeText(QStringLiteral("%1 records could not be read and were skipped; see the details.")
                                    .arg(skipped.size()));

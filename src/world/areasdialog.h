@@ -5,6 +5,8 @@
 // Escape) leaves its areas as they were.
 #include <QDialog>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "engine/areas_file.h"
 
@@ -36,7 +38,8 @@ private:
 };
 
 // What "Add from world" reads: which kinds, and the radius in chunks around the
-// points (players, spawn, portals).
+// points (players, spawn, portals); and the chunks with player evidence, by
+// kind, widened by a margin.
 class worldAreasPicker : public QDialog {
     Q_OBJECT
 
@@ -44,10 +47,21 @@ public:
     explicit worldAreasPicker(QWidget* parent = nullptr);
     unsigned kinds() const;
     int radiusChunks() const;
+    // Bits 1 << terrain::evidenceKind; 0 when the chunks with player evidence
+    // are not asked for.
+    unsigned evidenceKinds() const;
+    int evidenceMargin() const;
+    int minBlocks() const;
 
 private:
+    void updateOk();
+
     QCheckBox* kinds_[6] = {};
     QSpinBox* radius_ = nullptr;
+    QCheckBox* evidence_ = nullptr;
+    QCheckBox* evidenceKinds_[6] = {};
+    QSpinBox* evidenceMargin_ = nullptr;
+    QSpinBox* minBlocks_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 
@@ -77,6 +91,9 @@ public slots:
 
 private:
     void showAreas(int dimension);
+    // The areas behind the list's current row: one, or a run of areas of one
+    // name (nearby chunks with player evidence) shown as one row.
+    std::pair<size_t, size_t> currentAreas(int dimension) const;
     void updateButtons();
     void editNew(const keepArea& area);
 
@@ -84,6 +101,7 @@ private:
     areasFile areas_;
     QTabWidget* tabs_ = nullptr;
     QListWidget* lists_[3] = {};
+    std::vector<std::pair<size_t, size_t>> rows_[3];  // per row: first area, how many
     QSpinBox* margins_[3] = {};
     QPushButton* editButton_ = nullptr;
     QLabel* note_ = nullptr;  // what the last import or export did

@@ -8,6 +8,7 @@
 #include "engine/areas_file.h"
 #include "engine/keep_areas.h"
 #include "engine/prune_values.h"
+#include "engine/trim_summary.h"
 #include "engine/world_areas.h"
 #include "engine_test_util.h"
 
@@ -188,4 +189,24 @@ TEST(KeepAreas, TickingAreasKeepTheirBounds) {
     for (const keepArea& a : found.areas[0])
         commands |= a.name == "Ticking area commands" && a.x1 == -80 && a.z1 == -80 && a.x2 == 48 && a.z2 == 48;
     EXPECT_TRUE(commands);
+}
+
+// The confirmation names each area, a run of one name (one place of player
+// evidence) in one line, and counts what it leaves out.
+TEST(KeepAreas, TheConfirmationNamesOnePlaceOnce) {
+    pruneValues v;
+    v.overworld.trim = true;
+    v.overworld.rectangle = false;
+    v.overworld.areas = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    for (int i = 0; i < 3; ++i) v.overworld.areas.push_back(keepArea::rectangle("Player evidence 1", 16 * i, 64, 16 * i + 15, 79));
+    for (int i = 0; i < 12; ++i) v.overworld.areas.push_back(keepArea::circle("Farm " + std::to_string(i), 0, 0, 16));
+    const trimSummary s = summarizeTrim("W", v, previewResult());
+    std::vector<std::string> keeps;
+    for (const std::string& l : s.lines)
+        if (l.rfind("  Keep ", 0) == 0) keeps.push_back(l);
+    ASSERT_EQ(keeps.size(), 11u);
+    EXPECT_EQ(keeps[0], "  Keep " + describeArea(v.overworld.areas[0]) + ".");
+    EXPECT_EQ(keeps[1], "  Keep \"Player evidence 1\": 3 areas.");
+    EXPECT_EQ(keeps[2], "  Keep " + describeArea(v.overworld.areas[4]) + ".");
+    EXPECT_EQ(keeps[10], "  Keep 4 more areas.");
 }

@@ -20,9 +20,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "damage_util.h"
 #include "support/qt_test_main.h"
@@ -33,6 +35,7 @@
 #include "preview/previewwindow.h"
 #include "preview/worldspawn.h"
 #include "world/areasstore.h"
+#include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/terrain_decode.h"
 #include "world/trimsettings.h"
@@ -125,6 +128,8 @@ private slots:
     void terrainScreenshots_data();
     void terrainScreenshots();
     void terrainModeSwitchAndCancel();
+    void activityLayerShowsThePlayerEvidence();
+    void cancelledEvidenceIsReadOnRecount();
     void markersWithTooltipAndToggles();
     void reopenedPreviewDrawsFromCache();
     void mapFramesTheWorldAtAnySize_data();
@@ -939,6 +944,122 @@ void previewTest::terrainModeSwitchAndCancel() {
     p.startScan();
     QVERIFY(waitForScan(p));
     QCOMPARE(map->terrain().size(), tiles);
+}
+
+namespace {
+
+// Every kind's evidence per chunk of the world, read by the core.
+terrain::worldEvidence evidenceOf(const QString& world) {
+    WorldOptions options(true);
+    leveldb::DB* raw = nullptr;
+    terrain::worldEvidence e;
+    if (!leveldb::DB::Open(options.options, world.toStdString() + "/db", &raw).ok()) return e;
+    std::unique_ptr<leveldb::DB> db(raw);
+    std::string error;
+    terrain::readWorldEvidence(db.get(), (1u << terrain::kEvidenceKinds) - 1, nullptr, &e, &error);
+    return e;
+}
+
+bool waitForEvidence(previewWindow& p) {
+    QSignalSpy done(&p, &previewWindow::evidenceFinished);
+    return done.count() > 0 || done.wait(60000);
+}
+
+// How far a pixel is from grey: a kind's colour, not the plain chunks' grey.
+int saturation(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+}
+
+}  // namespace
+
+// The activity mode reads the evidence only when it is first chosen, colours the
+// chunks that hold some, and the pointer names what a chunk holds.
+void previewTest::activityLayerShowsThePlayerEvidence() {
+    const QString world = copyWorld();
+    const terrain::worldEvidence want = evidenceOf(world);
+    // Nothing ticked: no chunk is washed as deleted, so the colours are the layer's own.
+    previewWindow p(values(world, false, 0, 0, 0, 0));
+    p.resize(1100, 860);
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QVERIFY(!p.evidenceRead());
+    p.findChild<QComboBox*>(QStringLiteral("mapMode"))->setCurrentIndex(2);
+    QVERIFY(waitForEvidence(p));
+    QVERIFY(p.evidenceRead());
+    chunkMapWidget* map = p.map(0);
+    QCOMPARE(map->mapMode(), chunkMapWidget::mode::Activity);
+    QCOMPARE(p.map(2)->mapMode(), chunkMapWidget::mode::Activity);
+
+    const std::vector<terrain::chunkEvidence>& got = map->evidence();
+    QCOMPARE(got.size(), want.chunks[0].size());
+    const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
+    const terrain::chunkEvidence* found = nullptr;
+    for (size_t i = 0; i < got.size(); ++i) {
+        QVERIFY(std::make_tuple(got[i].x, got[i].z, got[i].count) ==
+                std::make_tuple(want.chunks[0][i].x, want.chunks[0][i].z, want.chunks[0][i].count));
+        if (!found && got[i].shows(all, terrain::kDefaultMinBlocks)) found = &got[i];
+    }
+    QVERIFY2(found, "the generated world holds no player evidence");
+    const chunkCell* plain = nullptr;
+    for (const chunkCell& c : map->cells()) {
+        const bool held = std::any_of(got.begin(), got.end(), [&](const terrain::chunkEvidence& e) {
+            return e.x == c.x && e.z == c.z;
+        });
+        if (!held) {
+            plain = &c;
+            break;
+        }
+    }
+    QVERIFY(plain);
+
+    // Centred on a chunk at 32 pixels a chunk, the middle pixel is the chunk's own.
+    auto look = [&](int32_t x, int32_t z, QString* hover) {
+        map->setView(QPointF(x + 0.5, z + 0.5), 32);
+        const QPoint middle(map->width() / 2, map->height() / 2);
+        *hover = map->hoverText(middle);
+        return QColor(map->grab().toImage().pixel(middle * map->devicePixelRatioF()));
+    };
+    QString hover;
+    const QColor coloured = look(found->x, found->z, &hover);
+    QVERIFY2(saturation(coloured) > 60, qPrintable(coloured.name()));
+    QVERIFY2(hover.contains(QStringLiteral("  |  ") + QString::fromStdString(terrain::describeEvidence(*found))),
+             qPrintable(hover));
+    const QColor grey = look(plain->x, plain->z, &hover);
+    QVERIFY2(saturation(grey) < 16, qPrintable(grey.name()));
+    QVERIFY2(hover.contains(QStringLiteral("no player evidence")), qPrintable(hover));
+    moveMouse(map, QPoint(map->width() / 2, map->height() / 2), Qt::NoButton);
+    QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+    QVERIFY(p.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/activity.png")));
+
+    // Read once: back to the terrain and again, nothing is read a second time.
+    QSignalSpy again(&p, &previewWindow::evidenceFinished);
+    p.setMapMode(chunkMapWidget::mode::Terrain);
+    p.setMapMode(chunkMapWidget::mode::Activity);
+    QVERIFY(!p.isScanning());
+    QCOMPARE(again.count(), 0);
+}
+
+// The reading can be stopped like the scan; nothing half-read is shown, and
+// Recount reads it again.
+void previewTest::cancelledEvidenceIsReadOnRecount() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QSignalSpy done(&p, &previewWindow::evidenceFinished);
+    p.setMapMode(chunkMapWidget::mode::Activity);
+    QVERIFY(p.isScanning());
+    p.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    QVERIFY(done.count() > 0 || done.wait(60000));
+    QVERIFY(!p.evidenceRead());
+    QVERIFY(p.map(0)->evidence().empty());
+    p.findChild<QPushButton*>(QStringLiteral("recountButton"))->click();
+    QVERIFY(waitForScan(p));
+    QVERIFY(waitForEvidence(p));
+    QVERIFY(p.evidenceRead());
+    QVERIFY(!p.map(0)->evidence().empty());
 }
 
 // Portals, players and the spawn are marked; the pointer over one names it, and

@@ -133,14 +133,17 @@ unsigned bits(std::initializer_list<int> kinds) {
 }
 
 // Every chunk the keep map of these evidence areas keeps, over the fixture's span.
-std::set<place> keptChunks(const worldEvidence& e, unsigned kinds, uint32_t minBlocks, int margin) {
+std::set<place> keptChunks(const worldEvidence& e, unsigned kinds, uint32_t minBlocks, int margin,
+                           int32_t areaMargin = 0, uint64_t* shown = nullptr) {
     std::set<place> kept;
     for (int d = 0; d < 3; ++d) {
         dimensionValues v;
         v.trim = true;
         v.rectangle = false;
         v.margin = margin;
-        v.areas = evidenceAreas(e.chunks[d], kinds, minBlocks);
+        uint64_t n = 0;
+        v.areas = evidenceAreas(e.chunks[d], kinds, minBlocks, nullptr, areaMargin, &n);
+        if (shown && d == 0) *shown = n;
         const DimensionRule rule = narrowBounds(v);
         for (int x = -40; x <= 40; ++x)
             for (int z = -40; z <= 40; ++z)
@@ -199,10 +202,84 @@ TEST(Evidence, ExactlyTheChunksWithEvidenceAreKept) {
             for (int dz = -1; dz <= 1; ++dz)
                 widened.emplace(std::get<0>(p), std::get<1>(p) + dx, std::get<2>(p) + dz);
     EXPECT_EQ(keptChunks(e, bits({kBuilt}), 4, 1), widened);
+    // The areas' own margin (the Areas dialog's) keeps the same chunks as the
+    // dimension's, and the chunks selected are counted before it widens them.
+    uint64_t shown = 0;
+    EXPECT_EQ(keptChunks(e, bits({kBuilt}), 4, 0, 1, &shown), widened);
+    EXPECT_EQ(shown, 3u);
 
     std::array<uint64_t, kEvidenceKinds> perKind{};
     evidenceAreas(e.chunks[0], all, 4, &perKind);
     EXPECT_EQ(perKind, (std::array<uint64_t, kEvidenceKinds>{3, 1, 1, 1, 2, 1}));
+}
+
+// Nearby finds are named and listed as one place; far ones apart. Every area
+// still holds only its own chunks.
+TEST(Evidence, NearbyFindsShareAName) {
+    auto sign = [](int32_t x, int32_t z) {
+        chunkEvidence c;
+        c.x = x, c.z = z;
+        c.count[kSigns] = 1;
+        return c;
+    };
+    // Sorted by x then z, as the reader gives them: a base of four chunks (the
+    // one five chunks off is still near), then two finds far from it and from
+    // each other.
+    const std::vector<chunkEvidence> chunks = {sign(-5, -1), sign(0, 0), sign(0, 1), sign(1, 0), sign(100, 100),
+                                               sign(101, 5)};
+    const std::vector<keepArea> areas = evidenceAreas(chunks, bits({kSigns}), 4);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const keepArea& a : areas) got.emplace_back(a.name, describeArea(a));
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", -80, -16, -65, -1))},
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", 0, 0, 15, 31))},
+        {"Player evidence 1", describeArea(keepArea::rectangle("Player evidence 1", 16, 0, 31, 15))},
+        {"Player evidence 2", describeArea(keepArea::rectangle("Player evidence 2", 1600, 1600, 1615, 1615))},
+        {"Player evidence 3", describeArea(keepArea::rectangle("Player evidence 3", 1616, 80, 1631, 95))},
+    };
+    EXPECT_EQ(got, want);
+}
+
+TEST(Evidence, WhatAChunkHoldsInWords) {
+    using counts = std::array<uint32_t, kEvidenceKinds>;
+    const struct {
+        counts count;
+        const char* pet;
+        const char* says;
+    } cases[] = {
+        {{12, 0, 2, 0, 0, 1}, "tamed wolf", "12 built blocks, 2 signs, 1 tamed wolf"},
+        {{0, 0, 0, 0, 0, 2}, "tamed wolf", "2 tamed wolves"},
+        {{0, 0, 0, 0, 0, 3}, "leashed fox", "3 leashed foxes"},
+        {{0, 0, 0, 0, 0, 2}, "named sheep", "2 named sheep"},
+        {{0, 0, 0, 0, 0, 2}, "", "2 pets"},  // of several kinds
+        {{1, 1, 1, 1, 1, 1}, "", "1 built block, 1 used container, 1 sign, 1 bed, 1 frame or stand, 1 pet"},
+        {{0, 3, 0, 2, 4, 0}, "", "3 used containers, 2 beds, 4 frames and stands"},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        chunkEvidence e;
+        e.count = c.count;
+        e.pet = c.pet;
+        EXPECT_EQ(describeEvidence(e), c.says);
+    }
+
+    // Read from the fixture: how each pet is held, and by what kind.
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, fixtureWorld());
+    const worldEvidence e = readFixture(world, bits({kPets}));
+    const struct {
+        place at;
+        const char* says;
+    } pets[] = {{kTamed, "1 tamed wolf"}, {kNamedNether, "1 named strider"}, {kLeashed, "1 leashed horse"}};
+    for (const auto& p : pets) {
+        const auto& chunks = e.chunks[std::get<0>(p.at)];
+        const auto it = std::find_if(chunks.begin(), chunks.end(), [&](const chunkEvidence& c) {
+            return c.x == std::get<1>(p.at) && c.z == std::get<2>(p.at);
+        });
+        ASSERT_NE(it, chunks.end()) << p.says;
+        EXPECT_EQ(describeEvidence(*it), p.says);
+    }
 }
 
 TEST(Evidence, BuiltBlockLists) {

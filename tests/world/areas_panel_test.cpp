@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "app/constants.h"
 #include "leveldb/db.h"
@@ -25,6 +27,8 @@
 #include "prune/prunewindow.h"
 #include "support/message_box_answerer.h"
 #include "test_classes.h"
+#include "engine/world_options.h"
+#include "terrain/evidence.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
 #include "world/worldwindow.h"
@@ -93,6 +97,12 @@ modalDriver::step fillEditor(const QStringList& values) {
 modalDriver::step onPanel(std::function<void(QWidget*)> act) { return {QStringLiteral("areasDialog"), act}; }
 
 QString json(const areasFile& a) { return QString::fromStdString(areasJson(a)); }
+
+QStringList described(const std::vector<keepArea>& areas) {
+    QStringList s;
+    for (const keepArea& a : areas) s << QString::fromStdString(describeArea(a));
+    return s;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -417,4 +427,79 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
     QVERIFY(has(0, QStringLiteral("Player (local)"), 203, -13));
     QCOMPARE(has(0, QStringLiteral("World spawn"), 216, 4), withLevelDat);
     QCOMPARE(child<QListWidget>(panel, QStringLiteral("overworldAreas"))->count(), int(got.areas[0].size()));
+}
+
+// "Chunks with player evidence" adds exactly the core's areas for the kinds
+// ticked and the margin, shown as one row that is removed as a whole.
+void areasPanelTest::addFromWorldKeepsTheChunksWithPlayerEvidence() {
+    QTemporaryDir dir;
+    const QString world = dir.path() + QStringLiteral("/w");
+    QProcess gen;
+    gen.start(QStringLiteral(TESSELLON_MKWORLD), {world, QStringLiteral("--size"), QStringLiteral("small")});
+    QVERIFY(gen.waitForFinished(120000));
+    QCOMPARE(gen.exitCode(), 0);
+    const unsigned kinds = 1u << terrain::kContainers | 1u << terrain::kSigns | 1u << terrain::kPets;
+    const int margin = 2;
+    terrain::worldEvidence evidence;
+    {
+        WorldOptions options(true);
+        leveldb::DB* raw = nullptr;
+        QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &raw).ok());
+        std::unique_ptr<leveldb::DB> db(raw);
+        std::string error;
+        QVERIFY(terrain::readWorldEvidence(db.get(), kinds, nullptr, &evidence, &error));
+    }
+
+    areasFile start;
+    start.areas[0] = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    areasDialog panel(world, start);
+    panel.show();
+    modalDriver driver({{QStringLiteral("worldAreasPicker"), [&](QWidget* picker) {
+                             // Only the evidence: the recorded places are ticked by default.
+                             for (const char* k : {"kindPlayers", "kindSpawn", "kindTickingAreas", "kindVillages",
+                                                   "kindPortals"})
+                                 child<QCheckBox>(*picker, QLatin1String(k))->setChecked(false);
+                             auto* ok = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                             QVERIFY(!ok->isEnabled());
+                             child<QCheckBox>(*picker, QStringLiteral("kindEvidence"))->setChecked(true);
+                             QVERIFY(ok->isEnabled());
+                             for (const char* k : {"evidence_built", "evidence_beds", "evidence_frames"})
+                                 child<QCheckBox>(*picker, QLatin1String(k))->setChecked(false);
+                             child<QSpinBox>(*picker, QStringLiteral("evidenceMargin"))->setValue(margin);
+                             QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
+                             QVERIFY(picker->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/add_evidence.png")));
+                             pressOk(picker);
+                         }}});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
+    child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
+    QVERIFY(driver.done());
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY2(answers.seen[0].text.startsWith(QStringLiteral("Chunks with player evidence")),
+             qPrintable(answers.seen[0].text));
+
+    const areasFile got = panel.areas();
+    std::vector<keepArea> found[3];
+    for (int d = 0; d < 3; ++d) {
+        std::vector<keepArea> want = d == 0 ? start.areas[0] : std::vector<keepArea>();
+        found[d] = terrain::evidenceAreas(evidence.chunks[d], kinds, 4, nullptr, margin);
+        want.insert(want.end(), found[d].begin(), found[d].end());
+        QCOMPARE(described(got.areas[d]), described(want));
+    }
+    // One row per cluster of nearby finds; the first holds several areas.
+    const std::string first = found[0].at(0).name;
+    const auto firstCluster = size_t(std::count_if(found[0].begin(), found[0].end(),
+                                                   [&](const keepArea& a) { return a.name == first; }));
+    QVERIFY(firstCluster > 1);
+    std::set<std::string> clusters;
+    for (const keepArea& a : found[0]) clusters.insert(a.name);
+    auto* list = child<QListWidget>(panel, QStringLiteral("overworldAreas"));
+    QCOMPARE(list->count(), int(1 + clusters.size()));
+    QVERIFY2(list->item(1)->text().startsWith(QString::fromStdString(first) + QStringLiteral(": ")),
+             qPrintable(list->item(1)->text()));
+    list->setCurrentRow(1);
+    QVERIFY(!child<QPushButton>(panel, QStringLiteral("editButton"))->isEnabled());
+    child<QPushButton>(panel, QStringLiteral("removeButton"))->click();
+    std::vector<keepArea> left = start.areas[0];
+    left.insert(left.end(), found[0].begin() + std::ptrdiff_t(firstCluster), found[0].end());
+    QCOMPARE(described(panel.areas().areas[0]), described(left));
 }

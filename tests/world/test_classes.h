@@ -71,6 +71,7 @@ private slots:
     void importReplacesTheDimensionsItNames();
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
+    void addFromWorldKeepsTheChunksWithPlayerEvidence();
 
 private:
     QString worldA, worldB;

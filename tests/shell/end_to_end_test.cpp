@@ -187,11 +187,15 @@ private slots:
         if (auto* endCheck = ww->findChild<QCheckBox*>("endCheck"); endCheck && endCheck->isChecked()) endCheck->click();
 
         const QSet<pruneWindow*> prunesBefore = topLevel<pruneWindow>();
-        MessageBoxAnswerer answers(
-            [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
-        ww->findChild<QPushButton*>("pruneButton")->click();
-
-        const QList<SeenBox> seen = answers.seen;
+        QList<SeenBox> seen;
+        {
+            MessageBoxAnswerer answers(
+                [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
+            ww->findChild<QPushButton*>("pruneButton")->click();
+            // The trim runs on a worker thread; the closing box is its end.
+            QTRY_VERIFY_WITH_TIMEOUT(answers.seen.size() >= 3, 120000);
+            seen = answers.seen;
+        }
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen[0].title, QString("Confirm Trim"));  // answered "Trim"
         QCOMPARE(seen[1].title, QString("Backup World?"));

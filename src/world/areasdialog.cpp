@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -39,12 +38,16 @@ QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
 QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
 
+}  // namespace
+
 // What reading the world's own areas came to.
 struct worldRead {
     enum class status { Ok, InUse, Failed } result = status::Ok;
     std::string error;
     worldAreas found;
 };
+
+namespace {
 
 worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks) {
     worldRead r;
@@ -341,22 +344,23 @@ void areasDialog::addFromWorld() {
     const int64_t radiusBlocks = int64_t(picker.radiusChunks()) * 16;
 
     // A read-only pass over the whole database: on a worker thread, so the
-    // window keeps answering.
-    QProgressDialog progress(QStringLiteral("Reading what the world records..."), QString(), 0, 0, this);
-    progress.setWindowTitle(appTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    QFutureWatcher<worldRead> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<worldRead>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // window keeps answering; the progress box keeps the panel's buttons out of
+    // reach until it is over.
+    auto* progress = new QProgressDialog(QStringLiteral("Reading what the world records..."), QString(), 0, 0, this);
+    progress->setWindowTitle(appTitle);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    auto* watcher = new QFutureWatcher<worldRead>(this);
+    connect(watcher, &QFutureWatcher<worldRead>::finished, this, [this, watcher, progress] {
+        delete progress;
+        watcher->deleteLater();
+        addWorldAreas(watcher->result());
+    });
     const std::string dir = worldDir_.toStdString();
-    watcher.setFuture(QtConcurrent::run([dir, kinds, radiusBlocks] { return readAreasOfWorld(dir, kinds, radiusBlocks); }));
-    loop.exec();
-    watcher.waitForFinished();
-    const worldRead read = watcher.result();
-    progress.reset();
-    progress.hide();
+    watcher->setFuture(QtConcurrent::run([dir, kinds, radiusBlocks] { return readAreasOfWorld(dir, kinds, radiusBlocks); }));
+}
 
+void areasDialog::addWorldAreas(const worldRead& read) {
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
                              QStringLiteral("The world is open in the game or a server. Close it and try again.\n"

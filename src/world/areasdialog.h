@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+struct worldRead;
 
 // One area, new or to be changed: a name and the shape's block values. OK
 // checks the values and stays open with the reason shown when they are unusable.
@@ -79,6 +80,8 @@ private:
     void showAreas(int dimension);
     void updateButtons();
     void editNew(const keepArea& area);
+    // What "Add from world" read, once the read is over: added and told.
+    void addWorldAreas(const worldRead& read);
 
     QString worldDir_;
     areasFile areas_;

@@ -192,7 +192,7 @@ private slots:
             MessageBoxAnswerer answers(
                 [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
             ww->findChild<QPushButton*>("pruneButton")->click();
-            // The trim runs on a worker thread; the closing box is its end.
+            // The count and the trim run on worker threads; the closing box is the end.
             QTRY_VERIFY_WITH_TIMEOUT(answers.seen.size() >= 3, 120000);
             seen = answers.seen;
         }

@@ -25,6 +25,7 @@
 #include "prune/prunewindow.h"
 #include "support/message_box_answerer.h"
 #include "test_classes.h"
+#include "world_window_support.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
 #include "world/worldwindow.h"
@@ -215,6 +216,7 @@ void areasPanelTest::panelEditsReachTheRequest() {
     {
         MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
         child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QVERIFY(waitForFormFree(w));
         QVERIFY(wasSent);
         QCOMPARE(answers.seen.size(), 2);
         QCOMPARE(answers.seen[0].title, QStringLiteral("Confirm Trim"));
@@ -400,7 +402,8 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
     MessageBoxAnswerer answers({QMessageBox::Ok});
     child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
     QVERIFY(driver.done());
-    QCOMPARE(answers.seen.size(), 1);
+    // The read runs on a worker thread; its box comes once it is over.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 60000);
     QCOMPARE(answers.seen[0].title, QStringLiteral("Areas from the World"));
     QCOMPARE(answers.seen[0].icon, withLevelDat ? QMessageBox::Information : QMessageBox::Warning);
     if (!withLevelDat) QVERIFY2(answers.seen[0].info.contains(QStringLiteral("could not be read")),

@@ -389,13 +389,19 @@ void worldWindow::loadPruneWorld(pruneValues values) {
     const bool backup = answer == QMessageBox::Yes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
+    // One window per trim, gone once closed; closing it brings this one back.
     auto* prune = new pruneWindow();
-    connect(this, &worldWindow::sendPruneValues, prune, &pruneWindow::receivePruneValues);
-    prune->show();
+    prune->setAttribute(Qt::WA_DeleteOnClose);
     connect(prune, &pruneWindow::closingPruneWindow, this, &worldWindow::pruneWindowClosed);
+    prune->show();
     QApplication::restoreOverrideCursor();
     hide();
     emit sendPruneValues(values, backup);
+    startPrune(*prune, values, backup);
+}
+
+void worldWindow::startPrune(pruneWindow& window, const pruneValues& values, bool backup) {
+    window.receivePruneValues(values, backup);
 }
 
 pruneValues worldWindow::formValues() const {

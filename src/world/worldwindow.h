@@ -30,6 +30,7 @@ class QPushButton;
 class QStatusBar;
 class QVBoxLayout;
 class QWidget;
+class pruneWindow;
 
 // One dimension's part of the form, in the order the form creates its widgets:
 // title, include box and chunk range, then the X row and the Z row, each with
@@ -143,6 +144,8 @@ public:
     void showDimensionBounds(dimensionBounds bounds, bool rewriteFields = true);
 
 signals:
+    // A trim request handed to a new prune window, for whoever watches; the
+    // window itself is given it by a call.
     void sendPruneValues(pruneValues values, bool backup);
     void closingWindow();
     void exitAll();
@@ -172,6 +175,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Hands the request to the prune window just opened, which runs it; tests
+    // that only look at the request stop here.
+    virtual void startPrune(pruneWindow& window, const pruneValues& values, bool backup);
 
 private slots:
     // Marks the fields that do not hold a block coordinate and keeps "Trim World"

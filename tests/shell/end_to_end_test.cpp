@@ -2,11 +2,13 @@
 // set, "Trim World", backup answered No, prune window, log file, closing message.
 // Then the database is read back with the engine: nothing of a ticked dimension
 // is left outside the safe area, and nothing inside it was lost.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -230,8 +232,18 @@ private slots:
         QVERIFY(original.chunkRecordsInside > 0);
         QCOMPARE(inBounds.chunkRecordsInside, original.chunkRecordsInside);
 
-        for (pruneWindow* p : madePrunes) delete p;
-        delete ww;
+        // Closing the prune window brings the world window back, and "Change World"
+        // the main window; each window is gone once closed.
+        QPointer<pruneWindow> prune = *madePrunes.begin();
+        QPointer<worldWindow> worldOpen = ww;
+        QVERIFY(prune->close());
+        QVERIFY(worldOpen->isVisible() && worldOpen->isEnabled());
+        QTRY_VERIFY(prune.isNull());
+        MessageBoxAnswerer changeWorld({QMessageBox::Yes});
+        worldOpen->findChild<QAction*>("actionOpen")->trigger();
+        QCOMPARE(changeWorld.titles(), QStringList{"Confirm Close Window"});
+        QVERIFY(main.isVisible());
+        QTRY_VERIFY(worldOpen.isNull());
     }
 };
 

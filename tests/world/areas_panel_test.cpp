@@ -141,7 +141,7 @@ void areasPanelTest::cleanup() {
 }
 
 void areasPanelTest::panelEditsReachTheRequest() {
-    worldWindow w;
+    heldWorldWindow w;
     w.show();
     w.receiveWorldDirectory(worldA);
     QString errorShown;
@@ -204,8 +204,8 @@ void areasPanelTest::panelEditsReachTheRequest() {
     QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3)..."));
 
     // "Trim World" carries them: the confirmation names them and the request
-    // holds them beside the form's rectangle. The prune window's slot is cut off
-    // before it can start a trim.
+    // holds them beside the form's rectangle. The window is held before it can
+    // start a trim.
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->setChecked(true);
     pruneValues sent;
     bool wasSent = false;

@@ -102,8 +102,7 @@ QList<pruneWindow*> pruneWindows() {
 }
 
 // Presses "Trim World", waits for its questions to be answered and records the
-// request. The prune window's own slot is cut off before it can run, so no trim
-// starts, whatever the folder.
+// request handed to the prune window.
 struct trimCapture {
     bool sent = false;
     pruneValues values;
@@ -408,7 +407,7 @@ void worldWindowTest::optimizeOnly() {
     const auto answer = QMessageBox::StandardButton(answerCode);
     QFETCH(int, backupCode);
     const auto backupAnswer = QMessageBox::StandardButton(backupCode);
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldA);
     edit(field(w, 0, 1), QStringLiteral("100"));
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
@@ -448,7 +447,7 @@ void worldWindowTest::optimizeOnly() {
 }
 
 void worldWindowTest::requestCarriesChunkBounds() {
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldB);
     const QStringList values[3] = {{"100", "-100", "0", "40"}, {"5", "40", "-40", "-5"}, {"-17", "17", "16", "-1"}};
     for (int dim = 0; dim < 3; ++dim)
@@ -553,7 +552,7 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
 }
 
 void worldWindowTest::closingPruneWindowReturnsToTheForm() {
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldA);
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
     MessageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
@@ -563,8 +562,11 @@ void worldWindowTest::closingPruneWindowReturnsToTheForm() {
     QVERIFY(!w.isVisible());
     const QList<pruneWindow*> opened = pruneWindows();
     QCOMPARE(opened.size(), 1);
-    QVERIFY(opened[0]->close());
+    QPointer<pruneWindow> prune = opened[0];
+    QVERIFY(prune->close());
     QVERIFY(w.isVisible() && w.isEnabled());
+    // Each trim has a window of its own, gone once closed.
+    QTRY_VERIFY(prune.isNull());
 }
 
 void worldWindowTest::interruptingTheCountAsksNothing_data() {

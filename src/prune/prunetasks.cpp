@@ -1,19 +1,16 @@
-// The trim as the window runs it: banner, backup, prune run, log file, closing
-// box; and the worker tasks, which only adapt the engine's Reporter to this
-// window's signals.
+// The trim as the window runs it: banner, backup and prune run on a pool
+// thread, log file, closing box; and the worker task, which only adapts the
+// engine's Reporter to this window's signals.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
@@ -26,8 +23,8 @@
 
 namespace {
 
-// Turns each report into one of the window's signals. Tasks run on pool
-// threads while the window lives on the UI thread, so every emission becomes a
+// Turns each report into one of the window's signals. The task runs on a pool
+// thread while the window lives on the UI thread, so every emission becomes a
 // queued call and the reports arrive in the order they were made.
 class windowReporter : public Reporter {
 public:
@@ -45,10 +42,10 @@ private:
     pruneWindow* window_;
 };
 
-// An exception leaving a task would be rethrown on the UI thread when the
+// An exception leaving the task would be rethrown on the UI thread when the
 // result is read, taking the program down halfway through a trim.
 template <typename Task>
-int guarded(Reporter& r, Task task) {
+pruneOutcome guarded(Reporter& r, Task task) {
     try {
         return task();
     } catch (const std::exception& e) {
@@ -56,50 +53,39 @@ int guarded(Reporter& r, Task task) {
     } catch (...) {
         r.log("Unexpected error.");
     }
-    return 0;
+    pruneOutcome failed;
+    return failed;
 }
 
 }  // namespace
 
-int pruneWindow::runTrim(pruneValues values, bool backup) {
+pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
     windowReporter r(this);
     return guarded(r, [&] {
-        lastStats_ = PruneStats{};
-        lastPlan_ = previewResult{};
-        lastPlan_.anySelected = anyDimensionSelected(values);
+        pruneOutcome outcome;
+        outcome.plan.anySelected = anyDimensionSelected(values);
         // Counts by dimension for the closing message, without the preview's map.
-        trimPlanObserver observer(lastPlan_, nullptr, false);
+        trimPlanObserver observer(outcome.plan, nullptr, false);
         RunOptions options;
         options.observer = &observer;
         BackupChoice choice;
         choice.make = backup;
         choice.homeDir = QDir::homePath().toStdString();
         TrimResult result = trimWorld(values, choice, r, options);
-        backupPath_ = QString::fromStdString(result.backup.backupPath);
-        lastBackupFailed_ = result.backupFailed;
-        lastStats_ = std::move(result.stats);
-        finishPlan(lastPlan_);
-        return result.status == RunStatus::Completed ? 100 : 0;
+        finishPlan(outcome.plan);
+        outcome.backupPath = QString::fromStdString(result.backup.backupPath);
+        outcome.stats = std::move(result.stats);
+        if (result.backupFailed)
+            outcome.status = pruneOutcome::result::BackupFailed;
+        else if (result.status == RunStatus::Completed)
+            outcome.status = pruneOutcome::result::Completed;
+        return outcome;
     });
 }
 
-int pruneWindow::waitFor(QFuture<int> future) {
-    QFutureWatcher<int> watcher;
-    QEventLoop loop;
-    // Queued, so the quit is handled after every report the task queued before
-    // it finished: the console is complete once the loop returns.
-    connect(&watcher, &QFutureWatcher<int>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    watcher.setFuture(future);
-    loop.exec();
-    // The loop also ends when the program is quitting (the user closed the last
-    // window). A trim is never abandoned halfway, and the task's last reports
-    // still belong in the console before the log is saved.
-    future.waitForFinished();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    return future.result();
-}
-
 void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
+    // One console and one log per run.
+    if (running_) return;
     appendPLog(QString(65, QLatin1Char('#')));
     appendPLog(QStringLiteral("# Prune v") + pruneVersion);
     appendPLog(QStringLiteral("# "));
@@ -116,20 +102,32 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     connect(this, &pruneWindow::sendProgressFormat, this, &pruneWindow::receiveProgressFormat, type);
     connect(this, &pruneWindow::sendProgressLabel, this, &pruneWindow::receiveProgressLabel, type);
 
-    // The compaction runs as a second task while the prune task waits for it;
-    // a one-thread pool would leave it queued forever.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->maxThreadCount() < 2)
-        pool->setMaxThreadCount(2);
-
-    backupPath_.clear();
-    lastBackupFailed_ = false;
     ui.closeButton->setEnabled(false);
+    running_ = true;
     // The engine holds the world's lock from before the backup copy to the end
     // of the trim, and starts no trim when the backup failed.
-    const int result = waitFor(QtConcurrent::run(pool, this, &pruneWindow::runTrim, values, backup));
-    const bool backupFailed = lastBackupFailed_;
-    const bool pruneCompleted = result == 100;
+    run_.setFuture(QtConcurrent::run(this, &pruneWindow::runPrune, values, backup));
+}
+
+void pruneWindow::finishBeforeQuit() {
+    if (!running_) return;
+    quitting_ = true;
+    run_.waitForFinished();
+    pruneFinished();
+}
+
+void pruneWindow::pruneFinished() {
+    if (!running_) return;  // finished already, as the program quit
+    running_ = false;
+    // The watcher's news was posted after the task's last report; whatever is
+    // still queued belongs in the console before the log is saved.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const pruneOutcome outcome = run_.result();
+    lastStats_ = outcome.stats;
+    lastPlan_ = outcome.plan;
+    backupPath_ = outcome.backupPath;
+    const bool backupFailed = outcome.status == pruneOutcome::result::BackupFailed;
+    const bool pruneCompleted = outcome.status == pruneOutcome::result::Completed;
     if (backupFailed) {
         // The backup has already logged the error and where the partial copy is;
         // it stays there for inspection.
@@ -172,6 +170,7 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     ui.closeButton->setEnabled(true);
     ui.closeButton->setDefault(true);
     ui.closeButton->setFocus();
+    if (quitting_) return;
     if (backupFailed)
         QMessageBox::warning(this, QStringLiteral("Prune Stopped..."), message);
     else if (!pruneCompleted)

@@ -142,9 +142,12 @@ pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     ui.setupUi(this);
     setWindowTitle(appTitle);
     fitWindowToScreen(this);
+    connect(&run_, &QFutureWatcher<pruneOutcome>::finished, this, &pruneWindow::pruneFinished);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &pruneWindow::finishBeforeQuit);
 }
 
-pruneWindow::~pruneWindow() = default;
+// The task reports through this window's signals up to its last line.
+pruneWindow::~pruneWindow() { run_.waitForFinished(); }
 
 void pruneWindow::appendPLog(QString line) {
     QString text = ui.console->toPlainText();
@@ -191,6 +194,14 @@ void pruneWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void pruneWindow::closeEvent(QCloseEvent* event) {
+    // Until the closing box, the trim's log and the way back to the world window
+    // belong to this window.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    // Before the close, so the world window is shown before this one goes: with
+    // no window left the program would quit.
     emit closingPruneWindow();
     event->accept();
 }

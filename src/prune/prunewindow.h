@@ -1,9 +1,9 @@
 #pragma once
 // The window a trim runs in: a log console, a step label and a progress bar.
-// The heavy lifting lives in the Qt-free engine; the worker members below only
-// hand it a Reporter that turns each report into one of this window's signals,
-// so reports sent from pool threads reach the widgets queued and in order.
-#include <QFuture>
+// The heavy lifting lives in the Qt-free engine; the worker task below only
+// hands it a Reporter that turns each report into one of this window's signals,
+// so reports sent from a pool thread reach the widgets queued and in order.
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -37,6 +37,16 @@ struct Ui_pruneWindow {
     void retranslateUi(QMainWindow* window);
 };
 
+// What one run leaves for the window to tell: made by the worker task, read on
+// the user-interface thread once the task is over.
+struct pruneOutcome {
+    enum class result { Completed, BackupFailed, Failed };
+    result status = result::Failed;
+    PruneStats stats;
+    previewResult plan;  // counts by dimension, without the preview's map
+    QString backupPath;
+};
+
 class pruneWindow : public QMainWindow {
     Q_OBJECT
 
@@ -50,9 +60,12 @@ public:
     void appendPLog(QString line);
 
     // The worker task: the engine's whole trim (backup first when asked), on a
-    // pool thread, touching no widget. Returns 100 when the trim completed, 0
-    // otherwise; a backup that failed is in lastBackupFailed_.
-    int runTrim(pruneValues values, bool backup);
+    // pool thread, touching no widget and no member.
+    pruneOutcome runPrune(pruneValues values, bool backup);
+
+    // From the request until its closing box: the window cannot be closed, and a
+    // second request is ignored.
+    bool isRunning() const { return running_; }
 
 signals:
     void sendPLog(QString text);
@@ -62,6 +75,8 @@ signals:
     void closingPruneWindow();
 
 public slots:
+    // Starts the trim and returns at once; the log file and the closing box come
+    // when it is over.
     void receivePruneValues(pruneValues values, bool backup);
     void receivePLog(QString text);
     void receiveProgress(int progress);
@@ -73,18 +88,23 @@ protected:
     // Escape and Ctrl+W close the window once the run is over, as the button does.
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    // Runs a local event loop until the task ends, so queued reports keep
-    // arriving and the window keeps repainting meanwhile.
-    int waitFor(QFuture<int> future);
+private slots:
+    // The end of a run: the last reports, the log file and the closing box.
+    void pruneFinished();
+    // The program is quitting: a trim is never abandoned halfway, so the run is
+    // waited for and its log saved; no box is left waiting for an answer.
+    void finishBeforeQuit();
 
+private:
     // The closing message: what the run did, or why it failed.
     QString closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const;
 
     Ui_pruneWindow ui;
-    // Written by the worker tasks while the window waits for them, read after.
+    QFutureWatcher<pruneOutcome> run_;
+    bool running_ = false;
+    bool quitting_ = false;
+    // The finished run's outcome, for the closing message.
     PruneStats lastStats_;
     previewResult lastPlan_;
     QString backupPath_;
-    bool lastBackupFailed_ = false;
 };

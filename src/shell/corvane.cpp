@@ -311,6 +311,7 @@ void Corvane::chooseWorld() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     setEnabled(false);
     auto* chooser = new worldChooser(this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &worldChooser::loadWorldSignal, this, &Corvane::loadWorld);
     chooser->show();
     connect(chooser, &worldChooser::closingChooserWindow, this, &Corvane::worldChooserClosed);
@@ -327,16 +328,15 @@ void Corvane::browseWorld() {
 }
 
 void Corvane::loadWorld(QString worldDir) {
+    // One window per world opened, gone once closed: "Change World" brings this
+    // window back before it goes.
     auto* window = new worldWindow();
-    // Connected only for this one emission: earlier world windows are still alive
-    // (hidden) and must not be switched to the new world.
-    const QMetaObject::Connection handOver =
-        connect(this, &Corvane::sendWorldDirectory, window, &worldWindow::receiveWorldDirectory);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &worldWindow::closingWindow, this, &Corvane::worldWindowClosed);
     connect(window, &worldWindow::exitAll, this, &Corvane::exitAllMain);
     window->show();
+    window->receiveWorldDirectory(worldDir);
     emit sendWorldDirectory(worldDir);
-    disconnect(handOver);
     hide();
 }
 

@@ -60,6 +60,8 @@ public:
     ~Corvane() override;
 
 signals:
+    // The world a new world window was opened on, for whoever watches; the
+    // window itself is given it by a call.
     void sendWorldDirectory(QString worldDir);
 
 public slots:

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -41,6 +40,8 @@ QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
 QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
 
+}  // namespace
+
 // What reading the world's own areas came to.
 struct worldRead {
     enum class status { Ok, InUse, Failed, Cancelled } result = status::Ok;
@@ -48,6 +49,8 @@ struct worldRead {
     worldAreas found;
     terrain::worldEvidence evidence;
 };
+
+namespace {
 
 worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks, unsigned evidenceKinds,
                            const std::atomic<bool>* cancel) {
@@ -448,28 +451,36 @@ void areasDialog::addFromWorld() {
     const unsigned evidenceKinds = picker.evidenceKinds();
 
     // A read-only pass over the whole database: on a worker thread, so the
-    // window keeps answering; cancelling it adds nothing.
-    QProgressDialog progress(evidenceKinds ? QStringLiteral("Reading what the world records and what players left...")
-                                           : QStringLiteral("Reading what the world records..."),
-                             QStringLiteral("Cancel"), 0, 0, this);
-    progress.setWindowTitle(appTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    // window keeps answering; cancelling it adds nothing, and the progress box
+    // keeps the panel's buttons out of reach until it is over.
+    auto* progress = new QProgressDialog(evidenceKinds ? QStringLiteral("Reading what the world records and what players left...")
+                                                       : QStringLiteral("Reading what the world records..."),
+                                         QStringLiteral("Cancel"), 0, 0, this);
+    progress->setWindowTitle(appTitle);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
-    connect(&progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
-    QFutureWatcher<worldRead> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<worldRead>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+    worldReadChoice choice;
+    choice.kinds = kinds;
+    choice.evidenceKinds = evidenceKinds;
+    choice.minBlocks = uint32_t(picker.minBlocks());
+    choice.evidenceMargin = picker.evidenceMargin();
+    auto* watcher = new QFutureWatcher<worldRead>(this);
+    connect(watcher, &QFutureWatcher<worldRead>::finished, this, [this, watcher, progress, choice] {
+        delete progress;
+        watcher->deleteLater();
+        addWorldAreas(watcher->result(), choice);
+    });
     const std::string dir = worldDir_.toStdString();
-    watcher.setFuture(QtConcurrent::run([dir, kinds, radiusBlocks, evidenceKinds, cancel] {
+    watcher->setFuture(QtConcurrent::run([dir, kinds, radiusBlocks, evidenceKinds, cancel] {
         return readAreasOfWorld(dir, kinds, radiusBlocks, evidenceKinds, cancel.get());
     }));
-    loop.exec();
-    watcher.waitForFinished();
-    const worldRead read = watcher.result();
-    progress.reset();
-    progress.hide();
+}
 
+void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& choice) {
+    const unsigned kinds = choice.kinds;
+    const unsigned evidenceKinds = choice.evidenceKinds;
     if (read.result == worldRead::status::Cancelled) {
         note_->setText(QStringLiteral("Reading the world was cancelled. No area was added."));
         note_->show();
@@ -495,8 +506,8 @@ void areasDialog::addFromWorld() {
         if (evidenceKinds) {
             uint64_t chunks = 0;
             std::vector<keepArea> areas =
-                terrain::evidenceAreas(read.evidence.chunks[d], evidenceKinds, uint32_t(picker.minBlocks()), nullptr,
-                                       picker.evidenceMargin(), &chunks);
+                terrain::evidenceAreas(read.evidence.chunks[d], evidenceKinds, choice.minBlocks, nullptr,
+                                       choice.evidenceMargin, &chunks);
             areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
                                    std::make_move_iterator(areas.end()));
             evidence << QStringLiteral("%1: %2 chunk%3")
@@ -511,8 +522,8 @@ void areasDialog::addFromWorld() {
     if (evidenceKinds) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
         text += QStringLiteral("Chunks with player evidence, each kept with a margin of %1 chunk%2 (%3).")
-                    .arg(picker.evidenceMargin())
-                    .arg(picker.evidenceMargin() == 1 ? QString() : QStringLiteral("s"))
+                    .arg(choice.evidenceMargin)
+                    .arg(choice.evidenceMargin == 1 ? QString() : QStringLiteral("s"))
                     .arg(evidence.join(QStringLiteral(", ")));
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Areas from the World"), text, QMessageBox::Ok, this);

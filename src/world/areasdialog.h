@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+struct worldRead;
 
 // One area, new or to be changed: a name and the shape's block values. OK
 // checks the values and stays open with the reason shown when they are unusable.
@@ -96,6 +97,14 @@ private:
     std::pair<size_t, size_t> currentAreas(int dimension) const;
     void updateButtons();
     void editNew(const keepArea& area);
+    // What the picker asked "Add from world" to read, kept for when the read is over.
+    struct worldReadChoice {
+        unsigned kinds = 0, evidenceKinds = 0;
+        uint32_t minBlocks = 0;
+        int evidenceMargin = 0;
+    };
+    // What "Add from world" read, once the read is over: added and told.
+    void addWorldAreas(const worldRead& read, const worldReadChoice& choice);
 
     QString worldDir_;
     areasFile areas_;

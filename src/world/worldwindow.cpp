@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -95,11 +94,20 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
+    connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
 }
 
-worldWindow::~worldWindow() = default;
+// The count reads the cancel flag up to its end.
+worldWindow::~worldWindow() {
+    countCancel_ = true;
+    count_.waitForFinished();
+}
 
-void worldWindow::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+void worldWindow::closeEvent(QCloseEvent* event) {
+    // No question may come up for a world window that is gone.
+    countCancel_ = true;
+    QMainWindow::closeEvent(event);
+}
 
 void worldWindow::onMenuActionTriggered() {
     auto* action = qobject_cast<QAction*>(sender());
@@ -284,53 +292,50 @@ void worldWindow::pruneWorld() {
             QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
-    } else if (!confirmTrim(values)) {
+        loadPruneWorld(values);
         return;
     }
-    loadPruneWorld(values);
+    countBeforePrune(values);
 }
 
-bool worldWindow::confirmTrim(const pruneValues& values) {
-    // The same dry run the preview makes: the counts below are the ones the trim
-    // will log, read before anything is changed.
-    std::atomic<bool> cancel{false};
-    // The count is of the values as they are now: nothing on the form may change
-    // until the user has answered (a tick changed meanwhile would be shown but
-    // not trimmed).
-    // The menu's shortcuts go too: the count runs in a local event loop, where a
-    // second Ctrl+T would start a second count.
-    struct formLock {
-        std::vector<QWidget*> widgets;
-        std::vector<QAction*> actions;
-        formLock(std::vector<QWidget*> w, std::vector<QAction*> a) : widgets(std::move(w)), actions(std::move(a)) {
-            for (QWidget* x : widgets) x->setEnabled(false);
-            for (QAction* x : actions) x->setEnabled(false);
-        }
-        ~formLock() {
-            for (QWidget* x : widgets) x->setEnabled(true);
-            for (QAction* x : actions) x->setEnabled(true);
-        }
-    } lock({ui.windowBody, ui.menubar}, {ui.actionTrim, ui.actionPreview, ui.actionAreas, ui.actionOpen});
-    QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
-                             this);
-    progress.setWindowTitle(appTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    connect(&progress, &QProgressDialog::canceled, this, [&cancel] { cancel = true; });
-    QFutureWatcher<previewResult> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<previewResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    watcher.setFuture(QtConcurrent::run([values, &cancel] {
+void worldWindow::setFormLocked(bool locked) {
+    // The menu's shortcuts go too: a second Ctrl+T would start a second count.
+    for (QWidget* w : {ui.windowBody, static_cast<QWidget*>(ui.menubar)}) w->setEnabled(!locked);
+    for (QAction* a : {ui.actionTrim, ui.actionPreview, ui.actionAreas, ui.actionOpen}) a->setEnabled(!locked);
+}
+
+void worldWindow::countBeforePrune(const pruneValues& values) {
+    // The same dry run the preview makes: the counts the confirmation shows are
+    // the ones the trim will log, read before anything is changed. The count is
+    // of the values as they are now: nothing on the form may change until the
+    // user has answered (a tick changed meanwhile would be shown but not trimmed).
+    setFormLocked(true);
+    counted_ = values;
+    countCancel_ = false;
+    countProgress_ = new QProgressDialog(QStringLiteral("Counting what the trim would delete..."),
+                                         QStringLiteral("Cancel"), 0, 0, this);
+    countProgress_->setWindowTitle(appTitle);
+    countProgress_->setWindowModality(Qt::WindowModal);
+    countProgress_->setMinimumDuration(300);
+    connect(countProgress_, &QProgressDialog::canceled, this, [this] { countCancel_ = true; });
+    const std::atomic<bool>* cancel = &countCancel_;
+    count_.setFuture(QtConcurrent::run([values, cancel] {
         NullReporter quiet;
         // The confirmation shows counts, not sizes: no second read of the tables.
-        return scanWorldPreview(values, cancel, quiet, nullptr, false);
+        return scanWorldPreview(values, *cancel, quiet, nullptr, false);
     }));
-    loop.exec();
-    watcher.waitForFinished();
-    const previewResult plan = watcher.result();
-    progress.reset();
-    progress.hide();
+}
 
+void worldWindow::pruneCountFinished() {
+    const previewResult plan = count_.result();
+    delete countProgress_;
+    countProgress_ = nullptr;
+    const bool confirmed = !countCancel_ && confirmPrune(counted_, plan);
+    setFormLocked(false);
+    if (confirmed) loadPruneWorld(counted_);
+}
+
+bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
     switch (plan.status) {
         case previewStatus::Ok:
             break;
@@ -384,13 +389,19 @@ void worldWindow::loadPruneWorld(pruneValues values) {
     const bool backup = answer == QMessageBox::Yes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
+    // One window per trim, gone once closed; closing it brings this one back.
     auto* prune = new pruneWindow();
-    connect(this, &worldWindow::sendPruneValues, prune, &pruneWindow::receivePruneValues);
-    prune->show();
+    prune->setAttribute(Qt::WA_DeleteOnClose);
     connect(prune, &pruneWindow::closingPruneWindow, this, &worldWindow::pruneWindowClosed);
+    prune->show();
     QApplication::restoreOverrideCursor();
     hide();
     emit sendPruneValues(values, backup);
+    startPrune(*prune, values, backup);
+}
+
+void worldWindow::startPrune(pruneWindow& window, const pruneValues& values, bool backup) {
+    window.receivePruneValues(values, backup);
 }
 
 pruneValues worldWindow::formValues() const {

@@ -1,14 +1,17 @@
 #pragma once
 // The working window once a world is chosen: the safe area of each dimension,
 // the include and optimize boxes and the "Trim World" button.
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
 #include <array>
+#include <atomic>
 
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
+#include "engine/previewscan.h"
 #include "world/dimensionbounds.h"
 #include "world/trimsettings.h"
 
@@ -22,10 +25,12 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressDialog;
 class QPushButton;
 class QStatusBar;
 class QVBoxLayout;
 class QWidget;
+class pruneWindow;
 
 // One dimension's part of the form, in the order the form creates its widgets:
 // title, include box and chunk range, then the X row and the Z row, each with
@@ -139,6 +144,8 @@ public:
     void showDimensionBounds(dimensionBounds bounds, bool rewriteFields = true);
 
 signals:
+    // A trim request handed to a new prune window, for whoever watches; the
+    // window itself is given it by a call.
     void sendPruneValues(pruneValues values, bool backup);
     void closingWindow();
     void exitAll();
@@ -168,11 +175,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Hands the request to the prune window just opened, which runs it; tests
+    // that only look at the request stop here.
+    virtual void startPrune(pruneWindow& window, const pruneValues& values, bool backup);
 
 private slots:
     // Marks the fields that do not hold a block coordinate and keeps "Trim World"
     // and the preview disabled until every field does.
     void fieldsChanged();
+    // The count before a trim is over: the confirmation, then the backup question.
+    void pruneCountFinished();
 
 private:
     // The four fields of one dimension, parsed; a text that is not an integer
@@ -181,9 +193,15 @@ private:
     // The request the form describes now, as "Trim World" would build it, without
     // touching the settings file.
     pruneValues formValues() const;
-    // Counts what a trim of values would delete and asks the user to confirm it;
-    // true only on an explicit "Trim".
-    bool confirmTrim(const pruneValues& values);
+    // Counts, on a worker thread, what a trim of values would delete; the form
+    // stays locked until the user has answered the confirmation.
+    void countBeforePrune(const pruneValues& values);
+    // Shows what the count found and asks the user to confirm it; true only on
+    // an explicit "Trim".
+    bool confirmPrune(const pruneValues& values, const previewResult& plan);
+    // Nothing on the form, in the menu or behind a shortcut may change the
+    // request while its count runs and is being answered.
+    void setFormLocked(bool locked);
     // The twelve coordinate keys as typed (a field in error is left out, so the
     // file keeps its last good value).
     QVector<settingEntry> typedSettings() const;
@@ -199,4 +217,9 @@ private:
     Ui_worldWindow ui;
     QString worldDir;
     areasFile areas_;
+    // The count before a trim: the values it counts, its task and its dialog.
+    pruneValues counted_;
+    QFutureWatcher<previewResult> count_;
+    std::atomic<bool> countCancel_{false};
+    QProgressDialog* countProgress_ = nullptr;
 };

@@ -67,6 +67,14 @@ QStringList logFiles() {
     return QDir(logsFolder).entryList(QDir::Files, QDir::Name);
 }
 
+// Hands the window a request and waits for the whole run, closing box included:
+// the close button is offered only once there is nothing left to wait for.
+bool runToEnd(pruneWindow& w, const pruneValues& values, bool backup) {
+    w.receivePruneValues(values, backup);
+    auto* close = w.findChild<QPushButton*>(QStringLiteral("closeButton"));
+    return QTest::qWaitFor([&] { return !w.isRunning() && close->isEnabled(); }, 120000);
+}
+
 dimensionValues cutThrough() {
     // A small area around the origin: every sample world has terrain outside it.
     return dimensionFromBlocks(true, -32, 32, -32, 32);
@@ -196,7 +204,7 @@ private slots:
         pruneWindow w;
         w.show();
         BoxAnswerer answers;
-        w.receivePruneValues(values, true);
+        QVERIFY(runToEnd(w, values, true));
 
         QCOMPARE(answers.titles(), QStringList{"Prune Completed..."});
         // The closing box says what happened: counts, sizes, where the backup and the log went.
@@ -278,7 +286,7 @@ private slots:
 
         pruneWindow w;
         BoxAnswerer answers;
-        w.receivePruneValues(values, false);
+        QVERIFY(runToEnd(w, values, false));
 
         const QStringList lines = consoleLines(w);
         QCOMPARE(lines.last(), QStringLiteral("There was an error saving the log file!"));
@@ -293,8 +301,8 @@ private slots:
         values.worldDir = world.toStdString();
         pruneWindow w;
         BoxAnswerer answers;
-        w.receivePruneValues(values, false);
-        w.receivePruneValues(values, false);
+        QVERIFY(runToEnd(w, values, false));
+        QVERIFY(runToEnd(w, values, false));
         QCOMPARE(answers.titles().size(), 2);
         QCOMPARE(consoleLines(w).count("-> Starting Process..."), 2);
     }
@@ -322,7 +330,7 @@ private slots:
 
         pruneWindow w;
         BoxAnswerer answers;
-        w.receivePruneValues(values, true);
+        QVERIFY(runToEnd(w, values, true));
 
         QCOMPARE(answers.titles(), QStringList{"Prune Stopped..."});
         QVERIFY2(answers.texts().value(0).contains("world was not changed"), qPrintable(answers.texts().value(0)));
@@ -350,7 +358,7 @@ private slots:
         values.overworld = cutThrough();
         pruneWindow w;
         BoxAnswerer answers;
-        w.receivePruneValues(values, false);
+        QVERIFY(runToEnd(w, values, false));
 
         QVERIFY(consoleLines(w).contains(" |- Opening Source World : busy failed."));
         QCOMPARE(answers.titles(), QStringList{"Prune Failed..."});
@@ -380,7 +388,7 @@ private slots:
         values.overworld = cutThrough();
         pruneWindow w;
         BoxAnswerer answers;
-        w.receivePruneValues(values, true);
+        QVERIFY(runToEnd(w, values, true));
 
         // Refused before anything is copied: a copy of a live world may be torn.
         QCOMPARE(answers.titles(), QStringList{"Prune Stopped..."});
@@ -391,6 +399,50 @@ private slots:
         QCOMPARE(readFolder(world + "/db"), before);
     }
 
+    // The request returns at once and the window stays open until the closing
+    // box: the console, the bar and the log are complete before the box comes.
+    void runEndsInOrderAndCannotBeClosedMidRun() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "inorder");
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        w.show();
+        QSignalSpy closing(&w, &pruneWindow::closingPruneWindow);
+        auto* close = w.findChild<QPushButton*>(QStringLiteral("closeButton"));
+        QProgressBar* bar = w.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+        QStringList atBox;
+        int barAtBox = -1;
+        bool closeOfferedAtBox = false;
+        testsupport::MessageBoxAnswerer answers([&](const testsupport::SeenBox&) {
+            atBox = consoleLines(w);
+            barAtBox = bar->value();
+            closeOfferedAtBox = close->isEnabled();
+            return QMessageBox::Ok;
+        });
+
+        w.receivePruneValues(values, false);
+        QVERIFY(w.isRunning());
+        QCOMPARE(consoleLines(w).last(), QStringLiteral("Prune Program Started."));
+        QVERIFY(!close->isEnabled());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(closing.count(), 0);
+
+        QVERIFY(QTest::qWaitFor([&] { return !w.isRunning() && !answers.seen.isEmpty(); }, 120000));
+        QCOMPARE(answers.titles(), QStringList{"Prune Completed..."});
+        QCOMPARE(atBox, consoleLines(w));
+        QVERIFY(atBox.contains("->Process Complete."));
+        QVERIFY(atBox.last().startsWith("Log file saved at: "));
+        QCOMPARE(barAtBox, 100);
+        QVERIFY(closeOfferedAtBox);
+        QVERIFY(w.close());
+        QCOMPARE(closing.count(), 1);
+    }
+
+    // The program quits while a trim runs (the session ends): it waits for the
+    // trim, saves its log as after any run and leaves no box waiting for an answer.
     // Keep this one last: once the application has been told to quit, every
     // later event loop in this process returns at once.
     void quittingMidRunStillFinishesTheTrim() {
@@ -399,10 +451,13 @@ private slots:
         values.worldDir = world.toStdString();
         values.overworld = cutThrough();
         pruneWindow w;
-        // The user closes the last window as soon as the run reports anything.
+        BoxAnswerer answers;
         connect(&w, &pruneWindow::sendPLog, &w, [] { QCoreApplication::quit(); });
-        w.receivePruneValues(values, false);
+        QTimer::singleShot(0, &w, [&] { w.receivePruneValues(values, false); });
+        QCoreApplication::exec();
 
+        QVERIFY(!w.isRunning());
+        QVERIFY(answers.titles().isEmpty());
         const QStringList lines = consoleLines(w);
         QVERIFY(lines.contains("->Process Complete."));
         QVERIFY(lines.last().startsWith("Log file saved at: "));

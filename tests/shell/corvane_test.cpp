@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QAction>
@@ -103,7 +104,7 @@ private slots:
     }
 
     // Each world window gets only its own folder; "Change World" brings the main
-    // window back and "Exit" closes it.
+    // window back and "Exit" closes it, and a closed world window is gone.
     void worldWindowsHandOver() {
         QTemporaryDir root;
         const QDateTime now = QDateTime::currentDateTime();
@@ -112,25 +113,30 @@ private slots:
         Corvane main;
         main.show();
 
-        worldWindow* first = openWorld(main, root.path() + "/first");
+        QPointer<worldWindow> first = openWorld(main, root.path() + "/first");
         QVERIFY(first != nullptr);
         QVERIFY(first->isVisible());
         QVERIFY(!main.isVisible());
         QCOMPARE(first->windowTitle(), QString("Tessellon - First"));
 
-        emit first->closingWindow();
+        {
+            MessageBoxAnswerer yes({QMessageBox::Yes});
+            first->findChild<QAction*>("actionOpen")->trigger();
+        }
         QVERIFY(main.isVisible());
         QVERIFY(main.isEnabled());
+        QTRY_VERIFY(first.isNull());
 
-        worldWindow* second = openWorld(main, root.path() + "/second");
+        QPointer<worldWindow> second = openWorld(main, root.path() + "/second");
         QVERIFY(second != nullptr);
         QCOMPARE(second->windowTitle(), QString("Tessellon - Second"));
-        QCOMPARE(first->windowTitle(), QString("Tessellon - First"));
 
-        emit second->exitAll();
+        {
+            MessageBoxAnswerer yes({QMessageBox::Yes});
+            second->findChild<QAction*>("actionExit")->trigger();
+        }
         QVERIFY(!main.isVisible());
-        delete first;
-        delete second;
+        QTRY_VERIFY(second.isNull());
     }
 
     void chooserDisablesUntilClosed_data() {
@@ -179,7 +185,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.chooseWorld();
-        auto* chooser = main.findChild<worldChooser*>();
+        QPointer<worldChooser> chooser = main.findChild<worldChooser*>();
         QListWidget* list = chooser ? chooser->findChild<QListWidget*>("worldList") : nullptr;
         const int count = list ? list->count() : -1;
 
@@ -199,9 +205,9 @@ private slots:
         QCOMPARE(made.size(), 1);
         worldWindow* opened = *made.begin();
         QCOMPARE(opened->windowTitle(), QString("Tessellon - From the launcher"));
-        QVERIFY(!chooser->isVisible());
         QVERIFY(!main.isVisible());
         QVERIFY(main.isEnabled());
+        QTRY_VERIFY(chooser.isNull());
 
         emit opened->closingWindow();
         QVERIFY(main.isVisible());

@@ -2,11 +2,13 @@
 // set, "Trim World", backup answered No, prune window, log file, closing message.
 // Then the database is read back with the engine: nothing of a ticked dimension
 // is left outside the safe area, and nothing inside it was lost.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -187,11 +189,15 @@ private slots:
         if (auto* endCheck = ww->findChild<QCheckBox*>("endCheck"); endCheck && endCheck->isChecked()) endCheck->click();
 
         const QSet<pruneWindow*> prunesBefore = topLevel<pruneWindow>();
-        MessageBoxAnswerer answers(
-            [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
-        ww->findChild<QPushButton*>("pruneButton")->click();
-
-        const QList<SeenBox> seen = answers.seen;
+        QList<SeenBox> seen;
+        {
+            MessageBoxAnswerer answers(
+                [](const SeenBox& box) { return box.title == "Backup World?" ? QMessageBox::No : QMessageBox::Ok; }, 5);
+            ww->findChild<QPushButton*>("pruneButton")->click();
+            // The count and the trim run on worker threads; the closing box is the end.
+            QTRY_VERIFY_WITH_TIMEOUT(answers.seen.size() >= 3, 120000);
+            seen = answers.seen;
+        }
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen[0].title, QString("Confirm Trim"));  // answered "Trim"
         QCOMPARE(seen[1].title, QString("Backup World?"));
@@ -226,8 +232,18 @@ private slots:
         QVERIFY(original.chunkRecordsInside > 0);
         QCOMPARE(inBounds.chunkRecordsInside, original.chunkRecordsInside);
 
-        for (pruneWindow* p : madePrunes) delete p;
-        delete ww;
+        // Closing the prune window brings the world window back, and "Change World"
+        // the main window; each window is gone once closed.
+        QPointer<pruneWindow> prune = *madePrunes.begin();
+        QPointer<worldWindow> worldOpen = ww;
+        QVERIFY(prune->close());
+        QVERIFY(worldOpen->isVisible() && worldOpen->isEnabled());
+        QTRY_VERIFY(prune.isNull());
+        MessageBoxAnswerer changeWorld({QMessageBox::Yes});
+        worldOpen->findChild<QAction*>("actionOpen")->trigger();
+        QCOMPARE(changeWorld.titles(), QStringList{"Confirm Close Window"});
+        QVERIFY(main.isVisible());
+        QTRY_VERIFY(worldOpen.isNull());
     }
 };
 

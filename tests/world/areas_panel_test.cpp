@@ -29,6 +29,7 @@
 #include "test_classes.h"
 #include "engine/world_options.h"
 #include "terrain/evidence.h"
+#include "world_window_support.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
 #include "world/worldwindow.h"
@@ -150,7 +151,7 @@ void areasPanelTest::cleanup() {
 }
 
 void areasPanelTest::panelEditsReachTheRequest() {
-    worldWindow w;
+    heldWorldWindow w;
     w.show();
     w.receiveWorldDirectory(worldA);
     QString errorShown;
@@ -213,8 +214,8 @@ void areasPanelTest::panelEditsReachTheRequest() {
     QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3)..."));
 
     // "Trim World" carries them: the confirmation names them and the request
-    // holds them beside the form's rectangle. The prune window's slot is cut off
-    // before it can start a trim.
+    // holds them beside the form's rectangle. The window is held before it can
+    // start a trim.
     child<QCheckBox>(w, QStringLiteral("overworldCheck"))->setChecked(true);
     pruneValues sent;
     bool wasSent = false;
@@ -225,6 +226,7 @@ void areasPanelTest::panelEditsReachTheRequest() {
     {
         MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
         child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QVERIFY(waitForFormFree(w));
         QVERIFY(wasSent);
         QCOMPARE(answers.seen.size(), 2);
         QCOMPARE(answers.seen[0].title, QStringLiteral("Confirm Trim"));
@@ -410,7 +412,8 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
     MessageBoxAnswerer answers({QMessageBox::Ok});
     child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
     QVERIFY(driver.done());
-    QCOMPARE(answers.seen.size(), 1);
+    // The read runs on a worker thread; its box comes once it is over.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 60000);
     QCOMPARE(answers.seen[0].title, QStringLiteral("Areas from the World"));
     QCOMPARE(answers.seen[0].icon, withLevelDat ? QMessageBox::Information : QMessageBox::Warning);
     if (!withLevelDat) QVERIFY2(answers.seen[0].info.contains(QStringLiteral("could not be read")),
@@ -473,7 +476,7 @@ void areasPanelTest::addFromWorldKeepsTheChunksWithPlayerEvidence() {
     MessageBoxAnswerer answers({QMessageBox::Ok});
     child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
     QVERIFY(driver.done());
-    QCOMPARE(answers.seen.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 60000);
     QVERIFY2(answers.seen[0].text.startsWith(QStringLiteral("Chunks with player evidence")),
              qPrintable(answers.seen[0].text));
 

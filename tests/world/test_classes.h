@@ -43,6 +43,8 @@ private slots:
     void noStrayKeyTrims();
     void confirmationCallsOutADimensionLostWhole();
     void closingPruneWindowReturnsToTheForm();
+    void interruptingTheCountAsksNothing_data();
+    void interruptingTheCountAsksNothing();
     void menuActions_data();
     void menuActions();
     void shortcuts_data();

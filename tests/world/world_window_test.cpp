@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -25,6 +27,7 @@
 #include "preview/previewwindow.h"
 #include "prune/prunewindow.h"
 #include "test_classes.h"
+#include "world_window_support.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
 #include "app/screenfit.h"
@@ -98,8 +101,8 @@ QList<pruneWindow*> pruneWindows() {
     return found;
 }
 
-// Presses "Trim World" and records the request. The prune window's own slot is
-// cut off before it can run, so no trim starts, whatever the folder.
+// Presses "Trim World", waits for its questions to be answered and records the
+// request handed to the prune window.
 struct trimCapture {
     bool sent = false;
     pruneValues values;
@@ -114,6 +117,7 @@ void pressTrim(worldWindow& w, trimCapture& capture) {
         QObject::disconnect(&w, &worldWindow::sendPruneValues, nullptr, nullptr);
     });
     child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+    QVERIFY(waitForFormFree(w));
 }
 
 void openWorld(worldWindow& w, const QString& dir) {
@@ -403,7 +407,7 @@ void worldWindowTest::optimizeOnly() {
     const auto answer = QMessageBox::StandardButton(answerCode);
     QFETCH(int, backupCode);
     const auto backupAnswer = QMessageBox::StandardButton(backupCode);
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldA);
     edit(field(w, 0, 1), QStringLiteral("100"));
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
@@ -443,7 +447,7 @@ void worldWindowTest::optimizeOnly() {
 }
 
 void worldWindowTest::requestCarriesChunkBounds() {
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldB);
     const QStringList values[3] = {{"100", "-100", "0", "40"}, {"5", "40", "-40", "-5"}, {"-17", "17", "16", "-1"}};
     for (int dim = 0; dim < 3; ++dim)
@@ -548,7 +552,7 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
 }
 
 void worldWindowTest::closingPruneWindowReturnsToTheForm() {
-    worldWindow w;
+    heldWorldWindow w;
     openWorld(w, worldA);
     child<QCheckBox>(w, QStringLiteral("optimizeCheck"))->click();
     MessageBoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
@@ -558,8 +562,45 @@ void worldWindowTest::closingPruneWindowReturnsToTheForm() {
     QVERIFY(!w.isVisible());
     const QList<pruneWindow*> opened = pruneWindows();
     QCOMPARE(opened.size(), 1);
-    QVERIFY(opened[0]->close());
+    QPointer<pruneWindow> prune = opened[0];
+    QVERIFY(prune->close());
     QVERIFY(w.isVisible() && w.isEnabled());
+    // Each trim has a window of its own, gone once closed.
+    QTRY_VERIFY(prune.isNull());
+}
+
+void worldWindowTest::interruptingTheCountAsksNothing_data() {
+    QTest::addColumn<bool>("closeWindow");  // or press the count's Cancel
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void worldWindowTest::interruptingTheCountAsksNothing() {
+    QFETCH(bool, closeWindow);
+    const QMap<QString, QByteArray> before = snapshot(worldB);
+    QPointer<worldWindow> w = new worldWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    openWorld(*w, worldB);
+    child<QCheckBox>(*w, QStringLiteral("overworldCheck"))->click();
+    MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+    child<QPushButton>(*w, QStringLiteral("pruneButton"))->click();
+    // The click returns while the count runs, the form locked.
+    auto* progress = w->findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QVERIFY(!child<QCheckBox>(*w, QStringLiteral("overworldCheck"))->isEnabled());
+    if (closeWindow) {
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+    } else {
+        progress->findChild<QPushButton*>()->click();
+        QVERIFY(waitForFormFree(*w));
+        QVERIFY(child<QCheckBox>(*w, QStringLiteral("overworldCheck"))->isEnabled());
+        delete w;
+    }
+    QTest::qWait(50);
+    QVERIFY(answers.seen.isEmpty());
+    QVERIFY(pruneWindows().isEmpty());
+    QCOMPARE(snapshot(worldB), before);
 }
 
 void worldWindowTest::menuActions_data() {

@@ -105,6 +105,7 @@ int32_t readPayload(std::string_view bytes, int type, int64_t startPos, int64_t 
     rec.parentIndex = parentIndex;
     rec.name = name;
     rec.kind = "value";
+    rec.type = static_cast<NbtType>(type);
 
     switch (type) {
     case 1:
@@ -242,27 +243,68 @@ void readDocument(std::string_view bytes, int32_t firstPos, NbtTag& document) {
         pos = readNamed(bytes, pos, 0, document, 1);
 }
 
+const NbtTag* nbtRootCompound(const NbtTag& document) {
+    if (document.records.empty()) return nullptr;
+    const NbtTag& first = document.records.begin()->second;
+    return first.type == NbtType::Compound && first.kind == "Compound" ? &first : nullptr;
+}
+
+std::vector<const NbtTag*> nbtChildren(const NbtTag& document, int32_t parentIndex) {
+    std::vector<const NbtTag*> result;
+    // A subtree's records follow its tag in index order, and every one of them has
+    // a parent at or after that tag; the first record with an earlier parent is
+    // past the subtree.
+    for (auto it = document.records.upper_bound(parentIndex);
+         it != document.records.end() && it->second.parentIndex >= parentIndex; ++it)
+        if (it->second.parentIndex == parentIndex) result.push_back(&it->second);
+    return result;
+}
+
+const NbtTag* nbtChild(const NbtTag& document, int32_t parentIndex, std::string_view name,
+                       std::optional<NbtType> type) {
+    for (auto it = document.records.upper_bound(parentIndex);
+         it != document.records.end() && it->second.parentIndex >= parentIndex; ++it) {
+        const NbtTag& r = it->second;
+        if (r.parentIndex == parentIndex && r.name == name && (!type || r.type == *type)) return &r;
+    }
+    return nullptr;
+}
+
+std::optional<int64_t> nbtInteger(const NbtTag* tag) {
+    if (!tag || tag->kind != "value") return std::nullopt;
+    switch (tag->type) {
+        case NbtType::Byte: return tag->byteValue;
+        case NbtType::Short: return tag->shortValue;
+        case NbtType::Int: return tag->intValue;
+        case NbtType::Long: return tag->longValue;
+        default: return std::nullopt;
+    }
+}
+
 std::string copyBytes(std::string_view bytes, int32_t pos, int32_t count) {
     if (pos < 0 || count <= 0 || static_cast<size_t>(pos) >= bytes.size()) return std::string();
     return std::string(bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(count)));
 }
 
 std::string tagValueText(const NbtTag& tag) {
-    const std::string& t = tag.typeName;
-    if (t == "String" || t == "ByteArray") return tag.bytes;
-    if (t == "Byte") return std::to_string(tag.byteValue);
-    if (t == "Short") return std::to_string(tag.shortValue);
-    if (t == "Int") return std::to_string(tag.intValue);
-    if (t == "Long") return std::to_string(tag.longValue);
-    if (t == "Float") {
-        // The classic locale: a decimal comma would make the text unreadable as a number.
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << tag.floatValue;
-        return out.str();
-    }
     if (tag.kind == "Other") return "N/A";
-    return std::string();
+    if (tag.kind != "value") return std::string();
+    switch (tag.type) {
+        case NbtType::String:
+        case NbtType::ByteArray: return tag.bytes;
+        case NbtType::Byte: return std::to_string(tag.byteValue);
+        case NbtType::Short: return std::to_string(tag.shortValue);
+        case NbtType::Int: return std::to_string(tag.intValue);
+        case NbtType::Long: return std::to_string(tag.longValue);
+        case NbtType::Float: {
+            // The classic locale: a decimal comma would make the text unreadable as a number.
+            std::ostringstream out;
+            out.imbue(std::locale::classic());
+            out << tag.floatValue;
+            return out.str();
+        }
+        default: return std::string();
+    }
 }
 
 std::string encodeUint16LE(uint32_t value) {

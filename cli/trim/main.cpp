@@ -49,6 +49,7 @@
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
 #include "engine/world_locations.h"
+#include "nbt/leveldat.h"
 #include "platform/platform.h"
 
 namespace {
@@ -853,12 +854,10 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         }
         if (args.dryRun && status == RunStatus::Completed) {
             // The same summary the window shows before a trim, after the log.
-            std::string name;
-            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
-                name = args.world.substr(args.world.rfind('/') + 1);
+            const std::string name = worldDisplayName(args.world);
             reporter.log("");
             reporter.log("-> Summary of what a trim would delete:");
-            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+            for (const std::string& line : summarizeTrim(name, values, plan).lines)
                 reporter.log(" |- " + line);
         }
         reporter.clearProgress();

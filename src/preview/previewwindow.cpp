@@ -21,7 +21,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
-#include "preview/worldspawn.h"
+#include "nbt/leveldat.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/tile_cache.h"
 

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -29,6 +28,7 @@
 #include "app/textfile.h"
 #include "engine/previewscan.h"
 #include "engine/trim_summary.h"
+#include "nbt/leveldat.h"
 #include "preview/previewwindow.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
@@ -196,8 +196,7 @@ void worldWindow::alignColumns() {
 
 void worldWindow::receiveWorldDirectory(QString dir) {
     worldDir = dir;
-    const QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile);
-    setWindowTitle(appTitle + QStringLiteral(" - ") + name);
+    setWindowTitle(appTitle + QStringLiteral(" - ") + QString::fromStdString(worldDisplayName(worldDir.toStdString())));
 
     // This world's own values; a world never trimmed starts from the values last
     // typed anywhere, but never with another world's dimensions ticked.
@@ -353,9 +352,7 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
         const dimensionBounds d = readDimensionFields(dim);
         unset[dim] = d.x1 == 0 && d.x2 == 0 && d.z1 == 0 && d.z2 == 0;
     }
-    QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile).trimmed();
-    if (name.isEmpty()) name = QFileInfo(worldDir).fileName();
-    const trimSummary summary = summarizeTrim(name.toStdString(), values, plan, unset);
+    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan, unset);
     QStringList lines;
     for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
 

@@ -611,17 +611,15 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
         return kExitFailure;
     };
     {
-        WorldOptions options(true);
-        leveldb::DB* raw = nullptr;
-        const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
+        std::unique_ptr<ReadOnlyDatabase> db;
+        const leveldb::Status opened = openDatabaseReadOnly(args.world + "/db", &db);
         if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
-        std::unique_ptr<leveldb::DB> db(raw);
         if (args.worldKinds &&
-            !readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
+            !readWorldAreas(db->get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
             return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
                           " |- The world's database could not be read: ");
         if (args.evidenceKinds &&
-            !terrain::readWorldEvidence(db.get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
+            !terrain::readWorldEvidence(db->get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
                                         &evidence, &error))
             return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
                           " |- The world's database could not be read: ");

@@ -79,17 +79,21 @@ bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* 
 bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds, int64_t radius, worldAreas* out,
                     std::string* error) {
     worldAreas result;
-    auto point = [&](int dim, const std::string& name, double x, double z) {
+    auto add = [&](int dim, keepArea a, worldAreaKind kind) {
+        result.areas[dim].push_back(std::move(a));
+        result.kinds[dim].push_back(kind);
+    };
+    auto point = [&](int dim, const std::string& name, double x, double z, worldAreaKind kind) {
         if (dim < 0 || dim > 2 || !inGame(x) || !inGame(z)) return false;
         keepArea a = keepArea::circle(name, int64_t(std::floor(x)), int64_t(std::floor(z)), radius);
         if (!checkArea(a).empty()) return false;
-        result.areas[dim].push_back(std::move(a));
+        add(dim, std::move(a), kind);
         return true;
     };
 
     if (kinds & kAreaSpawn) {
         const std::optional<worldSpawn> spawn = readWorldSpawn(worldDir);
-        if (!spawn || !point(0, "World spawn", double(spawn->x), double(spawn->z)))
+        if (!spawn || !point(0, "World spawn", double(spawn->x), double(spawn->z), kAreaSpawn))
             result.skipped.push_back("level.dat (world spawn)");
     }
 
@@ -105,7 +109,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                 for (const PortalRecord& p : collectPortalRecords(*doc)) {
                     try {
                         point(std::stoi(p.dimText), "Portal " + std::to_string(++n), std::stod(p.xText),
-                              std::stod(p.zText));
+                              std::stod(p.zText), kAreaPortals);
                     } catch (const std::exception&) {
                         result.skipped.push_back("portals (record " + std::to_string(n) + ")");
                     }
@@ -157,7 +161,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                         if (r->type == NbtType::Float) xyz.push_back(r->floatValue);
                 const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
                 if (!pos && nbtChild(*doc, root, "ServerId")) return;
-                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2])) result.skipped.push_back(key);
+                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2], kAreaPlayers)) result.skipped.push_back(key);
             } else {
                 const bool isTicking = ticking;
                 int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0, dim = 0;
@@ -175,7 +179,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                     result.skipped.push_back(key);
                     return;
                 }
-                result.areas[dim].push_back(std::move(a));
+                add(int(dim), std::move(a), isTicking ? kAreaTickingAreas : kAreaVillages);
             }
         };
         if (scanChunks) {
@@ -200,7 +204,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
         for (const auto& [dim, x, z] : blockEntityChunks) {
             if (dim < 0 || dim > 2) continue;
             const int64_t bx = int64_t(x) * 16, bz = int64_t(z) * 16;
-            result.areas[dim].push_back(keepArea::rectangle("Block entities", bx, bz, bx + 15, bz + 15));
+            add(dim, keepArea::rectangle("Block entities", bx, bz, bx + 15, bz + 15), kAreaBlockEntities);
         }
     }
     *out = std::move(result);

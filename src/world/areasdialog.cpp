@@ -48,17 +48,14 @@ struct worldRead {
 
 worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks) {
     worldRead r;
-    // Declared before the handle, which must be closed first.
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    const leveldb::Status opened = leveldb::DB::Open(options.options, worldDir + "/db", &raw);
+    std::unique_ptr<ReadOnlyDatabase> db;
+    const leveldb::Status opened = openDatabaseReadOnly(worldDir + "/db", &db);
     if (!opened.ok()) {
         r.result = opened.IsInUse() ? worldRead::status::InUse : worldRead::status::Failed;
         r.error = opened.ToString();
         return r;
     }
-    std::unique_ptr<leveldb::DB> db(raw);
-    if (!readWorldAreas(db.get(), worldDir, kinds, radiusBlocks, &r.found, &r.error))
+    if (!readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error))
         r.result = worldRead::status::Failed;
     return r;
 }

@@ -624,12 +624,11 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
             return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
                           " |- The world's database could not be read: ");
     }
-    const char* names[3] = {"Overworld", "Nether", "The End"};
     const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
     for (int d = 0; d < 3; ++d) {
         if (!dims[d]->trim) continue;
         if (args.worldKinds) {
-            reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
+            reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) + " areas");
             dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
         }
         if (args.evidenceKinds) {
@@ -639,7 +638,7 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
                 terrain::evidenceAreas(evidence.chunks[d], args.evidenceKinds, minBlocks, &perKind);
             uint64_t chunks = 0;
             for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
-            std::string line = " |- " + std::string(names[d]) + ": " + std::to_string(chunks) +
+            std::string line = " |- " + std::string(dimensionName(d)) + ": " + std::to_string(chunks) +
                                " chunks with player evidence (";
             bool first = true;
             for (int k = 0; k < terrain::kEvidenceKinds; ++k) {

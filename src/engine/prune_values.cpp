@@ -55,21 +55,27 @@ DimensionRule narrowBounds(const dimensionValues& d) {
     return b;
 }
 
+const char* dimensionName(int dim) {
+    static const char* const names[3] = {"Overworld", "Nether", "The End"};
+    return dim >= 0 && dim < 3 ? names[dim] : "";
+}
+
 std::string checkKeepAreas(const pruneValues& v) {
-    const char* names[3] = {"Overworld", "Nether", "End"};
     const dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
     for (int i = 0; i < 3; ++i) {
         const dimensionValues& d = *dims[i];
         if (!d.trim) continue;
+        // "The Nether has", and "The End has": that name brings its article along.
+        const std::string subject = i == 2 ? dimensionName(i) : std::string("The ") + dimensionName(i);
         if (d.areas.size() > kMaxKeepAreas)
-            return std::string("The ") + names[i] + " has " + std::to_string(d.areas.size()) +
+            return subject + " has " + std::to_string(d.areas.size()) +
                    " keep areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) +
                    " per dimension. Use fewer, larger areas.";
         std::vector<keepMap::chunkRect> rects;
         std::vector<keepMap::blockCircle> circles;
         dimensionShapes(d, rects, circles);
         if (keepMap::entries(rects, circles, std::max<int64_t>(0, d.margin)) > kMaxKeepMapEntries)
-            return std::string("The ") + names[i] +
+            return subject +
                    "'s keep areas overlap along X so much that judging them would take too much memory. Merge "
                    "areas that lie side by side into fewer, larger ones.";
     }

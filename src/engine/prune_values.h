@@ -31,6 +31,10 @@ struct pruneValues {
     dimensionValues end;        // dimension 2
 };
 
+// A dimension's name as every message, log and window shows it, by dimension
+// number: "Overworld", "Nether", "The End"; empty for any other number.
+const char* dimensionName(int dim);
+
 // Block coordinate to the chunk that holds it: floor(block / 16), so blocks
 // -16..-1 are chunk -1 and 0..15 chunk 0.
 int64_t blockToChunk(int64_t block);

@@ -2,8 +2,6 @@
 
 namespace {
 
-const char* const kNames[3] = {"Overworld", "Nether", "The End"};
-
 std::string plural(uint64_t n, const char* one, const char* many) {
     return groupedNumber(n) + " " + (n == 1 ? one : many);
 }
@@ -26,7 +24,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         const DimensionRule& b = bounds.dims[d];
         if (!b.trim) continue;
         any = true;
-        const std::string name = kNames[d];
+        const std::string name = dimensionName(d);
         auto n = [](int64_t v) { return std::to_string(v); };
         const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
         if (dv.rectangle)
@@ -70,7 +68,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     for (int d = 0; d < 3; ++d) {
         if (plan.dims[d].lostDigestValues == 0) continue;
         lostIds += plan.dims[d].lostDigestValues;
-        where += (where.empty() ? "" : ", ") + std::string(kNames[d]) + " " + groupedNumber(plan.dims[d].lostDigestValues);
+        where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " + groupedNumber(plan.dims[d].lostDigestValues);
     }
     if (lostIds > 0)
         s.lines.push_back("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +

@@ -27,7 +27,6 @@
 
 namespace {
 
-const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 // Object names of the marker kinds' menu entries, by kind.
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
                                                                      "showVillages", "showTickingAreas"};
@@ -133,7 +132,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         if (d == 0)
             if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
                 maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
-        tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
+        tabs_->addTab(maps_[d], QLatin1String(dimensionName(d)));
         maps_[d]->setAreas(dims[d]->areas);
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &previewWindow::mapAreaDrawn);
@@ -157,8 +156,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 
     counts_ = new QTableWidget(RowCount, ColumnCount, this);
     counts_->setObjectName(QStringLiteral("countsTable"));
-    counts_->setHorizontalHeaderLabels({QStringLiteral("Overworld"), QStringLiteral("Nether"), QStringLiteral("The End"),
-                                        QStringLiteral("No dimension"), QStringLiteral("Total")});
+    counts_->setHorizontalHeaderLabels({QLatin1String(dimensionName(0)), QLatin1String(dimensionName(1)),
+                                        QLatin1String(dimensionName(2)), QStringLiteral("No dimension"),
+                                        QStringLiteral("Total")});
     counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
                                       QStringLiteral("Entities"), QStringLiteral("Lost ids cut from digests"),
                                       QStringLiteral("Portal records"), QStringLiteral("On disk, about")});

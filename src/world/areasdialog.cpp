@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/constants.h"
+#include "engine/prune_values.h"
 #include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 const char* const kListNames[3] = {"overworldAreas", "netherAreas", "endAreas"};
 const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMargin"};
 
@@ -218,7 +218,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
         marginRow->addWidget(margins_[d]);
         marginRow->addStretch();
         pageLayout->addLayout(marginRow);
-        tabs_->addTab(page, QLatin1String(kDimensionNames[d]));
+        tabs_->addTab(page, QLatin1String(dimensionName(d)));
         connect(lists_[d], &QListWidget::currentRowChanged, this, &areasDialog::updateButtons);
         connect(lists_[d], &QListWidget::itemDoubleClicked, this, &areasDialog::editArea);
         showAreas(d);
@@ -281,8 +281,8 @@ void areasDialog::showAreas(int d) {
     for (const keepArea& a : areas_.areas[d]) list->addItem(areaText(a));
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
     tabs_->setTabText(d, areas_.areas[d].empty()
-                             ? QLatin1String(kDimensionNames[d])
-                             : QStringLiteral("%1 (%2)").arg(QLatin1String(kDimensionNames[d])).arg(list->count()));
+                             ? QLatin1String(dimensionName(d))
+                             : QStringLiteral("%1 (%2)").arg(QLatin1String(dimensionName(d))).arg(list->count()));
     updateButtons();
 }
 
@@ -370,7 +370,7 @@ void areasDialog::addFromWorld() {
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
-        added << QStringLiteral("%1: %2").arg(QLatin1String(kDimensionNames[d])).arg(found.size());
+        added << QStringLiteral("%1: %2").arg(QLatin1String(dimensionName(d))).arg(found.size());
         showAreas(d);
     }
     QString text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));

@@ -467,7 +467,6 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
-    static const char* const dimensionNames[3] = {"Overworld", "Nether", "The End"};
     static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
@@ -477,7 +476,7 @@ void worldWindow::fieldsChanged() {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             // Named, so a value in a dimension out of sight (or not ticked) is found.
             if (firstProblem.isEmpty() && !problem.isEmpty())
-                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionNames[dim]),
+                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionName(dim)),
                                                                QLatin1String(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {

@@ -16,6 +16,7 @@ dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z
     d.chunkX2 = blockToChunk(std::max(x1, x2)) + 1;  // the chunk of the last block typed stays
     d.chunkZ1 = blockToChunk(std::min(z1, z2));
     d.chunkZ2 = blockToChunk(std::max(z1, z2)) + 1;
+    d.areaAllZeros = x1 == 0 && x2 == 0 && z1 == 0 && z2 == 0;
     return d;
 }
 

@@ -14,11 +14,11 @@ std::string groupedNumber(uint64_t n) {
     return digits;
 }
 
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
-                          const bool* unsetArea) {
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan) {
     trimSummary s;
     s.lines.push_back("World: " + worldName);
     const PruneBounds bounds = narrowBounds(values);
+    const dimensionValues* const asked[3] = {&values.overworld, &values.nether, &values.end};
     bool any = false;
     for (int d = 0; d < 3; ++d) {
         const DimensionRule& b = bounds.dims[d];
@@ -49,7 +49,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                           ", " + plural(c.digests, "digest", "digests") + ", " +
                           plural(c.entities, "entity", "entities") + " and " +
                           plural(c.portals, "portal record", "portal records") + ".");
-        if (unsetArea && unsetArea[d]) {
+        if (asked[d]->areaAllZeros) {
             s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
             s.warning = true;
         }

@@ -347,12 +347,7 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
             return false;
     }
 
-    bool unset[3];
-    for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = readDimensionFields(dim);
-        unset[dim] = d.x1 == 0 && d.x2 == 0 && d.z1 == 0 && d.z2 == 0;
-    }
-    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan, unset);
+    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
     QStringList lines;
     for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
 
@@ -396,13 +391,9 @@ pruneValues worldWindow::formValues() const {
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
     dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
     for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        dimensionValues& t = *targets[dim];
-        t.trim = ui.dimensions[dim].include->checkState() != Qt::Unchecked;
-        t.chunkX1 = d.chunkX1;
-        t.chunkX2 = d.chunkX2;
-        t.chunkZ1 = d.chunkZ1;
-        t.chunkZ2 = d.chunkZ2;
+        const dimensionBounds d = readDimensionFields(dim);
+        *targets[dim] = dimensionFromBlocks(ui.dimensions[dim].include->checkState() != Qt::Unchecked, d.x1, d.x2,
+                                            d.z1, d.z2);
     }
     addKeepAreas(values);
     return values;

@@ -37,22 +37,28 @@ bool fits(std::string_view bytes, int64_t pos, int64_t n) {
     return pos >= 0 && n >= 0 && pos <= viewEnd(bytes) - n;
 }
 
+// The value width of the fixed-size types (byte, short, int, long, float); 0 for
+// every other type.
+int64_t fixedWidth(int type) {
+    switch (type) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: case 5: return 4;
+    case 4: return 8;
+    default: return 0;
+    }
+}
+
 // The fewest bytes one list element of a type can take on the wire. Unsupported
 // types consume nothing when read, but counting them as one byte each keeps a
 // crafted count from making billions of records out of a short value; a genuine
 // list of doubles or arrays always has at least that many bytes behind it.
 int64_t minElementSize(int type) {
     switch (type) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 8;
-    case 5: return 4;
     case 7: return 4;
     case 8: return 2;
     case 9: return 5;
-    case 10: return 1;
-    default: return 1;
+    default: return fixedWidth(type) > 0 ? fixedWidth(type) : 1;
     }
 }
 
@@ -72,12 +78,8 @@ int32_t readPayload(std::string_view bytes, int type, int64_t startPos, int64_t 
 
     // Everything a value's own header needs is checked before its record exists, so
     // a record in the table always describes bytes that are really there.
-    int64_t need = 0;
+    int64_t need = fixedWidth(type);
     switch (type) {
-    case 1: need = 1; break;
-    case 2: need = 2; break;
-    case 3: case 5: need = 4; break;
-    case 4: need = 8; break;
     case 7: {
         if (!fits(bytes, q, 4)) return stop(bytes, doc);
         int32_t n = static_cast<int32_t>(u32At(bytes, q));
@@ -108,41 +110,27 @@ int32_t readPayload(std::string_view bytes, int type, int64_t startPos, int64_t 
     rec.type = static_cast<NbtType>(type);
 
     switch (type) {
-    case 1:
-        rec.typeName = "Byte";
-        rec.byteValue = static_cast<int8_t>(u8At(bytes, q));
-        rec.width = rec.dataSize = 1;
+    case 1: case 2: case 3: case 4: case 5: {
+        if (type == 1) {
+            rec.typeName = "Byte";
+            rec.byteValue = static_cast<int8_t>(u8At(bytes, q));
+        } else if (type == 2) {
+            rec.typeName = "Short";
+            rec.shortValue = static_cast<int16_t>(u16At(bytes, q));
+        } else if (type == 3) {
+            rec.typeName = "Int";
+            rec.intValue = static_cast<int32_t>(u32At(bytes, q));
+        } else if (type == 4) {
+            rec.typeName = "Long";
+            rec.longValue = static_cast<int64_t>(u64At(bytes, q));
+        } else {
+            rec.typeName = "Float";
+            const uint32_t bits = u32At(bytes, q);
+            std::memcpy(&rec.floatValue, &bits, sizeof bits);
+        }
+        rec.width = rec.dataSize = static_cast<int32_t>(need);
         rec.dataPos = static_cast<int32_t>(q);
-        q += 1;
-        break;
-    case 2:
-        rec.typeName = "Short";
-        rec.shortValue = static_cast<int16_t>(u16At(bytes, q));
-        rec.width = rec.dataSize = 2;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 2;
-        break;
-    case 3:
-        rec.typeName = "Int";
-        rec.intValue = static_cast<int32_t>(u32At(bytes, q));
-        rec.width = rec.dataSize = 4;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 4;
-        break;
-    case 4:
-        rec.typeName = "Long";
-        rec.longValue = static_cast<int64_t>(u64At(bytes, q));
-        rec.width = rec.dataSize = 8;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 8;
-        break;
-    case 5: {
-        rec.typeName = "Float";
-        uint32_t bits = u32At(bytes, q);
-        std::memcpy(&rec.floatValue, &bits, sizeof bits);
-        rec.width = rec.dataSize = 4;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 4;
+        q += need;
         break;
     }
     case 7: {

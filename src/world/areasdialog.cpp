@@ -25,6 +25,7 @@
 
 #include "app/constants.h"
 #include "engine/prune_values.h"
+#include "engine/run_messages.h"
 #include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
@@ -356,8 +357,7 @@ void areasDialog::addFromWorld() {
 
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
-                             QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
-                                            "No area was added."));
+                             QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNo area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed) {

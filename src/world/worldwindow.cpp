@@ -27,6 +27,7 @@
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
+#include "engine/run_messages.h"
 #include "engine/trim_summary.h"
 #include "nbt/leveldat.h"
 #include "preview/previewwindow.h"
@@ -337,8 +338,7 @@ bool worldWindow::confirmTrim(const pruneValues& values) {
             return false;
         case previewStatus::InUse:
             QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
-                                                "Nothing was changed."));
+                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
             return false;
         default:
             QMessageBox::warning(this, QStringLiteral("World not readable"),

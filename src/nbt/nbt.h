@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-// A tag's type id as stored. Ids without a name here (6, 11, 12 and any other) are
-// kept as their number: the reader records such a tag but does not decode it.
+// A tag's type id as stored. The table reader below records Double, IntArray,
+// LongArray and any id without a name here as kind "Other" and does not decode
+// them; the stream reader (nbt_stream.h) passes over the named ones.
 enum class NbtType : int8_t {
     End = 0,
     Byte = 1,
@@ -20,10 +21,13 @@ enum class NbtType : int8_t {
     Int = 3,
     Long = 4,
     Float = 5,
+    Double = 6,
     ByteArray = 7,
     String = 8,
     List = 9,
     Compound = 10,
+    IntArray = 11,
+    LongArray = 12,
 };
 
 // One tag as read, with its byte positions in the string it was read from. Used as a

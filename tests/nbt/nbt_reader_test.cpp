@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nbt/nbt.h"
+#include "nbt/nbt_stream.h"
 
 namespace {
 
@@ -284,6 +285,28 @@ TEST(NbtReader, ChildLookupStaysAmongTheParentsOwnTags) {
     readDocument(named(9, "L", hex("01 00 00 00 00")), 0, listFirst);
     EXPECT_EQ(nbtRootCompound(listFirst), nullptr);
     EXPECT_EQ(nbtRootCompound(NbtTag()), nullptr);
+}
+
+// The stream reader passes over the types the table reader leaves undecoded, so
+// what follows them is still found.
+TEST(NbtStream, SkipsDoublesAndArraysToReachWhatFollows) {
+    const std::string body = named(6, "d", std::string(8, '\x01')) + named(11, "ia", encodeInt32LE(2) + std::string(8, '\x02')) +
+                             named(12, "la", encodeInt32LE(1) + std::string(8, '\x03')) +
+                             named(9, "l", hex("0B 01 00 00 00") + encodeInt32LE(1) + std::string(4, '\x04')) +
+                             named(8, "s", hex("01 00") + "x");
+    const std::string whole = named(10, "", body + hex("00"));
+    for (size_t cut : {whole.size(), whole.size() - 1, whole.size() - 4, size_t(20)}) {
+        SCOPED_TRACE(cut);
+        NbtStream r{std::string_view(whole).substr(0, cut)};
+        std::string found;
+        const bool ok = r.root([&](NbtType t, std::string_view name) {
+            if (t != NbtType::String || name != "s") return false;
+            found = std::string(r.str());
+            return true;
+        });
+        EXPECT_EQ(ok, cut == whole.size());
+        EXPECT_EQ(found, cut >= whole.size() - 1 ? "x" : "");
+    }
 }
 
 struct RealValue {

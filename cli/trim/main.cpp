@@ -544,24 +544,24 @@ std::string normalizeWorldPath(std::string path) {
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
 
 int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     if (args.keepFile) {
         areasFile file;
         std::string error;
         if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
         for (int d = 0; d < 3; ++d) {
             if (!file.present[d]) continue;
+            dimensionValues& dv = values.dimension(d);
             if (!args.dims[d]) {
-                dims[d]->trim = true;
-                dims[d]->rectangle = false;
+                dv.trim = true;
+                dv.rectangle = false;
             }
-            dims[d]->areas = file.areas[d];
-            dims[d]->margin = file.margin[d];
+            dv.areas = file.areas[d];
+            dv.margin = file.margin[d];
         }
     }
     if (args.margin)
-        for (dimensionValues* d : dims)
-            if (d->trim) d->margin = int32_t(*args.margin);
+        for (int d = 0; d < 3; ++d)
+            if (values.dimension(d).trim) values.dimension(d).margin = int32_t(*args.margin);
     if (args.worldKinds != 0 || args.evidenceKinds != 0) {
         const int code = addWorldAreas(args, values, reporter, why);
         if (code != kExitOk) return code;
@@ -573,7 +573,6 @@ int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std:
 
 // The areas --keep-from-world names, read from the world without changing it.
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     // The list is an input like the areas file: judged before the world is opened.
     terrain::builtBlockList blocks;
     if (args.builtBlocksFile) {
@@ -616,10 +615,11 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
     }
     const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
     for (int d = 0; d < 3; ++d) {
-        if (!dims[d]->trim) continue;
+        dimensionValues& dv = values.dimension(d);
+        if (!dv.trim) continue;
         if (args.worldKinds) {
             reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) + " areas");
-            dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+            dv.areas.insert(dv.areas.end(), found.areas[d].begin(), found.areas[d].end());
         }
         if (args.evidenceKinds) {
             // Per kind, the chunks it selects on its own; a chunk may show several.
@@ -638,8 +638,8 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
                 first = false;
             }
             reporter.log(line + "), " + std::to_string(areas.size()) + " areas");
-            dims[d]->areas.insert(dims[d]->areas.end(), std::make_move_iterator(areas.begin()),
-                                  std::make_move_iterator(areas.end()));
+            dv.areas.insert(dv.areas.end(), std::make_move_iterator(areas.begin()),
+                            std::make_move_iterator(areas.end()));
         }
     }
     for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
@@ -764,9 +764,8 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         pruneValues values;
         values.worldDir = args.world;
         values.optimize = args.optimize;
-        if (args.dims[0]) values.overworld = *args.dims[0];
-        if (args.dims[1]) values.nether = *args.dims[1];
-        if (args.dims[2]) values.end = *args.dims[2];
+        for (int d = 0; d < 3; ++d)
+            if (args.dims[d]) values.dimension(d) = *args.dims[d];
         std::string why;
         const int areasCode = addKeepAreas(args, values, reporter, &why);
         if (areasCode != kExitOk) {

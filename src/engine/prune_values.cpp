@@ -62,9 +62,8 @@ const char* dimensionName(int dim) {
 }
 
 std::string checkKeepAreas(const pruneValues& v) {
-    const dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
     for (int i = 0; i < 3; ++i) {
-        const dimensionValues& d = *dims[i];
+        const dimensionValues& d = v.dimension(i);
         if (!d.trim) continue;
         // "The Nether has", and "The End has": that name brings its article along.
         const std::string subject = i == 2 ? dimensionName(i) : std::string("The ") + dimensionName(i);
@@ -85,9 +84,7 @@ std::string checkKeepAreas(const pruneValues& v) {
 
 PruneBounds narrowBounds(const pruneValues& v) {
     PruneBounds b;
-    b.dims[0] = narrowBounds(v.overworld);
-    b.dims[1] = narrowBounds(v.nether);
-    b.dims[2] = narrowBounds(v.end);
+    for (int d = 0; d < 3; ++d) b.dims[d] = narrowBounds(v.dimension(d));
     return b;
 }
 
@@ -101,8 +98,10 @@ bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
 }
 
 bool anyKeepAreas(const pruneValues& v) {
-    for (const dimensionValues* d : {&v.overworld, &v.nether, &v.end})
-        if (!d->areas.empty() || d->margin > 0 || !d->rectangle) return true;
+    for (int d = 0; d < 3; ++d) {
+        const dimensionValues& dv = v.dimension(d);
+        if (!dv.areas.empty() || dv.margin > 0 || !dv.rectangle) return true;
+    }
     return false;
 }
 

@@ -32,6 +32,10 @@ struct pruneValues {
     dimensionValues overworld;  // dimension 0
     dimensionValues nether;     // dimension 1
     dimensionValues end;        // dimension 2
+
+    // The values of dimension dim (0, 1 or 2), for code that walks all three.
+    dimensionValues& dimension(int dim) { return dim == 0 ? overworld : dim == 1 ? nether : end; }
+    const dimensionValues& dimension(int dim) const { return dim == 0 ? overworld : dim == 1 ? nether : end; }
 };
 
 // A dimension's name as every message, log and window shows it, by dimension

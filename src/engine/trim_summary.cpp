@@ -18,7 +18,6 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     trimSummary s;
     s.lines.push_back("World: " + worldName);
     const PruneBounds bounds = narrowBounds(values);
-    const dimensionValues* const asked[3] = {&values.overworld, &values.nether, &values.end};
     bool any = false;
     for (int d = 0; d < 3; ++d) {
         const DimensionRule& b = bounds.dims[d];
@@ -26,7 +25,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         any = true;
         const std::string name = dimensionName(d);
         auto n = [](int64_t v) { return std::to_string(v); };
-        const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+        const dimensionValues& dv = values.dimension(d);
         if (dv.rectangle)
             s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
                               n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
@@ -49,7 +48,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                           ", " + plural(c.digests, "digest", "digests") + ", " +
                           plural(c.entities, "entity", "entities") + " and " +
                           plural(c.portals, "portal record", "portal records") + ".");
-        if (asked[d]->areaAllZeros) {
+        if (dv.areaAllZeros) {
             s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
             s.warning = true;
         }

@@ -389,10 +389,9 @@ pruneValues worldWindow::formValues() const {
     pruneValues values;
     values.worldDir = worldDir.toStdString();
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
-    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
     for (int dim = 0; dim < 3; ++dim) {
         const dimensionBounds d = readDimensionFields(dim);
-        *targets[dim] = dimensionFromBlocks(ui.dimensions[dim].include->checkState() != Qt::Unchecked, d.x1, d.x2,
+        values.dimension(dim) = dimensionFromBlocks(ui.dimensions[dim].include->checkState() != Qt::Unchecked, d.x1, d.x2,
                                             d.z1, d.z2);
     }
     addKeepAreas(values);
@@ -402,10 +401,9 @@ pruneValues worldWindow::formValues() const {
 void worldWindow::addKeepAreas(pruneValues& values) const {
     // The form's rectangle stays the first area; without more areas and margins
     // the request is exactly what it always was.
-    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
     for (int dim = 0; dim < 3; ++dim) {
-        targets[dim]->areas = areas_.areas[dim];
-        targets[dim]->margin = areas_.margin[dim];
+        values.dimension(dim).areas = areas_.areas[dim];
+        values.dimension(dim).margin = areas_.margin[dim];
     }
 }
 

@@ -618,7 +618,8 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
         dimensionValues& dv = values.dimension(d);
         if (!dv.trim) continue;
         if (args.worldKinds) {
-            reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) + " areas");
+            reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) +
+                         " areas");
             dv.areas.insert(dv.areas.end(), found.areas[d].begin(), found.areas[d].end());
         }
         if (args.evidenceKinds) {

@@ -67,7 +67,8 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     for (int d = 0; d < 3; ++d) {
         if (plan.dims[d].lostDigestValues == 0) continue;
         lostIds += plan.dims[d].lostDigestValues;
-        where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " + groupedNumber(plan.dims[d].lostDigestValues);
+        where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " +
+                 groupedNumber(plan.dims[d].lostDigestValues);
     }
     if (lostIds > 0)
         s.lines.push_back("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +

@@ -161,7 +161,8 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                         if (r->type == NbtType::Float) xyz.push_back(r->floatValue);
                 const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
                 if (!pos && nbtChild(*doc, root, "ServerId")) return;
-                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2], kAreaPlayers)) result.skipped.push_back(key);
+                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2], kAreaPlayers))
+                    result.skipped.push_back(key);
             } else {
                 const bool isTicking = ticking;
                 int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0, dim = 0;

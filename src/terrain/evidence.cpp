@@ -62,7 +62,8 @@ bool itemHeld(NbtStream& r) {
                 named = !n.empty() && n != "minecraft:air";
                 return true;
             }
-            if (t == NbtType::Short && name == "id") return named = int16_t(r.u16()) != 0, true;  // numeric items of old worlds
+            // Numeric items of old worlds.
+            if (t == NbtType::Short && name == "id") return named = int16_t(r.u16()) != 0, true;
             return false;
         },
         2);
@@ -81,7 +82,8 @@ bool readBlockEntity(NbtStream& r, blockEntityFacts& f) {
         if (t == NbtType::String && name == "id") return f.id = std::string(r.str()), true;
         if (t == NbtType::String && name == "LootTable") return f.lootTable |= !r.str().empty(), true;
         if (t == NbtType::String && name == "Text") return f.text |= !r.str().empty(), true;
-        if (t == NbtType::Compound && (name == "FrontText" || name == "BackText")) return f.text |= hasTextInside(r), true;
+        if (t == NbtType::Compound && (name == "FrontText" || name == "BackText"))
+            return f.text |= hasTextInside(r), true;
         if (t == NbtType::List && name == "Items") {
             const NbtType et = r.type();
             const uint32_t n = r.u32();

@@ -197,7 +197,8 @@ void worldWindow::alignColumns() {
 
 void worldWindow::receiveWorldDirectory(QString dir) {
     worldDir = dir;
-    setWindowTitle(appTitle + QStringLiteral(" - ") + QString::fromStdString(worldDisplayName(worldDir.toStdString())));
+    setWindowTitle(appTitle + QStringLiteral(" - ") +
+                   QString::fromStdString(worldDisplayName(worldDir.toStdString())));
 
     // This world's own values; a world never trimmed starts from the values last
     // typed anywhere, but never with another world's dimensions ticked.

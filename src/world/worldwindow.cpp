@@ -210,14 +210,14 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 
     // Optimize is a choice about this world too: another world's tick is not taken over.
     const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), false);
-    const QString overworld = readWorldSettingText(worldDir, QStringLiteral("Overworld"), QStringLiteral("trim"), false);
-    const QString nether = readWorldSettingText(worldDir, QStringLiteral("Nether"), QStringLiteral("trim"), false);
-    const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
     const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
+    // All read before any box is ticked: ticking one writes the settings back.
+    bool trimmed[3];
+    for (int dim = 0; dim < 3; ++dim)
+        trimmed[dim] =
+            readWorldSettingText(worldDir, QString::fromLatin1(sectionNames[dim]), QStringLiteral("trim"), false) == yes;
     ui.optimizeCheck->setChecked(optimize == yes);
-    ui.dimensions[0].include->setChecked(overworld == yes);
-    ui.dimensions[1].include->setChecked(nether == yes);
-    ui.dimensions[2].include->setChecked(end == yes);
+    for (int dim = 0; dim < 3; ++dim) ui.dimensions[dim].include->setChecked(trimmed[dim]);
 
     QString error;
     areas_ = loadWorldAreas(worldDir, &error);

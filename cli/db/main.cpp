@@ -60,17 +60,15 @@ bool looksLikeDatabase(const std::string& dir) {
     return true;
 }
 
-leveldb::DB* openOrExplain(const std::string& dir, const leveldb::Options& options) {
-    leveldb::DB* db = nullptr;
-    leveldb::Status s = leveldb::DB::Open(options, dir, &db);
-    if (s.ok()) return db;
+// Says on stderr why dir could not be opened; true when it was.
+bool opened(const std::string& dir, const leveldb::Status& s) {
+    if (s.ok()) return true;
     if (s.IsInUse())
         std::fprintf(stderr, "%s: %s is in use by another program (close the game or server first): %s\n",
                      kProgram, dir.c_str(), s.ToString().c_str());
     else
         std::fprintf(stderr, "%s: cannot open %s: %s\n", kProgram, dir.c_str(), s.ToString().c_str());
-    delete db;
-    return nullptr;
+    return false;
 }
 
 leveldb::ReadOptions scanOptions(leveldb::DecompressAllocator* allocator) {
@@ -98,11 +96,10 @@ int check(const std::string& dir) {
 }
 
 int dump(const std::string& dir) {
-    WorldOptions oo(true);
-    std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
-    if (!db) return 1;
+    std::unique_ptr<ReadOnlyDatabase> db;
+    if (!opened(dir, openDatabaseReadOnly(dir, &db))) return 1;
     leveldb::DecompressAllocator allocator;
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanOptions(&allocator)));
+    std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanOptions(&allocator)));
     std::string line;
     for (it->SeekToFirst(); it->Valid(); it->Next()) {
         leveldb::Slice k = it->key(), v = it->value();
@@ -122,13 +119,12 @@ int dump(const std::string& dir) {
 }
 
 int stats(const std::string& dir) {
-    WorldOptions oo(true);
-    std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
-    if (!db) return 1;
+    std::unique_ptr<ReadOnlyDatabase> db;
+    if (!opened(dir, openDatabaseReadOnly(dir, &db))) return 1;
     uint64_t keys = 0, keyBytes = 0, valueBytes = 0;
     {
         leveldb::DecompressAllocator allocator;
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanOptions(&allocator)));
+        std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanOptions(&allocator)));
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             ++keys;
             keyBytes += it->key().size();
@@ -195,8 +191,10 @@ int compact(const std::string& dir) {
     const uint64_t before = folderBytes(dir);
     {
         WorldOptions oo(false);
-        std::unique_ptr<leveldb::DB> db(openOrExplain(dir, oo.options));
-        if (!db) return 1;
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status openStatus = leveldb::DB::Open(oo.options, dir, &raw);
+        std::unique_ptr<leveldb::DB> db(raw);
+        if (!opened(dir, openStatus)) return 1;
         leveldb::Status s = db->CompactRange(nullptr, nullptr);
         if (!s.ok()) {
             std::fprintf(stderr, "%s: compacting %s failed: %s\n", kProgram, dir.c_str(), s.ToString().c_str());

@@ -25,6 +25,7 @@
 #include "leveldb/db.h"
 #include "engine/output_paths.h"
 #include "mcworld.h"
+#include "nbt/leveldat.h"
 #include "report.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -60,24 +61,24 @@ std::string normalizeWorldPath(std::string path) {
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
 
 int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     if (args.keepFile) {
         areasFile file;
         std::string error;
         if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
         for (int d = 0; d < 3; ++d) {
             if (!file.present[d]) continue;
+            dimensionValues& dv = values.dimension(d);
             if (!args.dims[d]) {
-                dims[d]->trim = true;
-                dims[d]->rectangle = false;
+                dv.trim = true;
+                dv.rectangle = false;
             }
-            dims[d]->areas = file.areas[d];
-            dims[d]->margin = file.margin[d];
+            dv.areas = file.areas[d];
+            dv.margin = file.margin[d];
         }
     }
     if (args.margin)
-        for (dimensionValues* d : dims)
-            if (d->trim) d->margin = int32_t(*args.margin);
+        for (int d = 0; d < 3; ++d)
+            if (values.dimension(d).trim) values.dimension(d).margin = int32_t(*args.margin);
     if (args.worldKinds != 0 || args.evidenceKinds != 0) {
         const int code = addWorldAreas(args, values, reporter, why);
         if (code != kExitOk) return code;
@@ -89,7 +90,6 @@ int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std:
 
 // The areas --keep-from-world names, read from the world without changing it.
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     // The list is an input like the areas file: judged before the world is opened.
     terrain::builtBlockList blocks;
     if (args.builtBlocksFile) {
@@ -117,28 +117,27 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
         return kExitFailure;
     };
     {
-        WorldOptions options(true);
-        leveldb::DB* raw = nullptr;
-        const leveldb::Status opened = leveldb::DB::Open(options.options, args.world + "/db", &raw);
+        std::unique_ptr<ReadOnlyDatabase> db;
+        const leveldb::Status opened = openDatabaseReadOnly(args.world + "/db", &db);
         if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
-        std::unique_ptr<leveldb::DB> db(raw);
         if (args.worldKinds &&
-            !readWorldAreas(db.get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
+            !readWorldAreas(db->get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
             return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
                           " |- The world's database could not be read: ");
         if (args.evidenceKinds &&
-            !terrain::readWorldEvidence(db.get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
+            !terrain::readWorldEvidence(db->get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
                                         &evidence, &error))
             return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
                           " |- The world's database could not be read: ");
     }
-    const char* names[3] = {"Overworld", "Nether", "The End"};
     const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
     for (int d = 0; d < 3; ++d) {
-        if (!dims[d]->trim) continue;
+        dimensionValues& dv = values.dimension(d);
+        if (!dv.trim) continue;
         if (args.worldKinds) {
-            reporter.log(" |- " + std::string(names[d]) + ": " + std::to_string(found.areas[d].size()) + " areas");
-            dims[d]->areas.insert(dims[d]->areas.end(), found.areas[d].begin(), found.areas[d].end());
+            reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) +
+                         " areas");
+            dv.areas.insert(dv.areas.end(), found.areas[d].begin(), found.areas[d].end());
         }
         if (args.evidenceKinds) {
             // Per kind, the chunks it selects on its own; a chunk may show several.
@@ -147,7 +146,7 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
                 terrain::evidenceAreas(evidence.chunks[d], args.evidenceKinds, minBlocks, &perKind);
             uint64_t chunks = 0;
             for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
-            std::string line = " |- " + std::string(names[d]) + ": " + std::to_string(chunks) +
+            std::string line = " |- " + std::string(dimensionName(d)) + ": " + std::to_string(chunks) +
                                " chunks with player evidence (";
             bool first = true;
             for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
@@ -157,8 +156,8 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
                 first = false;
             }
             reporter.log(line + "), " + std::to_string(areas.size()) + " areas");
-            dims[d]->areas.insert(dims[d]->areas.end(), std::make_move_iterator(areas.begin()),
-                                  std::make_move_iterator(areas.end()));
+            dv.areas.insert(dv.areas.end(), std::make_move_iterator(areas.begin()),
+                            std::make_move_iterator(areas.end()));
         }
     }
     for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
@@ -277,9 +276,8 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         pruneValues values;
         values.worldDir = args.world;
         values.optimize = args.optimize;
-        if (args.dims[0]) values.overworld = *args.dims[0];
-        if (args.dims[1]) values.nether = *args.dims[1];
-        if (args.dims[2]) values.end = *args.dims[2];
+        for (int d = 0; d < 3; ++d)
+            if (args.dims[d]) values.dimension(d) = *args.dims[d];
         std::string why;
         const int areasCode = addKeepAreas(args, values, reporter, &why);
         if (areasCode != kExitOk) {
@@ -354,12 +352,10 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         }
         if (args.dryRun && status == RunStatus::Completed) {
             // The same summary the window shows before a trim, after the log.
-            std::string name;
-            if (!readWorldName(std::filesystem::u8path(args.world + "/levelname.txt"), &name) || name.empty())
-                name = args.world.substr(args.world.rfind('/') + 1);
+            const std::string name = worldDisplayName(args.world);
             reporter.log("");
             reporter.log("-> Summary of what a trim would delete:");
-            for (const std::string& line : summarizeTrim(name, values, plan, args.unsetArea).lines)
+            for (const std::string& line : summarizeTrim(name, values, plan).lines)
                 reporter.log(" |- " + line);
         }
         reporter.clearProgress();

@@ -162,15 +162,6 @@ Args parseArgs(int argc, char** argv) {
             if (a.dims[d]) throw UsageError{arg + " is given twice"};
             const std::string area = value();
             a.dims[d] = parseArea(arg, area);
-            int64_t v = 0;
-            bool zeros = true;
-            for (size_t start = 0;;) {
-                const size_t comma = area.find(',', start);
-                zeros = zeros && parseInt64(area.substr(start, comma - start), &v) && v == 0;
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
-            a.unsetArea[d] = zeros;
             matched = true;
         }
         if (matched) continue;

@@ -20,7 +20,6 @@ extern const char* const kUsage;
 struct Args {
     std::string world;
     std::optional<dimensionValues> dims[3];
-    bool unsetArea[3] = {false, false, false};  // all four coordinates given as 0
     bool optimize = false;
     bool backup = false;
     bool dryRun = false;

@@ -245,18 +245,6 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
     return backupWorld(worldDir, homeDir, r, folderIsWritable);
 }
 
-std::string worldDisplayName(const std::string& worldDir) {
-    std::string parent, folder;
-    splitWorldDir(worldDir, &parent, &folder);
-    std::string text, error;
-    if (!platform::readWholeFile(worldDir + "/levelname.txt", &text, &error)) return folder;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);  // a byte-order mark some editors add
-    const size_t end = text.find_first_of("\r\n");
-    if (end != std::string::npos) text.erase(end);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-    return text.empty() ? folder : text;
-}
-
 std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error) {
     *inUse = false;
     std::unique_ptr<platform::FileLock> lock;

@@ -24,10 +24,6 @@ struct BackupResult {
 // *inUse when another program holds it, else *error says why.
 std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error);
 
-// The world's name as the game shows it: the first line of levelname.txt, or the
-// folder's name when that file is missing or empty.
-std::string worldDisplayName(const std::string& worldDir);
-
 // Copies source into target recursively, overwriting existing files. Symbolic
 // links are recreated as links and never followed, so a link inside a world can
 // not drag files from elsewhere into the backup. Stops at the first error, leaving

@@ -6,23 +6,21 @@
 std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
     std::vector<PortalRecord> result;
     for (const auto& [index, compound] : document.records) {
-        if (compound.kind != "Compound" || compound.name != "PortalRecords") continue;
+        if (compound.type != NbtType::Compound || compound.name != "PortalRecords") continue;
         PortalRecord record;
         record.startPos = compound.startPos;
         record.totalSize = compound.totalSize;
         bool found = false;
-        for (const auto& [childIndex, child] : document.records) {
-            if (child.parentIndex != compound.index || child.kind != "value") continue;
-            if (child.name == "DimId") {
-                record.dimText = tagValueText(child);
-                found = true;
-            } else if (child.name == "TpX") {
-                record.xText = tagValueText(child);
-                found = true;
-            } else if (child.name == "TpZ") {
-                record.zText = tagValueText(child);
-                found = true;
-            }
+        // Of a name given twice, the later tag counts.
+        for (const NbtTag* child : nbtChildren(document, compound.index)) {
+            if (child->kind != "value") continue;
+            std::string* text = child->name == "DimId" ? &record.dimText
+                                : child->name == "TpX" ? &record.xText
+                                : child->name == "TpZ" ? &record.zText
+                                                       : nullptr;
+            if (!text) continue;
+            *text = tagValueText(*child);
+            found = true;
         }
         if (found) result.push_back(record);
     }
@@ -32,7 +30,7 @@ std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
 PortalListInfo findPortalList(const NbtTag& document) {
     PortalListInfo info;
     for (const auto& [index, list] : document.records) {
-        if (list.kind != "List" || list.name != "PortalRecords") continue;
+        if (list.type != NbtType::List || list.name != "PortalRecords") continue;
         info.elementCount = list.childCount;
         info.countPos = list.dataPos;
         info.countWidth = list.dataSize;
@@ -41,9 +39,6 @@ PortalListInfo findPortalList(const NbtTag& document) {
 }
 
 namespace {
-
-// The "portals" value is small (a few records), so the quadratic child search above
-// costs nothing worth a parent index.
 
 struct Endpoints {
     Reporter& r;

@@ -16,6 +16,7 @@ dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z
     d.chunkX2 = blockToChunk(std::max(x1, x2)) + 1;  // the chunk of the last block typed stays
     d.chunkZ1 = blockToChunk(std::min(z1, z2));
     d.chunkZ2 = blockToChunk(std::max(z1, z2)) + 1;
+    d.areaAllZeros = x1 == 0 && x2 == 0 && z1 == 0 && z2 == 0;
     return d;
 }
 
@@ -55,21 +56,26 @@ DimensionRule narrowBounds(const dimensionValues& d) {
     return b;
 }
 
+const char* dimensionName(int dim) {
+    static const char* const names[3] = {"Overworld", "Nether", "The End"};
+    return dim >= 0 && dim < 3 ? names[dim] : "";
+}
+
 std::string checkKeepAreas(const pruneValues& v) {
-    const char* names[3] = {"Overworld", "Nether", "End"};
-    const dimensionValues* dims[3] = {&v.overworld, &v.nether, &v.end};
     for (int i = 0; i < 3; ++i) {
-        const dimensionValues& d = *dims[i];
+        const dimensionValues& d = v.dimension(i);
         if (!d.trim) continue;
+        // "The Nether has", and "The End has": that name brings its article along.
+        const std::string subject = i == 2 ? dimensionName(i) : std::string("The ") + dimensionName(i);
         if (d.areas.size() > kMaxKeepAreas)
-            return std::string("The ") + names[i] + " has " + std::to_string(d.areas.size()) +
+            return subject + " has " + std::to_string(d.areas.size()) +
                    " keep areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) +
                    " per dimension. Use fewer, larger areas.";
         std::vector<keepMap::chunkRect> rects;
         std::vector<keepMap::blockCircle> circles;
         dimensionShapes(d, rects, circles);
         if (keepMap::entries(rects, circles, std::max<int64_t>(0, d.margin)) > kMaxKeepMapEntries)
-            return std::string("The ") + names[i] +
+            return subject +
                    "'s keep areas overlap along X so much that judging them would take too much memory. Merge "
                    "areas that lie side by side into fewer, larger ones.";
     }
@@ -78,9 +84,7 @@ std::string checkKeepAreas(const pruneValues& v) {
 
 PruneBounds narrowBounds(const pruneValues& v) {
     PruneBounds b;
-    b.dims[0] = narrowBounds(v.overworld);
-    b.dims[1] = narrowBounds(v.nether);
-    b.dims[2] = narrowBounds(v.end);
+    for (int d = 0; d < 3; ++d) b.dims[d] = narrowBounds(v.dimension(d));
     return b;
 }
 
@@ -94,8 +98,10 @@ bool isRemoved(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
 }
 
 bool anyKeepAreas(const pruneValues& v) {
-    for (const dimensionValues* d : {&v.overworld, &v.nether, &v.end})
-        if (!d->areas.empty() || d->margin > 0 || !d->rectangle) return true;
+    for (int d = 0; d < 3; ++d) {
+        const dimensionValues& dv = v.dimension(d);
+        if (!dv.areas.empty() || dv.margin > 0 || !dv.rectangle) return true;
+    }
     return false;
 }
 

@@ -21,6 +21,9 @@ struct dimensionValues {
     std::vector<keepArea> areas;
     int32_t margin = 0;      // chunks kept around every area, the rectangle included
     bool rectangle = true;   // false: only the areas are kept (no rectangle was given)
+    // All four block coordinates were given as 0, the form a new user starts
+    // with: then only chunk 0,0 is kept, which the confirmation warns about.
+    bool areaAllZeros = false;
 };
 
 struct pruneValues {
@@ -29,7 +32,15 @@ struct pruneValues {
     dimensionValues overworld;  // dimension 0
     dimensionValues nether;     // dimension 1
     dimensionValues end;        // dimension 2
+
+    // The values of dimension dim (0, 1 or 2), for code that walks all three.
+    dimensionValues& dimension(int dim) { return dim == 0 ? overworld : dim == 1 ? nether : end; }
+    const dimensionValues& dimension(int dim) const { return dim == 0 ? overworld : dim == 1 ? nether : end; }
 };
+
+// A dimension's name as every message, log and window shows it, by dimension
+// number: "Overworld", "Nether", "The End"; empty for any other number.
+const char* dimensionName(int dim);
 
 // Block coordinate to the chunk that holds it: floor(block / 16), so blocks
 // -16..-1 are chunk -1 and 0..15 chunk 0.
@@ -38,6 +49,7 @@ int64_t blockToChunk(int64_t block);
 // Orders the two block values of each axis and converts them to chunk bounds.
 // Both typed blocks are kept: the safe area is every chunk that holds at least
 // one block of the range, so chunkX2 is the chunk of the larger X plus one.
+// Sets areaAllZeros.
 dimensionValues dimensionFromBlocks(bool trim, int64_t x1, int64_t x2, int64_t z1, int64_t z2);
 
 // One dimension's keep rule as the scan applies it: 32-bit, saturated rather than

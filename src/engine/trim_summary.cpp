@@ -2,8 +2,6 @@
 
 namespace {
 
-const char* const kNames[3] = {"Overworld", "Nether", "The End"};
-
 std::string plural(uint64_t n, const char* one, const char* many) {
     return groupedNumber(n) + " " + (n == 1 ? one : many);
 }
@@ -16,8 +14,7 @@ std::string groupedNumber(uint64_t n) {
     return digits;
 }
 
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
-                          const bool* unsetArea) {
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan) {
     trimSummary s;
     s.lines.push_back("World: " + worldName);
     const PruneBounds bounds = narrowBounds(values);
@@ -26,9 +23,9 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         const DimensionRule& b = bounds.dims[d];
         if (!b.trim) continue;
         any = true;
-        const std::string name = kNames[d];
+        const std::string name = dimensionName(d);
         auto n = [](int64_t v) { return std::to_string(v); };
-        const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+        const dimensionValues& dv = values.dimension(d);
         if (dv.rectangle)
             s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
                               n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
@@ -60,7 +57,7 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                           ", " + plural(c.digests, "digest", "digests") + ", " +
                           plural(c.entities, "entity", "entities") + " and " +
                           plural(c.portals, "portal record", "portal records") + ".");
-        if (unsetArea && unsetArea[d]) {
+        if (dv.areaAllZeros) {
             s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
             s.warning = true;
         }
@@ -79,7 +76,8 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
     for (int d = 0; d < 3; ++d) {
         if (plan.dims[d].lostDigestValues == 0) continue;
         lostIds += plan.dims[d].lostDigestValues;
-        where += (where.empty() ? "" : ", ") + std::string(kNames[d]) + " " + groupedNumber(plan.dims[d].lostDigestValues);
+        where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " +
+                 groupedNumber(plan.dims[d].lostDigestValues);
     }
     if (lostIds > 0)
         s.lines.push_back("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +

@@ -15,10 +15,8 @@ struct trimSummary {
     bool warning = false;
 };
 
-// plan is a finished dry run of values. unsetArea[d], when given, tells that
-// dimension d's four typed coordinates are all 0 (the form a new user starts with).
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
-                          const bool* unsetArea = nullptr);
+// plan is a finished dry run of values.
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan);
 
 // 4167 -> "4,167".
 std::string groupedNumber(uint64_t n);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const kWorldInUseFailure = "The world is open in the game or a server. Close it and try again.";
-
 std::string worldName(const std::string& worldDir) {
     const size_t slash = worldDir.rfind('/');
     return slash == std::string::npos ? worldDir : worldDir.substr(slash + 1);
@@ -159,7 +157,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
                       "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
-            stats->failure = opened.IsInUse() ? kWorldInUseFailure
+            stats->failure = opened.IsInUse() ? kWorldInUseMessage
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
             if (isDamage(opened)) damage = opened;
             out.openError = opened;
@@ -249,7 +247,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                     // or it was moved: nothing was written, as with a refused open.
                     if (stats->writeError.IsInUse()) {
                         status = RunStatus::OpenFailed;
-                        stats->failure = kWorldInUseFailure;
+                        stats->failure = kWorldInUseMessage;
                     }
                 }
             }

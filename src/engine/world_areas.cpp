@@ -1,51 +1,37 @@
 #include "engine/world_areas.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
-#include <sstream>
 
 #include "engine/portal_records.h"
 #include "engine/world_keys.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "nbt/leveldat.h"
 #include "nbt/nbt.h"
 
 namespace {
 
 constexpr uint8_t kBlockEntityTag = 49;
 
-// The document of one NBT value, or nullptr when it cannot be read whole.
+// The document of one NBT value, or nullptr when it cannot be read whole or holds
+// no compound to look in.
 std::unique_ptr<NbtTag> readNbt(std::string_view bytes) {
     auto doc = std::make_unique<NbtTag>();
     readDocument(bytes, 0, *doc);
-    if (doc->incomplete || doc->records.empty()) return nullptr;
+    if (doc->incomplete || !nbtRootCompound(*doc)) return nullptr;
     return doc;
 }
 
-// The first value named name among the children of the record at parent (0: the
-// root compound's children).
-const NbtTag* child(const NbtTag& doc, int32_t parent, const std::string& name) {
-    for (const auto& [index, r] : doc.records)
-        if (r.parentIndex == parent && r.name == name) return &r;
-    return nullptr;
+// An integer field of the record's root compound, into *out; false when there is none.
+bool intValue(const NbtTag& doc, int32_t root, const char* name, int64_t* out) {
+    const std::optional<int64_t> v = nbtInteger(nbtChild(doc, root, name));
+    if (v) *out = *v;
+    return v.has_value();
 }
-
-bool intValue(const NbtTag* t, int64_t* out) {
-    if (!t || t->kind != "value") return false;
-    if (t->typeName == "Int") *out = t->intValue;
-    else if (t->typeName == "Long") *out = t->longValue;
-    else if (t->typeName == "Short") *out = t->shortValue;
-    else if (t->typeName == "Byte") *out = t->byteValue;
-    else return false;
-    return true;
-}
-
-// The root compound's index: the first record of the document.
-int32_t rootIndex(const NbtTag& doc) { return doc.records.begin()->first; }
 
 bool inGame(double v) { return std::isfinite(v) && std::fabs(v) < 2147483647.0; }
 
@@ -93,23 +79,21 @@ bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* 
 bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds, int64_t radius, worldAreas* out,
                     std::string* error) {
     worldAreas result;
-    auto point = [&](int dim, const std::string& name, double x, double z) {
+    auto add = [&](int dim, keepArea a, worldAreaKind kind) {
+        result.areas[dim].push_back(std::move(a));
+        result.kinds[dim].push_back(kind);
+    };
+    auto point = [&](int dim, const std::string& name, double x, double z, worldAreaKind kind) {
         if (dim < 0 || dim > 2 || !inGame(x) || !inGame(z)) return false;
         keepArea a = keepArea::circle(name, int64_t(std::floor(x)), int64_t(std::floor(z)), radius);
         if (!checkArea(a).empty()) return false;
-        result.areas[dim].push_back(std::move(a));
+        add(dim, std::move(a), kind);
         return true;
     };
 
     if (kinds & kAreaSpawn) {
-        std::ifstream in(std::filesystem::u8path(worldDir + "/level.dat"), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string data = bytes.str();
-        std::unique_ptr<NbtTag> doc = data.size() > 8 ? readNbt(std::string_view(data).substr(8)) : nullptr;
-        int64_t x = 0, z = 0;
-        if (!doc || !intValue(child(*doc, rootIndex(*doc), "SpawnX"), &x) ||
-            !intValue(child(*doc, rootIndex(*doc), "SpawnZ"), &z) || !point(0, "World spawn", double(x), double(z)))
+        const std::optional<worldSpawn> spawn = readWorldSpawn(worldDir);
+        if (!spawn || !point(0, "World spawn", double(spawn->x), double(spawn->z), kAreaSpawn))
             result.skipped.push_back("level.dat (world spawn)");
     }
 
@@ -125,7 +109,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                 for (const PortalRecord& p : collectPortalRecords(*doc)) {
                     try {
                         point(std::stoi(p.dimText), "Portal " + std::to_string(++n), std::stod(p.xText),
-                              std::stod(p.zText));
+                              std::stod(p.zText), kAreaPortals);
                     } catch (const std::exception&) {
                         result.skipped.push_back("portals (record " + std::to_string(n) + ")");
                     }
@@ -166,40 +150,37 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                 result.skipped.push_back(key);
                 return;
             }
-            const int32_t root = rootIndex(*doc);
+            const int32_t root = nbtRootCompound(*doc)->index;
             if (player) {
-                const NbtTag* pos = child(*doc, root, "Pos");
+                const NbtTag* pos = nbtChild(*doc, root, "Pos");
                 int64_t dim = 0;
-                intValue(child(*doc, root, "DimensionId"), &dim);
+                intValue(*doc, root, "DimensionId", &dim);
                 std::vector<double> xyz;
-                if (pos && pos->kind == "List")
-                    for (const auto& [index, r] : doc->records)
-                        if (r.parentIndex == pos->index && r.typeName == "Float") xyz.push_back(r.floatValue);
+                if (pos && pos->type == NbtType::List)
+                    for (const NbtTag* r : nbtChildren(*doc, pos->index))
+                        if (r->type == NbtType::Float) xyz.push_back(r->floatValue);
                 const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
-                if (!pos && child(*doc, root, "ServerId")) return;
-                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2])) result.skipped.push_back(key);
+                if (!pos && nbtChild(*doc, root, "ServerId")) return;
+                if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2], kAreaPlayers))
+                    result.skipped.push_back(key);
             } else {
                 const bool isTicking = ticking;
-                int64_t x0, z0, x1, z1, dim = 0;
-                const bool ok = isTicking ? intValue(child(*doc, root, "MinX"), &x0) &&
-                                                intValue(child(*doc, root, "MinZ"), &z0) &&
-                                                intValue(child(*doc, root, "MaxX"), &x1) &&
-                                                intValue(child(*doc, root, "MaxZ"), &z1)
-                                          : intValue(child(*doc, root, "X0"), &x0) &&
-                                                intValue(child(*doc, root, "Z0"), &z0) &&
-                                                intValue(child(*doc, root, "X1"), &x1) &&
-                                                intValue(child(*doc, root, "Z1"), &z1);
-                if (isTicking) intValue(child(*doc, root, "Dimension"), &dim);
+                int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0, dim = 0;
+                const bool ok = isTicking ? intValue(*doc, root, "MinX", &x0) && intValue(*doc, root, "MinZ", &z0) &&
+                                                intValue(*doc, root, "MaxX", &x1) && intValue(*doc, root, "MaxZ", &z1)
+                                          : intValue(*doc, root, "X0", &x0) && intValue(*doc, root, "Z0", &z0) &&
+                                                intValue(*doc, root, "X1", &x1) && intValue(*doc, root, "Z1", &z1);
+                if (isTicking) intValue(*doc, root, "Dimension", &dim);
                 else dim = dimensionOfVillageKey(key);
                 std::string name;
-                if (const NbtTag* n = child(*doc, root, "Name"); n && !n->bytes.empty()) name = n->bytes;
+                if (const NbtTag* n = nbtChild(*doc, root, "Name"); n && !n->bytes.empty()) name = n->bytes;
                 name = (isTicking ? "Ticking area" : "Village") + (name.empty() ? "" : " " + name);
                 keepArea a = keepArea::rectangle(name, x0, z0, x1, z1);
                 if (!ok || dim < 0 || dim > 2 || !checkArea(a).empty()) {
                     result.skipped.push_back(key);
                     return;
                 }
-                result.areas[dim].push_back(std::move(a));
+                add(int(dim), std::move(a), isTicking ? kAreaTickingAreas : kAreaVillages);
             }
         };
         if (scanChunks) {
@@ -224,7 +205,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
         for (const auto& [dim, x, z] : blockEntityChunks) {
             if (dim < 0 || dim > 2) continue;
             const int64_t bx = int64_t(x) * 16, bz = int64_t(z) * 16;
-            result.areas[dim].push_back(keepArea::rectangle("Block entities", bx, bz, bx + 15, bz + 15));
+            add(dim, keepArea::rectangle("Block entities", bx, bz, bx + 15, bz + 15), kAreaBlockEntities);
         }
     }
     *out = std::move(result);

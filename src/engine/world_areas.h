@@ -28,6 +28,7 @@ bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* 
 
 struct worldAreas {
     std::vector<keepArea> areas[3];    // by dimension
+    std::vector<worldAreaKind> kinds[3];  // kinds[d][i]: what areas[d][i] was read from
     std::vector<std::string> skipped;  // records that could not be read, by key or file
     leveldb::Status readError;         // why the database could not be read to the end
 };

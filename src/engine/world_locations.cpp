@@ -4,9 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
+
+#include "nbt/leveldat.h"
 
 namespace fs = std::filesystem;
 
@@ -153,17 +154,6 @@ std::vector<fs::path> existingWorldLocations(const EnvironmentLookup& env) {
     return result;
 }
 
-bool readWorldName(const fs::path& file, std::string* name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    static const char bom[] = "\xEF\xBB\xBF";
-    if (text.compare(0, 3, bom) == 0) text.erase(0, 3);
-    *name = std::move(text);
-    return true;
-}
-
 std::vector<WorldInfo> scanWorlds(const std::vector<fs::path>& locations) {
     std::vector<WorldInfo> worlds;
     std::set<std::string> seen;
@@ -181,13 +171,14 @@ std::vector<WorldInfo> scanWorlds(const std::vector<fs::path>& locations) {
             const fs::path nameFile = folder / "levelname.txt";
             const fs::path levelDat = folder / "level.dat";
             WorldInfo info;
-            if (!isRegularFile(nameFile) || !readWorldName(nameFile, &info.name)) continue;
+            if (!isRegularFile(nameFile) || !readLevelName(folder.u8string())) continue;
             if (!isRegularFile(levelDat) || !canOpen(levelDat)) continue;
             std::error_code timeEc;
             const fs::file_time_type written = fs::last_write_time(nameFile, timeEc);
             if (timeEc) continue;
             if (!seen.insert(pathKey(folder)).second) continue;
 
+            info.name = worldDisplayName(folder.u8string());
             info.folder = folder;
             info.modified = toUnixSeconds(written);
             const fs::path icon = folder / "world_icon.jpeg";

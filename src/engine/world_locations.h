@@ -24,7 +24,7 @@ std::vector<std::filesystem::path> knownWorldLocations(const EnvironmentLookup& 
 std::vector<std::filesystem::path> existingWorldLocations(const EnvironmentLookup& env = processEnvironmentPath);
 
 struct WorldInfo {
-    std::string name;               // content of levelname.txt, UTF-8, byte-order mark removed
+    std::string name;               // worldDisplayName of the folder
     std::filesystem::path folder;   // the world folder itself
     int64_t modified = 0;           // levelname.txt's last change, seconds since the Unix epoch
     std::filesystem::path icon;     // world_icon.jpeg, or empty when the world has none
@@ -36,7 +36,3 @@ struct WorldInfo {
 // skipped without stopping the scan. A folder reached through two locations is
 // listed once.
 std::vector<WorldInfo> scanWorlds(const std::vector<std::filesystem::path>& locations);
-
-// Reads levelname.txt as the game writes it: UTF-8, with a leading byte-order mark
-// dropped. False when the file cannot be read.
-bool readWorldName(const std::filesystem::path& file, std::string* name);

@@ -51,6 +51,19 @@ WorldOptions::WorldOptions(bool readOnly) {
     options.read_only = readOnly;
 }
 
+leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out) {
+    std::unique_ptr<ReadOnlyDatabase> opened(new ReadOnlyDatabase);
+    leveldb::DB* raw = nullptr;
+    const leveldb::Status s = leveldb::DB::Open(opened->options_.options, dbDir, &raw);
+    if (!s.ok()) {
+        delete raw;
+        return s;
+    }
+    opened->db_.reset(raw);
+    *out = std::move(opened);
+    return s;
+}
+
 WorldOptions::~WorldOptions() {
     delete options.block_cache;
     delete options.filter_policy;

@@ -1,6 +1,11 @@
 #pragma once
 // How a game world's database is opened: the settings the game itself uses.
+#include <memory>
+#include <string>
+
+#include "leveldb/db.h"
 #include "leveldb/options.h"
+#include "leveldb/status.h"
 
 // Database options for a game world: no creation, bloom filter 10 bits/key,
 // 40 MiB block cache, 4 MiB write buffer, a logger that writes nothing, raw
@@ -21,3 +26,21 @@ public:
     WorldOptions& operator=(const WorldOptions&) = delete;
     leveldb::Options options;
 };
+
+// A database opened for reading only, holding the options its handle points at,
+// so that neither can outlive the other.
+class ReadOnlyDatabase {
+public:
+    leveldb::DB* get() const { return db_.get(); }
+
+private:
+    friend leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out);
+    ReadOnlyDatabase() : options_(true) {}
+    WorldOptions options_;
+    std::unique_ptr<leveldb::DB> db_;  // declared after options_: closed before they go
+};
+
+// Opens the database in dbDir (a world's "db" folder) with the game's settings,
+// writing nothing to it; a database another program holds gives IsInUse. *out is
+// set only when the result is ok.
+leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out);

@@ -37,22 +37,28 @@ bool fits(std::string_view bytes, int64_t pos, int64_t n) {
     return pos >= 0 && n >= 0 && pos <= viewEnd(bytes) - n;
 }
 
+// The value width of the fixed-size types (byte, short, int, long, float); 0 for
+// every other type.
+int64_t fixedWidth(int type) {
+    switch (type) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: case 5: return 4;
+    case 4: return 8;
+    default: return 0;
+    }
+}
+
 // The fewest bytes one list element of a type can take on the wire. Unsupported
 // types consume nothing when read, but counting them as one byte each keeps a
 // crafted count from making billions of records out of a short value; a genuine
 // list of doubles or arrays always has at least that many bytes behind it.
 int64_t minElementSize(int type) {
     switch (type) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 8;
-    case 5: return 4;
     case 7: return 4;
     case 8: return 2;
     case 9: return 5;
-    case 10: return 1;
-    default: return 1;
+    default: return fixedWidth(type) > 0 ? fixedWidth(type) : 1;
     }
 }
 
@@ -72,12 +78,8 @@ int32_t readPayload(std::string_view bytes, int type, int64_t startPos, int64_t 
 
     // Everything a value's own header needs is checked before its record exists, so
     // a record in the table always describes bytes that are really there.
-    int64_t need = 0;
+    int64_t need = fixedWidth(type);
     switch (type) {
-    case 1: need = 1; break;
-    case 2: need = 2; break;
-    case 3: case 5: need = 4; break;
-    case 4: need = 8; break;
     case 7: {
         if (!fits(bytes, q, 4)) return stop(bytes, doc);
         int32_t n = static_cast<int32_t>(u32At(bytes, q));
@@ -105,43 +107,30 @@ int32_t readPayload(std::string_view bytes, int type, int64_t startPos, int64_t 
     rec.parentIndex = parentIndex;
     rec.name = name;
     rec.kind = "value";
+    rec.type = static_cast<NbtType>(type);
 
     switch (type) {
-    case 1:
-        rec.typeName = "Byte";
-        rec.byteValue = static_cast<int8_t>(u8At(bytes, q));
-        rec.width = rec.dataSize = 1;
+    case 1: case 2: case 3: case 4: case 5: {
+        if (type == 1) {
+            rec.typeName = "Byte";
+            rec.byteValue = static_cast<int8_t>(u8At(bytes, q));
+        } else if (type == 2) {
+            rec.typeName = "Short";
+            rec.shortValue = static_cast<int16_t>(u16At(bytes, q));
+        } else if (type == 3) {
+            rec.typeName = "Int";
+            rec.intValue = static_cast<int32_t>(u32At(bytes, q));
+        } else if (type == 4) {
+            rec.typeName = "Long";
+            rec.longValue = static_cast<int64_t>(u64At(bytes, q));
+        } else {
+            rec.typeName = "Float";
+            const uint32_t bits = u32At(bytes, q);
+            std::memcpy(&rec.floatValue, &bits, sizeof bits);
+        }
+        rec.width = rec.dataSize = static_cast<int32_t>(need);
         rec.dataPos = static_cast<int32_t>(q);
-        q += 1;
-        break;
-    case 2:
-        rec.typeName = "Short";
-        rec.shortValue = static_cast<int16_t>(u16At(bytes, q));
-        rec.width = rec.dataSize = 2;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 2;
-        break;
-    case 3:
-        rec.typeName = "Int";
-        rec.intValue = static_cast<int32_t>(u32At(bytes, q));
-        rec.width = rec.dataSize = 4;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 4;
-        break;
-    case 4:
-        rec.typeName = "Long";
-        rec.longValue = static_cast<int64_t>(u64At(bytes, q));
-        rec.width = rec.dataSize = 8;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 8;
-        break;
-    case 5: {
-        rec.typeName = "Float";
-        uint32_t bits = u32At(bytes, q);
-        std::memcpy(&rec.floatValue, &bits, sizeof bits);
-        rec.width = rec.dataSize = 4;
-        rec.dataPos = static_cast<int32_t>(q);
-        q += 4;
+        q += need;
         break;
     }
     case 7: {
@@ -242,27 +231,68 @@ void readDocument(std::string_view bytes, int32_t firstPos, NbtTag& document) {
         pos = readNamed(bytes, pos, 0, document, 1);
 }
 
+const NbtTag* nbtRootCompound(const NbtTag& document) {
+    if (document.records.empty()) return nullptr;
+    const NbtTag& first = document.records.begin()->second;
+    return first.type == NbtType::Compound && first.kind == "Compound" ? &first : nullptr;
+}
+
+std::vector<const NbtTag*> nbtChildren(const NbtTag& document, int32_t parentIndex) {
+    std::vector<const NbtTag*> result;
+    // A subtree's records follow its tag in index order, and every one of them has
+    // a parent at or after that tag; the first record with an earlier parent is
+    // past the subtree.
+    for (auto it = document.records.upper_bound(parentIndex);
+         it != document.records.end() && it->second.parentIndex >= parentIndex; ++it)
+        if (it->second.parentIndex == parentIndex) result.push_back(&it->second);
+    return result;
+}
+
+const NbtTag* nbtChild(const NbtTag& document, int32_t parentIndex, std::string_view name,
+                       std::optional<NbtType> type) {
+    for (auto it = document.records.upper_bound(parentIndex);
+         it != document.records.end() && it->second.parentIndex >= parentIndex; ++it) {
+        const NbtTag& r = it->second;
+        if (r.parentIndex == parentIndex && r.name == name && (!type || r.type == *type)) return &r;
+    }
+    return nullptr;
+}
+
+std::optional<int64_t> nbtInteger(const NbtTag* tag) {
+    if (!tag || tag->kind != "value") return std::nullopt;
+    switch (tag->type) {
+        case NbtType::Byte: return tag->byteValue;
+        case NbtType::Short: return tag->shortValue;
+        case NbtType::Int: return tag->intValue;
+        case NbtType::Long: return tag->longValue;
+        default: return std::nullopt;
+    }
+}
+
 std::string copyBytes(std::string_view bytes, int32_t pos, int32_t count) {
     if (pos < 0 || count <= 0 || static_cast<size_t>(pos) >= bytes.size()) return std::string();
     return std::string(bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(count)));
 }
 
 std::string tagValueText(const NbtTag& tag) {
-    const std::string& t = tag.typeName;
-    if (t == "String" || t == "ByteArray") return tag.bytes;
-    if (t == "Byte") return std::to_string(tag.byteValue);
-    if (t == "Short") return std::to_string(tag.shortValue);
-    if (t == "Int") return std::to_string(tag.intValue);
-    if (t == "Long") return std::to_string(tag.longValue);
-    if (t == "Float") {
-        // The classic locale: a decimal comma would make the text unreadable as a number.
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << tag.floatValue;
-        return out.str();
-    }
     if (tag.kind == "Other") return "N/A";
-    return std::string();
+    if (tag.kind != "value") return std::string();
+    switch (tag.type) {
+        case NbtType::String:
+        case NbtType::ByteArray: return tag.bytes;
+        case NbtType::Byte: return std::to_string(tag.byteValue);
+        case NbtType::Short: return std::to_string(tag.shortValue);
+        case NbtType::Int: return std::to_string(tag.intValue);
+        case NbtType::Long: return std::to_string(tag.longValue);
+        case NbtType::Float: {
+            // The classic locale: a decimal comma would make the text unreadable as a number.
+            std::ostringstream out;
+            out.imbue(std::locale::classic());
+            out << tag.floatValue;
+            return out.str();
+        }
+        default: return std::string();
+    }
 }
 
 std::string encodeUint16LE(uint32_t value) {

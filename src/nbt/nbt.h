@@ -6,8 +6,29 @@
 // exactly as the game wrote it.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A tag's type id as stored. The table reader below records Double, IntArray,
+// LongArray and any id without a name here as kind "Other" and does not decode
+// them; the stream reader (nbt_stream.h) passes over the named ones.
+enum class NbtType : int8_t {
+    End = 0,
+    Byte = 1,
+    Short = 2,
+    Int = 3,
+    Long = 4,
+    Float = 5,
+    Double = 6,
+    ByteArray = 7,
+    String = 8,
+    List = 9,
+    Compound = 10,
+    IntArray = 11,
+    LongArray = 12,
+};
 
 // One tag as read, with its byte positions in the string it was read from. Used as a
 // document root too: then `index` counts the records made so far and `records` holds
@@ -42,6 +63,10 @@ struct NbtTag {
     // deep. The records then describe only part of the input; callers that edit must
     // leave the stored bytes alone.
     bool incomplete = false;
+
+    // What kind and typeName say in words, for code that decides by type; a list
+    // element has its list's element type.
+    NbtType type = NbtType::End;
 };
 
 // Type id to name for the ten types the reader knows (0-5 and 7-10).
@@ -63,6 +88,24 @@ int32_t readTagPayload(std::string_view bytes, int type, int32_t startPos, int32
 // Reads named tags from firstPos until the end of bytes (or until the document is
 // marked incomplete).
 void readDocument(std::string_view bytes, int32_t firstPos, NbtTag& document);
+
+// The document's first record when it is a compound: the body of level.dat and of
+// every stored value the game writes is one such compound. nullptr otherwise.
+const NbtTag* nbtRootCompound(const NbtTag& document);
+
+// The tags directly inside the compound or list whose index is parentIndex (0: the
+// top level), in reading order. Costs the size of that tag's subtree, not the
+// document's.
+std::vector<const NbtTag*> nbtChildren(const NbtTag& document, int32_t parentIndex);
+
+// The first tag named name directly inside parentIndex, of the given type when one
+// is given; nullptr when there is none.
+const NbtTag* nbtChild(const NbtTag& document, int32_t parentIndex, std::string_view name,
+                       std::optional<NbtType> type = std::nullopt);
+
+// A Byte, Short, Int or Long as a 64-bit number; nothing for any other tag and for
+// nullptr, so that a lookup can be passed straight in.
+std::optional<int64_t> nbtInteger(const NbtTag* tag);
 
 // count bytes from pos; clipped to what bytes holds.
 std::string copyBytes(std::string_view bytes, int32_t pos, int32_t count);

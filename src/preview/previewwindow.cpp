@@ -23,14 +23,13 @@
 #include "app/screenfit.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
-#include "preview/worldspawn.h"
+#include "nbt/leveldat.h"
 #include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/tile_cache.h"
 
 namespace {
 
-const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 // Object names of the marker kinds' menu entries, by kind.
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
                                                                      "showVillages", "showTickingAreas"};
@@ -138,7 +137,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         if (d == 0)
             if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
                 maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
-        tabs_->addTab(maps_[d], QLatin1String(kDimensionNames[d]));
+        tabs_->addTab(maps_[d], QLatin1String(dimensionName(d)));
         maps_[d]->setAreas(dims[d]->areas);
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &previewWindow::mapAreaDrawn);
@@ -162,8 +161,9 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 
     counts_ = new QTableWidget(RowCount, ColumnCount, this);
     counts_->setObjectName(QStringLiteral("countsTable"));
-    counts_->setHorizontalHeaderLabels({QStringLiteral("Overworld"), QStringLiteral("Nether"), QStringLiteral("The End"),
-                                        QStringLiteral("No dimension"), QStringLiteral("Total")});
+    counts_->setHorizontalHeaderLabels({QLatin1String(dimensionName(0)), QLatin1String(dimensionName(1)),
+                                        QLatin1String(dimensionName(2)), QStringLiteral("No dimension"),
+                                        QStringLiteral("Total")});
     counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
                                       QStringLiteral("Entities"), QStringLiteral("Lost ids cut from digests"),
                                       QStringLiteral("Portal records"), QStringLiteral("On disk, about")});
@@ -398,18 +398,15 @@ void previewWindow::readEvidence() {
     const std::string dir = values_.worldDir;
     std::atomic<bool>* cancel = &evidenceCancel_;
     evidenceWatcher_.setFuture(QtConcurrent::run([dir, slot, cancel] {
-        // Declared before the handle, which must be closed first.
-        WorldOptions options(true);
-        leveldb::DB* raw = nullptr;
-        const leveldb::Status opened = leveldb::DB::Open(options.options, dir + "/db", &raw);
+        std::unique_ptr<ReadOnlyDatabase> db;
+        const leveldb::Status opened = openDatabaseReadOnly(dir + "/db", &db);
         if (!opened.ok()) {
             slot->result = opened.IsInUse() ? evidenceResult::status::InUse : evidenceResult::status::Failed;
             slot->error = opened.ToString();
             return;
         }
-        std::unique_ptr<leveldb::DB> db(raw);
         const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
-        if (!terrain::readWorldEvidence(db.get(), all, nullptr, &slot->evidence, &slot->error, cancel))
+        if (!terrain::readWorldEvidence(db->get(), all, nullptr, &slot->evidence, &slot->error, cancel))
             slot->result = cancel->load() ? evidenceResult::status::Cancelled : evidenceResult::status::Failed;
     }));
 }

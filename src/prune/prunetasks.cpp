@@ -194,12 +194,11 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
             lines << QStringLiteral("Nothing was changed.");
     } else {
         lines << QStringLiteral("The trim is complete.");
-        const char* const names[3] = {"Overworld", "Nether", "The End"};
         for (int d = 0; d < 3; ++d) {
             const previewCounts& c = lastPlan_.dims[d];
             if (c.chunks + c.digests + c.entities + c.portals == 0) continue;
             lines << QStringLiteral("%1: %2 chunk records, %3 digests, %4 entities and %5 portal records deleted.")
-                         .arg(QLatin1String(names[d]), number(c.chunks), number(c.digests), number(c.entities),
+                         .arg(QLatin1String(dimensionName(d)), number(c.chunks), number(c.digests), number(c.entities),
                               number(c.portals));
         }
         if (lastPlan_.dims[3].entities > 0)

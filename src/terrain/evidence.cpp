@@ -16,6 +16,7 @@
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "nbt/nbt_stream.h"
 #include "terrain/terrain_decode.h"
 
 namespace terrain {
@@ -35,96 +36,12 @@ const char kShippedList[] =
 #include "built_blocks.inc"
     ;
 
-// ---- a bounded reader of the little NBT these records need -----------------
-
-struct nbtReader {
-    std::string_view d;
-    size_t pos = 0;
-    bool ok = true;
-
-    bool has(size_t n) { return ok && pos <= d.size() && d.size() - pos >= n ? true : (ok = false); }
-    uint8_t u8() { return has(1) ? uint8_t(d[pos++]) : 0; }
-    uint16_t u16() {
-        if (!has(2)) return 0;
-        const uint16_t v = uint16_t(uint8_t(d[pos]) | uint8_t(d[pos + 1]) << 8);
-        pos += 2;
-        return v;
-    }
-    uint32_t u32() {
-        if (!has(4)) return 0;
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(d[pos + size_t(i)]);
-        pos += 4;
-        return v;
-    }
-    int64_t i64() {
-        const uint64_t lo = u32();
-        const uint64_t hi = u32();
-        return int64_t(hi << 32 | lo);
-    }
-    std::string_view bytes(size_t n) {
-        if (!has(n)) return {};
-        const std::string_view v = d.substr(pos, n);
-        pos += n;
-        return v;
-    }
-    std::string_view str() { return bytes(u16()); }
-
-    bool skip(uint8_t type, int depth) {
-        if (depth > 64) return ok = false;
-        switch (type) {
-            case 1: bytes(1); break;
-            case 2: bytes(2); break;
-            case 3: case 5: bytes(4); break;
-            case 4: case 6: bytes(8); break;
-            case 7: bytes(u32()); break;
-            case 8: str(); break;
-            case 9: {
-                const uint8_t et = u8();
-                const uint32_t n = u32();
-                // Every element takes a byte at least, except empty lists' "End" type.
-                if (et != 0 && n > d.size()) return ok = false;
-                for (uint32_t i = 0; i < n && ok; ++i) skip(et, depth + 1);
-                break;
-            }
-            case 10:
-                for (uint8_t t = u8(); ok && t != 0; t = u8()) {
-                    str();
-                    skip(t, depth + 1);
-                }
-                break;
-            case 11: bytes(size_t(u32()) * 4); break;
-            case 12: bytes(size_t(u32()) * 8); break;
-            default: return ok = false;
-        }
-        return ok;
-    }
-    // Calls f(type, name) for every tag of a compound body; f reads the payload
-    // and returns true, or returns false to have it skipped.
-    template <class F>
-    bool compound(F f, int depth) {
-        for (uint8_t t = u8(); ok && t != 0; t = u8()) {
-            const std::string_view name = str();
-            if (!ok) break;
-            if (!f(t, name)) skip(t, depth + 1);
-        }
-        return ok;
-    }
-    // A named root compound; f as for compound.
-    template <class F>
-    bool root(F f) {
-        if (u8() != 10) return ok = false;
-        str();
-        return compound(f, 0);
-    }
-};
-
 // Reads "Text" out of a sign's FrontText or BackText.
-bool hasTextInside(nbtReader& r) {
+bool hasTextInside(NbtStream& r) {
     bool text = false;
     r.compound(
-        [&](uint8_t t, std::string_view name) {
-            if (t != 8 || name != "Text") return false;
+        [&](NbtType t, std::string_view name) {
+            if (t != NbtType::String || name != "Text") return false;
             text |= !r.str().empty();
             return true;
         },
@@ -134,18 +51,19 @@ bool hasTextInside(nbtReader& r) {
 
 // One item of a container's Items list: it holds something when its count is
 // above zero and it names an item.
-bool itemHeld(nbtReader& r) {
+bool itemHeld(NbtStream& r) {
     int count = 0;
     bool named = false;
     r.compound(
-        [&](uint8_t t, std::string_view name) {
-            if (t == 1 && name == "Count") return count = int8_t(r.u8()), true;
-            if (t == 8 && name == "Name") {
+        [&](NbtType t, std::string_view name) {
+            if (t == NbtType::Byte && name == "Count") return count = int8_t(r.u8()), true;
+            if (t == NbtType::String && name == "Name") {
                 const std::string_view n = r.str();
                 named = !n.empty() && n != "minecraft:air";
                 return true;
             }
-            if (t == 2 && name == "id") return named = int16_t(r.u16()) != 0, true;  // numeric items of old worlds
+            // Numeric items of old worlds.
+            if (t == NbtType::Short && name == "id") return named = int16_t(r.u16()) != 0, true;
             return false;
         },
         2);
@@ -159,16 +77,17 @@ struct blockEntityFacts {
     bool text = false;
 };
 
-bool readBlockEntity(nbtReader& r, blockEntityFacts& f) {
-    return r.root([&](uint8_t t, std::string_view name) {
-        if (t == 8 && name == "id") return f.id = std::string(r.str()), true;
-        if (t == 8 && name == "LootTable") return f.lootTable |= !r.str().empty(), true;
-        if (t == 8 && name == "Text") return f.text |= !r.str().empty(), true;
-        if (t == 10 && (name == "FrontText" || name == "BackText")) return f.text |= hasTextInside(r), true;
-        if (t == 9 && name == "Items") {
-            const uint8_t et = r.u8();
+bool readBlockEntity(NbtStream& r, blockEntityFacts& f) {
+    return r.root([&](NbtType t, std::string_view name) {
+        if (t == NbtType::String && name == "id") return f.id = std::string(r.str()), true;
+        if (t == NbtType::String && name == "LootTable") return f.lootTable |= !r.str().empty(), true;
+        if (t == NbtType::String && name == "Text") return f.text |= !r.str().empty(), true;
+        if (t == NbtType::Compound && (name == "FrontText" || name == "BackText"))
+            return f.text |= hasTextInside(r), true;
+        if (t == NbtType::List && name == "Items") {
+            const NbtType et = r.type();
             const uint32_t n = r.u32();
-            if (et != 10) {
+            if (et != NbtType::Compound) {
                 for (uint32_t i = 0; i < n && r.ok; ++i) r.skip(et, 2);
                 return true;
             }
@@ -211,19 +130,19 @@ bool tameable(std::string_view id) {
     return false;
 }
 
-bool readActor(nbtReader& r, actorFacts& f) {
-    return r.root([&](uint8_t t, std::string_view name) {
-        if (t == 8 && name == "identifier") {
+bool readActor(NbtStream& r, actorFacts& f) {
+    return r.root([&](NbtType t, std::string_view name) {
+        if (t == NbtType::String && name == "identifier") {
             f.identifier = std::string(r.str());
             f.armorStand |= f.identifier == "minecraft:armor_stand";
             return true;
         }
         // Worlds before identifiers: the low byte of the numeric type.
-        if (t == 3 && name == "id") return f.armorStand |= (r.u32() & 0xFF) == 61, true;
-        if (t == 8 && name == "CustomName") return f.named |= !r.str().empty(), true;
-        if (t == 1 && name == "IsTamed") return f.tamed |= r.u8() != 0, true;
+        if (t == NbtType::Int && name == "id") return f.armorStand |= (r.u32() & 0xFF) == 61, true;
+        if (t == NbtType::String && name == "CustomName") return f.named |= !r.str().empty(), true;
+        if (t == NbtType::Byte && name == "IsTamed") return f.tamed |= r.u8() != 0, true;
         // -1 (or 0 in some versions) means nobody.
-        if (t == 4 && (name == "OwnerNew" || name == "LeasherID")) {
+        if (t == NbtType::Long && (name == "OwnerNew" || name == "LeasherID")) {
             const int64_t id = r.i64();
             (name == "OwnerNew" ? f.owned : f.leashed) |= id != -1 && id != 0;
             return true;
@@ -618,7 +537,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             }
             // Block entities and the actors of old worlds: root compounds one
             // after another.
-            nbtReader r{value};
+            NbtStream r{value};
             while (r.pos < value.size()) {
                 if (tag == kBlockEntityTag) {
                     blockEntityFacts f;
@@ -634,7 +553,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             }
             if (!r.ok) skip(key, info);
         } else if (info.kind == KeyKind::Entity && wantActors) {
-            nbtReader r{value};
+            NbtStream r{value};
             actorFacts f;
             if (!readActor(r, f)) {
                 skip(key, info);

@@ -21,12 +21,7 @@ const char* markerKindName(worldMarker::kind k) {
 
 bool readWorldMarkers(leveldb::DB* db, const std::string& worldDir, std::vector<worldMarker>* out,
                       std::string* error) {
-    // One reading per group of kinds, so every area read comes back with its
-    // kind known; players, villages and ticking areas share one pass over the
-    // database and are told apart by what that reading makes of them.
     std::vector<worldMarker> result;
-    const std::pair<unsigned, worldMarker::kind> single[] = {{kAreaSpawn, worldMarker::Spawn},
-                                                             {kAreaPortals, worldMarker::Portal}};
     auto add = [&](const keepArea& a, int dim, worldMarker::kind k) {
         worldMarker m;
         m.type = k;
@@ -41,38 +36,32 @@ bool readWorldMarkers(leveldb::DB* db, const std::string& worldDir, std::vector<
         }
         result.push_back(std::move(m));
     };
-    for (const auto& [bit, k] : single) {
-        worldAreas areas;
-        if (!readWorldAreas(db, worldDir, bit, 0, &areas, error)) return false;
-        for (int d = 0; d < 3; ++d)
-            for (const keepArea& a : areas.areas[d]) add(a, d, k);
-    }
     worldAreas areas;
-    if (!readWorldAreas(db, worldDir, kAreaPlayers | kAreaVillages | kAreaTickingAreas, 0, &areas, error))
+    if (!readWorldAreas(db, worldDir, kAreaSpawn | kAreaPortals | kAreaPlayers | kAreaVillages | kAreaTickingAreas, 0,
+                        &areas, error))
         return false;
     for (int d = 0; d < 3; ++d)
-        for (const keepArea& a : areas.areas[d]) {
-            // Players are points; ticking areas and villages are the bounds the
-            // reading names after them.
-            const worldMarker::kind k = a.kind == keepArea::shape::circle       ? worldMarker::Player
-                                        : a.name.rfind("Ticking area", 0) == 0 ? worldMarker::TickingArea
-                                                                                : worldMarker::Village;
-            add(a, d, k);
+        for (size_t i = 0; i < areas.areas[d].size(); ++i) {
+            const worldAreaKind kind = areas.kinds[d][i];
+            const worldMarker::kind k = kind == kAreaSpawn          ? worldMarker::Spawn
+                                        : kind == kAreaPortals      ? worldMarker::Portal
+                                        : kind == kAreaPlayers      ? worldMarker::Player
+                                        : kind == kAreaTickingAreas ? worldMarker::TickingArea
+                                                                    : worldMarker::Village;
+            add(areas.areas[d][i], d, k);
         }
     *out = std::move(result);
     return true;
 }
 
 bool readWorldMarkers(const std::string& worldDir, std::vector<worldMarker>* out, std::string* error) {
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    const leveldb::Status s = leveldb::DB::Open(options.options, worldDir + "/db", &raw);
+    std::unique_ptr<ReadOnlyDatabase> db;
+    const leveldb::Status s = openDatabaseReadOnly(worldDir + "/db", &db);
     if (!s.ok()) {
         *error = s.ToString();
         return false;
     }
-    std::unique_ptr<leveldb::DB> db(raw);
-    return readWorldMarkers(db.get(), worldDir, out, error);
+    return readWorldMarkers(db->get(), worldDir, out, error);
 }
 
 }  // namespace terrain

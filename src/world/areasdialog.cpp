@@ -24,6 +24,8 @@
 #include <memory>
 
 #include "app/constants.h"
+#include "engine/prune_values.h"
+#include "engine/run_messages.h"
 #include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
@@ -32,7 +34,6 @@
 
 namespace {
 
-const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 const char* const kListNames[3] = {"overworldAreas", "netherAreas", "endAreas"};
 const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMargin"};
 
@@ -55,17 +56,14 @@ namespace {
 worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks, unsigned evidenceKinds,
                            const std::atomic<bool>* cancel) {
     worldRead r;
-    // Declared before the handle, which must be closed first.
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    const leveldb::Status opened = leveldb::DB::Open(options.options, worldDir + "/db", &raw);
+    std::unique_ptr<ReadOnlyDatabase> db;
+    const leveldb::Status opened = openDatabaseReadOnly(worldDir + "/db", &db);
     if (!opened.ok()) {
         r.result = opened.IsInUse() ? worldRead::status::InUse : worldRead::status::Failed;
         r.error = opened.ToString();
         return r;
     }
-    std::unique_ptr<leveldb::DB> db(raw);
-    if (kinds && !readWorldAreas(db.get(), worldDir, kinds, radiusBlocks, &r.found, &r.error)) {
+    if (kinds && !readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error)) {
         r.result = worldRead::status::Failed;
         return r;
     }
@@ -73,7 +71,7 @@ worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t 
         r.result = worldRead::status::Cancelled;
         return r;
     }
-    if (evidenceKinds && !terrain::readWorldEvidence(db.get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel))
+    if (evidenceKinds && !terrain::readWorldEvidence(db->get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel))
         r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
     return r;
 }
@@ -310,7 +308,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
         marginRow->addWidget(margins_[d]);
         marginRow->addStretch();
         pageLayout->addLayout(marginRow);
-        tabs_->addTab(page, QLatin1String(kDimensionNames[d]));
+        tabs_->addTab(page, QLatin1String(dimensionName(d)));
         connect(lists_[d], &QListWidget::currentRowChanged, this, &areasDialog::updateButtons);
         connect(lists_[d], &QListWidget::itemDoubleClicked, this, &areasDialog::editArea);
         showAreas(d);
@@ -385,8 +383,8 @@ void areasDialog::showAreas(int d) {
     }
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
     tabs_->setTabText(d, areas_.areas[d].empty()
-                             ? QLatin1String(kDimensionNames[d])
-                             : QStringLiteral("%1 (%2)").arg(QLatin1String(kDimensionNames[d])).arg(list->count()));
+                             ? QLatin1String(dimensionName(d))
+                             : QStringLiteral("%1 (%2)").arg(QLatin1String(dimensionName(d))).arg(list->count()));
     updateButtons();
 }
 
@@ -488,8 +486,7 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     }
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
-                             QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
-                                            "No area was added."));
+                             QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNo area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed) {
@@ -502,7 +499,7 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
-        added << QStringLiteral("%1: %2").arg(QLatin1String(kDimensionNames[d])).arg(found.size());
+        added << QStringLiteral("%1: %2").arg(QLatin1String(dimensionName(d))).arg(found.size());
         if (evidenceKinds) {
             uint64_t chunks = 0;
             std::vector<keepArea> areas =
@@ -511,7 +508,7 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
             areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
                                    std::make_move_iterator(areas.end()));
             evidence << QStringLiteral("%1: %2 chunk%3")
-                            .arg(QLatin1String(kDimensionNames[d]))
+                            .arg(QLatin1String(dimensionName(d)))
                             .arg(static_cast<qulonglong>(chunks))
                             .arg(chunks == 1 ? QString() : QStringLiteral("s"));
         }

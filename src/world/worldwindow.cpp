@@ -27,7 +27,9 @@
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
+#include "engine/run_messages.h"
 #include "engine/trim_summary.h"
+#include "nbt/leveldat.h"
 #include "preview/previewwindow.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
@@ -204,8 +206,8 @@ void worldWindow::alignColumns() {
 
 void worldWindow::receiveWorldDirectory(QString dir) {
     worldDir = dir;
-    const QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile);
-    setWindowTitle(appTitle + QStringLiteral(" - ") + name);
+    setWindowTitle(appTitle + QStringLiteral(" - ") +
+                   QString::fromStdString(worldDisplayName(worldDir.toStdString())));
 
     // This world's own values; a world never trimmed starts from the values last
     // typed anywhere, but never with another world's dimensions ticked.
@@ -217,14 +219,14 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 
     // Optimize is a choice about this world too: another world's tick is not taken over.
     const QString optimize = readWorldSettingText(worldDir, QStringLiteral("Options"), QStringLiteral("optimize"), false);
-    const QString overworld = readWorldSettingText(worldDir, QStringLiteral("Overworld"), QStringLiteral("trim"), false);
-    const QString nether = readWorldSettingText(worldDir, QStringLiteral("Nether"), QStringLiteral("trim"), false);
-    const QString end = readWorldSettingText(worldDir, QStringLiteral("End"), QStringLiteral("trim"), false);
     const QString yes = QStringLiteral("Yes");  // exactly so: "yes" or "YES" is not a yes
+    // All read before any box is ticked: ticking one writes the settings back.
+    bool trimmed[3];
+    for (int dim = 0; dim < 3; ++dim)
+        trimmed[dim] =
+            readWorldSettingText(worldDir, QString::fromLatin1(sectionNames[dim]), QStringLiteral("trim"), false) == yes;
     ui.optimizeCheck->setChecked(optimize == yes);
-    ui.dimensions[0].include->setChecked(overworld == yes);
-    ui.dimensions[1].include->setChecked(nether == yes);
-    ui.dimensions[2].include->setChecked(end == yes);
+    for (int dim = 0; dim < 3; ++dim) ui.dimensions[dim].include->setChecked(trimmed[dim]);
 
     QString error;
     areas_ = loadWorldAreas(worldDir, &error);
@@ -343,8 +345,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             return false;
         case previewStatus::InUse:
             QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QStringLiteral("The world is open in the game or a server. Close it and try again.\n"
-                                                "Nothing was changed."));
+                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
             return false;
         default:
             QMessageBox::warning(this, QStringLiteral("World not readable"),
@@ -353,14 +354,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             return false;
     }
 
-    bool unset[3];
-    for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = readDimensionFields(dim);
-        unset[dim] = d.x1 == 0 && d.x2 == 0 && d.z1 == 0 && d.z2 == 0;
-    }
-    QString name = readTextFile(worldDir + QStringLiteral("/") + levelNameFile).trimmed();
-    if (name.isEmpty()) name = QFileInfo(worldDir).fileName();
-    const trimSummary summary = summarizeTrim(name.toStdString(), values, plan, unset);
+    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
     QStringList lines;
     for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
 
@@ -408,15 +402,10 @@ pruneValues worldWindow::formValues() const {
     pruneValues values;
     values.worldDir = worldDir.toStdString();
     values.optimize = ui.optimizeCheck->checkState() != Qt::Unchecked;
-    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
     for (int dim = 0; dim < 3; ++dim) {
-        const dimensionBounds d = computeDimensionBounds(readDimensionFields(dim));
-        dimensionValues& t = *targets[dim];
-        t.trim = ui.dimensions[dim].include->checkState() != Qt::Unchecked;
-        t.chunkX1 = d.chunkX1;
-        t.chunkX2 = d.chunkX2;
-        t.chunkZ1 = d.chunkZ1;
-        t.chunkZ2 = d.chunkZ2;
+        const dimensionBounds d = readDimensionFields(dim);
+        values.dimension(dim) = dimensionFromBlocks(ui.dimensions[dim].include->checkState() != Qt::Unchecked, d.x1, d.x2,
+                                            d.z1, d.z2);
     }
     addKeepAreas(values);
     return values;
@@ -425,10 +414,9 @@ pruneValues worldWindow::formValues() const {
 void worldWindow::addKeepAreas(pruneValues& values) const {
     // The form's rectangle stays the first area; without more areas and margins
     // the request is exactly what it always was.
-    dimensionValues* const targets[3] = {&values.overworld, &values.nether, &values.end};
     for (int dim = 0; dim < 3; ++dim) {
-        targets[dim]->areas = areas_.areas[dim];
-        targets[dim]->margin = areas_.margin[dim];
+        values.dimension(dim).areas = areas_.areas[dim];
+        values.dimension(dim).margin = areas_.margin[dim];
     }
 }
 
@@ -481,7 +469,6 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
-    static const char* const dimensionNames[3] = {"Overworld", "Nether", "The End"};
     static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
@@ -491,7 +478,7 @@ void worldWindow::fieldsChanged() {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             // Named, so a value in a dimension out of sight (or not ticked) is found.
             if (firstProblem.isEmpty() && !problem.isEmpty())
-                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionNames[dim]),
+                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionName(dim)),
                                                                QLatin1String(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {

@@ -43,12 +43,10 @@ bool readSampleAreas(const char* name, unsigned kinds, worldAreas* found) {
     TempDir dir;
     const fs::path world = dir.path() / "w";
     fs::copy(source, world, fs::copy_options::recursive);
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    EXPECT_TRUE(leveldb::DB::Open(options.options, (world / "db").string(), &raw).ok());
-    std::unique_ptr<leveldb::DB> db(raw);
+    std::unique_ptr<ReadOnlyDatabase> db;
+    EXPECT_TRUE(openDatabaseReadOnly((world / "db").string(), &db).ok());
     std::string error;
-    EXPECT_TRUE(db && readWorldAreas(db.get(), world.string(), kinds, 128, found, &error)) << error;
+    EXPECT_TRUE(db && readWorldAreas(db->get(), world.string(), kinds, 128, found, &error)) << error;
     return true;
 }
 
@@ -168,17 +166,22 @@ TEST(KeepAreas, WorldRecordsGiveTheirPlaces) {
     worldAreas found;
     if (!readSampleAreas("w10-fresh-1.16.40", kinds, &found)) GTEST_SKIP() << "sample worlds not found";
     EXPECT_TRUE(found.skipped.empty()) << found.skipped.front();
-    auto has = [&](int dim, const std::string& name, int64_t x, int64_t z) {
-        for (const keepArea& a : found.areas[dim])
-            if (a.name == name && a.x == x && a.z == z && a.radius == 128) return true;
+    ASSERT_EQ(found.kinds[0].size(), found.areas[0].size());
+    ASSERT_EQ(found.kinds[1].size(), found.areas[1].size());
+    auto has = [&](int dim, const std::string& name, int64_t x, int64_t z, worldAreaKind kind) {
+        for (size_t i = 0; i < found.areas[dim].size(); ++i) {
+            const keepArea& a = found.areas[dim][i];
+            if (a.name == name && a.x == x && a.z == z && a.radius == 128 && found.kinds[dim][i] == kind) return true;
+        }
         return false;
     };
-    // Where the records say: the two portals of the world, its spawn and its player.
-    EXPECT_TRUE(has(0, "Portal 1", 196, -27));
-    EXPECT_TRUE(has(1, "Portal 2", 26, 11));
-    EXPECT_TRUE(has(0, "World spawn", 216, 4));
-    EXPECT_TRUE(has(0, "Player (local)", 203, -13));
-    EXPECT_TRUE(has(0, "Player server_fe57bb4b-2eab-40a8-808a-73a5a1015b1f", 194, -36));
+    // Where the records say, each with the kind it was read as: the two portals
+    // of the world, its spawn and its player.
+    EXPECT_TRUE(has(0, "Portal 1", 196, -27, kAreaPortals));
+    EXPECT_TRUE(has(1, "Portal 2", 26, 11, kAreaPortals));
+    EXPECT_TRUE(has(0, "World spawn", 216, 4, kAreaSpawn));
+    EXPECT_TRUE(has(0, "Player (local)", 203, -13, kAreaPlayers));
+    EXPECT_TRUE(has(0, "Player server_fe57bb4b-2eab-40a8-808a-73a5a1015b1f", 194, -36, kAreaPlayers));
 }
 
 TEST(KeepAreas, TickingAreasKeepTheirBounds) {

@@ -150,6 +150,20 @@ TEST(TrimCli, DryRunThenRealRun) {
     EXPECT_EQ(readWorld(world), expected);
 }
 
+// The warning follows what was typed: 0,0,0,15 keeps the same chunk as 0,0,0,0.
+TEST(TrimCli, DryRunWarnsOfAnAreaLeftAtZeros) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const std::string warning = " |-   The Overworld safe area is still all zeros: only chunk 0,0 is kept.\n";
+    for (const auto& [area, warned] : {std::pair<const char*, bool>{"0,0,0,0", true}, {"0,0,0,15", false}}) {
+        const Outcome o = run({world.string(), "--overworld", area, "--dry-run"});
+        EXPECT_EQ(o.code, 0) << area << o.err;
+        EXPECT_EQ(o.out.find(warning) != std::string::npos, warned) << area << "\n" << o.out;
+    }
+}
+
 TEST(TrimCli, RoundsTypedBlocksOutward) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

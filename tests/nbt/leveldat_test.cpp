@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,96 @@ TEST(WriteLevelNameFile, WritesUtf8NameAndOneLineFeed) {
     ASSERT_TRUE(writeLevelNameFile(dir.str(), name));
     EXPECT_EQ(readFile(dir.path() / "levelname.txt"), name + "\n");
     EXPECT_FALSE(writeLevelNameFile((dir.path() / "no-such-folder").string(), name));
+}
+
+std::string namedLong(const std::string& name, int64_t v) {
+    std::string out = std::string(1, '\x04') + encodeUint16LE(static_cast<uint32_t>(name.size())) + name;
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::string namedCompound(const std::string& name, const std::string& children) {
+    return std::string(1, '\x0A') + encodeUint16LE(static_cast<uint32_t>(name.size())) + name + children +
+           std::string(1, '\0');
+}
+
+TEST(ReadWorldSpawn, TheRootsOwnIntSpawn) {
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: no level.dat at all
+        std::optional<std::pair<int32_t, int32_t>> spawn;
+    } cases[] = {
+        {"spawn", levelDat(namedInt("SpawnY", 70) + namedInt("SpawnX", -1234) + namedInt("SpawnZ", 56789)),
+         std::make_pair(-1234, 56789)},
+        {"a player's spawn is not the world's",
+         levelDat(namedCompound("Player", namedInt("SpawnX", 1) + namedInt("SpawnZ", 2)) + namedInt("SpawnX", 7) +
+                  namedInt("SpawnZ", 8)),
+         std::make_pair(7, 8)},
+        {"only a player's spawn", levelDat(namedCompound("Player", namedInt("SpawnX", 1) + namedInt("SpawnZ", 2))),
+         std::nullopt},
+        {"no SpawnZ", levelDat(namedInt("SpawnX", 5)), std::nullopt},
+        {"a Long is no spawn the game wrote", levelDat(namedLong("SpawnX", 5) + namedInt("SpawnZ", 6)), std::nullopt},
+        {"cut short", levelDat(namedInt("SpawnX", 5) + namedInt("SpawnZ", 6)).substr(0, 20), std::nullopt},
+        {"body cut after both", levelDat(namedInt("SpawnX", 5) + namedInt("SpawnZ", 6) + namedInt("Time", 1)).substr(0, 40),
+         std::nullopt},
+        {"no level.dat", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (!c.bytes.empty()) writeFile(dir.path() / "level.dat", c.bytes);
+        const std::optional<worldSpawn> got = readWorldSpawn(dir.str());
+        ASSERT_EQ(got.has_value(), c.spawn.has_value());
+        if (got) {
+            EXPECT_EQ(std::make_pair(got->x, got->z), *c.spawn);
+        }
+    }
+    // What the game itself stores, checked against the bytes of each sample world.
+    const struct { const char* world; int32_t x, z; } real[] = {
+        {"amulet-1.16.200", 84, 4},   {"creamersive-mcpe-2017", 1580, 0}, {"rbedrock-example2-1.21.72", 0, 0},
+        {"skywars-edu-1.21", 0, 0}, {"w10-fresh-1.16.40", 216, 4},
+    };
+    for (const auto& r : real) {
+        SCOPED_TRACE(r.world);
+        const std::optional<worldSpawn> got = readWorldSpawn(std::string(TESSELLON_WORLDS_DIR) + "/" + r.world);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(std::make_pair(got->x, got->z), std::make_pair(r.x, r.z));
+    }
+}
+
+TEST(WorldDisplayName, FirstLineOfLevelNameOrTheFolder) {
+    const struct {
+        const char* what;
+        std::optional<std::string> file;  // nothing: no levelname.txt
+        std::string shown;
+    } cases[] = {
+        {"as the game writes it", std::string("My World"), "My World"},
+        {"several lines", std::string("My World\nsecond line\n"), "My World"},
+        {"CRLF", std::string("My World\r\n"), "My World"},
+        {"a lone CR", std::string("My World\rrest"), "My World"},
+        {"byte-order mark", std::string("\xEF\xBB\xBFMy World"), "My World"},
+        {"blanks around it", std::string(" \tMy  World \t \r\n"), "My  World"},
+        {"byte-order mark, blanks and CRLF", std::string("\xEF\xBB\xBF  Caf\xC3\xA9 \r\nx"), "Caf\xC3\xA9"},
+        {"empty file", std::string(""), "folder name"},
+        {"blank first line", std::string("  \r\nMy World"), "folder name"},
+        {"no file", std::nullopt, "folder name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path world = dir.path() / "folder name";
+        fs::create_directories(world);
+        if (c.file) {
+            writeFile(world / "levelname.txt", *c.file);
+        }
+        EXPECT_EQ(worldDisplayName(world.generic_u8string()), c.shown);
+        EXPECT_EQ(worldDisplayName(world.generic_u8string() + "/"), c.shown);
+        EXPECT_EQ(readLevelName(world.generic_u8string()).has_value(), c.file.has_value());
+    }
+    TempDir dir;
+    fs::create_directories(dir.path() / "w" / "levelname.txt");
+    EXPECT_FALSE(readLevelName((dir.path() / "w").generic_u8string()));
+    EXPECT_EQ(worldDisplayName((dir.path() / "w").generic_u8string()), "w");
 }
 
 }  // namespace

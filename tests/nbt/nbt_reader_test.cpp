@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "nbt/nbt.h"
+#include "nbt/nbt_stream.h"
 
 namespace {
 
@@ -210,6 +212,101 @@ TEST(NbtReader, StopsInsteadOfReadingPastTheEnd) {
     readDocument(nested(500), 0, deepButFine);
     EXPECT_FALSE(deepButFine.incomplete);
     EXPECT_EQ(deepButFine.index, 500);
+}
+
+// A named tag: type byte, name length, name, payload.
+std::string named(int type, const std::string& name, const std::string& payload) {
+    return std::string(1, static_cast<char>(type)) + encodeUint16LE(static_cast<uint32_t>(name.size())) + name + payload;
+}
+
+TEST(NbtReader, ChildLookupStaysAmongTheParentsOwnTags) {
+    // { a:Int 5, c:{ a:Long 9, s:Short -2 }, L:[Byte 7, Byte -1], a:String "x", d:(type 6) } then a:Int 1
+    // at top level: same names at other depths and after the root must not be taken.
+    const std::string bytes =
+        named(10, "",
+              named(3, "a", encodeInt32LE(5)) +
+                  named(10, "c", named(4, "a", hex("09 00 00 00 00 00 00 00")) + named(2, "s", hex("FE FF")) + hex("00")) +
+                  named(9, "L", hex("01 02 00 00 00 07 FF")) + named(8, "a", hex("01 00") + "x") + named(6, "d", "") +
+                  hex("00")) +
+        named(3, "a", encodeInt32LE(1));
+    NbtTag doc;
+    readDocument(bytes, 0, doc);
+    ASSERT_FALSE(doc.incomplete);
+    const NbtTag* root = nbtRootCompound(doc);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->index, 1);
+    const NbtTag* c = nbtChild(doc, root->index, "c", NbtType::Compound);
+    const NbtTag* list = nbtChild(doc, root->index, "L");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(list, nullptr);
+
+    struct Lookup {
+        const char* what;
+        const NbtTag* found;
+        std::optional<NbtType> type;
+        std::optional<int64_t> integer;
+        std::string text;
+    };
+    const std::vector<Lookup> lookups = {
+        {"first of a name", nbtChild(doc, root->index, "a"), NbtType::Int, 5, "5"},
+        {"a name by its type", nbtChild(doc, root->index, "a", NbtType::String), NbtType::String, std::nullopt, "x"},
+        {"inside a nested compound", nbtChild(doc, c->index, "a"), NbtType::Long, 9, "9"},
+        {"short", nbtChild(doc, c->index, "s"), NbtType::Short, -2, "-2"},
+        {"not at this depth", nbtChild(doc, root->index, "s"), std::nullopt, std::nullopt, ""},
+        {"no tag of that type", nbtChild(doc, root->index, "a", NbtType::Float), std::nullopt, std::nullopt, ""},
+        {"a type the reader does not decode", nbtChild(doc, root->index, "d"), static_cast<NbtType>(6),
+         std::nullopt, "N/A"},
+        {"top level", nbtChild(doc, 0, "a"), NbtType::Int, 1, "1"},
+    };
+    for (const Lookup& l : lookups) {
+        SCOPED_TRACE(l.what);
+        EXPECT_EQ(nbtInteger(l.found), l.integer);
+        if (!l.type) {
+            EXPECT_EQ(l.found, nullptr);
+            continue;
+        }
+        ASSERT_NE(l.found, nullptr);
+        EXPECT_EQ(l.found->type, *l.type);
+        EXPECT_EQ(tagValueText(*l.found), l.text);
+    }
+
+    std::vector<std::string> elements;
+    for (const NbtTag* e : nbtChildren(doc, list->index)) {
+        EXPECT_EQ(e->type, NbtType::Byte);
+        elements.push_back(tagValueText(*e));
+    }
+    EXPECT_EQ(elements, (std::vector<std::string>{"7", "-1"}));
+    std::vector<std::string> inRoot;
+    for (const NbtTag* t : nbtChildren(doc, root->index)) inRoot.push_back(t->name);
+    EXPECT_EQ(inRoot, (std::vector<std::string>{"a", "c", "L", "a", "d"}));
+    EXPECT_EQ(nbtChildren(doc, 0).size(), 2u);
+
+    NbtTag listFirst;
+    readDocument(named(9, "L", hex("01 00 00 00 00")), 0, listFirst);
+    EXPECT_EQ(nbtRootCompound(listFirst), nullptr);
+    EXPECT_EQ(nbtRootCompound(NbtTag()), nullptr);
+}
+
+// The stream reader passes over the types the table reader leaves undecoded, so
+// what follows them is still found.
+TEST(NbtStream, SkipsDoublesAndArraysToReachWhatFollows) {
+    const std::string body = named(6, "d", std::string(8, '\x01')) + named(11, "ia", encodeInt32LE(2) + std::string(8, '\x02')) +
+                             named(12, "la", encodeInt32LE(1) + std::string(8, '\x03')) +
+                             named(9, "l", hex("0B 01 00 00 00") + encodeInt32LE(1) + std::string(4, '\x04')) +
+                             named(8, "s", hex("01 00") + "x");
+    const std::string whole = named(10, "", body + hex("00"));
+    for (size_t cut : {whole.size(), whole.size() - 1, whole.size() - 4, size_t(20)}) {
+        SCOPED_TRACE(cut);
+        NbtStream r{std::string_view(whole).substr(0, cut)};
+        std::string found;
+        const bool ok = r.root([&](NbtType t, std::string_view name) {
+            if (t != NbtType::String || name != "s") return false;
+            found = std::string(r.str());
+            return true;
+        });
+        EXPECT_EQ(ok, cut == whole.size());
+        EXPECT_EQ(found, cut >= whole.size() - 1 ? "x" : "");
+    }
 }
 
 struct RealValue {

@@ -33,7 +33,6 @@
 #include "engine/world_options.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
-#include "preview/worldspawn.h"
 #include "world/areasstore.h"
 #include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
@@ -121,8 +120,6 @@ private slots:
     void keyboard();
     void recountKeepsViewAndMarksStaleCounts();
     void gridAndSpawnAreDrawn();
-    void spawnFromLevelDat_data();
-    void spawnFromLevelDat();
     void renderMap_data();
     void renderMap();
     void terrainScreenshots_data();
@@ -691,72 +688,6 @@ void previewTest::gridAndSpawnAreDrawn() {
     QCOMPARE(map.gridStep(), qint64(128));
     QVERIFY(QColor(image.pixel(328, 60)) != QColor(image.pixel(330, 60)));  // the line at block 128
     QCOMPARE(QColor(image.pixel(264, 102)), chunkMapWidget::kSpawnColor);
-}
-
-namespace {
-
-// level.dat: the 8-byte header, then a root compound holding the given tags.
-QByteArray levelDat(const QByteArray& tags) {
-    QByteArray body;
-    body += char(10);
-    body += QByteArray(2, '\0');  // the root's empty name
-    body += tags;
-    body += char(0);
-    QByteArray out;
-    const qint32 version = 10, size = body.size();
-    out.append(reinterpret_cast<const char*>(&version), 4).append(reinterpret_cast<const char*>(&size), 4);
-    return out + body;
-}
-
-QByteArray intTag(const char* name, qint32 value) {
-    QByteArray t;
-    t += char(3);
-    const quint16 len = quint16(qstrlen(name));
-    t.append(reinterpret_cast<const char*>(&len), 2).append(name);
-    t.append(reinterpret_cast<const char*>(&value), 4);
-    return t;
-}
-
-QByteArray compoundTag(const char* name, const QByteArray& tags) {
-    QByteArray t;
-    t += char(10);
-    const quint16 len = quint16(qstrlen(name));
-    t.append(reinterpret_cast<const char*>(&len), 2).append(name);
-    return t + tags + char(0);
-}
-
-}  // namespace
-
-void previewTest::spawnFromLevelDat_data() {
-    QTest::addColumn<QByteArray>("bytes");  // empty: no level.dat at all
-    QTest::addColumn<bool>("found");
-    QTest::addColumn<QPoint>("spawn");
-    QTest::newRow("spawn") << levelDat(intTag("SpawnY", 70) + intTag("SpawnX", -1234) + intTag("SpawnZ", 56789))
-                           << true << QPoint(-1234, 56789);
-    QTest::newRow("a player's spawn is not the world's")
-        << levelDat(compoundTag("Player", intTag("SpawnX", 1) + intTag("SpawnZ", 2)) + intTag("SpawnX", 7) +
-                    intTag("SpawnZ", 8))
-        << true << QPoint(7, 8);
-    QTest::newRow("only a player's spawn") << levelDat(compoundTag("Player", intTag("SpawnX", 1) + intTag("SpawnZ", 2)))
-                                           << false << QPoint();
-    QTest::newRow("no SpawnZ") << levelDat(intTag("SpawnX", 5)) << false << QPoint();
-    QTest::newRow("cut short") << levelDat(intTag("SpawnX", 5) + intTag("SpawnZ", 6)).left(20) << false << QPoint();
-    QTest::newRow("no level.dat") << QByteArray() << false << QPoint();
-}
-
-void previewTest::spawnFromLevelDat() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, found);
-    QFETCH(QPoint, spawn);
-    QTemporaryDir world;
-    if (!bytes.isEmpty()) {
-        QFile f(world.path() + QStringLiteral("/level.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    const std::optional<worldSpawn> got = readWorldSpawn(world.path().toStdString());
-    QCOMPARE(got.has_value(), found);
-    if (found) QCOMPARE(QPoint(got->x, got->z), spawn);
 }
 
 void previewTest::renderMap_data() {

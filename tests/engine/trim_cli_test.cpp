@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <functional>
 #include <fstream>
 #include <random>
@@ -611,6 +615,75 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
+// The window program runs in the user's language, so the system's own words for
+// a read-only or full disk are German on a German desktop: the hints must still
+// come. The run is made in process, as the window makes it, with the locale set
+// from the environment as the window's toolkit sets it.
+TEST(TrimCli, ReadOnlyAndFullDisksAreSaidInGerman) {
+    struct Locale {
+        std::string before = std::setlocale(LC_ALL, nullptr);
+        ~Locale() { std::setlocale(LC_ALL, before.c_str()); }
+    } restore;
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const bool german = std::setlocale(LC_ALL, "") != nullptr;
+    ::unsetenv("LC_ALL");
+    ASSERT_TRUE(german) << "the de_DE.UTF-8 locale is missing: tools/deps.sh generates it";
+    ASSERT_STRNE(std::strerror(ENOSPC), "No space left on device");
+
+    struct Case {
+        const char* what;
+        bool readOnly;  // else a disk with no room for one more file
+        const char* hint;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"read-only media", true, " |- The world is read-only (read-only media or no permission to write it)",
+         "The world's database could not be opened"},
+        {"a full disk", false, " |- The disk is full: the trim's changes need some free space on ",
+         "The disk is full, so the trim's changes could not be written."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path source = dir.path() / "source", disk = dir.path() / "disk";
+        fs::create_directories(source);
+        fs::create_directories(disk);
+        std::unique_ptr<TestMount> mount;
+        if (c.readOnly) {
+            makeWorld(source / "w", kRecords);
+            mount = std::make_unique<TestMount>(
+                std::vector<std::vector<std::string>>{{"--bind", source.string(), disk.string()},
+                                                      {"-o", "remount,bind,ro", disk.string()}},
+                disk);
+        } else {
+            mount = std::make_unique<TestMount>(
+                std::vector<std::vector<std::string>>{{"-t", "tmpfs", "-o", "size=4m,nr_inodes=64", "tmpfs",
+                                                       disk.string()}},
+                disk);
+        }
+        if (!mount->ok()) GTEST_SKIP() << "cannot mount here";
+        const fs::path world = disk / "w";
+        if (!c.readOnly) {
+            makeWorld(world, kRecords);
+            fs::remove(world / "db" / "LOCK");
+            // Every inode taken: the trim's first new file fails with ENOSPC.
+            for (int i = 0; std::ofstream(disk / ("fill" + std::to_string(i))); ++i) {
+            }
+        }
+        const auto before = snapshotFiles(world);
+        pruneValues values;
+        values.worldDir = world.generic_string();
+        values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+        RecordingReporter rep;
+        const TrimResult result = trimWorld(values, BackupChoice{}, rep);
+        EXPECT_NE(result.status, RunStatus::Completed) << c.what;
+        bool hinted = false;
+        for (const std::string& line : rep.logLines()) hinted = hinted || line.rfind(c.hint, 0) == 0;
+        EXPECT_TRUE(hinted) << c.what;
+        EXPECT_EQ(result.stats.failure.rfind(c.failure, 0), 0u) << c.what << ": " << result.stats.failure;
+        EXPECT_TRUE(snapshotFiles(world) == before) << c.what;
+    }
+}
+
 // Every file the run writes besides the world is judged before anything is read
 // or written, in every mode, and a refused one is never written: not a file of
 // the world by any route, not a device or a pipe, not the temporary file beside

@@ -65,6 +65,7 @@ int pruneWindow::runTrim(pruneValues values, bool backup) {
     windowReporter r(this);
     return guarded(r, [&] {
         lastStats_ = PruneStats{};
+        lastStatus_ = RunStatus::Failed;
         lastPlan_ = previewResult{};
         lastPlan_.anySelected = anyDimensionSelected(values);
         // Counts by dimension for the closing message, without the preview's map.
@@ -78,6 +79,7 @@ int pruneWindow::runTrim(pruneValues values, bool backup) {
         backupPath_ = QString::fromStdString(result.backup.backupPath);
         lastBackupFailed_ = result.backupFailed;
         lastStats_ = std::move(result.stats);
+        lastStatus_ = result.status;
         finishPlan(lastPlan_);
         return result.status == RunStatus::Completed ? 100 : 0;
     });
@@ -191,7 +193,8 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
                                    ? QStringLiteral("an unexpected error stopped it; the log says which.")
                                    : QString::fromStdString(lastStats_.failure);
         lines << QStringLiteral("The trim did not complete: ") + reason;
-        if (!lastStats_.wrote && !reason.contains(QStringLiteral("Nothing was changed")))
+        // A damaged database's message already says whether anything was changed.
+        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged)
             lines << QStringLiteral("Nothing was changed.");
     } else {
         lines << QStringLiteral("The trim is complete.");

@@ -84,6 +84,7 @@ private:
     Ui_pruneWindow ui;
     // Written by the worker tasks while the window waits for them, read after.
     PruneStats lastStats_;
+    RunStatus lastStatus_ = RunStatus::Failed;
     previewResult lastPlan_;
     QString backupPath_;
     bool lastBackupFailed_ = false;

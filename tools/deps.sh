@@ -9,6 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
   zlib1g-dev libdeflate-dev libsnappy-dev libzip-dev
+  nlohmann-json3-dev  # JSON: keep-areas files and reports
   libgtest-dev
   libleveldb-dev   # reference LevelDB, used by tests only
   python3          # tests build hostile .mcworld archives; the Wine test holds a lock

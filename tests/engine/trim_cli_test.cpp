@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "../common/rounding_cases.h"
 #include "engine/prune_scan.h"
 #include "engine/run_messages.h"
@@ -48,6 +50,20 @@ bool python(const std::string& script, const std::vector<std::string>& args = {}
     std::vector<std::string> argv{"/usr/bin/env", "python3", "-c", script};
     argv.insert(argv.end(), args.begin(), args.end());
     return testsupport::runTool(argv).exitCode == 0;
+}
+
+// A report as a strict JSON reader takes it (one that refuses text that is not
+// UTF-8); null when it does not. Every report begins the same way, so a
+// temporary one that a killed run left is known by its first bytes, whatever
+// version of the program wrote it.
+nlohmann::json readReport(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().rfind("{\n  \"format\": \"tessellon-trim-report\",\n", 0), 0u) << text.str();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << text.str();
+    return json;
 }
 
 const char* const kUnzip = "import sys,zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])";
@@ -329,11 +345,9 @@ TEST(TrimCli, McworldInAndOut) {
     EXPECT_EQ(readWorld(again), readWorld(folder));
 
     // The report's counts are the log's.
-    std::ifstream r(report);
-    std::stringstream json;
-    json << r.rdbuf();
-    EXPECT_NE(json.str().find("\"deleted\": {\"chunkRecords\": 1,"), std::string::npos) << json.str();
-    EXPECT_NE(json.str().find("\"exitStatus\": 0"), std::string::npos);
+    const nlohmann::json json = readReport(report);
+    EXPECT_EQ(json["dimensions"]["overworld"]["deleted"]["chunkRecords"], 1) << json.dump(2);
+    EXPECT_EQ(json["exitStatus"], 0);
     EXPECT_NE(o.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
 
     // A folder with --out is packed from a copy and stays as it was.
@@ -431,6 +445,31 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     json << r.rdbuf();
     EXPECT_NE(json.str().find("\"exitStatus\": 3"), std::string::npos) << json.str();
     EXPECT_NE(json.str().find("is not a folder"), std::string::npos) << json.str();
+}
+
+// A world folder named in another code page (not UTF-8) still gives a report
+// that JSON readers take, whether the run succeeds or fails naming it.
+TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    makeWorld(dir.path() / "W\xE9rld", kRecords);
+    const std::string shown = "W\xEF\xBF\xBDrld";  // U+FFFD for the byte that is not UTF-8
+    const struct {
+        const char* folder;
+        int code;
+    } cases[] = {{"W\xE9rld", 0}, {"W\xE9rld-missing", 3}};
+    for (const auto& c : cases) {
+        const fs::path report = dir.path() / "r.json";
+        const Outcome o = run({(dir.path() / c.folder).string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+                               report.string()});
+        ASSERT_EQ(o.code, c.code) << o.out << o.err;
+        const nlohmann::json json = readReport(report);
+        ASSERT_TRUE(json["world"].is_string()) << c.folder;
+        const std::string world = json["world"];
+        EXPECT_EQ(world.substr(world.size() - std::strlen(c.folder) - 2), shown + (c.code ? "-missing" : ""));
+        EXPECT_EQ(json["exitStatus"], c.code);
+        if (c.code) EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
+    }
 }
 
 TEST(TrimCli, BackupComesFirst) {

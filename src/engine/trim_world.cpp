@@ -216,7 +216,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                         failed = true;
                         return false;
                     }
-                    const uint64_t count = std::min<uint64_t>(keys, INT32_MAX);
+                    const uint64_t count = keys;
                     out_.keyCount = count;
                     r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
                     r_.log("");

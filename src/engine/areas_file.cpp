@@ -19,11 +19,6 @@ constexpr int64_t kVersion = 1;
 // Far deeper than this document goes; a reader is never led further.
 constexpr int kMaxDepth = 32;
 
-// Stops the parse from inside its callback, with the words for the user.
-struct Refused {
-    std::string why;
-};
-
 // The offset of the first byte that does not belong to well-formed UTF-8 (overlong
 // forms, surrogates and code points past U+10FFFF included), or npos. JSON text
 // is UTF-8 as a whole; names end up in reports and other JSON, where text that is
@@ -52,41 +47,71 @@ size_t firstBadUtf8(const std::string& text) {
     return std::string::npos;
 }
 
-// The document, or false with *why. Readers disagree on which of two equal
-// member names wins, so a document that has them is refused rather than guessed at.
+// Reads a document through once before it is built, for what the parser itself
+// lets pass: a member name given twice (readers disagree on which one wins, so
+// such a document is refused rather than guessed at) and nesting far deeper than
+// this format goes. Stops at the first of them, or at the first syntax error.
+class DocumentCheck : public nlohmann::json_sax<json> {
+public:
+    std::string why;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        names_.emplace_back();
+        return deeper();
+    }
+    bool key(string_t& name) override {
+        if (names_.back().insert(name).second) return true;
+        why = "the member \"" + name + "\" given twice";
+        return false;
+    }
+    bool end_object() override {
+        names_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        names_.emplace_back();  // no names, only the depth
+        return deeper();
+    }
+    bool end_array() override {
+        names_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        why = "the first error is at byte " + std::to_string(position);
+        return false;
+    }
+
+private:
+    bool deeper() {
+        if (names_.size() <= size_t(kMaxDepth)) return true;
+        why = "nesting too deep";
+        return false;
+    }
+
+    std::vector<std::set<std::string>> names_;  // of each object or list open at the moment
+};
+
+// The document, or false with *why.
 bool parseDocument(const std::string& text, json* doc, std::string* why) {
     const size_t bad = firstBadUtf8(text);
     if (bad != std::string::npos) {
         *why = "text that is not valid UTF-8 at byte " + std::to_string(bad);
         return false;
     }
-    std::vector<std::set<std::string>> names;  // of each object open at the moment
-    const json::parser_callback_t check = [&](int depth, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                if (depth >= kMaxDepth) throw Refused{"nesting too deep"};
-                if (event == json::parse_event_t::object_start) names.emplace_back();
-                break;
-            case json::parse_event_t::key: {
-                const std::string& name = parsed.get_ref<const std::string&>();
-                if (!names.back().insert(name).second) throw Refused{"the member \"" + name + "\" given twice"};
-                break;
-            }
-            case json::parse_event_t::object_end: names.pop_back(); break;
-            default: break;
-        }
-        return true;
-    };
-    try {
-        *doc = json::parse(text, check);
-        return true;
-    } catch (const Refused& r) {
-        *why = r.why;
-    } catch (const json::parse_error& e) {
-        *why = "the first error is at byte " + std::to_string(e.byte);
+    DocumentCheck check;
+    if (!json::sax_parse(text, &check)) {
+        *why = check.why;
+        return false;
     }
-    return false;
+    *doc = json::parse(text, nullptr, false);
+    return !doc->is_discarded();
 }
 
 // A number without a fraction that fits 64 bits; anything past that is no

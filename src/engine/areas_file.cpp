@@ -19,32 +19,17 @@ constexpr int64_t kVersion = 1;
 // Far deeper than this document goes; a reader is never led further.
 constexpr int kMaxDepth = 32;
 
-// The offset of the first byte that does not belong to well-formed UTF-8 (overlong
-// forms, surrogates and code points past U+10FFFF included), or npos. JSON text
-// is UTF-8 as a whole; names end up in reports and other JSON, where text that is
-// not would make those unreadable.
-size_t firstBadUtf8(const std::string& text) {
-    for (size_t at = 0; at < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
-        size_t n = 0;
-        uint32_t code = 0;
-        if (c < 0x80) n = 1, code = c;
-        else if (c >= 0xC2 && c <= 0xDF) n = 2, code = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) n = 3, code = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) n = 4, code = c & 0x07;
-        else return at;
-        if (at + n > text.size()) return at;
-        for (size_t i = 1; i < n; ++i) {
-            const unsigned char k = static_cast<unsigned char>(text[at + i]);
-            if ((k & 0xC0) != 0x80) return at;
-            code = (code << 6) | (k & 0x3F);
-        }
-        if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
-            (code >= 0xD800 && code <= 0xDFFF))
-            return at;
-        at += n;
+// JSON text is UTF-8 as a whole; names end up in reports and other JSON, where
+// text that is not would make those unreadable. Writing a string strictly is the
+// library's own UTF-8 check (overlong forms and surrogates included), and text
+// that is not UTF-8 is the only thing it throws for.
+bool isUtf8(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
     }
-    return std::string::npos;
 }
 
 // Reads a document through once before it is built, for what the parser itself
@@ -100,9 +85,8 @@ private:
 
 // The document, or false with *why.
 bool parseDocument(const std::string& text, json* doc, std::string* why) {
-    const size_t bad = firstBadUtf8(text);
-    if (bad != std::string::npos) {
-        *why = "text that is not valid UTF-8 at byte " + std::to_string(bad);
+    if (!isUtf8(text)) {
+        *why = "it holds text that is not valid UTF-8";
         return false;
     }
     DocumentCheck check;

@@ -13,6 +13,7 @@
 #include "dbcheck/dbcheck.h"
 #include "engine/areas_file.h"
 #include "engine/keep_areas.h"
+#include "engine/output_paths.h"
 #include "engine/previewscan.h"
 #include "engine/prune_scan.h"
 #include "engine/run_messages.h"
@@ -23,12 +24,11 @@
 #include "engine/world_locations.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
-#include "engine/output_paths.h"
 #include "mcworld.h"
 #include "nbt/leveldat.h"
-#include "report.h"
 #include "platform/console.h"
 #include "platform/platform.h"
+#include "report.h"
 #include "terrain/evidence.h"
 
 namespace {

@@ -109,8 +109,9 @@ void ConsoleReporter::clearProgressLocked() {
 void ConsoleReporter::logFailedLocked() {
     logFailed_ = true;
     const int err = errno;
+    const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
     std::cerr << "tessellon-trim: cannot write the log file " << logName_ << ": "
-              << (err == ENOSPC ? std::string("the disk is full") : std::string(std::strerror(err)))
+              << (full ? std::string("the disk is full") : std::string(std::strerror(err)))
               << "; the run goes on, its log is only on the screen\n"
               << std::flush;
 }

@@ -1,81 +1,63 @@
 #include "report.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/areas_file.h"
 #include "engine/output_paths.h"
 #include "platform/platform.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-std::string q(const std::string& text) { return jsonQuoted(text); }
-
-std::string areaJson(const keepArea& a) {
-    std::ostringstream o;
-    o << "{\"name\": " << q(a.name);
-    if (a.kind == keepArea::shape::circle)
-        o << ", \"shape\": \"circle\", \"x\": " << a.x << ", \"z\": " << a.z << ", \"radius\": " << a.radius;
-    else
-        o << ", \"shape\": \"rectangle\", \"x1\": " << a.x1 << ", \"z1\": " << a.z1 << ", \"x2\": " << a.x2
-          << ", \"z2\": " << a.z2;
-    return o.str() + "}";
-}
-
-}  // namespace
-
 std::string reportJson(const trimReport& r) {
+    using json = nlohmann::ordered_json;
+    auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
     const char* keys[3] = {"overworld", "nether", "end"};
     const dimensionValues* dims[3] = {&r.request.overworld, &r.request.nether, &r.request.end};
-    std::ostringstream o;
-    o << kReportSignature << ",\n  \"version\": 1,\n";
-    o << "  \"program\": {\"name\": \"tessellon-trim\", \"version\": " << q(r.version) << "},\n";
-    o << "  \"world\": " << q(r.world) << ",\n";
-    o << "  \"out\": " << (r.out.empty() ? "null" : q(r.out)) << ",\n";
-    o << "  \"dryRun\": " << (r.dryRun ? "true" : "false") << ",\n";
-    o << "  \"repair\": " << (r.repair ? "true" : "false") << ",\n";
-    o << "  \"optimize\": " << (r.request.optimize ? "true" : "false") << ",\n";
-    o << "  \"dimensions\": {";
+    json o;
+    o["format"] = "tessellon-trim-report";
+    o["version"] = 1;
+    o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
+    o["world"] = r.world;
+    o["out"] = textOrNull(r.out);
+    o["dryRun"] = r.dryRun;
+    o["repair"] = r.repair;
+    o["optimize"] = r.request.optimize;
+    json dimensions = json::object();
     for (int d = 0; d < 3; ++d) {
         const dimensionValues& v = *dims[d];
         const previewCounts& found = r.plan.found[d];
         const previewCounts& gone = r.plan.dims[d];
-        o << (d ? "," : "") << "\n    " << q(keys[d]) << ": {\n      \"trimmed\": " << (v.trim ? "true" : "false");
+        json dim;
+        dim["trimmed"] = v.trim;
         if (v.trim) {
+            // Both ends inclusive, as a user reads chunk coordinates.
             if (v.rectangle)
-                o << ",\n      \"keepChunks\": {\"x1\": " << v.chunkX1 << ", \"z1\": " << v.chunkZ1
-                  << ", \"x2\": " << v.chunkX2 - 1 << ", \"z2\": " << v.chunkZ2 - 1 << "}";
-            o << ",\n      \"margin\": " << v.margin << ",\n      \"areas\": [";
-            for (size_t i = 0; i < v.areas.size(); ++i) o << (i ? ", " : "") << areaJson(v.areas[i]);
-            o << "]";
+                dim["keepChunks"] = {{"x1", v.chunkX1}, {"z1", v.chunkZ1}, {"x2", v.chunkX2 - 1}, {"z2", v.chunkZ2 - 1}};
+            dim["margin"] = v.margin;
+            dim["areas"] = json::array();
+            for (const keepArea& a : v.areas) dim["areas"].push_back(keepAreaJson(a));
         }
-        o << ",\n      \"found\": {\"chunkRecords\": " << found.chunks << ", \"digests\": " << found.digests << "}";
-        o << ",\n      \"deleted\": {\"chunkRecords\": " << gone.chunks << ", \"digests\": " << gone.digests
-          << ", \"entities\": " << gone.entities << ", \"lostDigestValues\": " << gone.lostDigestValues
-          << ", \"portalRecords\": " << gone.portals << ", \"bytes\": " << gone.bytes << "}\n    }";
+        dim["found"] = {{"chunkRecords", found.chunks}, {"digests", found.digests}};
+        dim["deleted"] = {{"chunkRecords", gone.chunks},   {"digests", gone.digests},
+                          {"entities", gone.entities},     {"lostDigestValues", gone.lostDigestValues},
+                          {"portalRecords", gone.portals}, {"bytes", gone.bytes}};
+        dimensions[keys[d]] = std::move(dim);
     }
-    o << "\n  },\n";
-    o << "  \"entitiesListedByNoDigest\": " << r.plan.dims[3].entities << ",\n";
-    o << "  \"deleted\": " << ((r.ran && r.stats.deleted) ? "true" : "false") << ",\n";
-    o << "  \"optimized\": " << ((r.ran && r.stats.optimized) ? "true" : "false") << ",\n";
-    if (r.ran)
-        o << "  \"databaseBytes\": {\"before\": " << r.stats.dbBytesBefore << ", \"after\": " << r.stats.dbBytesAfter
-          << "},\n";
-    else
-        o << "  \"databaseBytes\": null,\n";
-    o << "  \"steps\": [";
-    for (size_t i = 0; i < r.steps.size(); ++i) {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.3f", r.steps[i].second);
-        o << (i ? "," : "") << "\n    {\"step\": " << q(r.steps[i].first) << ", \"seconds\": " << seconds << "}";
-    }
-    o << (r.steps.empty() ? "],\n" : "\n  ],\n");
-    o << "  \"backup\": " << (r.backup.empty() ? "null" : q(r.backup)) << ",\n";
-    o << "  \"exitStatus\": " << r.exitStatus << ",\n";
-    o << "  \"error\": " << (r.error.empty() ? "null" : q(r.error)) << "\n}\n";
-    return o.str();
+    o["dimensions"] = std::move(dimensions);
+    o["entitiesListedByNoDigest"] = r.plan.dims[3].entities;
+    o["deleted"] = r.ran && r.stats.deleted;
+    o["optimized"] = r.ran && r.stats.optimized;
+    o["databaseBytes"] =
+        r.ran ? json{{"before", r.stats.dbBytesBefore}, {"after", r.stats.dbBytesAfter}} : json(nullptr);
+    json steps = json::array();
+    // Milliseconds are all a timer can tell apart from one run to the next.
+    for (const auto& [step, seconds] : r.steps)
+        steps.push_back({{"step", step}, {"seconds", std::round(seconds * 1000) / 1000}});
+    o["steps"] = std::move(steps);
+    o["backup"] = textOrNull(r.backup);
+    o["exitStatus"] = r.exitStatus;
+    o["error"] = textOrNull(r.error);
+    return jsonText(o);
 }
 
 bool writeReport(const std::string& path, const trimReport& report, std::string* error) {

@@ -1,387 +1,208 @@
 #include "engine/areas_file.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[at], or 0 when the bytes
-// there are not one (overlong forms, surrogates and code points past U+10FFFF
-// included).
-size_t utf8Length(const std::string& text, size_t at) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80) return 1;
-    size_t n = 0;
-    uint32_t code = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, code = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, code = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, code = c & 0x07;
-    else return 0;
-    if (at + n > text.size()) return 0;
-    for (size_t i = 1; i < n; ++i) {
-        const unsigned char k = static_cast<unsigned char>(text[at + i]);
-        if ((k & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (k & 0x3F);
-    }
-    if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
-        (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return n;
-}
-
-// Just enough JSON for this document: objects, arrays, strings, whole numbers,
-// true, false and null.
-struct jsonValue {
-    enum class type { null, boolean, number, string, array, object } kind = type::null;
-    bool flag = false;
-    int64_t number = 0;
-    bool integral = true;
-    std::string text;
-    std::vector<jsonValue> items;
-    std::vector<std::pair<std::string, jsonValue>> members;
-
-    const jsonValue* member(const std::string& name) const {
-        for (const auto& [key, value] : members)
-            if (key == name) return &value;
-        return nullptr;
-    }
-};
-
-class jsonParser {
-public:
-    explicit jsonParser(const std::string& text) : s_(text) {}
-
-    bool parseDocument(jsonValue* out, std::string* error) {
-        if (!value(out, 0)) {
-            *error = error_.empty() ? "it is not valid JSON" : error_;
-            return false;
-        }
-        space();
-        if (pos_ != s_.size()) {
-            *error = "there is text after the JSON document (at byte " + std::to_string(pos_) + ")";
-            return false;
-        }
-        return true;
-    }
-
-private:
-    bool fail(const std::string& what) {
-        if (error_.empty()) error_ = what + " at byte " + std::to_string(pos_);
-        return false;
-    }
-    void space() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
-            ++pos_;
-    }
-    bool literal(const char* word) {
-        const std::string w(word);
-        if (s_.compare(pos_, w.size(), w) != 0) return fail("unexpected text");
-        pos_ += w.size();
-        return true;
-    }
-    bool value(jsonValue* out, int depth) {
-        if (depth > 32) return fail("nesting too deep");
-        space();
-        if (pos_ >= s_.size()) return fail("unexpected end");
-        const char c = s_[pos_];
-        if (c == '{') return object(out, depth);
-        if (c == '[') return array(out, depth);
-        if (c == '"') {
-            out->kind = jsonValue::type::string;
-            return string(&out->text);
-        }
-        if (c == 't') {
-            out->kind = jsonValue::type::boolean;
-            out->flag = true;
-            return literal("true");
-        }
-        if (c == 'f') {
-            out->kind = jsonValue::type::boolean;
-            return literal("false");
-        }
-        if (c == 'n') return literal("null");
-        if (c == '-' || (c >= '0' && c <= '9')) return number(out);
-        return fail("unexpected character");
-    }
-    bool number(jsonValue* out) {
-        out->kind = jsonValue::type::number;
-        const size_t start = pos_;
-        bool negative = false;
-        if (s_[pos_] == '-') {
-            negative = true;
-            ++pos_;
-        }
-        if (pos_ >= s_.size() || s_[pos_] < '0' || s_[pos_] > '9') return fail("a number without digits");
-        uint64_t magnitude = 0;
-        bool overflow = false;
-        for (; pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; ++pos_) {
-            // Far past any coordinate: such a number is reported as not whole.
-            if (magnitude > 100000000000000000ULL) overflow = true;
-            if (!overflow) magnitude = magnitude * 10 + uint64_t(s_[pos_] - '0');
-        }
-        if (pos_ < s_.size() && (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E')) {
-            out->integral = false;
-            while (pos_ < s_.size() && std::string("0123456789.eE+-").find(s_[pos_]) != std::string::npos) ++pos_;
-        }
-        if (overflow) out->integral = false;
-        out->number = negative ? -int64_t(magnitude) : int64_t(magnitude);
-        out->text = s_.substr(start, pos_ - start);
-        return true;
-    }
-    bool string(std::string* out) {
-        ++pos_;  // the opening quote
-        while (pos_ < s_.size()) {
-            const char c = s_[pos_++];
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return fail("a control character in a string");
-            if (c != '\\') {
-                // Names end up in reports and other JSON: text that is not UTF-8
-                // would make those unreadable.
-                const size_t n = utf8Length(s_, pos_ - 1);
-                if (n == 0) return fail("text that is not valid UTF-8");
-                out->append(s_, pos_ - 1, n);
-                pos_ += n - 1;
-                continue;
-            }
-            if (pos_ >= s_.size()) break;
-            const char e = s_[pos_++];
-            switch (e) {
-                case '"': *out += '"'; break;
-                case '\\': *out += '\\'; break;
-                case '/': *out += '/'; break;
-                case 'b': *out += '\b'; break;
-                case 'f': *out += '\f'; break;
-                case 'n': *out += '\n'; break;
-                case 'r': *out += '\r'; break;
-                case 't': *out += '\t'; break;
-                case 'u': {
-                    if (pos_ + 4 > s_.size()) return fail("a short \\u escape");
-                    unsigned code = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        const char h = s_[pos_++];
-                        code <<= 4;
-                        if (h >= '0' && h <= '9') code |= unsigned(h - '0');
-                        else if (h >= 'a' && h <= 'f') code |= unsigned(h - 'a' + 10);
-                        else if (h >= 'A' && h <= 'F') code |= unsigned(h - 'A' + 10);
-                        else return fail("a bad \\u escape");
-                    }
-                    // Names only: a lone surrogate becomes U+FFFD rather than an error.
-                    if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-                    if (code < 0x80) {
-                        *out += char(code);
-                    } else if (code < 0x800) {
-                        *out += char(0xC0 | (code >> 6));
-                        *out += char(0x80 | (code & 0x3F));
-                    } else {
-                        *out += char(0xE0 | (code >> 12));
-                        *out += char(0x80 | ((code >> 6) & 0x3F));
-                        *out += char(0x80 | (code & 0x3F));
-                    }
-                    break;
-                }
-                default:
-                    return fail("a bad escape in a string");
-            }
-        }
-        return fail("a string without its closing quote");
-    }
-    bool array(jsonValue* out, int depth) {
-        out->kind = jsonValue::type::array;
-        ++pos_;
-        space();
-        if (pos_ < s_.size() && s_[pos_] == ']') {
-            ++pos_;
-            return true;
-        }
-        for (;;) {
-            out->items.emplace_back();
-            if (!value(&out->items.back(), depth + 1)) return false;
-            space();
-            if (pos_ < s_.size() && s_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (pos_ < s_.size() && s_[pos_] == ']') {
-                ++pos_;
-                return true;
-            }
-            return fail("expected , or ]");
-        }
-    }
-    bool object(jsonValue* out, int depth) {
-        out->kind = jsonValue::type::object;
-        ++pos_;
-        space();
-        if (pos_ < s_.size() && s_[pos_] == '}') {
-            ++pos_;
-            return true;
-        }
-        for (;;) {
-            space();
-            if (pos_ >= s_.size() || s_[pos_] != '"') return fail("expected a member name");
-            std::string key;
-            if (!string(&key)) return false;
-            // Readers disagree on which of two equal names wins; refuse to guess.
-            for (const auto& member : out->members)
-                if (member.first == key) return fail("the member \"" + key + "\" given twice");
-            space();
-            if (pos_ >= s_.size() || s_[pos_] != ':') return fail("expected :");
-            ++pos_;
-            jsonValue v;
-            if (!value(&v, depth + 1)) return false;
-            out->members.emplace_back(std::move(key), std::move(v));
-            space();
-            if (pos_ < s_.size() && s_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (pos_ < s_.size() && s_[pos_] == '}') {
-                ++pos_;
-                return true;
-            }
-            return fail("expected , or }");
-        }
-    }
-
-    const std::string& s_;
-    size_t pos_ = 0;
-    std::string error_;
-};
+using json = nlohmann::json;
 
 const char* const kDimensionKeys[3] = {"overworld", "nether", "end"};
 const char* const kFormat = "tessellon-keep-areas";
 constexpr int64_t kVersion = 1;
+// Far deeper than this document goes; a reader is never led further.
+constexpr int kMaxDepth = 32;
 
-bool wholeNumber(const jsonValue& object, const char* name, const std::string& where, int64_t* out,
-                 std::string* error) {
-    const jsonValue* v = object.member(name);
-    if (!v || v->kind != jsonValue::type::number || !v->integral) {
-        *error = where + " needs \"" + name + "\" as a whole number of blocks.";
+// JSON text is UTF-8 as a whole; names end up in reports and other JSON, where
+// text that is not would make those unreadable. Writing a string strictly is the
+// library's own UTF-8 check (overlong forms and surrogates included), and text
+// that is not UTF-8 is the only thing it throws for.
+bool isUtf8(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::type_error&) {
         return false;
     }
-    *out = v->number;
+}
+
+// Reads a document through once before it is built, for what the parser itself
+// lets pass: a member name given twice (readers disagree on which one wins, so
+// such a document is refused rather than guessed at) and nesting far deeper than
+// this format goes. Stops at the first of them, or at the first syntax error.
+class DocumentCheck : public nlohmann::json_sax<json> {
+public:
+    std::string why;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        names_.emplace_back();
+        return deeper();
+    }
+    bool key(string_t& name) override {
+        if (names_.back().insert(name).second) return true;
+        why = "the member \"" + name + "\" given twice";
+        return false;
+    }
+    bool end_object() override {
+        names_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        names_.emplace_back();  // no names, only the depth
+        return deeper();
+    }
+    bool end_array() override {
+        names_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        why = "the first error is at byte " + std::to_string(position);
+        return false;
+    }
+
+private:
+    bool deeper() {
+        if (names_.size() <= size_t(kMaxDepth)) return true;
+        why = "nesting too deep";
+        return false;
+    }
+
+    std::vector<std::set<std::string>> names_;  // of each object or list open at the moment
+};
+
+// The document, or false with *why.
+bool parseDocument(const std::string& text, json* doc, std::string* why) {
+    if (!isUtf8(text)) {
+        *why = "it holds text that is not valid UTF-8";
+        return false;
+    }
+    DocumentCheck check;
+    if (!json::sax_parse(text, &check)) {
+        *why = check.why;
+        return false;
+    }
+    *doc = json::parse(text, nullptr, false);
+    return !doc->is_discarded();
+}
+
+// A number without a fraction that fits 64 bits; anything past that is no
+// coordinate either.
+bool wholeNumber(const json& v, int64_t* out) {
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        if (u > uint64_t(INT64_MAX)) return false;
+        *out = int64_t(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    *out = v.get<int64_t>();
     return true;
 }
 
-std::string quotedText(const std::string& text) {
-    std::string q = "\"";
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        // A byte that is not UTF-8 (a world folder named in another code page)
-        // becomes U+FFFD, so the document stays JSON that every reader takes.
-        const size_t n = utf8Length(text, at);
-        if (n == 0) {
-            q += "\\ufffd";
-            continue;
-        }
-        if (n > 1) {
-            q.append(text, at, n);
-            at += n - 1;
-            continue;
-        }
-        switch (c) {
-            case '"': q += "\\\""; break;
-            case '\\': q += "\\\\"; break;
-            case '\n': q += "\\n"; break;
-            case '\r': q += "\\r"; break;
-            case '\t': q += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    q += hex;
-                } else {
-                    q += c;
-                }
-        }
+bool wholeMember(const json& object, const char* name, const std::string& where, int64_t* out, std::string* error) {
+    const auto it = object.find(name);
+    if (it == object.end() || !wholeNumber(*it, out)) {
+        *error = where + " needs \"" + name + "\" as a whole number of blocks.";
+        return false;
     }
-    return q + "\"";
+    return true;
 }
 
 }  // namespace
 
 bool parseAreasJson(const std::string& text, areasFile* out, std::string* error) {
-    jsonValue doc;
+    json doc;
     std::string why;
-    if (!jsonParser(text).parseDocument(&doc, &why)) {
+    if (!parseDocument(text, &doc, &why)) {
         *error = "The areas file is not valid JSON: " + why + ".";
         return false;
     }
-    const jsonValue* format = doc.kind == jsonValue::type::object ? doc.member("format") : nullptr;
-    if (!format || format->kind != jsonValue::type::string || format->text != kFormat) {
+    const auto format = doc.is_object() ? doc.find("format") : doc.end();
+    if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat) {
         *error = std::string("The file is not a keep-areas file (its \"format\" must be \"") + kFormat + "\").";
         return false;
     }
-    const jsonValue* version = doc.member("version");
-    if (!version || version->kind != jsonValue::type::number || !version->integral || version->number != kVersion) {
+    const auto version = doc.find("version");
+    int64_t versionNumber = 0;
+    if (version == doc.end() || !wholeNumber(*version, &versionNumber) || versionNumber != kVersion) {
         *error = "The areas file has a version this program does not read (it reads version 1).";
         return false;
     }
     areasFile result;
     for (int d = 0; d < 3; ++d) {
-        const jsonValue* dim = doc.member(kDimensionKeys[d]);
-        if (!dim || dim->kind == jsonValue::type::null) continue;
+        const auto dim = doc.find(kDimensionKeys[d]);
+        if (dim == doc.end() || dim->is_null()) continue;
         const std::string where = std::string("\"") + kDimensionKeys[d] + "\"";
-        if (dim->kind != jsonValue::type::object) {
+        if (!dim->is_object()) {
             *error = "The areas file's " + where + " must be an object.";
             return false;
         }
         result.present[d] = true;
-        if (const jsonValue* margin = dim->member("margin")) {
-            if (margin->kind != jsonValue::type::number || !margin->integral) {
+        const auto margin = dim->find("margin");
+        if (margin != dim->end()) {
+            int64_t chunks = 0;
+            if (!wholeNumber(*margin, &chunks)) {
                 *error = "The margin of " + where + " must be a whole number of chunks.";
                 return false;
             }
-            const std::string bad = checkMargin(margin->number);
+            const std::string bad = checkMargin(chunks);
             if (!bad.empty()) {
                 *error = bad;
                 return false;
             }
-            result.margin[d] = int32_t(margin->number);
+            result.margin[d] = int32_t(chunks);
         }
-        const jsonValue* areas = dim->member("areas");
-        if (!areas) continue;
-        if (areas->kind != jsonValue::type::array) {
+        const auto areas = dim->find("areas");
+        if (areas == dim->end()) continue;
+        if (!areas->is_array()) {
             *error = "The areas of " + where + " must be a list.";
             return false;
         }
-        if (areas->items.size() > kMaxKeepAreas) {
-            *error = "The areas file's " + where + " lists " + std::to_string(areas->items.size()) +
+        if (areas->size() > kMaxKeepAreas) {
+            *error = "The areas file's " + where + " lists " + std::to_string(areas->size()) +
                      " areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) + " per dimension.";
             return false;
         }
-        for (size_t i = 0; i < areas->items.size(); ++i) {
-            const jsonValue& item = areas->items[i];
+        for (size_t i = 0; i < areas->size(); ++i) {
+            const json& item = (*areas)[i];
             const std::string at = "Area " + std::to_string(i + 1) + " of " + where;
-            if (item.kind != jsonValue::type::object) {
+            if (!item.is_object()) {
                 *error = at + " must be an object.";
                 return false;
             }
             keepArea a;
-            if (const jsonValue* name = item.member("name")) {
-                if (name->kind != jsonValue::type::string) {
+            const auto name = item.find("name");
+            if (name != item.end()) {
+                if (!name->is_string()) {
                     *error = at + " has a name that is not text.";
                     return false;
                 }
-                a.name = name->text;
+                a.name = name->get<std::string>();
             }
-            const jsonValue* shape = item.member("shape");
-            const std::string kind = shape && shape->kind == jsonValue::type::string ? shape->text : "";
+            const auto shape = item.find("shape");
+            const std::string kind = shape != item.end() && shape->is_string() ? shape->get<std::string>() : "";
             if (kind == "rectangle") {
                 a.kind = keepArea::shape::rectangle;
-                if (!wholeNumber(item, "x1", at, &a.x1, error) || !wholeNumber(item, "z1", at, &a.z1, error) ||
-                    !wholeNumber(item, "x2", at, &a.x2, error) || !wholeNumber(item, "z2", at, &a.z2, error))
+                if (!wholeMember(item, "x1", at, &a.x1, error) || !wholeMember(item, "z1", at, &a.z1, error) ||
+                    !wholeMember(item, "x2", at, &a.x2, error) || !wholeMember(item, "z2", at, &a.z2, error))
                     return false;
             } else if (kind == "circle") {
                 a.kind = keepArea::shape::circle;
-                if (!wholeNumber(item, "x", at, &a.x, error) || !wholeNumber(item, "z", at, &a.z, error) ||
-                    !wholeNumber(item, "radius", at, &a.radius, error))
+                if (!wholeMember(item, "x", at, &a.x, error) || !wholeMember(item, "z", at, &a.z, error) ||
+                    !wholeMember(item, "radius", at, &a.radius, error))
                     return false;
             } else {
                 *error = at + " needs \"shape\": \"rectangle\" or \"circle\".";
@@ -399,29 +220,94 @@ bool parseAreasJson(const std::string& text, areasFile* out, std::string* error)
     return true;
 }
 
-std::string areasJson(const areasFile& file) {
-    std::ostringstream o;
-    o << "{\n  \"format\": \"" << kFormat << "\",\n  \"version\": " << kVersion;
-    for (int d = 0; d < 3; ++d) {
-        if (!file.present[d] && file.areas[d].empty() && file.margin[d] == 0) continue;
-        o << ",\n  \"" << kDimensionKeys[d] << "\": {\n    \"margin\": " << file.margin[d] << ",\n    \"areas\": [";
-        for (size_t i = 0; i < file.areas[d].size(); ++i) {
-            const keepArea& a = file.areas[d][i];
-            o << (i ? ",\n" : "\n") << "      {\"name\": " << quotedText(a.name);
-            if (a.kind == keepArea::shape::circle)
-                o << ", \"shape\": \"circle\", \"x\": " << a.x << ", \"z\": " << a.z << ", \"radius\": " << a.radius;
-            else
-                o << ", \"shape\": \"rectangle\", \"x1\": " << a.x1 << ", \"z1\": " << a.z1 << ", \"x2\": " << a.x2
-                  << ", \"z2\": " << a.z2;
-            o << "}";
-        }
-        o << (file.areas[d].empty() ? "]\n  }" : "\n    ]\n  }");
+nlohmann::ordered_json keepAreaJson(const keepArea& a) {
+    nlohmann::ordered_json o;
+    o["name"] = a.name;
+    if (a.kind == keepArea::shape::circle) {
+        o["shape"] = "circle";
+        o["x"] = a.x;
+        o["z"] = a.z;
+        o["radius"] = a.radius;
+    } else {
+        o["shape"] = "rectangle";
+        o["x1"] = a.x1;
+        o["z1"] = a.z1;
+        o["x2"] = a.x2;
+        o["z2"] = a.z2;
     }
-    o << "\n}\n";
-    return o.str();
+    return o;
 }
 
-std::string jsonQuoted(const std::string& text) { return quotedText(text); }
+namespace {
+
+using orderedJson = nlohmann::ordered_json;
+
+std::string scalarText(const orderedJson& value) {
+    return value.dump(-1, ' ', false, orderedJson::error_handler_t::replace);
+}
+
+// An object of plain values (a keep area, a set of counts, an empty list) reads
+// best on one line.
+bool oneLine(const orderedJson& value) {
+    if (!value.is_object()) return value.is_primitive() || value.empty();
+    for (const auto& member : value)
+        if (!member.is_primitive() && !member.empty()) return false;
+    return true;
+}
+
+void layOut(const orderedJson& value, int indent, std::string* out) {
+    if (value.is_object() && oneLine(value)) {
+        *out += '{';
+        bool first = true;
+        for (const auto& [name, member] : value.items()) {
+            *out += (first ? "" : ", ") + scalarText(name) + ": " + scalarText(member);
+            first = false;
+        }
+        *out += '}';
+        return;
+    }
+    if (value.is_primitive()) {
+        *out += scalarText(value);
+        return;
+    }
+    if (value.empty()) {
+        *out += value.is_array() ? "[]" : "{}";
+        return;
+    }
+    const std::string inner(size_t(indent + 2), ' ');
+    *out += value.is_array() ? "[" : "{";
+    bool first = true;
+    for (const auto& [name, member] : value.items()) {
+        *out += (first ? "\n" : ",\n") + inner;
+        if (value.is_object()) *out += scalarText(name) + ": ";
+        layOut(member, indent + 2, out);
+        first = false;
+    }
+    *out += "\n" + std::string(size_t(indent), ' ') + (value.is_array() ? "]" : "}");
+}
+
+}  // namespace
+
+std::string jsonText(const nlohmann::ordered_json& document) {
+    std::string text;
+    layOut(document, 0, &text);
+    return text + "\n";
+}
+
+std::string areasJson(const areasFile& file) {
+    nlohmann::ordered_json doc;
+    doc["format"] = kFormat;
+    doc["version"] = kVersion;
+    for (int d = 0; d < 3; ++d) {
+        if (!file.present[d] && file.areas[d].empty() && file.margin[d] == 0) continue;
+        nlohmann::ordered_json dim;
+        dim["margin"] = file.margin[d];
+        dim["areas"] = nlohmann::ordered_json::array();
+        for (const keepArea& a : file.areas[d]) dim["areas"].push_back(keepAreaJson(a));
+        doc[kDimensionKeys[d]] = std::move(dim);
+    }
+    return jsonText(doc);
+}
 
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error) {
     // Judged before it is opened: a folder, a pipe or a device (/dev/zero) is

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/keep_areas.h"
 
 struct areasFile {
@@ -32,11 +34,19 @@ struct areasFile {
 // not valid JSON, not of this format or version, or holds an unusable area.
 bool parseAreasJson(const std::string& text, areasFile* out, std::string* error);
 
-// The document for these areas, in the layout above.
+// The document for these areas, with the members above in that order.
 std::string areasJson(const areasFile& file);
 
-// text as a JSON string literal, quotes included.
-std::string jsonQuoted(const std::string& text);
+// One keep area as every document that lists areas writes it:
+// {"name", "shape": "rectangle", "x1", "z1", "x2", "z2"} or
+// {"name", "shape": "circle", "x", "z", "radius"}.
+nlohmann::ordered_json keepAreaJson(const keepArea& area);
+
+// A document as the files hold it: members in their order, two-space indents, an
+// object of plain values (a keep area, a set of counts) on one line, a final line
+// feed. A byte that is not UTF-8 (a world folder named in another code page)
+// becomes U+FFFD, so every JSON reader takes the text.
+std::string jsonText(const nlohmann::ordered_json& document);
 
 // The largest keep-areas file read.
 constexpr uint64_t kMaxAreasFileBytes = 16u << 20;

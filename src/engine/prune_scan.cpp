@@ -232,7 +232,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         r.progress(0);
         // A pass cut short has not counted every key: the run ends as a failed count.
         if (!count->counted(keys, passStatus)) return false;
-        stats.keyCount = std::min<uint64_t>(keys, INT32_MAX);
+        stats.keyCount = keys;
         r.label("[2/6] Scanning Database...");
         r.format("%p%");
         r.progress(0);

@@ -139,7 +139,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
             delete db;
             db = nullptr;
-            opened = leveldb::Status::IOError(dbDir, "Read-only file system");
+            opened = leveldb::Status::IOError(dbDir, "Read-only file system", platform::lastErrorKind());
         }
         if (opened.ok()) {
             r.log(" |- Source World database opened successfully");
@@ -148,12 +148,11 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             r.log(" |- Opening Source World : " + name + " failed.");
             r.log(" |- " + opened.ToString());
             if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-            const std::string why = opened.ToString();
-            if (opened.IsIOError() && (why.find("Read-only file system") != std::string::npos ||
-                                       why.find("Permission denied") != std::string::npos))
+            const platform::ErrorKind why = opened.errorKind();
+            if (why == platform::ErrorKind::ReadOnly || why == platform::ErrorKind::NoPermission)
                 r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
                       "trimmed. --dry-run and the preview can still read it.");
-            if (why.find("No space left on device") != std::string::npos)
+            if (why == platform::ErrorKind::DiskFull)
                 r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
                       "'s disk to be opened for a trim.");
             status = RunStatus::OpenFailed;
@@ -215,7 +214,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                         failed = true;
                         return false;
                     }
-                    const uint64_t count = std::min<uint64_t>(keys, INT32_MAX);
+                    const uint64_t count = keys;
                     out_.keyCount = count;
                     r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
                     r_.log("");
@@ -248,6 +247,10 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                     if (stats->writeError.IsInUse()) {
                         status = RunStatus::OpenFailed;
                         stats->failure = kWorldInUseMessage;
+                    } else if (stats->writeError.errorKind() == platform::ErrorKind::DiskFull) {
+                        r.log(" |- The disk is full: the trim's changes need some free space on " + values.worldDir +
+                              "'s disk to be written.");
+                        stats->failure = "The disk is full, so the trim's changes could not be written.";
                     }
                 }
             }

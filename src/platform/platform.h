@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/error_kind.h"
+
 namespace platform {
 
 // An exclusive advisory lock held on a file as long as the object lives.
@@ -137,10 +139,6 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
 // on a guess).
 int64_t processId();
 bool processRunning(int64_t pid);
-
-// Why the last failed call of this thread failed, as a kind a caller can act on.
-enum class ErrorKind { Other, DiskFull, ReadOnly, NoPermission, NotFound, Exists };
-ErrorKind lastErrorKind();
 
 // Call first thing in main, before any thread starts. A trim's steps run on
 // different threads, one after another; where the C library keeps a heap per

@@ -24,8 +24,36 @@
 namespace platform {
 namespace {
 
+thread_local ErrorKind t_lastFailure = ErrorKind::Other;
+
+ErrorKind kindOf(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return ErrorKind::DiskFull;
+        case EROFS: return ErrorKind::ReadOnly;
+        case EACCES:
+        case EPERM: return ErrorKind::NoPermission;
+        case ENOENT:
+        case ENOTDIR: return ErrorKind::NotFound;
+        case EEXIST: return ErrorKind::Exists;
+        default: return ErrorKind::Other;
+    }
+}
+
+// Every failure this layer reports passes through here, so lastErrorKind tells
+// the kind even when a later clean-up call (a close) has changed errno.
+void noteFailure(int err) { t_lastFailure = kindOf(err); }
+
 std::string errorText(const std::string& what, const std::string& path, int err) {
+    noteFailure(err);
     return what + " " + path + ": " + std::strerror(err);
+}
+
+// The kind is noted whether or not the caller wants the words.
+void fail(std::string* error, const std::string& what, const std::string& path, int err) {
+    const std::string text = errorText(what, path, err);
+    if (error) *error = text;
 }
 
 // For crash tests: with TESSELLON_KILL_AT=k in the environment the process kills
@@ -108,13 +136,16 @@ public:
 #if defined(__APPLE__)
         if (::fcntl(fd_, F_FULLFSYNC) == 0) return true;
 #endif
-        return ::fsync(fd_) == 0;
+        if (::fsync(fd_) == 0) return true;
+        noteFailure(errno);
+        return false;
     }
 
     bool close() override {
         if (fd_ < 0) return true;
         const bool ok = flush();
         const bool closed = ::close(fd_) == 0;
+        if (!closed) noteFailure(errno);
         fd_ = -1;
         return ok && closed;
     }
@@ -128,6 +159,7 @@ private:
             const ssize_t w = ::write(fd_, data, n);
             if (w < 0) {
                 if (errno == EINTR) continue;
+                noteFailure(errno);
                 return false;
             }
             data += w;
@@ -152,6 +184,7 @@ public:
             const ssize_t r = ::pread(fd_, scratch + done, n - done, static_cast<off_t>(offset + done));
             if (r < 0) {
                 if (errno == EINTR) continue;
+                noteFailure(errno);
                 return -1;
             }
             if (r == 0) break;  // end of file
@@ -188,16 +221,19 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
     // A world on read-only media (or a LOCK we may not write) can still be read:
     // a shared lock needs only read access and still conflicts with a writer's.
     bool readOnly = false;
+    int openError = errno;
     if (fd < 0 && (errno == EROFS || errno == EACCES)) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         readOnly = fd >= 0;
+        // No LOCK to read on read-only media: why it could not be made is the news.
+        if (fd < 0 && errno != ENOENT) openError = errno;
     }
     if (fd < 0) {
-        if (error) *error = errorText("cannot open lock file", path, errno);
+        fail(error, "cannot open lock file", path, openError);
         return LockResult::Error;
     }
     if (::fstat(fd, &st) != 0) {
-        if (error) *error = errorText("cannot stat", path, errno);
+        fail(error, "cannot stat", path, errno);
         ::close(fd);
         return LockResult::Error;
     }
@@ -216,7 +252,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
             if (error) *error = "database is in use by another program: " + path;
             return LockResult::InUse;
         }
-        if (error) *error = errorText("cannot lock", path, err);
+        fail(error, "cannot lock", path, err);
         return LockResult::Error;
     }
     lockedPaths().insert(key);
@@ -229,7 +265,7 @@ std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncat
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
     const int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) {
-        if (error) *error = errorText("cannot open for writing", path, errno);
+        fail(error, "cannot open for writing", path, errno);
         return nullptr;
     }
     return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
@@ -240,7 +276,7 @@ bool pathInfo(const std::string& path, PathInfo* info, std::string* error) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return true;
-        if (error) *error = errorText("cannot examine", path, errno);
+        fail(error, "cannot examine", path, errno);
         return false;
     }
     info->kind = S_ISREG(st.st_mode)   ? PathKind::Regular
@@ -259,7 +295,7 @@ std::unique_ptr<WritableFile> createNewFile(const std::string& path, bool* exist
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         *exists = errno == EEXIST;
-        if (error) *error = errorText("cannot create", path, errno);
+        fail(error, "cannot create", path, errno);
         return nullptr;
     }
     return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, path));
@@ -271,8 +307,10 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
     // instead of hanging the run, and whatever was opened is looked at below.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error) *error = errno == ELOOP || errno == ENXIO ? path + " is not a regular file"
-                                                             : errorText("cannot open for writing", path, errno);
+        const int err = errno;
+        noteFailure(err);
+        if (error) *error = err == ELOOP || err == ENXIO ? path + " is not a regular file"
+                                                         : errorText("cannot open for writing", path, err);
         return nullptr;
     }
     struct stat st;
@@ -291,12 +329,12 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
 std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = errorText("cannot open", path, errno);
+        fail(error, "cannot open", path, errno);
         return nullptr;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        if (error) *error = errorText("cannot stat", path, errno);
+        fail(error, "cannot stat", path, errno);
         ::close(fd);
         return nullptr;
     }
@@ -307,7 +345,7 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
     contents->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = errorText("cannot open", path, errno);
+        fail(error, "cannot open", path, errno);
         return false;
     }
     char buf[65536];
@@ -315,7 +353,7 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
         const ssize_t r = ::read(fd, buf, sizeof(buf));
         if (r < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = errorText("cannot read", path, errno);
+            fail(error, "cannot read", path, errno);
             ::close(fd);
             return false;
         }
@@ -329,7 +367,7 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 bool renameReplace(const std::string& from, const std::string& to, std::string* error) {
     killPoint();
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        fail(error, "cannot rename " + from + " to", to, errno);
         return false;
     }
     return true;
@@ -342,7 +380,7 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) {
         *taken = errno == EEXIST;
-        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        fail(error, "cannot rename " + from + " to", to, errno);
         return false;
     }
 #endif
@@ -352,11 +390,11 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
     struct stat st;
     if (::lstat(to.c_str(), &st) == 0) {
         *taken = true;
-        if (error) *error = errorText("cannot rename " + from + " to", to, EEXIST);
+        fail(error, "cannot rename " + from + " to", to, EEXIST);
         return false;
     }
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        if (error) *error = errorText("cannot rename " + from + " to", to, errno);
+        fail(error, "cannot rename " + from + " to", to, errno);
         return false;
     }
     return true;
@@ -366,13 +404,13 @@ bool syncFile(const std::string& path, std::string* error) {
     // Read access is enough for fsync, so a file copied read-only can be synced too.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = errorText("cannot open", path, errno);
+        fail(error, "cannot open", path, errno);
         return false;
     }
     const bool ok = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
-    if (!ok && error) *error = errorText("cannot write", path, err);
+    if (!ok) fail(error, "cannot write", path, err);
     return ok;
 }
 
@@ -380,13 +418,13 @@ bool syncDirectory(const std::string& dir, std::string* error) {
     killPoint();
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (fd < 0) {
-        if (error) *error = errorText("cannot open folder", dir, errno);
+        fail(error, "cannot open folder", dir, errno);
         return false;
     }
     const bool ok = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
-    if (!ok && error) *error = errorText("cannot sync folder", dir, err);
+    if (!ok) fail(error, "cannot sync folder", dir, err);
     return ok;
 }
 
@@ -402,7 +440,7 @@ bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) =
 bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-        if (error) *error = errorText("cannot stat", path, errno);
+        fail(error, "cannot stat", path, errno);
         return false;
     }
     id->device = static_cast<uint64_t>(st.st_dev);
@@ -412,7 +450,9 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
 
 bool mayWriteIn(const std::string& dir) {
     if (::access(dir.c_str(), W_OK) == 0) return true;
-    return errno != EROFS && errno != EACCES && errno != EPERM;
+    if (errno != EROFS && errno != EACCES && errno != EPERM) return true;
+    noteFailure(errno);
+    return false;
 }
 
 bool isDirectory(const std::string& path) {
@@ -424,14 +464,14 @@ bool createDirectory(const std::string& path, std::string* error) {
     killPoint();
     if (::mkdir(path.c_str(), 0755) == 0) return true;
     if (errno == EEXIST && isDirectory(path)) return true;
-    if (error) *error = errorText("cannot create folder", path, errno);
+    fail(error, "cannot create folder", path, errno);
     return false;
 }
 
 bool removeFile(const std::string& path, std::string* error) {
     killPoint();
     if (::unlink(path.c_str()) == 0) return true;
-    if (error) *error = errorText("cannot delete", path, errno);
+    fail(error, "cannot delete", path, errno);
     return false;
 }
 
@@ -439,7 +479,7 @@ bool listDirectory(const std::string& dir, std::vector<std::string>* names, std:
     names->clear();
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) {
-        if (error) *error = errorText("cannot list folder", dir, errno);
+        fail(error, "cannot list folder", dir, errno);
         return false;
     }
     while (struct dirent* e = ::readdir(d)) {
@@ -453,7 +493,7 @@ bool listDirectory(const std::string& dir, std::vector<std::string>* names, std:
 bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-        if (error) *error = errorText("cannot stat", path, errno);
+        fail(error, "cannot stat", path, errno);
         return false;
     }
     *size = static_cast<uint64_t>(st.st_size);
@@ -467,20 +507,7 @@ bool processRunning(int64_t pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-ErrorKind lastErrorKind() {
-    switch (errno) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return ErrorKind::DiskFull;
-        case EROFS: return ErrorKind::ReadOnly;
-        case EACCES:
-        case EPERM: return ErrorKind::NoPermission;
-        case ENOENT:
-        case ENOTDIR: return ErrorKind::NotFound;
-        case EEXIST: return ErrorKind::Exists;
-        default: return ErrorKind::Other;
-    }
-}
+ErrorKind lastErrorKind() { return t_lastFailure; }
 
 void shareOneHeap() {
 #ifdef __GLIBC__

@@ -77,8 +77,36 @@ std::string systemMessage(DWORD err) {
     return text;
 }
 
+thread_local ErrorKind t_lastFailure = ErrorKind::Other;
+
+ErrorKind kindOf(DWORD err) {
+    switch (err) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ErrorKind::DiskFull;
+        case ERROR_WRITE_PROTECT: return ErrorKind::ReadOnly;
+        case ERROR_ACCESS_DENIED: return ErrorKind::NoPermission;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ErrorKind::NotFound;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return ErrorKind::Exists;
+        default: return ErrorKind::Other;
+    }
+}
+
+// Every failure this layer reports passes through here, so lastErrorKind tells
+// the kind even when a later clean-up call (a CloseHandle) has changed the
+// thread's last error.
+void noteFailure(DWORD err) { t_lastFailure = kindOf(err); }
+
 std::string errorText(const std::string& what, const std::string& path, DWORD err) {
+    noteFailure(err);
     return what + " " + path + ": " + systemMessage(err);
+}
+
+// The kind is noted whether or not the caller wants the words.
+void fail(std::string* error, const std::string& what, const std::string& path, DWORD err) {
+    const std::string text = errorText(what, path, err);
+    if (error) *error = text;
 }
 
 // Other readers, and deleting or renaming a file that is still open, are allowed
@@ -130,13 +158,16 @@ public:
 
     bool sync() override {
         if (!flush()) return false;
-        return FlushFileBuffers(h_) != 0;
+        if (FlushFileBuffers(h_) != 0) return true;
+        noteFailure(GetLastError());
+        return false;
     }
 
     bool close() override {
         if (h_ == INVALID_HANDLE_VALUE) return true;
         const bool ok = flush();
         const bool closed = CloseHandle(h_) != 0;
+        if (!closed) noteFailure(GetLastError());
         h_ = INVALID_HANDLE_VALUE;
         return ok && closed;
     }
@@ -148,7 +179,10 @@ private:
         while (n > 0) {
             const DWORD chunk = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
             DWORD written = 0;
-            if (!WriteFile(h_, data, chunk, &written, nullptr)) return false;
+            if (!WriteFile(h_, data, chunk, &written, nullptr)) {
+                noteFailure(GetLastError());
+                return false;
+            }
             if (written == 0) return false;
             data += written;
             n -= written;
@@ -179,7 +213,9 @@ public:
             const DWORD chunk = want > (1u << 30) ? (1u << 30) : static_cast<DWORD>(want);
             DWORD got = 0;
             if (!ReadFile(h_, scratch + done, chunk, &got, &ov)) {
-                if (GetLastError() == ERROR_HANDLE_EOF) break;
+                const DWORD err = GetLastError();
+                if (err == ERROR_HANDLE_EOF) break;
+                noteFailure(err);
                 return -1;
             }
             if (got == 0) break;  // end of file
@@ -242,7 +278,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
             if (error) *error = "database is in use by another program: " + path;
             return LockResult::InUse;
         }
-        if (error) *error = errorText("cannot open lock file", path, err);
+        fail(error, "cannot open lock file", path, err);
         return LockResult::Error;
     }
     OVERLAPPED ov{};
@@ -253,7 +289,7 @@ LockResult lockFile(const std::string& path, std::unique_ptr<FileLock>* lock, st
             if (error) *error = "database is in use by another program: " + path;
             return LockResult::InUse;
         }
-        if (error) *error = errorText("cannot lock", path, err);
+        fail(error, "cannot lock", path, err);
         return LockResult::Error;
     }
     lock->reset(new WindowsFileLock(h));
@@ -266,11 +302,11 @@ std::unique_ptr<WritableFile> openWritable(const std::string& path, bool truncat
     HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, truncate ? CREATE_ALWAYS : OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open for writing", path, GetLastError());
+        fail(error, "cannot open for writing", path, GetLastError());
         return nullptr;
     }
     if (!truncate && !SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END)) {
-        if (error) *error = errorText("cannot open for appending", path, GetLastError());
+        fail(error, "cannot open for appending", path, GetLastError());
         CloseHandle(h);
         return nullptr;
     }
@@ -281,12 +317,12 @@ std::unique_ptr<RandomAccessFile> openRandomAccess(const std::string& path, std:
     HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_RANDOM_ACCESS, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open", path, GetLastError());
+        fail(error, "cannot open", path, GetLastError());
         return nullptr;
     }
     LARGE_INTEGER size;
     if (!GetFileSizeEx(h, &size)) {
-        if (error) *error = errorText("cannot get the size of", path, GetLastError());
+        fail(error, "cannot get the size of", path, GetLastError());
         CloseHandle(h);
         return nullptr;
     }
@@ -298,14 +334,14 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
     HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open", path, GetLastError());
+        fail(error, "cannot open", path, GetLastError());
         return false;
     }
     char buf[65536];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(h, buf, sizeof(buf), &got, nullptr)) {
-            if (error) *error = errorText("cannot read", path, GetLastError());
+            fail(error, "cannot read", path, GetLastError());
             CloseHandle(h);
             return false;
         }
@@ -323,7 +359,7 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     DWORD err = 0;
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err)) return true;
-    if (error) *error = errorText("cannot rename " + from + " to", to, err);
+    fail(error, "cannot rename " + from + " to", to, err);
     return false;
 }
 
@@ -332,13 +368,13 @@ bool syncFile(const std::string& path, std::string* error) {
     HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open", path, GetLastError());
+        fail(error, "cannot open", path, GetLastError());
         return false;
     }
     const bool ok = FlushFileBuffers(h) != 0;
     const DWORD err = GetLastError();
     CloseHandle(h);
-    if (!ok && error) *error = errorText("cannot write", path, err);
+    if (!ok) fail(error, "cannot write", path, err);
     return ok;
 }
 
@@ -348,7 +384,7 @@ bool syncDirectory(const std::string& dir, std::string* error) {
     // folder is still an error, as elsewhere.
     const DWORD attrs = GetFileAttributesW(widePath(dir.empty() ? "." : dir).c_str());
     if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
-        if (error) *error = errorText("cannot open folder", dir, attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY);
+        fail(error, "cannot open folder", dir, attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY);
         return false;
     }
     return true;
@@ -372,7 +408,7 @@ bool createDirectory(const std::string& path, std::string* error) {
     if (CreateDirectoryW(widePath(path).c_str(), nullptr)) return true;
     const DWORD err = GetLastError();
     if (err == ERROR_ALREADY_EXISTS && isDirectory(path)) return true;
-    if (error) *error = errorText("cannot create folder", path, err);
+    fail(error, "cannot create folder", path, err);
     return false;
 }
 
@@ -380,7 +416,7 @@ bool removeFile(const std::string& path, std::string* error) {
     const std::wstring wpath = widePath(path);
     DWORD err = 0;
     if (withRetries([&] { return DeleteFileW(wpath.c_str()) != 0; }, wpath, &err)) return true;
-    if (error) *error = errorText("cannot delete", path, err);
+    fail(error, "cannot delete", path, err);
     return false;
 }
 
@@ -397,7 +433,7 @@ bool listDirectory(const std::string& dir, std::vector<std::string>* names, std:
         const DWORD err = GetLastError();
         // Only a drive's root can be empty of even "." and "..".
         if (err == ERROR_FILE_NOT_FOUND && isDirectory(dir.empty() ? "." : dir)) return true;
-        if (error) *error = errorText("cannot list folder", dir, err);
+        fail(error, "cannot list folder", dir, err);
         return false;
     }
     do {
@@ -408,7 +444,7 @@ bool listDirectory(const std::string& dir, std::vector<std::string>* names, std:
     FindClose(h);
     if (err != ERROR_NO_MORE_FILES) {
         names->clear();
-        if (error) *error = errorText("cannot list folder", dir, err);
+        fail(error, "cannot list folder", dir, err);
         return false;
     }
     return true;
@@ -420,7 +456,7 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
     HANDLE h = CreateFileW(widePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
                            nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open", path, GetLastError());
+        fail(error, "cannot open", path, GetLastError());
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info;
@@ -428,7 +464,7 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
     const DWORD err = GetLastError();
     CloseHandle(h);
     if (!ok) {
-        if (error) *error = errorText("cannot stat", path, err);
+        fail(error, "cannot stat", path, err);
         return false;
     }
     id->device = info.dwVolumeSerialNumber;
@@ -439,7 +475,7 @@ bool fileIdentity(const std::string& path, FileIdentity* id, std::string* error)
 bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data)) {
-        if (error) *error = errorText("cannot stat", path, GetLastError());
+        fail(error, "cannot stat", path, GetLastError());
         return false;
     }
     *size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -462,7 +498,7 @@ bool pathInfo(const std::string& path, PathInfo* info, std::string* error) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return true;
-        if (error) *error = errorText("cannot examine", path, err);
+        fail(error, "cannot examine", path, err);
         return false;
     }
     // The link itself, not what it leads to.
@@ -491,7 +527,7 @@ std::unique_ptr<WritableFile> createNewFile(const std::string& path, bool* exist
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD err = GetLastError();
         *exists = err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS;
-        if (error) *error = errorText("cannot create", path, err);
+        fail(error, "cannot create", path, err);
         return nullptr;
     }
     return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, path));
@@ -501,7 +537,7 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
     HANDLE h = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error) *error = errorText("cannot open for writing", path, GetLastError());
+        fail(error, "cannot open for writing", path, GetLastError());
         return nullptr;
     }
     BY_HANDLE_FILE_INFORMATION hi{};
@@ -512,7 +548,7 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
         return nullptr;
     }
     if (!SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END)) {
-        if (error) *error = errorText("cannot open for appending", path, GetLastError());
+        fail(error, "cannot open for appending", path, GetLastError());
         CloseHandle(h);
         return nullptr;
     }
@@ -528,7 +564,7 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }, wto, &err))
         return true;
     *taken = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
-    if (error) *error = errorText("cannot rename " + from + " to", to, err);
+    fail(error, "cannot rename " + from + " to", to, err);
     return false;
 }
 
@@ -543,19 +579,7 @@ bool processRunning(int64_t pid) {
     return running;
 }
 
-ErrorKind lastErrorKind() {
-    switch (GetLastError()) {
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL: return ErrorKind::DiskFull;
-        case ERROR_WRITE_PROTECT: return ErrorKind::ReadOnly;
-        case ERROR_ACCESS_DENIED: return ErrorKind::NoPermission;
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND: return ErrorKind::NotFound;
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS: return ErrorKind::Exists;
-        default: return ErrorKind::Other;
-    }
-}
+ErrorKind lastErrorKind() { return t_lastFailure; }
 
 // The process heap is already shared by every thread.
 void shareOneHeap() {}

@@ -75,6 +75,7 @@ pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
         finishPlan(outcome.plan);
         outcome.backupPath = QString::fromStdString(result.backup.backupPath);
         outcome.stats = std::move(result.stats);
+        outcome.runStatus = result.status;
         if (result.backupFailed)
             outcome.status = pruneOutcome::result::BackupFailed;
         else if (result.status == RunStatus::Completed)
@@ -124,6 +125,7 @@ void pruneWindow::pruneFinished() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     const pruneOutcome outcome = run_.result();
     lastStats_ = outcome.stats;
+    lastStatus_ = outcome.runStatus;
     lastPlan_ = outcome.plan;
     backupPath_ = outcome.backupPath;
     const bool backupFailed = outcome.status == pruneOutcome::result::BackupFailed;
@@ -190,7 +192,8 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
                                    ? QStringLiteral("an unexpected error stopped it; the log says which.")
                                    : QString::fromStdString(lastStats_.failure);
         lines << QStringLiteral("The trim did not complete: ") + reason;
-        if (!lastStats_.wrote && !reason.contains(QStringLiteral("Nothing was changed")))
+        // A damaged database's message already says whether anything was changed.
+        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged)
             lines << QStringLiteral("Nothing was changed.");
     } else {
         lines << QStringLiteral("The trim is complete.");

@@ -43,6 +43,7 @@ struct pruneOutcome {
     enum class result { Completed, BackupFailed, Failed };
     result status = result::Failed;
     PruneStats stats;
+    RunStatus runStatus = RunStatus::Failed;  // the engine's own word on how it ended
     previewResult plan;  // counts by dimension, without the preview's map
     QString backupPath;
 };
@@ -105,6 +106,7 @@ private:
     bool quitting_ = false;
     // The finished run's outcome, for the closing message.
     PruneStats lastStats_;
+    RunStatus lastStatus_ = RunStatus::Failed;
     previewResult lastPlan_;
     QString backupPath_;
 };

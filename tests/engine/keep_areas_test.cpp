@@ -148,7 +148,11 @@ TEST(KeepAreas, FileRoundTripAndBadInput) {
     };
     // A name that is not UTF-8 (a world folder in another code page) still
     // makes JSON that every reader takes; good UTF-8 is kept as it is.
-    EXPECT_EQ(jsonQuoted("W\xE9rld \xC3\xA9"), "\"W\\ufffdrld \xC3\xA9\"");
+    areasFile odd;
+    odd.areas[1] = {keepArea::circle("W\xE9rld \xC3\xA9", 0, 0, 1)};
+    ASSERT_TRUE(parseAreasJson(areasJson(odd), &back, &error)) << error << "\n" << areasJson(odd);
+    ASSERT_EQ(back.areas[1].size(), 1u);
+    EXPECT_EQ(back.areas[1][0].name, "W\xEF\xBF\xBDrld \xC3\xA9");
     for (const auto& c : bad) {
         areasFile out;
         std::string why;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <functional>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "../common/rounding_cases.h"
 #include "engine/prune_scan.h"
@@ -44,6 +50,20 @@ bool python(const std::string& script, const std::vector<std::string>& args = {}
     std::vector<std::string> argv{"/usr/bin/env", "python3", "-c", script};
     argv.insert(argv.end(), args.begin(), args.end());
     return testsupport::runTool(argv).exitCode == 0;
+}
+
+// A report as a strict JSON reader takes it (one that refuses text that is not
+// UTF-8); null when it does not. Every report begins the same way, so a
+// temporary one that a killed run left is known by its first bytes, whatever
+// version of the program wrote it.
+nlohmann::json readReport(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().rfind("{\n  \"format\": \"tessellon-trim-report\",\n", 0), 0u) << text.str();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << text.str();
+    return json;
 }
 
 const char* const kUnzip = "import sys,zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])";
@@ -339,11 +359,9 @@ TEST(TrimCli, McworldInAndOut) {
     EXPECT_EQ(readWorld(again), readWorld(folder));
 
     // The report's counts are the log's.
-    std::ifstream r(report);
-    std::stringstream json;
-    json << r.rdbuf();
-    EXPECT_NE(json.str().find("\"deleted\": {\"chunkRecords\": 1,"), std::string::npos) << json.str();
-    EXPECT_NE(json.str().find("\"exitStatus\": 0"), std::string::npos);
+    const nlohmann::json json = readReport(report);
+    EXPECT_EQ(json["dimensions"]["overworld"]["deleted"]["chunkRecords"], 1) << json.dump(2);
+    EXPECT_EQ(json["exitStatus"], 0);
     EXPECT_NE(o.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
 
     // A folder with --out is packed from a copy and stays as it was.
@@ -441,6 +459,31 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     json << r.rdbuf();
     EXPECT_NE(json.str().find("\"exitStatus\": 3"), std::string::npos) << json.str();
     EXPECT_NE(json.str().find("is not a folder"), std::string::npos) << json.str();
+}
+
+// A world folder named in another code page (not UTF-8) still gives a report
+// that JSON readers take, whether the run succeeds or fails naming it.
+TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    makeWorld(dir.path() / "W\xE9rld", kRecords);
+    const std::string shown = "W\xEF\xBF\xBDrld";  // U+FFFD for the byte that is not UTF-8
+    const struct {
+        const char* folder;
+        int code;
+    } cases[] = {{"W\xE9rld", 0}, {"W\xE9rld-missing", 3}};
+    for (const auto& c : cases) {
+        const fs::path report = dir.path() / "r.json";
+        const Outcome o = run({(dir.path() / c.folder).string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+                               report.string()});
+        ASSERT_EQ(o.code, c.code) << o.out << o.err;
+        const nlohmann::json json = readReport(report);
+        ASSERT_TRUE(json["world"].is_string()) << c.folder;
+        const std::string world = json["world"];
+        EXPECT_EQ(world.substr(world.size() - std::strlen(c.folder) - 2), shown + (c.code ? "-missing" : ""));
+        EXPECT_EQ(json["exitStatus"], c.code);
+        if (c.code) EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
+    }
 }
 
 TEST(TrimCli, BackupComesFirst) {
@@ -625,6 +668,75 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
+// The window program runs in the user's language, so the system's own words for
+// a read-only or full disk are German on a German desktop: the hints must still
+// come. The run is made in process, as the window makes it, with the locale set
+// from the environment as the window's toolkit sets it.
+TEST(TrimCli, ReadOnlyAndFullDisksAreSaidInGerman) {
+    struct Locale {
+        std::string before = std::setlocale(LC_ALL, nullptr);
+        ~Locale() { std::setlocale(LC_ALL, before.c_str()); }
+    } restore;
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const bool german = std::setlocale(LC_ALL, "") != nullptr;
+    ::unsetenv("LC_ALL");
+    ASSERT_TRUE(german) << "the de_DE.UTF-8 locale is missing: tools/deps.sh generates it";
+    ASSERT_STRNE(std::strerror(ENOSPC), "No space left on device");
+
+    struct Case {
+        const char* what;
+        bool readOnly;  // else a disk with no room for one more file
+        const char* hint;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"read-only media", true, " |- The world is read-only (read-only media or no permission to write it)",
+         "The world's database could not be opened"},
+        {"a full disk", false, " |- The disk is full: the trim's changes need some free space on ",
+         "The disk is full, so the trim's changes could not be written."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path source = dir.path() / "source", disk = dir.path() / "disk";
+        fs::create_directories(source);
+        fs::create_directories(disk);
+        std::unique_ptr<TestMount> mount;
+        if (c.readOnly) {
+            makeWorld(source / "w", kRecords);
+            mount = std::make_unique<TestMount>(
+                std::vector<std::vector<std::string>>{{"--bind", source.string(), disk.string()},
+                                                      {"-o", "remount,bind,ro", disk.string()}},
+                disk);
+        } else {
+            mount = std::make_unique<TestMount>(
+                std::vector<std::vector<std::string>>{{"-t", "tmpfs", "-o", "size=4m,nr_inodes=64", "tmpfs",
+                                                       disk.string()}},
+                disk);
+        }
+        if (!mount->ok()) GTEST_SKIP() << "cannot mount here";
+        const fs::path world = disk / "w";
+        if (!c.readOnly) {
+            makeWorld(world, kRecords);
+            fs::remove(world / "db" / "LOCK");
+            // Every inode taken: the trim's first new file fails with ENOSPC.
+            for (int i = 0; std::ofstream(disk / ("fill" + std::to_string(i))); ++i) {
+            }
+        }
+        const auto before = snapshotFiles(world);
+        pruneValues values;
+        values.worldDir = world.generic_string();
+        values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+        RecordingReporter rep;
+        const TrimResult result = trimWorld(values, BackupChoice{}, rep);
+        EXPECT_NE(result.status, RunStatus::Completed) << c.what;
+        bool hinted = false;
+        for (const std::string& line : rep.logLines()) hinted = hinted || line.rfind(c.hint, 0) == 0;
+        EXPECT_TRUE(hinted) << c.what;
+        EXPECT_EQ(result.stats.failure.rfind(c.failure, 0), 0u) << c.what << ": " << result.stats.failure;
+        EXPECT_TRUE(snapshotFiles(world) == before) << c.what;
+    }
+}
+
 // Every file the run writes besides the world is judged before anything is read
 // or written, in every mode, and a refused one is never written: not a file of
 // the world by any route, not a device or a pipe, not the temporary file beside

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -84,4 +86,47 @@ TEST(Platform, FilesWriteAppendReadAndReplace) {
     EXPECT_EQ(names.size(), 2u);  // f and CURRENT, no temporary left behind
     EXPECT_FALSE(platform::openRandomAccess(dir.str() + "/none", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A failure's kind is what callers decide by, so it must be the failing call's
+// own: noted whether or not the caller asked for the words, and kept through the
+// clean-up calls that follow it.
+TEST(Platform, AFailureKeepsItsKind) {
+    TempDir dir;
+    const std::string file = dir.str() + "/f";
+    ASSERT_TRUE(platform::writeFileAtomic(file, "x", nullptr));
+    struct Case {
+        const char* what;
+        std::function<bool()> fails;
+        platform::ErrorKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"a file in a missing folder", [&] { return !platform::openWritable(dir.str() + "/no/f", true, nullptr); },
+         platform::ErrorKind::NotFound},
+        {"a new file over an old one",
+         [&] {
+             bool exists = false;
+             return !platform::createNewFile(file, &exists, nullptr);
+         },
+         platform::ErrorKind::Exists},
+        {"a full device, found at the flush, kept through the close",
+         [&] {
+             auto w = platform::openWritable("/dev/full", false, nullptr);
+             if (!w || !w->append("data", 4) || w->flush()) return false;
+             w->close();  // the descriptor goes; the kind stays the flush's
+             return platform::fileExists(file);
+         },
+         platform::ErrorKind::DiskFull},
+    };
+    for (const Case& c : cases) {
+        // A failure of another kind just before, which the case must replace.
+        bool exists = false;
+        if (c.kind == platform::ErrorKind::NotFound)
+            ASSERT_FALSE(platform::createNewFile(file, &exists, nullptr));
+        else
+            ASSERT_FALSE(platform::removeFile(dir.str() + "/missing", nullptr));
+        ASSERT_NE(platform::lastErrorKind(), c.kind);
+        EXPECT_TRUE(c.fails()) << c.what;
+        EXPECT_EQ(platform::lastErrorKind(), c.kind) << c.what;
+    }
 }

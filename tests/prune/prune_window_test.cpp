@@ -375,6 +375,31 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // The damage message says itself that nothing was changed; the box must not
+    // say it a second time.
+    void damagedDatabaseSaysNothingChangedOnce() {
+        const QString world = freshWorld("rbedrock-example2-1.21.72", "damaged");
+        QFileInfoList tables = QDir(world + "/db").entryInfoList({"*.ldb"}, QDir::Files, QDir::Size);
+        QVERIFY(!tables.isEmpty());
+        QFile table(tables.first().filePath());
+        QVERIFY(table.open(QIODevice::ReadWrite));
+        QVERIFY(table.seek(table.size() / 3));
+        QVERIFY(table.write(QByteArray(64, '\x5a')) == 64);
+        table.close();
+
+        pruneValues values;
+        values.worldDir = world.toStdString();
+        values.overworld = cutThrough();
+        pruneWindow w;
+        BoxAnswerer answers;
+        QVERIFY(runToEnd(w, values, false));
+
+        QCOMPARE(answers.titles(), QStringList{"Prune Failed..."});
+        const QString told = answers.texts().value(0);
+        QVERIFY2(told.startsWith("The trim did not complete: The world's database is damaged ("), qPrintable(told));
+        QCOMPARE(told.count(QStringLiteral("Nothing was changed.")), 1);
+    }
+
     void worldInUseGetsNoBackup() {
         const QString world = freshWorld("rbedrock-example2-1.21.72", "held");
         WorldOptions holderOptions;

@@ -6,7 +6,8 @@
 #          its pictures and fonts inside, against the static Qt for Windows that
 #          tools/windows/build-qt.sh installs in $QT_WIN_PREFIX
 #          (~/.cache/tessellon/qt-win64).
-# Needs the Debian packages g++-mingw-w64-x86-64-posix and libz-mingw-w64-dev
+# Needs the Debian packages g++-mingw-w64-x86-64-posix, libz-mingw-w64-dev and
+# nlohmann-json3-dev (the host's headers serve the Windows build too)
 # (installs them when missing and run as root or with sudo).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -32,7 +33,7 @@ if [ -n "$gui" ]; then
 fi
 
 . tools/apt.sh
-ensure_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build
+ensure_packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nlohmann-json3-dev cmake ninja-build
 
 # The toolchain only counts on the first configure of a folder.
 if [ ! -f "$out/CMakeCache.txt" ]; then

@@ -131,6 +131,15 @@ void checkFiles(const std::string& dir) {
         platform::removeFile(a, &err);
         platform::removeFile(b, &err);
     }
+    // Callers decide by the kind, never by the words, which are in the user's language.
+    bool exists = false;
+    check(writeNew(a, "x") && !platform::createNewFile(a, &exists, nullptr) &&
+              platform::lastErrorKind() == platform::ErrorKind::Exists,
+          "a new file over an old one fails as Exists");
+    check(!platform::openWritable(dir + "/missing/f", true, nullptr) &&
+              platform::lastErrorKind() == platform::ErrorKind::NotFound,
+          "a file in a missing folder fails as NotFound");
+    platform::removeFile(a, &err);
     check(platform::createDirectory(dir, &err), "creating an existing folder succeeds");
     check(!platform::syncDirectory(dir + "/missing", &err), "syncing a missing folder fails");
 }

@@ -101,7 +101,7 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
 
     std::unique_ptr<DBImpl> impl(new DBImpl(options, dbname));
     std::string err;
-    if (!has_current && !platform::createDirectory(dbname, &err)) return Status::IOError(dbname, err);
+    if (!has_current && !platform::createDirectory(dbname, &err)) return Status::IOError(dbname, err, platform::lastErrorKind());
 
     const std::string reg = RegistryName(dbname);
     {
@@ -118,11 +118,11 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
         switch (platform::lockFile(lockname, &impl->lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname, kInUseText);
-            case platform::LockResult::Error: return Status::IOError(lockname, err);
+            case platform::LockResult::Error: return Status::IOError(lockname, err, platform::lastErrorKind());
         }
     }
 
-    if (!platform::fileIdentity(dbname, &impl->identity_, &err)) return Status::IOError(dbname, err);
+    if (!platform::fileIdentity(dbname, &impl->identity_, &err)) return Status::IOError(dbname, err, platform::lastErrorKind());
 
     // Only now, under the lock, is it certain that nobody else is creating it too.
     if (!has_current && !platform::fileExists(CurrentFileName(dbname))) {
@@ -142,7 +142,7 @@ Status DBImpl::Recover() {
 
     std::vector<std::string> names;
     std::string err;
-    if (!platform::listDirectory(dbname_, &names, &err)) return Status::IOError(dbname_, err);
+    if (!platform::listDirectory(dbname_, &names, &err)) return Status::IOError(dbname_, err, platform::lastErrorKind());
     std::set<uint64_t> expected;
     {
         auto v = versions_->current();
@@ -223,7 +223,7 @@ Status DBImpl::FinishRecovery() {
 Status DBImpl::CheckFolder() const {
     platform::FileIdentity now;
     std::string err;
-    if (!platform::fileIdentity(dbname_, &now, &err)) return Status::IOError(dbname_, err);
+    if (!platform::fileIdentity(dbname_, &now, &err)) return Status::IOError(dbname_, err, platform::lastErrorKind());
     if (now != identity_)
         // Someone else moved or replaced it: to the caller, the same as a database
         // another program holds.
@@ -235,7 +235,7 @@ Status DBImpl::ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) c
     files->clear();
     std::vector<std::string> names;
     std::string err;
-    if (!platform::listDirectory(dbname_, &names, &err)) return Status::IOError(dbname_, err);
+    if (!platform::listDirectory(dbname_, &names, &err)) return Status::IOError(dbname_, err, platform::lastErrorKind());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         uint64_t number;
@@ -245,7 +245,7 @@ Status DBImpl::ListFiles(std::vector<std::pair<std::string, uint64_t>>* files) c
             type != FileType::Current)
             continue;
         uint64_t size = 0;
-        if (!platform::fileSize(dbname_ + "/" + name, &size, &err)) return Status::IOError(dbname_, err);
+        if (!platform::fileSize(dbname_ + "/" + name, &size, &err)) return Status::IOError(dbname_, err, platform::lastErrorKind());
         files->emplace_back(name, size);
     }
     return Status::OK();
@@ -260,7 +260,7 @@ Status DBImpl::BeginWrites() {
         switch (platform::lockFile(LockFileName(dbname_), &lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname_, kInUseText);
-            case platform::LockResult::Error: return Status::IOError(LockFileName(dbname_), err);
+            case platform::LockResult::Error: return Status::IOError(LockFileName(dbname_), err, platform::lastErrorKind());
         }
     }
     s = CheckFolder();
@@ -307,7 +307,7 @@ Status DBImpl::ReplayLog(uint64_t number, VersionEdit* edit, SequenceNumber* max
     const std::string fname = LogFileName(dbname_, number);
     std::string err;
     auto file = platform::openRandomAccess(fname, &err);
-    if (!file) return Status::IOError(fname, err);
+    if (!file) return Status::IOError(fname, err, platform::lastErrorKind());
     Log(options_.info_log, "Recovering log #%" PRIu64, number);
 
     LogReporter reporter;
@@ -339,7 +339,7 @@ Status DBImpl::NewLogFile(uint64_t number, std::unique_ptr<platform::WritableFil
     if (!s.ok()) return s;
     std::string err;
     *file = platform::openWritable(LogFileName(dbname_, number), true, &err);
-    if (!*file) return Status::IOError(LogFileName(dbname_, number), err);
+    if (!*file) return Status::IOError(LogFileName(dbname_, number), err, platform::lastErrorKind());
     return Status::OK();
 }
 
@@ -452,7 +452,7 @@ Status DBImpl::Write(const WriteOptions& options, WriteBatch* updates) {
     if (first + count - 1 > kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");
     WriteBatchInternal::SetSequence(updates, first);
     s = log_->AddRecord(WriteBatchInternal::Contents(updates));
-    if (s.ok() && options.sync && !logfile_->sync()) s = Status::IOError(LogFileName(dbname_, logfile_number_), "sync failed");
+    if (s.ok() && options.sync && !logfile_->sync()) s = Status::IOError(LogFileName(dbname_, logfile_number_), "sync failed", platform::lastErrorKind());
     if (!s.ok()) {
         // The log may hold part of this record; nothing may follow it.
         bg_error_ = s;

@@ -18,7 +18,7 @@ bool Reader::ReadNextBlock() {
     if (got < 0) {
         backing_.clear();
         buffer_.clear();
-        ReportDrop(kBlockSize, Status::IOError("cannot read log file"));
+        ReportDrop(kBlockSize, Status::IOError("cannot read log file", Slice(), platform::lastErrorKind()));
         eof_ = true;
         return false;
     }

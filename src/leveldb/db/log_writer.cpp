@@ -25,7 +25,7 @@ Status Writer::AddRecord(const Slice& record) {
         if (leftover < kHeaderSize) {
             if (leftover > 0) {
                 static const char kZeros[kHeaderSize] = {0};
-                if (!dest_->append(kZeros, leftover)) return Status::IOError("cannot write log file");
+                if (!dest_->append(kZeros, leftover)) return Status::IOError("cannot write log file", Slice(), platform::lastErrorKind());
             }
             block_offset_ = 0;
         }
@@ -53,7 +53,7 @@ Status Writer::EmitPhysicalRecord(RecordType t, const char* data, size_t length)
     const uint32_t crc = crc32c::Extend(type_crc_[t], data, length);
     EncodeFixed32(header, crc32c::Mask(crc));
     if (!dest_->append(header, kHeaderSize) || !dest_->append(data, length) || !dest_->flush()) {
-        return Status::IOError("cannot write log file");
+        return Status::IOError("cannot write log file", Slice(), platform::lastErrorKind());
     }
     block_offset_ += kHeaderSize + length;
     return Status::OK();

@@ -25,7 +25,7 @@ Status withFileName(const Status& s, const std::string& dbname, uint64_t number)
     if (message.compare(0, prefix.size(), prefix) == 0) message.erase(0, prefix.size());
     if (message.compare(0, dbname.size(), dbname) == 0) return s;  // already named
     const std::string fname = tableFileName(dbname, number);
-    return s.IsCorruption() ? Status::Corruption(fname, message) : Status::IOError(fname, message);
+    return s.IsCorruption() ? Status::Corruption(fname, message) : Status::IOError(fname, message, s.errorKind());
 }
 
 // Wraps a table iterator so the table it reads from lives as long as it does.
@@ -72,12 +72,12 @@ Status TableCache::FindTable(uint64_t number, uint64_t file_size, std::shared_pt
         std::string err2;
         fname = SstTableFileName(dbname_, number);
         file = platform::openRandomAccess(fname, &err2);
-        if (!file) return Status::IOError(TableFileName(dbname_, number), err);
+        if (!file) return Status::IOError(TableFileName(dbname_, number), err, platform::lastErrorKind());
     }
     if (file->size() < file_size) return Status::Corruption(fname, "table file is shorter than the manifest records");
     std::unique_ptr<Table> opened;
     Status s = Table::Open(*options_, std::move(file), file_size, &opened);
-    if (!s.ok()) return s.IsIOError() ? Status::IOError(fname, s.ToString()) : Status::Corruption(fname, s.ToString());
+    if (!s.ok()) return s.IsIOError() ? Status::IOError(fname, s.ToString(), s.errorKind()) : Status::Corruption(fname, s.ToString());
     std::shared_ptr<Table> shared(std::move(opened));
 
     std::lock_guard<std::mutex> lock(mu_);

@@ -27,7 +27,7 @@ struct TableWriter {
         fname = TableFileName(dbname, number);
         std::string err;
         file = platform::openWritable(fname, true, &err);
-        if (!file) return Status::IOError(fname, err);
+        if (!file) return Status::IOError(fname, err, platform::lastErrorKind());
         builder = std::make_unique<TableBuilder>(options, file.get(), threads);
         return Status::OK();
     }
@@ -50,8 +50,8 @@ struct TableWriter {
         if (s.ok()) meta.file_size = builder->FileSize();
         meta.largest.DecodeFrom(last_key);
         builder.reset();
-        if (s.ok() && !file->sync()) s = Status::IOError(fname, "sync failed");
-        if (!file->close() && s.ok()) s = Status::IOError(fname, "close failed");
+        if (s.ok() && !file->sync()) s = Status::IOError(fname, "sync failed", platform::lastErrorKind());
+        if (!file->close() && s.ok()) s = Status::IOError(fname, "close failed", platform::lastErrorKind());
         file.reset();
         return s;
     }

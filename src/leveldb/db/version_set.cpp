@@ -158,7 +158,7 @@ Status SetCurrentFile(const std::string& dbname, uint64_t manifest_number, bool*
     if (!ok) {
         std::string ignored;
         platform::removeFile(tmp, &ignored);
-        return Status::IOError(CurrentFileName(dbname), err.empty() ? "could not replace" : err);
+        return Status::IOError(CurrentFileName(dbname), err.empty() ? "could not replace" : err, platform::lastErrorKind());
     }
     return Status::OK();
 }
@@ -292,14 +292,14 @@ Status VersionSet::CreateNew(const std::string& dbname) {
     const std::string manifest = DescriptorFileName(dbname, 1);
     std::string err;
     auto file = platform::openWritable(manifest, true, &err);
-    if (!file) return Status::IOError(manifest, err);
+    if (!file) return Status::IOError(manifest, err, platform::lastErrorKind());
     Status s;
     {
         log::Writer writer(file.get());
         s = writer.AddRecord(record);
     }
-    if (s.ok() && !file->sync()) s = Status::IOError(manifest, "sync failed");
-    if (!file->close() && s.ok()) s = Status::IOError(manifest, "close failed");
+    if (s.ok() && !file->sync()) s = Status::IOError(manifest, "sync failed", platform::lastErrorKind());
+    if (!file->close() && s.ok()) s = Status::IOError(manifest, "close failed", platform::lastErrorKind());
     bool renamed = false;
     if (s.ok()) s = SetCurrentFile(dbname, 1, &renamed);
     if (!s.ok() && !renamed) platform::removeFile(manifest, &err);
@@ -310,7 +310,7 @@ Status VersionSet::Recover() {
     std::string current;
     std::string err;
     if (!platform::readWholeFile(CurrentFileName(dbname_), &current, &err))
-        return Status::IOError(CurrentFileName(dbname_), err);
+        return Status::IOError(CurrentFileName(dbname_), err, platform::lastErrorKind());
     if (current.empty() || current.back() != '\n')
         return Status::Corruption(CurrentFileName(dbname_), "does not end with a newline");
     current.pop_back();
@@ -407,17 +407,17 @@ Status VersionSet::LogAndApply(VersionEdit* edit) {
         manifest_name = DescriptorFileName(dbname_, new_manifest);
         std::string err;
         descriptor_file_ = platform::openWritable(manifest_name, true, &err);
-        if (!descriptor_file_) return Status::IOError(manifest_name, err);
+        if (!descriptor_file_) return Status::IOError(manifest_name, err, platform::lastErrorKind());
         descriptor_log_ = std::make_unique<log::Writer>(descriptor_file_.get());
         s = WriteSnapshot(descriptor_log_.get());
     }
     if (s.ok()) s = descriptor_log_->AddRecord(record);
-    if (s.ok() && !descriptor_file_->sync()) s = Status::IOError("manifest", "sync failed");
+    if (s.ok() && !descriptor_file_->sync()) s = Status::IOError("manifest", "sync failed", platform::lastErrorKind());
     // The edit may name tables and a log created since the folder was last synced;
     // their directory entries must be as durable as the edit that relies on them.
     std::string dir_err;
     if (s.ok() && new_manifest == 0 && !platform::syncDirectory(dbname_, &dir_err))
-        s = Status::IOError(dbname_, dir_err);
+        s = Status::IOError(dbname_, dir_err, platform::lastErrorKind());
     bool renamed = false;
     if (s.ok() && new_manifest != 0) s = SetCurrentFile(dbname_, new_manifest, &renamed);
 

@@ -97,7 +97,7 @@ Status ReadBlock(const platform::RandomAccessFile* file, Compressor* const* comp
     std::string raw;
     raw.resize(static_cast<size_t>(n) + kBlockTrailerSize);
     const int64_t got = file->read(handle.offset(), raw.size(), &raw[0]);
-    if (got < 0) return Status::IOError("cannot read table block");
+    if (got < 0) return Status::IOError("cannot read table block", Slice(), platform::lastErrorKind());
     if (static_cast<uint64_t>(got) != raw.size()) return Status::Corruption("truncated block read");
 
     const char* data = raw.data();

@@ -13,7 +13,7 @@ Status ForEachStoredShare(
     const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit) {
     std::string error;
     std::unique_ptr<platform::RandomAccessFile> file = platform::openRandomAccess(path, &error);
-    if (!file) return Status::IOError(path, error);
+    if (!file) return Status::IOError(path, error, platform::lastErrorKind());
     const uint64_t size = file->size();
     std::unique_ptr<Table> table;
     Status s = Table::Open(options, std::move(file), size, &table);

@@ -230,7 +230,7 @@ Status Table::Open(const Options& options, std::unique_ptr<platform::RandomAcces
     if (file_size < Footer::kEncodedLength) return Status::Corruption("file is too short to be a table");
     char footer_space[Footer::kEncodedLength];
     const int64_t got = file->read(file_size - Footer::kEncodedLength, Footer::kEncodedLength, footer_space);
-    if (got < 0) return Status::IOError("cannot read table footer");
+    if (got < 0) return Status::IOError("cannot read table footer", Slice(), platform::lastErrorKind());
     if (static_cast<size_t>(got) != Footer::kEncodedLength) return Status::Corruption("truncated table footer");
     Footer footer;
     Slice footer_input(footer_space, Footer::kEncodedLength);
@@ -312,7 +312,7 @@ Status Table::ReadStoredBlock(const Slice& encoded_handle, std::string* stored, 
         return Status::Corruption("block handle points past the end of the file");
     stored->resize(static_cast<size_t>(n) + kBlockTrailerSize);
     const int64_t got = rep_->file->read(handle.offset(), stored->size(), &(*stored)[0]);
-    if (got < 0) return Status::IOError("cannot read table block");
+    if (got < 0) return Status::IOError("cannot read table block", Slice(), platform::lastErrorKind());
     if (static_cast<uint64_t>(got) != stored->size()) return Status::Corruption("truncated block read");
     const char* data = stored->data();
     if (crc32c::Unmask(DecodeFixed32(data + n + 1)) != crc32c::Value(data, static_cast<size_t>(n) + 1))

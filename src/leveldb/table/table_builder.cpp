@@ -131,7 +131,7 @@ struct TableBuilder::Rep {
 
     void Append(const Slice& data) {
         if (!status.ok()) return;
-        if (!file->append(data.data(), data.size())) status = Status::IOError("cannot write table file");
+        if (!file->append(data.data(), data.size())) status = Status::IOError("cannot write table file", Slice(), platform::lastErrorKind());
         offset += data.size();
     }
 
@@ -347,7 +347,7 @@ Status TableBuilder::Finish() {
     std::string f;
     footer.EncodeTo(&f);
     r->Append(f);
-    if (r->status.ok() && !r->file->flush()) r->status = Status::IOError("cannot write table file");
+    if (r->status.ok() && !r->file->flush()) r->status = Status::IOError("cannot write table file", Slice(), platform::lastErrorKind());
     return r->status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "leveldb/slice.h"
+#include "platform/error_kind.h"
 
 namespace leveldb {
 
@@ -15,6 +16,13 @@ public:
     static Status NotSupported(const Slice& msg, const Slice& msg2 = Slice()) { return Status(kNotSupported, msg, msg2); }
     static Status InvalidArgument(const Slice& msg, const Slice& msg2 = Slice()) { return Status(kInvalidArgument, msg, msg2); }
     static Status IOError(const Slice& msg, const Slice& msg2 = Slice()) { return Status(kIOError, msg, msg2); }
+    // A failed call into the system, with why it failed as a kind: callers decide
+    // by the kind, since the message is in the user's language.
+    static Status IOError(const Slice& msg, const Slice& msg2, platform::ErrorKind why) {
+        Status s(kIOError, msg, msg2);
+        s.why_ = why;
+        return s;
+    }
     // The database is held open by another process (the game, a server, another trim).
     static Status InUse(const Slice& msg, const Slice& msg2 = Slice()) { return Status(kInUse, msg, msg2); }
 
@@ -25,6 +33,8 @@ public:
     bool IsNotSupportedError() const { return code_ == kNotSupported; }
     bool IsInvalidArgument() const { return code_ == kInvalidArgument; }
     bool IsInUse() const { return code_ == kInUse; }
+    // For an IOError from a failed system call, why it failed; Other otherwise.
+    platform::ErrorKind errorKind() const { return why_; }
 
     std::string ToString() const {
         if (ok()) return "OK";
@@ -50,6 +60,7 @@ private:
 
     Code code_ = kOk;
     std::string msg_;
+    platform::ErrorKind why_ = platform::ErrorKind::Other;
 };
 
 }  // namespace leveldb

@@ -1,3 +1,4 @@
+#include "platform/buffered_file.h"
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform_locks.h"
@@ -100,34 +101,11 @@ private:
     std::string key_;
 };
 
-class PosixWritableFile : public WritableFile {
+class PosixWritableFile : public BufferedWritableFile {
 public:
     PosixWritableFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     ~PosixWritableFile() override {
         if (fd_ >= 0) close();
-    }
-
-    bool append(const char* data, size_t n) override {
-        if (fd_ < 0) return false;
-        // Small appends (log records) are gathered; large ones go straight out.
-        if (buf_.size() + n <= kBufferSize) {
-            buf_.append(data, n);
-            return true;
-        }
-        if (!flush()) return false;
-        if (n <= kBufferSize) {
-            buf_.append(data, n);
-            return true;
-        }
-        return writeAll(data, n);
-    }
-
-    bool flush() override {
-        if (fd_ < 0) return false;
-        if (buf_.empty()) return true;
-        const bool ok = writeAll(buf_.data(), buf_.size());
-        buf_.clear();
-        return ok;
     }
 
     bool sync() override {
@@ -150,10 +128,10 @@ public:
         return ok && closed;
     }
 
-private:
-    static constexpr size_t kBufferSize = 64 * 1024;
+protected:
+    bool isOpen() const override { return fd_ >= 0; }
 
-    bool writeAll(const char* data, size_t n) {
+    bool writeAll(const char* data, size_t n) override {
         killPoint();
         while (n > 0) {
             const ssize_t w = ::write(fd_, data, n);
@@ -168,9 +146,9 @@ private:
         return true;
     }
 
+private:
     int fd_;
     std::string path_;
-    std::string buf_;
 };
 
 class PosixRandomAccessFile : public RandomAccessFile {

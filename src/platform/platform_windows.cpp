@@ -1,3 +1,4 @@
+#include "platform/buffered_file.h"
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform_locks.h"
@@ -126,34 +127,11 @@ private:
     HANDLE h_;
 };
 
-class WindowsWritableFile : public WritableFile {
+class WindowsWritableFile : public BufferedWritableFile {
 public:
     WindowsWritableFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
     ~WindowsWritableFile() override {
         if (h_ != INVALID_HANDLE_VALUE) close();
-    }
-
-    bool append(const char* data, size_t n) override {
-        if (h_ == INVALID_HANDLE_VALUE) return false;
-        // Small appends (log records) are gathered; large ones go straight out.
-        if (buf_.size() + n <= kBufferSize) {
-            buf_.append(data, n);
-            return true;
-        }
-        if (!flush()) return false;
-        if (n <= kBufferSize) {
-            buf_.append(data, n);
-            return true;
-        }
-        return writeAll(data, n);
-    }
-
-    bool flush() override {
-        if (h_ == INVALID_HANDLE_VALUE) return false;
-        if (buf_.empty()) return true;
-        const bool ok = writeAll(buf_.data(), buf_.size());
-        buf_.clear();
-        return ok;
     }
 
     bool sync() override {
@@ -172,10 +150,10 @@ public:
         return ok && closed;
     }
 
-private:
-    static constexpr size_t kBufferSize = 64 * 1024;
+protected:
+    bool isOpen() const override { return h_ != INVALID_HANDLE_VALUE; }
 
-    bool writeAll(const char* data, size_t n) {
+    bool writeAll(const char* data, size_t n) override {
         while (n > 0) {
             const DWORD chunk = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
             DWORD written = 0;
@@ -190,9 +168,9 @@ private:
         return true;
     }
 
+private:
     HANDLE h_;
     std::string path_;
-    std::string buf_;
 };
 
 class WindowsRandomAccessFile : public RandomAccessFile {

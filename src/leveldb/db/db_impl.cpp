@@ -192,29 +192,8 @@ void DBImpl::SwitchLog(uint64_t number, std::unique_ptr<platform::WritableFile> 
 Status DBImpl::FinishRecovery() {
     Status s = CheckFolder();
     if (!s.ok()) return s;
-    const uint64_t new_log = versions_->NewFileNumber();
-    std::unique_ptr<platform::WritableFile> file;
-    s = NewLogFile(new_log, &file);
+    s = MemTableToNewLog();
     if (!s.ok()) return s;
-    VersionEdit edit;
-    s = WriteLevel0Table(mem_, &edit);
-    if (s.ok()) {
-        edit.SetLogNumber(new_log);
-        edit.SetPrevLogNumber(0);
-        s = versions_->LogAndApply(&edit);
-        if (!s.ok()) bg_error_ = s;
-    }
-    pending_outputs_.clear();
-    if (!s.ok()) {
-        file->close();
-        std::string ignored;
-        platform::removeFile(LogFileName(dbname_, new_log), &ignored);
-        return s;
-    }
-    mem_ = std::make_shared<MemTable>();
-    logfile_ = std::move(file);
-    logfile_number_ = new_log;
-    log_ = std::make_unique<log::Writer>(logfile_.get());
     writable_ = true;
     DeleteObsoleteFiles();
     return Status::OK();
@@ -371,6 +350,13 @@ Status DBImpl::WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdi
 }
 
 Status DBImpl::FlushMemTable() {
+    const Status s = MemTableToNewLog();
+    if (!s.ok()) return s;
+    DeleteObsoleteFiles();
+    return Status::OK();
+}
+
+Status DBImpl::MemTableToNewLog() {
     const uint64_t new_log = versions_->NewFileNumber();
     std::unique_ptr<platform::WritableFile> file;
     Status s = NewLogFile(new_log, &file);
@@ -391,7 +377,6 @@ Status DBImpl::FlushMemTable() {
         return s;
     }
     SwitchLog(new_log, std::move(file));
-    DeleteObsoleteFiles();
     return Status::OK();
 }
 

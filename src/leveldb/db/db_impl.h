@@ -77,6 +77,9 @@ private:
     Status WriteLevel0Table(const std::shared_ptr<MemTable>& mem, VersionEdit* edit);
     // Flushes the memtable and starts a new log; the old log goes once the manifest says so.
     Status FlushMemTable();
+    // FlushMemTable without the clean-up: the memtable as a level-0 table and a
+    // new log, both named in one manifest edit; on failure the new log is removed.
+    Status MemTableToNewLog();
     // Leveled compaction as stock LevelDB would schedule it, run in the caller's
     // thread, so level 0 stays small and level sizes stay near their targets.
     // level0_only limits it to emptying a crowded level 0.

@@ -585,6 +585,20 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
     return text;
 }
 
+bool chunkMapWidget::cellInView(int32_t cx, int32_t cz, int w, int h, int gap, cellPixels* out) const {
+    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
+    const double left = cx * scale_ + ox, top = cz * scale_ + oz;
+    if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) return false;
+    const int l = int(std::floor(left)), t = int(std::floor(top));
+    out->x0 = std::max(0, l);
+    out->y0 = std::max(0, t);
+    out->x1 = std::min(w, std::max(l + 1, int(std::floor(left + scale_)) - gap));
+    out->y1 = std::min(h, std::max(t + 1, int(std::floor(top + scale_)) - gap));
+    out->left = l;
+    out->width = std::max(1, int(std::floor(left + scale_)) - gap - l);
+    return true;
+}
+
 QImage chunkMapWidget::renderCells() const {
     QImage img(size(), QImage::Format_RGB32);
     img.fill(kBackground);
@@ -601,24 +615,19 @@ QImage chunkMapWidget::renderCells() const {
     bounds.dims[dimension_] = safeArea_;
     // Gaps between cells once they are big enough to tell apart.
     const int gap = scale_ >= 6 ? 1 : 0;
-    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
     for (size_t i = 0; i < cells_.size(); ++i) {
         const chunkCell& c = cells_[i];
-        const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
-        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) continue;
-        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
-        // At least one pixel, so far zoomed out every chunk still shows.
-        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_)) - gap));
-        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_)) - gap));
+        cellPixels p;
+        if (!cellInView(c.x, c.z, w, h, gap, &p)) continue;
         const uint8_t t = heat_[i];
         const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
-        for (int y = y0; y < y1; ++y) {
+        for (int y = p.y0; y < p.y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             if (!removed) {
-                std::fill(line + x0, line + x1, kept[t]);
+                std::fill(line + p.x0, line + p.x1, kept[t]);
                 continue;
             }
-            for (int x = x0; x < x1; ++x) line[x] = ((x + y) & 7) < 3 ? deletedStripe[t] : deleted[t];
+            for (int x = p.x0; x < p.x1; ++x) line[x] = ((x + y) & 7) < 3 ? deletedStripe[t] : deleted[t];
         }
     }
     return img;
@@ -632,18 +641,14 @@ QImage chunkMapWidget::renderTerrain() const {
     // Chunks stored without blocks (only entities, or data of a kind we cannot
     // read) still show where the world is.
     const QRgb plain = qRgb(58, 60, 66);
-    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
     const int w = img.width(), h = img.height();
     for (const chunkCell& c : cells_) {
-        const double left = c.x * scale_ + ox, top = c.z * scale_ + oz;
-        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0 || terrain_.has(c.x, c.z)) continue;
+        cellPixels p;
+        if (terrain_.has(c.x, c.z) || !cellInView(c.x, c.z, w, h, 0, &p)) continue;
         const bool removed = isRemoved(bounds, dimension_, c.x, c.z);
-        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
-        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_))));
-        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_))));
-        for (int y = y0; y < y1; ++y) {
+        for (int y = p.y0; y < p.y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = x0; x < x1; ++x)
+            for (int x = p.x0; x < p.x1; ++x)
                 line[x] = removed ? 0xFF000000u | terrainLayer::deletedColor(plain, ((x + y) & 7) < 3) : plain;
         }
     }
@@ -656,22 +661,17 @@ QImage chunkMapWidget::renderActivity() const {
     img.fill(kBackground);
     PruneBounds bounds;
     bounds.dims[dimension_] = safeArea_;
-    const double ox = width() / 2.0 - center_.x() * scale_, oz = height() / 2.0 - center_.y() * scale_;
     const int w = img.width(), h = img.height();
     const int gap = scale_ >= 6 ? 1 : 0;
     // Fills a chunk's pixels; colourOf(column within the chunk, its width) gives the colour.
     auto fill = [&](int32_t cx, int32_t cz, auto colourOf) {
-        const double left = cx * scale_ + ox, top = cz * scale_ + oz;
-        if (left >= w || top >= h || left + scale_ < 0 || top + scale_ < 0) return;
-        const int x0 = std::max(0, int(std::floor(left))), y0 = std::max(0, int(std::floor(top)));
-        const int x1 = std::min(w, std::max(int(std::floor(left)) + 1, int(std::floor(left + scale_)) - gap));
-        const int y1 = std::min(h, std::max(int(std::floor(top)) + 1, int(std::floor(top + scale_)) - gap));
-        const int cellW = std::max(1, int(std::floor(left + scale_)) - gap - int(std::floor(left)));
+        cellPixels p;
+        if (!cellInView(cx, cz, w, h, gap, &p)) return;
         const bool removed = isRemoved(bounds, dimension_, cx, cz);
-        for (int y = y0; y < y1; ++y) {
+        for (int y = p.y0; y < p.y1; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t c = colourOf(x - int(std::floor(left)), cellW) & 0xFFFFFF;
+            for (int x = p.x0; x < p.x1; ++x) {
+                const uint32_t c = colourOf(x - p.left, p.width) & 0xFFFFFF;
                 line[x] = 0xFF000000u | (removed ? terrainLayer::deletedColor(c, ((x + y) & 7) < 3) : c);
             }
         }

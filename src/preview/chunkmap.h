@@ -124,6 +124,15 @@ protected:
 
 private:
     enum class drag { None, Pan, Draw };
+    // The pixels chunk (cx, cz) covers in an image of w by h, less gap on its
+    // right and bottom: [x0, x1) by [y0, y1), at least one pixel, so far zoomed
+    // out every chunk still shows. False when none of it is in view.
+    struct cellPixels {
+        int x0, y0, x1, y1;
+        int left;  // the column where the chunk starts, maybe outside the image
+        int width;
+    };
+    bool cellInView(int32_t cx, int32_t cz, int w, int h, int gap, cellPixels* out) const;
     QImage renderCells() const;
     QImage renderTerrain() const;
     QImage renderActivity() const;

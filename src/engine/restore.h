@@ -6,6 +6,7 @@
 // manifest edit, or not at all.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/backup.h"
 #include "engine/prune_values.h"
@@ -65,3 +66,15 @@ bool readWorldSeed(const std::string& worldDir, int64_t* seed);
 // would come back; options.observer is not used. Never throws.
 RestoreResult restoreWorld(const RestoreRequest& request, const BackupChoice& backup, Reporter& r,
                            const RunOptions& options = {});
+
+// One backup of a world: a "NAME-Backup[n]" folder beside it (or in the home
+// folder, where a backup goes when the world's own folder cannot take it).
+struct WorldBackup {
+    std::string folder;    // UTF-8, "/" as separator
+    int number = 0;        // the n of its name
+    int64_t made = 0;      // Unix seconds: when the copy was named, its levelname.txt written
+    std::string name;      // as the game shows it
+};
+
+// The world's backups that hold a database, newest first. homeDir may be empty.
+std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std::string& homeDir = {});

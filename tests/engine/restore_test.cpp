@@ -3,6 +3,7 @@
 // change leaves the world whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <tuple>
 
@@ -220,6 +221,36 @@ TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
             EXPECT_TRUE(readWorld(dir.path() / "world").empty());
         }
     }
+}
+
+// Only whole backups of this world are listed, the newest first.
+TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
+    TempDir dir;
+    makeSeededWorld(dir.path() / "W", {});
+    struct Folder {
+        const char* name;
+        int hoursAgo;
+        bool hasDb;
+    };
+    const Folder folders[] = {
+        {"W-Backup[1]", 1, true},   {"W-Backup[2]", 30, true},  {"W-Backup[3]", 5, false},
+        {"W-Backup[x]", 2, true},   {"Wx-Backup[4]", 2, true},  {".W-Backup[5].partial-1-1", 0, true},
+    };
+    for (const Folder& f : folders) {
+        const fs::path p = dir.path() / f.name;
+        if (f.hasDb) fs::create_directories(p / "db");
+        else fs::create_directories(p);
+        damage::writeBytes(p / "levelname.txt", std::string("W - ") + f.name);
+        fs::last_write_time(p / "levelname.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(f.hoursAgo));
+    }
+    const std::vector<WorldBackup> got = listWorldBackups((dir.path() / "W").string());
+    std::vector<int> numbers;
+    for (const WorldBackup& b : got) numbers.push_back(b.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].name, "W - W-Backup[1]");
+    EXPECT_GT(got[0].made, got[1].made);
 }
 
 #ifndef _WIN32

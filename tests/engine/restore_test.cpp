@@ -348,6 +348,46 @@ TEST(RestoreCli, ATrimmedAreaComesBackFromTheTrimsBackup) {
     }
 }
 
+// What the command line refuses, with the exit status scripts read, the world
+// and the backup left as they were.
+TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    struct Case {
+        const char* name;
+        int64_t backupSeed;
+        std::vector<std::string> extra;  // after WORLD --restore-from BACKUP; "@B" is the backup's folder
+        int code;
+    };
+    const Case cases[] = {
+        {"another seed", 43, {"--overworld", "64,64,111,111"}, 1},
+        {"another seed, forced", 43, {"--overworld", "64,64,111,111", "--any-seed"}, 0},
+        {"no area", 42, {}, 2},
+        {"the report inside the backup", 42, {"--overworld", "64,64,111,111", "--report", "@B/r.json"}, 2},
+        {"the log is the backup's", 42, {"--overworld", "64,64,111,111", "--log", "@B/levelname.txt"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path world = dir.path() / "world", backup = dir.path() / "backup";
+        makeSeededWorld(world, {});
+        makeSeededWorld(backup, backupRecords(), c.backupSeed);
+        const auto worldFiles = damage::snapshot(world), backupFiles = damage::snapshot(backup);
+        std::vector<std::string> argv{world.string(), "--restore-from", backup.string()};
+        for (std::string a : c.extra) {
+            if (a.compare(0, 2, "@B") == 0) a = backup.string() + a.substr(2);
+            argv.push_back(a);
+        }
+        std::string err;
+        EXPECT_EQ(runTool(argv, 0, &err), c.code) << err;
+        EXPECT_EQ(damage::snapshot(backup), backupFiles);
+        if (c.code != 0) {
+            EXPECT_EQ(damage::snapshot(world), worldFiles);
+        } else {
+            EXPECT_EQ(readWorld(world).count(chunkKey(5, 5, 0, 0x2c)), 1u);
+        }
+    }
+}
+
 TEST(RestoreCli, ADamagedBackupChangesNothingAndExitsFour) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

@@ -315,25 +315,32 @@ bool sameFolder(const std::string& a, const std::string& b) {
     return platform::fileIdentity(a, &ia, &error) && platform::fileIdentity(b, &ib, &error) && ia == ib;
 }
 
-void logCounts(Reporter& r, const RestoreResult& out, const PruneBounds& bounds, bool dryRun) {
+void logCounts(Reporter& r, const RestoreResult& out, const pruneValues& values, bool dryRun) {
     r.log("");
     r.log(dryRun ? "-> What a restore would bring back (dry run, nothing was changed):" : "-> What came back:");
-    for (int d = 0; d < 3; ++d) {
-        if (!bounds.dims[d].trim) continue;
-        const RestoreCounts& c = out.dims[d];
-        r.log(" |- " + std::string(kDimNames[d]) + ": " + std::to_string(c.chunks) + " chunks (" +
-              std::to_string(c.replacedChunks) + " replaced), " + std::to_string(c.chunkRecords) + " chunk records, " +
-              std::to_string(c.digests) + " digests, " + std::to_string(c.entities) + " entities, " +
-              std::to_string(c.portalRecords) + " portal records");
-        r.log(" |- " + std::string(kDimNames[d]) + ": skipped " + std::to_string(c.skippedChunks) +
-              " chunks the world still has, " + std::to_string(c.skippedEntities) +
-              " entities whose id the world holds");
-    }
+    for (const std::string& line : restoreCountLines(out, values)) r.log(" |- " + line);
 }
 
 void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& r, bool dryRun, RestoreResult& out);
 
 }  // namespace
+
+std::vector<std::string> restoreCountLines(const RestoreResult& out, const pruneValues& values) {
+    std::vector<std::string> lines;
+    const dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    for (int d = 0; d < 3; ++d) {
+        if (!dims[d]->trim) continue;
+        const RestoreCounts& c = out.dims[d];
+        lines.push_back(std::string(kDimNames[d]) + ": " + std::to_string(c.chunks) + " chunks (" +
+                        std::to_string(c.replacedChunks) + " replaced), " + std::to_string(c.chunkRecords) +
+                        " chunk records, " + std::to_string(c.digests) + " digests, " + std::to_string(c.entities) +
+                        " entities, " + std::to_string(c.portalRecords) + " portal records");
+        lines.push_back(std::string(kDimNames[d]) + ": skipped " + std::to_string(c.skippedChunks) +
+                        " chunks the world still has, " + std::to_string(c.skippedEntities) +
+                        " entities whose id the world holds");
+    }
+    return lines;
+}
 
 bool readWorldSeed(const std::string& worldDir, int64_t* seed) {
     std::string bytes, error;
@@ -619,7 +626,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     plan.portals = portalsToAdd(source.get(), world.get(), bounds, r, out, &portalError);
     if (!portalError.ok()) return failedRead(portalError, out.sourceDamaged);
 
-    logCounts(r, out, bounds, dryRun);
+    logCounts(r, out, req.values, dryRun);
     if (dryRun) {
         r.log(" |- Dry run: the world was not changed.");
         out.status = RunStatus::Completed;
@@ -658,3 +665,70 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
 }
 
 }  // namespace
+
+namespace {
+
+// Every chunk of a database, with the bytes of its records, by dimension.
+leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> (&out)[3],
+                               const std::atomic<bool>* cancel, bool* cancelled) {
+    WorldOptions options(true);
+    leveldb::DB* raw = nullptr;
+    const leveldb::Status opened = leveldb::DB::Open(options.options, dbDir, &raw);
+    if (!opened.ok()) return opened;
+    std::unique_ptr<leveldb::DB> db(raw);
+    std::map<std::pair<int32_t, int32_t>, uint64_t> bytes[3];
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(verified()));
+    uint64_t n = 0;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        if ((++n & 4095) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+            *cancelled = true;
+            return leveldb::Status::OK();
+        }
+        const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
+        if ((info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) || info.dim < 0 || info.dim > 2) continue;
+        bytes[info.dim][{info.x, info.z}] += it->key().size() + it->value().size();
+    }
+    if (!it->status().ok()) return it->status();
+    for (int d = 0; d < 3; ++d) {
+        out[d].clear();
+        out[d].reserve(bytes[d].size());
+        for (const auto& [pos, size] : bytes[d]) out[d].push_back(chunkCell{pos.first, pos.second, size});
+    }
+    return leveldb::Status::OK();
+}
+
+}  // namespace
+
+RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
+                          const std::atomic<bool>* cancel) {
+    RestoreMap map;
+    try {
+        map.error = readChunkCells(sourceDir + "/db", map.chunks, cancel, &map.cancelled);
+        if (!map.error.ok() || map.cancelled) {
+            map.sourceFailed = !map.error.ok();
+            return map;
+        }
+        std::vector<chunkCell> world[3];
+        map.error = readChunkCells(worldDir + "/db", world, cancel, &map.cancelled);
+        if (!map.error.ok() || map.cancelled) return map;
+        for (int d = 0; d < 3; ++d) {
+            map.inWorld[d].resize(map.chunks[d].size());
+            for (size_t i = 0; i < map.chunks[d].size(); ++i)
+                map.inWorld[d][i] = findChunkCell(world[d], map.chunks[d][i].x, map.chunks[d][i].z) >= 0;
+        }
+    } catch (const std::exception& e) {
+        map.error = leveldb::Status::IOError(e.what());
+    }
+    return map;
+}
+
+std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags) {
+    std::vector<keepMap::chunkRect> rects;
+    for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) {
+        if (!flags[i]) continue;
+        const chunkCell& c = cells[i];
+        if (!rects.empty() && rects.back().x1 == c.x && rects.back().z2 + 1 == c.z) rects.back().z2 = c.z;
+        else rects.push_back({c.x, c.x, c.z, c.z});
+    }
+    return std::make_shared<const keepMap>(std::move(rects), 0);
+}

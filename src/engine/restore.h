@@ -4,11 +4,13 @@
 // its digest, the entity records the digest lists and the portal records inside
 // the areas. The world is changed like a trim changes it: under its lock, in one
 // manifest edit, or not at all.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/backup.h"
+#include "engine/previewscan.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
 #include "engine/trim_world.h"
@@ -59,6 +61,10 @@ struct RestoreResult {
     leveldb::Status error;       // the storage engine's word for it, when it had one
 };
 
+// Two lines per dimension named: what came back, and what was skipped. The
+// log, the command line and the window say it in these words.
+std::vector<std::string> restoreCountLines(const RestoreResult& result, const pruneValues& values);
+
 // The seed in a world folder's level.dat; false when it cannot be read.
 bool readWorldSeed(const std::string& worldDir, int64_t* seed);
 
@@ -78,3 +84,22 @@ struct WorldBackup {
 
 // The world's backups that hold a database, newest first. homeDir may be empty.
 std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std::string& homeDir = {});
+
+// What a restore's map shows: the source's chunks of each dimension, and which
+// of them the world still has.
+struct RestoreMap {
+    std::vector<chunkCell> chunks[3];     // sorted by x, then z
+    std::vector<bool> inWorld[3];         // per cell of chunks
+    leveldb::Status error;                // why it could not be read, if it could not
+    bool sourceFailed = false;            // of the two, the source failed
+    bool cancelled = false;
+};
+
+// Reads both databases read-only, with checksums verified; stops within a
+// moment once cancel is set.
+RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
+                          const std::atomic<bool>* cancel = nullptr);
+
+// The chunks of cells whose flag is set, as few rectangles as runs along z
+// allow: the keep rule of a map that shades the others.
+std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags);

@@ -77,12 +77,12 @@ leveldb::ReadOptions verified() {
 }
 
 // The world's records of one chunk (its chunk records and its digest), by key.
-leveldb::Status worldChunk(leveldb::DB* db, const ChunkPos& c, std::vector<std::string>* keys,
+// it is an iterator of db, reused from chunk to chunk.
+leveldb::Status worldChunk(leveldb::DB* db, leveldb::Iterator* it, const ChunkPos& c, std::vector<std::string>* keys,
                            std::optional<std::string>* digest) {
     keys->clear();
     digest->reset();
     const std::string prefix = le32(c.x) + le32(c.z);
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(verified()));
     for (it->Seek(prefix); it->Valid() && it->key().starts_with(prefix); it->Next()) {
         const std::string_view key(it->key().data(), it->key().size());
         const KeyInfo info = classifyKey(key);
@@ -301,7 +301,7 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
     return value;
 }
 
-// "tessellon" rather than "the database": which of the two is damaged matters here.
+// Named as the backup: the user must know which of the two folders is damaged.
 std::string sourceDamageMessage(const leveldb::Status& s) {
     std::string detail = s.ToString();
     const std::string prefix = "Corruption: ";
@@ -441,8 +441,8 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
                                   " cannot be read from its level.dat, so it may be another world.");
             if (ours != theirs)
                 return refuse(RestoreRefusal::OtherSeed,
-                              "The backup has another seed than the world (" + std::to_string(theirs) + " and " +
-                                  std::to_string(ours) + "): its chunks would not fit.");
+                              "The backup has another seed than the world (backup " + std::to_string(theirs) +
+                                  ", world " + std::to_string(ours) + "): its chunks would not fit.");
         }
         const PruneBounds bounds = narrowBounds(req.values);
         // Held from before the copy to the end, so neither the game nor a trim can
@@ -499,7 +499,13 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             r.log(" |- " + std::string(kDimNames[d]) + ": chunks " + std::to_string(b.chunkX1) + "," +
                   std::to_string(b.chunkZ1) + " to " + std::to_string(int64_t(b.chunkX2) - 1) + "," +
                   std::to_string(int64_t(b.chunkZ2) - 1));
-        for (const keepArea& a : dv.areas) r.log(" |- " + std::string(kDimNames[d]) + ": " + describeArea(a));
+        // A world's keep areas can be thousands: the first ones are named, the rest counted.
+        constexpr size_t kAreasNamed = 20;
+        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
+            r.log(" |- " + std::string(kDimNames[d]) + ": " + describeArea(dv.areas[i]));
+        if (dv.areas.size() > kAreasNamed)
+            r.log(" |- " + std::string(kDimNames[d]) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
+                  " more areas");
     }
     WorldOptions sourceOptions(true);
     leveldb::DB* rawSource = nullptr;
@@ -550,10 +556,12 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     std::map<int64_t, int32_t> listed;  // ids the digests that come back list, by dimension
     std::unordered_set<int64_t> worldIdsGone;  // entities of replaced chunks
     uint64_t sourceKeys = 0;
+    // How many keys the backup holds is known only once it is read: no percentage yet.
     r.label("[1/2] Reading the backup...");
-    r.format("%p%");
+    r.format("");
     {
         std::unique_ptr<leveldb::Iterator> it(source->NewIterator(verified()));
+        std::unique_ptr<leveldb::Iterator> worldIt(world->NewIterator(verified()));
         std::vector<std::string> keys;
         std::optional<std::string> digest;
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
@@ -566,7 +574,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             auto at = plan.chunks.find(pos);
             RestoreCounts& c = out.dims[info.dim];
             if (at == plan.chunks.end()) {
-                const leveldb::Status got = worldChunk(world.get(), pos, &keys, &digest);
+                const leveldb::Status got = worldChunk(world.get(), worldIt.get(), pos, &keys, &digest);
                 if (!got.ok()) return failedRead(got, false);
                 const bool present = !keys.empty() || digest.has_value();
                 ChunkDecision decision;

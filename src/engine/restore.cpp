@@ -42,16 +42,6 @@ struct ChunkPosHash {
     }
 };
 
-std::string le32(int32_t v) {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[size_t(i)] = char((uint32_t(v) >> (8 * i)) & 0xff);
-    return s;
-}
-
-// The 8 or 12 bytes every record key of the chunk begins with.
-std::string chunkPrefix(const ChunkPos& c) { return le32(c.x) + le32(c.z) + (c.dim != 0 ? le32(c.dim) : ""); }
-std::string digestKey(const ChunkPos& c) { return "digp" + chunkPrefix(c); }
-
 std::string actorKey(int64_t id) {
     std::string k = "actorprefix";
     for (int i = 7; i >= 0; --i) k += char((uint64_t(id) >> (8 * i)) & 0xff);
@@ -74,27 +64,6 @@ leveldb::ReadOptions verified() {
     leveldb::ReadOptions ro;
     ro.verify_checksums = true;
     return ro;
-}
-
-// The world's records of one chunk (its chunk records and its digest), by key.
-// it is an iterator of db, reused from chunk to chunk.
-leveldb::Status worldChunk(leveldb::DB* db, leveldb::Iterator* it, const ChunkPos& c, std::vector<std::string>* keys,
-                           std::optional<std::string>* digest) {
-    keys->clear();
-    digest->reset();
-    const std::string prefix = le32(c.x) + le32(c.z);
-    for (it->Seek(prefix); it->Valid() && it->key().starts_with(prefix); it->Next()) {
-        const std::string_view key(it->key().data(), it->key().size());
-        const KeyInfo info = classifyKey(key);
-        if (info.kind == KeyKind::Chunk && info.dim == c.dim && info.x == c.x && info.z == c.z)
-            keys->emplace_back(key);
-    }
-    if (!it->status().ok()) return it->status();
-    std::string value;
-    const leveldb::Status got = db->Get(verified(), digestKey(c), &value);
-    if (got.ok()) *digest = std::move(value);
-    else if (!got.IsNotFound()) return got;
-    return leveldb::Status::OK();
 }
 
 struct ChunkDecision {
@@ -556,54 +525,71 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     std::map<int64_t, int32_t> listed;  // ids the digests that come back list, by dimension
     std::unordered_set<int64_t> worldIdsGone;  // entities of replaced chunks
     uint64_t sourceKeys = 0;
-    // How many keys the backup holds is known only once it is read: no percentage yet.
-    r.label("[1/2] Reading the backup...");
+    // The backup's chunks inside the areas, then one walk of the world for which
+    // of them it still has: two reads in key order cost far less than a seek
+    // into every table of the world for each chunk.
+    struct SourceChunk {
+        uint64_t records = 0;
+        bool digest = false;
+        std::vector<int64_t> ids;
+    };
+    std::unordered_map<ChunkPos, SourceChunk, ChunkPosHash> found;
+    // How many keys each database holds is known only once it is read: no percentage yet.
+    r.label("[1/3] Reading the backup...");
     r.format("");
     {
         std::unique_ptr<leveldb::Iterator> it(source->NewIterator(verified()));
-        std::unique_ptr<leveldb::Iterator> worldIt(world->NewIterator(verified()));
-        std::vector<std::string> keys;
-        std::optional<std::string> digest;
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             ++sourceKeys;
-            const std::string_view key(it->key().data(), it->key().size());
-            const KeyInfo info = classifyKey(key);
+            const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
             if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) continue;
             if (!inside(bounds, info.dim, info.x, info.z)) continue;
-            const ChunkPos pos{info.dim, info.x, info.z};
-            auto at = plan.chunks.find(pos);
-            RestoreCounts& c = out.dims[info.dim];
-            if (at == plan.chunks.end()) {
-                const leveldb::Status got = worldChunk(world.get(), worldIt.get(), pos, &keys, &digest);
-                if (!got.ok()) return failedRead(got, false);
-                const bool present = !keys.empty() || digest.has_value();
-                ChunkDecision decision;
-                decision.restore = !present || req.replace;
-                if (!decision.restore) ++c.skippedChunks;
-                if (decision.restore) ++c.chunks;
-                if (present && req.replace) {
-                    ++c.replacedChunks;
-                    for (std::string& k : keys) plan.deletions.push_back(std::move(k));
-                    if (digest) {
-                        plan.deletions.push_back(digestKey(pos));
-                        for (int64_t id : digestIds(*digest)) {
-                            plan.deletions.push_back(actorKey(id));
-                            worldIdsGone.insert(id);
-                        }
-                    }
-                }
-                at = plan.chunks.emplace(pos, decision).first;
-            }
-            if (!at->second.restore) continue;
-            plan.anyChunk = true;
-            if (info.kind == KeyKind::Chunk) ++c.chunkRecords;
-            else {
-                ++c.digests;
-                for (int64_t id : digestIds(std::string_view(it->value().data(), it->value().size())))
-                    listed.emplace(id, info.dim);
+            SourceChunk& chunk = found[ChunkPos{info.dim, info.x, info.z}];
+            if (info.kind == KeyKind::Chunk) {
+                ++chunk.records;
+            } else {
+                chunk.digest = true;
+                chunk.ids = digestIds(std::string_view(it->value().data(), it->value().size()));
             }
         }
         if (!it->status().ok()) return failedRead(it->status(), true);
+    }
+    r.label("[2/3] Reading the world...");
+    std::unordered_set<ChunkPos, ChunkPosHash> present;
+    if (!found.empty()) {
+        std::unique_ptr<leveldb::Iterator> it(world->NewIterator(verified()));
+        for (it->SeekToFirst(); it->Valid(); it->Next()) {
+            const std::string_view key(it->key().data(), it->key().size());
+            const KeyInfo info = classifyKey(key);
+            if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) continue;
+            const ChunkPos pos{info.dim, info.x, info.z};
+            if (!found.count(pos)) continue;
+            present.insert(pos);
+            if (!req.replace) continue;
+            plan.deletions.emplace_back(key);
+            if (info.kind == KeyKind::Digest)
+                for (int64_t id : digestIds(std::string_view(it->value().data(), it->value().size()))) {
+                    plan.deletions.push_back(actorKey(id));
+                    worldIdsGone.insert(id);
+                }
+        }
+        if (!it->status().ok()) return failedRead(it->status(), false);
+    }
+    for (const auto& [pos, chunk] : found) {
+        RestoreCounts& c = out.dims[pos.dim];
+        const bool had = present.count(pos) > 0;
+        if (had && !req.replace) {
+            ++c.skippedChunks;
+            plan.chunks.emplace(pos, ChunkDecision{false});
+            continue;
+        }
+        plan.chunks.emplace(pos, ChunkDecision{true});
+        plan.anyChunk = true;
+        ++c.chunks;
+        if (had) ++c.replacedChunks;
+        c.chunkRecords += chunk.records;
+        if (chunk.digest) ++c.digests;
+        for (int64_t id : chunk.ids) listed.emplace(id, pos.dim);
     }
     std::sort(plan.deletions.begin(), plan.deletions.end());
     plan.deletions.erase(std::unique(plan.deletions.begin(), plan.deletions.end()), plan.deletions.end());
@@ -651,7 +637,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         r.log(" |- " + out.failure);
         return;
     }
-    r.label("[2/2] Writing the chunks that come back...");
+    r.label("[3/3] Writing the chunks that come back...");
     r.format("%p%");
     r.progress(0);
     RestoreChanges changes(source.get(), plan, r, sourceKeys);

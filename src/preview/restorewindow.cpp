@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFutureWatcher>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +22,9 @@
 namespace {
 
 const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
+// A box's lines of counts stay one line each: message boxes size themselves to
+// their first line.
+const QString kWideCounts = QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: 44em; }");
 
 QString lines(const std::vector<std::string>& text) {
     QStringList out;
@@ -310,9 +312,7 @@ void restoreWindow::restoreAreas() {
     box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced "
                                                                   "chunks are deleted.")
                                                  : QString()));
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+    box.setStyleSheet(kWideCounts);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Restore"));
     // Enter, Escape and closing the box all leave the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
@@ -323,13 +323,16 @@ void restoreWindow::restoreAreas() {
     }
     last_ = runOnWorker(req, false, backupCheck_->isChecked());
     if (last_.status == RunStatus::Completed) {
-        QString text = QStringLiteral("The restore is complete. What came back:\n\n") +
-                       lines(restoreCountLines(last_, req.values));
+        QString text = lines(restoreCountLines(last_, req.values));
         if (last_.backup.ok)
             text += QStringLiteral("\n\nThe world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
         state_->setText(QStringLiteral("Restored."));
-        QMessageBox::information(this, QStringLiteral("Restore Complete"), text);
+        QMessageBox done(QMessageBox::Information, QStringLiteral("Restore Complete"),
+                         QStringLiteral("The restore is complete. What came back:"), QMessageBox::Ok, this);
+        done.setInformativeText(text);
+        done.setStyleSheet(kWideCounts);
+        done.exec();
     } else {
         state_->setText(QString::fromStdString(last_.failure));
         QMessageBox::warning(this, QStringLiteral("Restore Failed"), QString::fromStdString(last_.failure));

@@ -148,15 +148,16 @@ void restoreWindowTest::onlyRestoreRestores() {
     }
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen[1].title, QStringLiteral("Restore Complete"));
-    QVERIFY2(answerer.seen[1].text.contains(QStringLiteral("Overworld: 1 chunks")), qPrintable(answerer.seen[1].text));
-    QVERIFY(answerer.seen[1].text.contains(QStringLiteral("W-Backup[2]")));
+    QVERIFY2(answerer.seen[1].info.contains(QStringLiteral("Overworld: 1 chunks")), qPrintable(answerer.seen[1].info));
+    QVERIFY(answerer.seen[1].info.contains(QStringLiteral("W-Backup[2]")));
+    // The map is read again, holding the world's lock for a moment.
+    w.waitForMap();
+    QVERIFY(w.map(0)->safeArea().areas->contains(5, 5));  // no longer shaded
     Records expected = before;
     expected[chunkKey(5, 5, 0, 0x2c)] = "five";
     QCOMPARE(readWorld(f.world), expected);
     // The world was backed up before it changed.
     QCOMPARE(readWorld(f.world.parent_path() / "W-Backup[2]"), before);
-    w.waitForMap();
-    QVERIFY(w.map(0)->safeArea().areas->contains(5, 5));  // no longer shaded
 }
 
 void restoreWindowTest::screenshot() {
@@ -168,6 +169,22 @@ void restoreWindowTest::screenshot() {
     w.map(0)->setView(QPointF(7, 7), 40);
     QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
     QVERIFY(w.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/restore_window.png")));
+    // The confirmation and the closing message, as the user reads them.
+    QStringList saved;
+    MessageBoxAnswerer answerer(
+        [&saved](const testsupport::SeenBox& box) {
+            const QString name = box.title == QStringLiteral("Confirm Restore") ? QStringLiteral("restore_confirm")
+                                                                                 : QStringLiteral("restore_done");
+            if (QWidget* shown = QApplication::activeModalWidget())
+                if (shown->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/") + name + QStringLiteral(".png")))
+                    saved << name;
+            return QMessageBox::Ok;
+        },
+        2);
+    child<QCheckBox>(w, QStringLiteral("backupCheck"))->setChecked(false);
+    child<QPushButton>(w, QStringLiteral("restoreButton"))->click();
+    QCOMPARE(saved, (QStringList{QStringLiteral("restore_confirm"), QStringLiteral("restore_done")}));
+    w.waitForMap();
 }
 
 void restoreWindowTest::menuOpensTheWorldsBackups() {

@@ -664,7 +664,7 @@ namespace {
 
 // Every chunk of a database, with the bytes of its records, by dimension.
 leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> (&out)[3],
-                               const std::atomic<bool>* cancel, bool* cancelled) {
+                               const std::atomic<bool>* cancel, bool* cancelled, PruneObserver* observer) {
     WorldOptions options(true);
     leveldb::DB* raw = nullptr;
     const leveldb::Status opened = leveldb::DB::Open(options.options, dbDir, &raw);
@@ -678,9 +678,12 @@ leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> 
             *cancelled = true;
             return leveldb::Status::OK();
         }
-        const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
+        const std::string_view key(it->key().data(), it->key().size());
+        const KeyInfo info = classifyKey(key);
         if ((info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) || info.dim < 0 || info.dim > 2) continue;
         bytes[info.dim][{info.x, info.z}] += it->key().size() + it->value().size();
+        if (observer && info.kind == KeyKind::Chunk)
+            observer->record(info, key, std::string_view(it->value().data(), it->value().size()), false);
     }
     if (!it->status().ok()) return it->status();
     for (int d = 0; d < 3; ++d) {
@@ -694,16 +697,16 @@ leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> 
 }  // namespace
 
 RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
-                          const std::atomic<bool>* cancel) {
+                          const std::atomic<bool>* cancel, PruneObserver* sourceRecords) {
     RestoreMap map;
     try {
-        map.error = readChunkCells(sourceDir + "/db", map.chunks, cancel, &map.cancelled);
+        map.error = readChunkCells(sourceDir + "/db", map.chunks, cancel, &map.cancelled, sourceRecords);
         if (!map.error.ok() || map.cancelled) {
             map.sourceFailed = !map.error.ok();
             return map;
         }
         std::vector<chunkCell> world[3];
-        map.error = readChunkCells(worldDir + "/db", world, cancel, &map.cancelled);
+        map.error = readChunkCells(worldDir + "/db", world, cancel, &map.cancelled, nullptr);
         if (!map.error.ok() || map.cancelled) return map;
         for (int d = 0; d < 3; ++d) {
             map.inWorld[d].resize(map.chunks[d].size());

@@ -96,9 +96,10 @@ struct RestoreMap {
 };
 
 // Reads both databases read-only, with checksums verified; stops within a
-// moment once cancel is set.
+// moment once cancel is set. sourceRecords, when given, sees every chunk record
+// of the source in key order (the map's terrain is drawn from them).
 RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
-                          const std::atomic<bool>* cancel = nullptr);
+                          const std::atomic<bool>* cancel = nullptr, PruneObserver* sourceRecords = nullptr);
 
 // The chunks of cells whose flag is set, as few rectangles as runs along z
 // allow: the keep rule of a map that shades the others.

@@ -18,6 +18,7 @@
 
 #include "app/constants.h"
 #include "preview/chunkmap.h"
+#include "terrain/terrain_collect.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     tabs_ = new QTabWidget(this);
     for (int d = 0; d < 3; ++d) {
         maps_[d] = new chunkMapWidget(d, tabs_);
-        maps_[d]->setMode(chunkMapWidget::mode::DataSize);
         maps_[d]->setLegendTexts(QStringLiteral("not in the world (can come back)"), QString());
         maps_[d]->setDrawAddsArea(true);
         tabs_->addTab(maps_[d], QString::fromLatin1(kDimensionNames[d]));
@@ -83,7 +83,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     auto* middle = new QHBoxLayout;
     areaList_ = new QListWidget(this);
     areaList_->setObjectName(QStringLiteral("restoreAreas"));
-    areaList_->setMaximumHeight(120);
+    areaList_->setMaximumHeight(96);
     middle->addWidget(areaList_, 1);
     auto* side = new QVBoxLayout;
     removeButton_ = new QPushButton(QStringLiteral("Remove Area"), this);
@@ -163,10 +163,14 @@ void restoreWindow::readBackup() {
     restoreButton_->setEnabled(false);
     auto result = std::make_shared<RestoreMap>();
     pending_ = result;
+    auto collector = std::make_shared<terrain::terrainCollector>();
+    terrain_ = collector;
     const std::string world = worldDir_.toStdString(), source = backups_[size_t(index)].folder;
     std::atomic<bool>* cancel = &cancel_;
-    watcher_.setFuture(QtConcurrent::run([result, world, source, cancel] {
-        *result = readRestoreMap(world, source, cancel);
+    watcher_.setFuture(QtConcurrent::run([result, collector, world, source, cancel] {
+        *result = readRestoreMap(world, source, cancel, collector.get());
+        if (result->cancelled || !result->error.ok()) collector->cancel();
+        else collector->finish();
     }));
 }
 
@@ -175,6 +179,8 @@ void restoreWindow::mapDone() {
     if (watcher_.isRunning()) return;
     std::shared_ptr<RestoreMap> map = std::move(pending_);
     pending_.reset();
+    std::shared_ptr<terrain::terrainCollector> collector = std::move(terrain_);
+    terrain_.reset();
     if (!map || map->cancelled) return;
     if (!map->error.ok()) {
         const QString whose = map->sourceFailed ? QStringLiteral("The backup") : QStringLiteral("The world");
@@ -194,6 +200,8 @@ void restoreWindow::mapDone() {
         maps_[d]->setMessage(map->chunks[d].empty() ? QStringLiteral("The backup holds no chunks here.") : QString());
         maps_[d]->setSafeArea(rule);
         maps_[d]->setCells(std::move(map->chunks[d]));
+        maps_[d]->clearTerrain();
+        if (collector) maps_[d]->addTerrain(collector->take(d));
         maps_[d]->frameWorld();
     }
     state_->setText(QStringLiteral("The backup holds %1 chunks; %2 of them are not in the world (shaded).")

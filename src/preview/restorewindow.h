@@ -19,6 +19,9 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class chunkMapWidget;
+namespace terrain {
+class terrainCollector;
+}
 
 class restoreWindow : public QDialog {
     Q_OBJECT
@@ -72,6 +75,8 @@ private:
     std::atomic<bool> cancel_{false};
     QFutureWatcher<void> watcher_;
     std::shared_ptr<RestoreMap> pending_;
+    // The backup's terrain, decoded from the same read as the map's cells.
+    std::shared_ptr<terrain::terrainCollector> terrain_;
 
     QComboBox* backupBox_ = nullptr;
     QTabWidget* tabs_ = nullptr;

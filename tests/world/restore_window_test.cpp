@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/restore.h"
+#include "engine/trim_world.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
@@ -160,13 +161,33 @@ void restoreWindowTest::onlyRestoreRestores() {
     QCOMPARE(readWorld(f.world.parent_path() / "W-Backup[2]"), before);
 }
 
+// A sample world trimmed with a backup: the backup's terrain, the trimmed-away
+// chunks shaded, and an area drawn over them.
 void restoreWindowTest::screenshot() {
-    fixture f;
-    restoreWindow w(QString::fromStdString(f.world.string()), listWorldBackups(f.world.string()), areasFile{});
+    const fs::path sample = fs::path(TESSELLON_WORLDS_DIR) / "skywars-edu-1.21";
+    if (!fs::exists(sample / "db")) QSKIP("no sample world");
+    QTemporaryDir dir;
+    const fs::path world = fs::path(dir.path().toStdString()) / "Sky";
+    fs::copy(sample, world, fs::copy_options::recursive);
+    for (const auto& e : fs::recursive_directory_iterator(world))
+        fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+    pruneValues trim;
+    trim.worldDir = world.string();
+    trim.overworld = dimensionFromBlocks(true, -64, 64, -64, 64);
+    BackupChoice backup;
+    backup.make = true;
+    NullReporter quiet;
+    QCOMPARE(trimWorld(trim, backup, quiet).status, RunStatus::Completed);
+
+    restoreWindow w(QString::fromStdString(world.string()), listWorldBackups(world.string()), areasFile{});
     w.show();
     w.waitForMap();
-    emit w.map(0)->areaDrawn(0, 64, 111, 64, 111);
-    w.map(0)->setView(QPointF(7, 7), 40);
+    chunkMapWidget* map = w.map(0);
+    QVERIFY(!map->terrain().empty());
+    QVERIFY(map->safeArea().areas->contains(0, 0));     // kept by the trim
+    QVERIFY(!map->safeArea().areas->contains(10, 10));  // trimmed away
+    emit map->areaDrawn(0, 80, 255, -160, 95);
+    map->setView(QPointF(4, -2), 12);
     QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
     QVERIFY(w.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/restore_window.png")));
     // The confirmation and the closing message, as the user reads them.

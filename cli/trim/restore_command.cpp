@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
+#include "arguments.h"
+#include "console_reporter.h"
 #include "engine/areas_file.h"
 #include "engine/output_paths.h"
 #include "engine/prune_values.h"
 #include "engine/restore.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 
 const char* const kRestoreUsage =
@@ -47,12 +43,6 @@ const char* const kRestoreUsage =
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitCannotOpen = 3;
-constexpr int kExitDamaged = 4;
-
 constexpr const char* kRestoreReportSignature = "{\n  \"format\": \"tessellon-restore-report\"";
 
 struct RestoreArgs {
@@ -62,16 +52,14 @@ struct RestoreArgs {
     bool replace = false, anySeed = false, dryRun = false, backup = false, quiet = false;
 };
 
-struct UsageError {
-    std::string message;
-};
-
 bool parseInt64(const std::string& text, int64_t* out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size() || text[0] == ' ') return false;
+    const char first = text[0];
+    if (errno != 0 || end != text.c_str() + text.size() || !(first == '-' || first == '+' || (first >= '0' && first <= '9')))
+        return false;
     *out = v;
     return true;
 }
@@ -94,10 +82,7 @@ dimensionValues parseArea(const std::string& option, const std::string& text) {
 }
 
 std::string normalized(std::string path) {
-#ifdef _WIN32
-    for (char& c : path)
-        if (c == '\\') c = '/';
-#endif
+    path = platform::forwardSlashes(std::move(path));
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
@@ -163,54 +148,6 @@ RestoreArgs parseRestoreArgs(int argc, char** argv) {
     return a;
 }
 
-// Log lines to stdout and the log file; the step and its bar on stderr when a
-// terminal shows it.
-class RestoreConsole : public Reporter {
-public:
-    RestoreConsole(platform::WritableFile* logFile, bool live) : logFile_(logFile), live_(live) {}
-    ~RestoreConsole() override { clear(); }
-    void log(const std::string& line) override {
-        clear();
-        std::cout << line << '\n' << std::flush;
-        const std::string text = line + '\n';
-        if (logFile_ && !logFailed_ && (!logFile_->append(text.data(), text.size()) || !logFile_->flush()))
-            logFailed_ = true;
-    }
-    void progress(int percent) override {
-        percent_ = percent;
-        draw();
-    }
-    void format(const std::string&) override {}
-    void label(const std::string& text) override {
-        label_ = text;
-        percent_ = 0;
-        draw();
-    }
-    bool closeLog() {
-        clear();
-        if (logFile_ && !logFailed_ && !logFile_->close()) logFailed_ = true;
-        logFile_ = nullptr;
-        return !logFailed_;
-    }
-    void clear() {
-        if (!drawn_) return;
-        std::cerr << "\r\033[K" << std::flush;
-        drawn_ = false;
-    }
-
-private:
-    void draw() {
-        if (!live_ || label_.empty()) return;
-        std::cerr << "\r\033[K" << label_ << ' ' << percent_ << '%' << std::flush;
-        drawn_ = true;
-    }
-    platform::WritableFile* logFile_;
-    bool live_;
-    bool logFailed_ = false, drawn_ = false;
-    std::string label_;
-    int percent_ = 0;
-};
-
 struct RestoreReport {
     const char* version = "";
     RestoreArgs args;
@@ -249,17 +186,6 @@ std::string reportJson(const RestoreReport& r) {
     return o.str();
 }
 
-std::string homeFolder() {
-    const char* home = std::getenv(
-#ifdef _WIN32
-        "USERPROFILE"
-#else
-        "HOME"
-#endif
-    );
-    return home ? home : ".";
-}
-
 bool isWorldFolder(const std::string& dir) {
     return platform::isDirectory(dir) && platform::fileExists(dir + "/levelname.txt") &&
            platform::isDirectory(dir + "/db");
@@ -291,8 +217,10 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
             return kExitCannotOpen;
         }
     }
-    RestoreConsole console(logFile.get(), !args.quiet && isatty(fileno(stderr)) != 0);
+    ConsoleReporter console(logFile.get(), args.logFile ? *args.logFile : std::string(),
+                            platform::stderrShowsProgress(), !args.quiet);
     auto finish = [&](int code) {
+        console.clearProgress();
         const bool logged = console.closeLog();
         if (code == kExitOk && !logged) {
             say("the log file could not be written; the run itself is complete");
@@ -333,7 +261,7 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
     options.dryRun = args.dryRun;
     BackupChoice backup;
     backup.make = args.backup;
-    backup.homeDir = homeFolder();
+    backup.homeDir = platform::homeFolder();
     rep.result = restoreWorld(request, backup, console, options);
     rep.ran = true;
     const RestoreResult& r = rep.result;

@@ -14,6 +14,8 @@
 
 #include "arguments.h"
 #include "console_reporter.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/areas_file.h"
 #include "engine/output_paths.h"
 #include "engine/prune_values.h"
@@ -159,31 +161,37 @@ struct RestoreReport {
 };
 
 std::string reportJson(const RestoreReport& r) {
-    auto q = [](const std::string& t) { return jsonQuoted(t); };
+    using json = nlohmann::ordered_json;
+    auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
     const char* keys[3] = {"overworld", "nether", "end"};
-    std::ostringstream o;
-    o << kRestoreReportSignature << ",\n  \"version\": 1,\n";
-    o << "  \"program\": {\"name\": \"tessellon-trim\", \"version\": " << q(r.version) << "},\n";
-    o << "  \"world\": " << q(r.args.world) << ",\n  \"source\": " << q(r.args.source) << ",\n";
-    o << "  \"dryRun\": " << (r.args.dryRun ? "true" : "false") << ",\n";
-    o << "  \"replace\": " << (r.args.replace ? "true" : "false") << ",\n";
-    o << "  \"anySeed\": " << (r.args.anySeed ? "true" : "false") << ",\n";
-    o << "  \"dimensions\": {";
+    json o;
+    o["format"] = "tessellon-restore-report";
+    o["version"] = 1;
+    o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
+    o["world"] = r.args.world;
+    o["source"] = r.args.source;
+    o["dryRun"] = r.args.dryRun;
+    o["replace"] = r.args.replace;
+    o["anySeed"] = r.args.anySeed;
+    json dimensions = json::object();
     for (int d = 0; d < 3; ++d) {
         const RestoreCounts& c = r.result.dims[d];
-        o << (d ? "," : "") << "\n    " << q(keys[d]) << ": {\"restored\": "
-          << (r.named[d] ? "true" : "false") << ", \"chunks\": " << c.chunks
-          << ", \"chunkRecords\": " << c.chunkRecords << ", \"digests\": " << c.digests
-          << ", \"entities\": " << c.entities << ", \"portalRecords\": " << c.portalRecords
-          << ", \"replacedChunks\": " << c.replacedChunks << ", \"skippedChunks\": " << c.skippedChunks
-          << ", \"skippedEntities\": " << c.skippedEntities << "}";
+        dimensions[keys[d]] = {{"restored", r.named[d]},
+                               {"chunks", c.chunks},
+                               {"chunkRecords", c.chunkRecords},
+                               {"digests", c.digests},
+                               {"entities", c.entities},
+                               {"portalRecords", c.portalRecords},
+                               {"replacedChunks", c.replacedChunks},
+                               {"skippedChunks", c.skippedChunks},
+                               {"skippedEntities", c.skippedEntities}};
     }
-    o << "\n  },\n";
-    o << "  \"changed\": " << (r.ran && r.result.wrote ? "true" : "false") << ",\n";
-    o << "  \"backup\": " << (r.result.backup.ok ? q(r.result.backup.backupPath) : std::string("null")) << ",\n";
-    o << "  \"exitStatus\": " << r.exitStatus << ",\n";
-    o << "  \"error\": " << (r.error.empty() ? "null" : q(r.error)) << "\n}\n";
-    return o.str();
+    o["dimensions"] = std::move(dimensions);
+    o["changed"] = r.ran && r.result.wrote;
+    o["backup"] = r.result.backup.ok ? json(r.result.backup.backupPath) : json(nullptr);
+    o["exitStatus"] = r.exitStatus;
+    o["error"] = textOrNull(r.error);
+    return jsonText(o);
 }
 
 bool isWorldFolder(const std::string& dir) {

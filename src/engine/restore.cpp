@@ -21,12 +21,11 @@
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "nbt/leveldat.h"
 #include "nbt/nbt.h"
 #include "platform/platform.h"
 
 namespace {
-
-const char* const kDimNames[3] = {"Overworld", "Nether", "The End"};
 
 struct ChunkPos {
     int32_t dim, x, z;
@@ -300,11 +299,11 @@ std::vector<std::string> restoreCountLines(const RestoreResult& out, const prune
     for (int d = 0; d < 3; ++d) {
         if (!dims[d]->trim) continue;
         const RestoreCounts& c = out.dims[d];
-        lines.push_back(std::string(kDimNames[d]) + ": " + std::to_string(c.chunks) + " chunks (" +
+        lines.push_back(std::string(dimensionName(d)) + ": " + std::to_string(c.chunks) + " chunks (" +
                         std::to_string(c.replacedChunks) + " replaced), " + std::to_string(c.chunkRecords) +
                         " chunk records, " + std::to_string(c.digests) + " digests, " + std::to_string(c.entities) +
                         " entities, " + std::to_string(c.portalRecords) + " portal records");
-        lines.push_back(std::string(kDimNames[d]) + ": skipped " + std::to_string(c.skippedChunks) +
+        lines.push_back(std::string(dimensionName(d)) + ": skipped " + std::to_string(c.skippedChunks) +
                         " chunks the world still has, " + std::to_string(c.skippedEntities) +
                         " entities whose id the world holds");
     }
@@ -312,23 +311,13 @@ std::vector<std::string> restoreCountLines(const RestoreResult& out, const prune
 }
 
 bool readWorldSeed(const std::string& worldDir, int64_t* seed) {
-    std::string bytes, error;
-    if (!platform::readWholeFile(worldDir + "/level.dat", &bytes, &error) || bytes.size() <= 8) return false;
-    NbtTag document;
-    readDocument(std::string_view(bytes).substr(8), 0, document);
-    if (document.incomplete) return false;
-    int32_t root = 0;
-    for (const auto& [index, tag] : document.records)
-        if (tag.parentIndex == 0) {
-            root = tag.index;
-            break;
-        }
-    for (const auto& [index, tag] : document.records)
-        if (tag.parentIndex == root && tag.name == "RandomSeed" && tag.typeName == "Long") {
-            *seed = tag.longValue;
-            return true;
-        }
-    return false;
+    LevelDat level;
+    if (!readLevelDat(worldDir, &level)) return false;
+    const NbtTag* root = nbtRootCompound(level.document);
+    const NbtTag* found = root ? nbtChild(level.document, root->index, "RandomSeed", NbtType::Long) : nullptr;
+    if (!found) return false;
+    *seed = found->longValue;
+    return true;
 }
 
 std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std::string& homeDir) {
@@ -465,20 +454,19 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         if (!dv.trim) continue;
         const DimensionRule& b = bounds.dims[d];
         if (dv.rectangle)
-            r.log(" |- " + std::string(kDimNames[d]) + ": chunks " + std::to_string(b.chunkX1) + "," +
+            r.log(" |- " + std::string(dimensionName(d)) + ": chunks " + std::to_string(b.chunkX1) + "," +
                   std::to_string(b.chunkZ1) + " to " + std::to_string(int64_t(b.chunkX2) - 1) + "," +
                   std::to_string(int64_t(b.chunkZ2) - 1));
         // A world's keep areas can be thousands: the first ones are named, the rest counted.
         constexpr size_t kAreasNamed = 20;
         for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
-            r.log(" |- " + std::string(kDimNames[d]) + ": " + describeArea(dv.areas[i]));
+            r.log(" |- " + std::string(dimensionName(d)) + ": " + describeArea(dv.areas[i]));
         if (dv.areas.size() > kAreasNamed)
-            r.log(" |- " + std::string(kDimNames[d]) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
+            r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
                   " more areas");
     }
-    WorldOptions sourceOptions(true);
-    leveldb::DB* rawSource = nullptr;
-    leveldb::Status s = leveldb::DB::Open(sourceOptions.options, req.sourceDir + "/db", &rawSource);
+    std::unique_ptr<ReadOnlyDatabase> sourceDb;
+    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb);
     if (!s.ok()) {
         out.error = s;
         out.sourceOpenFailed = true;
@@ -488,7 +476,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         r.log(" |- " + out.failure);
         return;
     }
-    std::unique_ptr<leveldb::DB> source(rawSource);
+    leveldb::DB* const source = sourceDb->get();
     WorldOptions worldOptions(dryRun);
     // Nothing is written until the whole plan is known: a read that fails
     // leaves every file of the world as it was.
@@ -617,7 +605,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         }
     }
     leveldb::Status portalError;
-    plan.portals = portalsToAdd(source.get(), world.get(), bounds, r, out, &portalError);
+    plan.portals = portalsToAdd(source, world.get(), bounds, r, out, &portalError);
     if (!portalError.ok()) return failedRead(portalError, out.sourceDamaged);
 
     logCounts(r, out, req.values, dryRun);
@@ -640,7 +628,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.label("[3/3] Writing the chunks that come back...");
     r.format("%p%");
     r.progress(0);
-    RestoreChanges changes(source.get(), plan, r, sourceKeys);
+    RestoreChanges changes(source, plan, r, sourceKeys);
     const leveldb::Status wrote = world->AddTables({&changes});
     r.progress(100);
     if (!changes.status().ok()) return failedRead(changes.status(), true);
@@ -665,11 +653,10 @@ namespace {
 // Every chunk of a database, with the bytes of its records, by dimension.
 leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> (&out)[3],
                                const std::atomic<bool>* cancel, bool* cancelled, PruneObserver* observer) {
-    WorldOptions options(true);
-    leveldb::DB* raw = nullptr;
-    const leveldb::Status opened = leveldb::DB::Open(options.options, dbDir, &raw);
+    std::unique_ptr<ReadOnlyDatabase> handle;
+    const leveldb::Status opened = openDatabaseReadOnly(dbDir, &handle);
     if (!opened.ok()) return opened;
-    std::unique_ptr<leveldb::DB> db(raw);
+    leveldb::DB* const db = handle->get();
     std::map<std::pair<int32_t, int32_t>, uint64_t> bytes[3];
     std::unique_ptr<leveldb::Iterator> it(db->NewIterator(verified()));
     uint64_t n = 0;

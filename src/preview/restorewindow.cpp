@@ -22,7 +22,6 @@
 
 namespace {
 
-const char* const kDimensionNames[3] = {"Overworld", "Nether", "The End"};
 // A box's lines of counts stay one line each: message boxes size themselves to
 // their first line.
 const QString kWideCounts = QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: 44em; }");
@@ -66,7 +65,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
         maps_[d] = new chunkMapWidget(d, tabs_);
         maps_[d]->setLegendTexts(QStringLiteral("not in the world (can come back)"), QString());
         maps_[d]->setDrawAddsArea(true);
-        tabs_->addTab(maps_[d], QString::fromLatin1(kDimensionNames[d]));
+        tabs_->addTab(maps_[d], QString::fromLatin1(dimensionName(d)));
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &restoreWindow::addArea);
     }
     layout->addWidget(tabs_, 1);
@@ -240,7 +239,7 @@ void restoreWindow::showAreas() {
     for (int d = 0; d < 3; ++d) {
         maps_[d]->setAreas(areas_[d]);
         for (size_t i = 0; i < areas_[d].size(); ++i) {
-            auto* item = new QListWidgetItem(QString::fromLatin1(kDimensionNames[d]) + QStringLiteral(": ") +
+            auto* item = new QListWidgetItem(QString::fromLatin1(dimensionName(d)) + QStringLiteral(": ") +
                                              QString::fromStdString(describeArea(areas_[d][i])));
             item->setData(Qt::UserRole, d);
             item->setData(Qt::UserRole + 1, int(i));

@@ -6,6 +6,7 @@
 // manifest edit, or not at all.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -15,6 +15,7 @@ const char* const kUsage =
     "                            [--built-blocks FILE] [--min-blocks N]\n"
     "                            [--optimize] [--backup] [--dry-run] [--repair] [--log FILE]\n"
     "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
+    "       tessellon-trim WORLD --restore-from BACKUP ... (tessellon-trim --restore-from --help)\n"
     "       tessellon-trim --list\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"

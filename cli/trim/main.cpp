@@ -5,6 +5,7 @@
 
 #include "actions.h"
 #include "arguments.h"
+#include "restore_command.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     argc = static_cast<int>(utf8Args.size());
     argv = utf8Argv.data();
     const platform::Utf8Console utf8Console;
+    if (isRestoreCommand(argc, argv)) return runRestoreCommand(argc, argv, TESSELLON_VERSION);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {

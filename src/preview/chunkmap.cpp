@@ -343,6 +343,12 @@ void chunkMapWidget::setSafeArea(const DimensionRule& bounds) {
     update();
 }
 
+void chunkMapWidget::setLegendTexts(const QString& shaded, const QString& outline) {
+    shadedText_ = shaded;
+    outlineText_ = outline;
+    update();
+}
+
 void chunkMapWidget::setAreas(std::vector<keepArea> areas) {
     areas_ = std::move(areas);
     update();
@@ -576,7 +582,7 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
         if (i >= 0) {
             text += QStringLiteral("  |  ") + formatBytes(cells_[size_t(i)].bytes);
             if (isRemoved(PruneBounds{{safeArea_, safeArea_, safeArea_}}, dimension_, int32_t(cx), int32_t(cz)))
-                text += QStringLiteral("  |  deleted by the trim");
+                text += QStringLiteral("  |  ") + shadedText_;
         } else {
             text += QStringLiteral("  |  no chunk");
         }
@@ -741,7 +747,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     QPen pen(kSafeArea, 2, b.trim ? Qt::SolidLine : Qt::DashLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(safe);
+    if (!outlineText_.isEmpty()) p.drawRect(safe);
     drawAreas(p);
 
     if (drag_ == drag::Draw) {
@@ -811,7 +817,7 @@ double scaleBarBlocks(double pxPerBlock) {
 
 int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
     if (mode_ == mode::Activity) {
-        int w = 10 + 32 + fm.horizontalAdvance(QStringLiteral("deleted by the trim")) + 16;
+        int w = 10 + 32 + fm.horizontalAdvance(shadedText_) + 16;
         for (int k = 0; k < terrain::kEvidenceKinds; ++k)
             w += 20 + fm.horizontalAdvance(QLatin1String(terrain::evidenceWord(k))) + 12;
         return w;
@@ -819,8 +825,8 @@ int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
     const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
-    return 32 + fm.horizontalAdvance(QStringLiteral("deleted by the trim")) + 16 + 32 +
-           fm.horizontalAdvance(QStringLiteral("safe area (kept)")) + 16 + int(blocks * pxPerBlock) + 8 +
+    return 32 + fm.horizontalAdvance(shadedText_) + 16 + (outlineText_.isEmpty() ? 0 : 32 +
+           fm.horizontalAdvance(outlineText_) + 16) + int(blocks * pxPerBlock) + 8 +
            fm.horizontalAdvance(scaleText) + 4 + 20;
 }
 
@@ -847,7 +853,7 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         return mode_ != mode::DataSize ? QColor(QRgb(terrainLayer::deletedColor(c & 0xFFFFFF, stripe)))
                                        : QColor(deletedColor(c, stripe));
     };
-    const QString deletedText = QStringLiteral("deleted by the trim"), safeText = QStringLiteral("safe area (kept)");
+    const QString deletedText = shadedText_, safeText = outlineText_;
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
     const int len = int(blocks * pxPerBlock);
@@ -891,11 +897,11 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     if (compact) {
         // One line: what goes, what stays, and the scale.
         const int wDeleted = 32 + fm.horizontalAdvance(deletedText) + 16;
-        const int wSafe = 32 + fm.horizontalAdvance(safeText) + 16;
+        const int wSafe = safeText.isEmpty() ? 0 : 32 + fm.horizontalAdvance(safeText) + 16;
         p.fillRect(QRect(8, y - 8, compactLegendWidth(fm), boxH), QColor(0, 0, 0, 170));
         y -= 4;
         drawDeleted(x, y);
-        drawSafe(x + wDeleted, y);
+        if (!safeText.isEmpty()) drawSafe(x + wDeleted, y);
         drawScale(x + wDeleted + wSafe, y);
         return;
     }
@@ -924,8 +930,10 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     }
     drawDeleted(x, y);
     y += lineH;
-    drawSafe(x, y);
-    y += lineH;
+    if (!safeText.isEmpty()) {
+        drawSafe(x, y);
+        y += lineH;
+    }
     drawScale(x, y);
 }
 
@@ -993,7 +1001,8 @@ void chunkMapWidget::drawActivityLegend(QPainter& p, int x, int y, int lineH, in
 int chunkMapWidget::fullLegendHeight() const {
     QFont font = this->font();
     font.setPointSizeF(9);
-    return (QFontMetrics(font).height() + 4) * (mode_ == mode::Activity ? 6 : 5) + 16;
+    return (QFontMetrics(font).height() + 4) * ((mode_ == mode::Activity ? 6 : 5) - (outlineText_.isEmpty() ? 1 : 0)) +
+           16;
 }
 
 int chunkMapWidget::legendHeight() const {

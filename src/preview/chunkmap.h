@@ -65,6 +65,10 @@ public:
     // smallest area), or -1.
     int markerAt(QPointF pos) const;
     static QColor markerColor(terrain::worldMarker::kind k);
+    // What the shading and the outline stand for, in the legend and the pointer's
+    // line; an empty outline text leaves the outline and its legend entry out
+    // (a map that shades by its keep areas alone).
+    void setLegendTexts(const QString& shaded, const QString& outline);
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
     // The world spawn in blocks, marked on the map; none by default.
@@ -165,6 +169,8 @@ private:
     DimensionRule safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
+    QString shadedText_ = QStringLiteral("deleted by the trim");
+    QString outlineText_ = QStringLiteral("safe area (kept)");
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area

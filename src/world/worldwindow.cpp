@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -31,6 +32,7 @@
 #include "engine/trim_summary.h"
 #include "nbt/leveldat.h"
 #include "preview/previewwindow.h"
+#include "preview/restorewindow.h"
 #include "world/areasdialog.h"
 #include "world/areasstore.h"
 #include "prune/prunewindow.h"
@@ -94,6 +96,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.actionPreview, &QAction::triggered, this, &worldWindow::previewWorld);
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
+    connect(ui.actionRestore, &QAction::triggered, this, &worldWindow::restoreFromBackup);
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
@@ -435,6 +438,19 @@ void worldWindow::showAreasCount() {
     size_t n = 0;
     for (const auto& list : areas_.areas) n += list.size();
     ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...") : QStringLiteral("Areas (%1)...").arg(n));
+}
+
+void worldWindow::restoreFromBackup() {
+    const std::vector<WorldBackup> backups =
+        listWorldBackups(worldDir.toStdString(), QDir::homePath().toStdString());
+    if (backups.empty()) {
+        QMessageBox::information(this, QStringLiteral("No Backups"),
+                                 QStringLiteral("This world has no backups to restore from. A backup is made beside "
+                                                "the world when you trim it with a backup."));
+        return;
+    }
+    restoreWindow window(worldDir, backups, areas_, this);
+    window.exec();
 }
 
 void worldWindow::editAreas() {

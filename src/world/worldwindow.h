@@ -126,6 +126,8 @@ struct Ui_worldWindow {
     // The keep-areas panel's button and menu entry.
     QPushButton* areasButton = nullptr;
     QAction* actionAreas = nullptr;
+    // Bringing areas back from one of the world's backups.
+    QAction* actionRestore = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -168,6 +170,8 @@ public slots:
     void editAreas();
     // A rectangle added on the preview's map: one more keep area of the dimension.
     void receiveArea(int dimension, QString name, qint64 x1, qint64 z1, qint64 x2, qint64 z2);
+    // Lets the user pick one of the world's backups and bring areas back from it.
+    void restoreFromBackup();
 
 public:
     // This world's keep areas, as the request will carry them.

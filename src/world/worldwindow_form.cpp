@@ -519,6 +519,8 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     actionAreas = makeAction(window, "actionAreas");
     menuFile->addAction(actionAreas);
     menuFile->addAction(actionTrim);
+    actionRestore = makeAction(window, "actionRestore");
+    menuFile->addAction(actionRestore);
     menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
@@ -596,6 +598,8 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     actionAreas->setText(tr("Keep &Areas..."));
     actionAreas->setToolTip(tr("More places to keep in each dimension, besides the safe area"));
     actionAreas->setShortcut(QKeySequence(tr("Ctrl+K")));
+    actionRestore->setText(QString::fromUtf8("Restore from Backup\u2026"));
+    actionRestore->setToolTip(tr("Bring chunks back from one of the world's backups"));
     actionTrim->setText(tr("&Trim World..."));
     actionTrim->setToolTip(tr("Start the trim process..."));
     actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));

@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     testsupport::ScratchWorkingFolder work;
     if (!work.isValid()) return 1;
-    return testsupport::runTestClasses<trimSettingsTest, worldWindowTest, areasPanelTest>(argc, argv);
+    return testsupport::runTestClasses<trimSettingsTest, worldWindowTest, areasPanelTest, restoreWindowTest>(argc, argv);
 }

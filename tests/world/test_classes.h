@@ -79,6 +79,17 @@ private:
     QString worldA, worldB;
 };
 
+// Restoring areas from a backup in the window.
+class restoreWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mapShadesWhatTheWorldLacks();
+    void onlyRestoreRestores_data();
+    void onlyRestoreRestores();
+    void screenshot();
+    void menuOpensTheWorldsBackups();
+};
+
 // Empties the data/ folder of the working directory (creating it if needed).
 void resetDataFolder();
 QByteArray settingsFileBytes();

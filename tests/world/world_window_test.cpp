@@ -735,18 +735,19 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
-    QCOMPARE(menu.size(), 6);
+    QCOMPARE(menu.size(), 7);
     QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
     QCOMPARE(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(menu[1]->text(), QStringLiteral("Keep &Areas..."));
     QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     QCOMPARE(menu[2]->text(), QStringLiteral("&Trim World..."));
     QCOMPARE(menu[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    QVERIFY(menu[3]->isSeparator());
-    QCOMPARE(menu[4]->text(), QStringLiteral("&Change World"));
-    QCOMPARE(menu[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(menu[5]->text(), QStringLiteral("&Exit"));
-    QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(menu[3]->text(), QString::fromUtf8("Restore from Backup\u2026"));
+    QVERIFY(menu[4]->isSeparator());
+    QCOMPARE(menu[5]->text(), QStringLiteral("&Change World"));
+    QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(menu[6]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menu[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     // Each dimension's tick, then its fields.
     const QStringList order{"overworldCheck", "overworldX1", "overworldX2", "overworldZ1", "overworldZ2",

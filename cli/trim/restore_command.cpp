@@ -1,0 +1,359 @@
+#include "restore_command.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+
+#include "arguments.h"
+#include "console_reporter.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/areas_file.h"
+#include "engine/output_paths.h"
+#include "engine/prune_values.h"
+#include "engine/restore.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+
+const char* const kRestoreUsage =
+    "usage: tessellon-trim WORLD --restore-from BACKUP [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2]\n"
+    "                            [--end X1,Z1,X2,Z2] [--keep FILE] [--replace] [--any-seed]\n"
+    "                            [--dry-run] [--backup] [--log FILE] [--report FILE.json] [--quiet]\n"
+    "\n"
+    "Brings the chunks inside the given areas back from BACKUP (a backup of the world, or\n"
+    "any copy of it): their chunk records, digests and entities, and the portal records\n"
+    "inside the areas that the world lacks. BACKUP is only read.\n"
+    "  --overworld, --nether, --end  an area in blocks to bring back\n"
+    "  --keep FILE  bring back the areas of a keep-areas JSON file\n"
+    "  --replace    also replace the chunks the world still has in the areas\n"
+    "               (without it they stay and are counted as skipped)\n"
+    "  --any-seed   accept a BACKUP whose seed differs from the world's\n"
+    "  --dry-run    count what would come back; change no file\n"
+    "  --backup     copy the world to a numbered backup folder first\n"
+    "  --log FILE   also write the log to FILE\n"
+    "  --report FILE.json  write the result for scripts (written also on failure)\n"
+    "Exit status: 0 success, 1 failure or a refused BACKUP, 2 usage error, 3 the world or\n"
+    "BACKUP cannot be opened, 4 the world's or BACKUP's database is damaged (nothing is changed).\n";
+
+namespace {
+
+constexpr const char* kRestoreReportSignature = "{\n  \"format\": \"tessellon-restore-report\"";
+
+struct RestoreArgs {
+    std::string world, source;
+    std::optional<dimensionValues> dims[3];
+    std::optional<std::string> keepFile, logFile, reportFile;
+    bool replace = false, anySeed = false, dryRun = false, backup = false, quiet = false;
+};
+
+bool parseInt64(const std::string& text, int64_t* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    const char first = text[0];
+    if (errno != 0 || end != text.c_str() + text.size() || !(first == '-' || first == '+' || (first >= '0' && first <= '9')))
+        return false;
+    *out = v;
+    return true;
+}
+
+dimensionValues parseArea(const std::string& option, const std::string& text) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4)
+        throw UsageError{option + " needs four block coordinates X1,Z1,X2,Z2, got \"" + text + "\""};
+    int64_t v[4];
+    for (int i = 0; i < 4; ++i)
+        if (!parseInt64(parts[size_t(i)], &v[i]))
+            throw UsageError{option + ": \"" + parts[size_t(i)] + "\" is not a whole number of blocks"};
+    return dimensionFromBlocks(true, v[0], v[2], v[1], v[3]);
+}
+
+std::string normalized(std::string path) {
+    path = platform::forwardSlashes(std::move(path));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+RestoreArgs parseRestoreArgs(int argc, char** argv) {
+    RestoreArgs a;
+    const char* names[3] = {"--overworld", "--nether", "--end"};
+    bool haveSource = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i], inlineValue;
+        bool hasInline = false;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+            inlineValue = arg.substr(arg.find('=') + 1);
+            arg = arg.substr(0, arg.find('='));
+            hasInline = true;
+        }
+        auto value = [&]() -> std::string {
+            if (hasInline) return inlineValue;
+            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+            return argv[++i];
+        };
+        auto flag = [&](bool* target) {
+            if (hasInline) throw UsageError{arg + " takes no value"};
+            *target = true;
+        };
+        auto fileName = [&](std::optional<std::string>* target) {
+            if (*target) throw UsageError{arg + " is given twice"};
+            *target = value();
+            if ((*target)->empty()) throw UsageError{arg + " needs a file name"};
+        };
+        bool matched = false;
+        for (int d = 0; d < 3; ++d) {
+            if (arg != names[d]) continue;
+            if (a.dims[d]) throw UsageError{arg + " is given twice"};
+            a.dims[d] = parseArea(arg, value());
+            matched = true;
+        }
+        if (matched) continue;
+        if (arg == "--restore-from") {
+            if (haveSource) throw UsageError{"--restore-from is given twice"};
+            a.source = normalized(value());
+            if (a.source.empty()) throw UsageError{"--restore-from needs a backup folder"};
+            haveSource = true;
+        } else if (arg == "--replace") flag(&a.replace);
+        else if (arg == "--any-seed") flag(&a.anySeed);
+        else if (arg == "--dry-run") flag(&a.dryRun);
+        else if (arg == "--backup") flag(&a.backup);
+        else if (arg == "--quiet") flag(&a.quiet);
+        else if (arg == "--keep") fileName(&a.keepFile);
+        else if (arg == "--log") fileName(&a.logFile);
+        else if (arg == "--report") fileName(&a.reportFile);
+        else if (arg.size() > 1 && arg[0] == '-')
+            throw UsageError{"unknown option " + arg + " for --restore-from"};
+        else {
+            if (!a.world.empty()) throw UsageError{"only one world folder can be given"};
+            a.world = normalized(arg);
+        }
+    }
+    if (a.world.empty()) throw UsageError{"no world folder given"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+        throw UsageError{"--restore-from needs an area: name --overworld, --nether, --end or --keep"};
+    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    return a;
+}
+
+struct RestoreReport {
+    const char* version = "";
+    RestoreArgs args;
+    RestoreResult result;
+    bool named[3] = {false, false, false};  // the dimensions areas were given for
+    bool ran = false;
+    int exitStatus = 0;
+    std::string error;
+};
+
+std::string reportJson(const RestoreReport& r) {
+    using json = nlohmann::ordered_json;
+    auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
+    const char* keys[3] = {"overworld", "nether", "end"};
+    json o;
+    o["format"] = "tessellon-restore-report";
+    o["version"] = 1;
+    o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
+    o["world"] = r.args.world;
+    o["source"] = r.args.source;
+    o["dryRun"] = r.args.dryRun;
+    o["replace"] = r.args.replace;
+    o["anySeed"] = r.args.anySeed;
+    json dimensions = json::object();
+    for (int d = 0; d < 3; ++d) {
+        const RestoreCounts& c = r.result.dims[d];
+        dimensions[keys[d]] = {{"restored", r.named[d]},
+                               {"chunks", c.chunks},
+                               {"chunkRecords", c.chunkRecords},
+                               {"digests", c.digests},
+                               {"entities", c.entities},
+                               {"portalRecords", c.portalRecords},
+                               {"replacedChunks", c.replacedChunks},
+                               {"skippedChunks", c.skippedChunks},
+                               {"skippedEntities", c.skippedEntities}};
+    }
+    o["dimensions"] = std::move(dimensions);
+    o["changed"] = r.ran && r.result.wrote;
+    o["backup"] = r.result.backup.ok ? json(r.result.backup.backupPath) : json(nullptr);
+    o["exitStatus"] = r.exitStatus;
+    o["error"] = textOrNull(r.error);
+    return jsonText(o);
+}
+
+bool isWorldFolder(const std::string& dir) {
+    return platform::isDirectory(dir) && platform::fileExists(dir + "/levelname.txt") &&
+           platform::isDirectory(dir + "/db");
+}
+
+int run(RestoreReport& rep, const OutputGuard& guard) {
+    RestoreArgs& args = rep.args;
+    auto say = [&](const std::string& message) {
+        std::cerr << "tessellon-trim: " << message << "\n";
+        rep.error = message;
+    };
+    std::unique_ptr<platform::WritableFile> logFile;
+    if (args.logFile) {
+        std::string error;
+        platform::FileIdentity opened;
+        logFile = platform::openAppendRegular(*args.logFile, &opened, &error);
+        if (logFile && guard.isProtected(opened)) {
+            logFile.reset();
+            error = "the log file " + *args.logFile + " is a file of the world or the backup; choose one outside them";
+        }
+        if (!logFile) {
+            say("cannot write the log file: " + error);
+            return kExitUsage;
+        }
+    }
+    for (const std::string* dir : {&args.world, &args.source}) {
+        if (!isWorldFolder(*dir)) {
+            say(*dir + " is not a world folder (it needs levelname.txt and db)");
+            return kExitCannotOpen;
+        }
+    }
+    ConsoleReporter console(logFile.get(), args.logFile ? *args.logFile : std::string(),
+                            platform::stderrShowsProgress(), !args.quiet);
+    auto finish = [&](int code) {
+        console.clearProgress();
+        const bool logged = console.closeLog();
+        if (code == kExitOk && !logged) {
+            say("the log file could not be written; the run itself is complete");
+            return kExitFailure;
+        }
+        if (code != kExitOk && rep.error.empty())
+            say(rep.result.failure.empty() ? "the restore failed; the log above says why" : rep.result.failure);
+        return code;
+    };
+    RestoreRequest request;
+    request.sourceDir = args.source;
+    request.replace = args.replace;
+    request.anySeed = args.anySeed;
+    pruneValues& values = request.values;
+    values.worldDir = args.world;
+    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    for (int d = 0; d < 3; ++d)
+        if (args.dims[d]) *dims[d] = *args.dims[d];
+    if (args.keepFile) {
+        areasFile file;
+        std::string error;
+        if (!loadAreasFile(*args.keepFile, &file, &error)) {
+            say(error);
+            return finish(kExitUsage);
+        }
+        for (int d = 0; d < 3; ++d) {
+            if (!file.present[d]) continue;
+            if (!args.dims[d]) {
+                dims[d]->trim = true;
+                dims[d]->rectangle = false;
+            }
+            dims[d]->areas = file.areas[d];
+            dims[d]->margin = file.margin[d];
+        }
+    }
+    for (int d = 0; d < 3; ++d) rep.named[d] = dims[d]->trim;
+    RunOptions options;
+    options.dryRun = args.dryRun;
+    BackupChoice backup;
+    backup.make = args.backup;
+    backup.homeDir = platform::homeFolder();
+    rep.result = restoreWorld(request, backup, console, options);
+    rep.ran = true;
+    const RestoreResult& r = rep.result;
+    if (r.refusal == RestoreRefusal::TooManyAreas || r.refusal == RestoreRefusal::SameWorld ||
+        r.refusal == RestoreRefusal::NothingNamed) {
+        say(r.failure);
+        return finish(kExitUsage);
+    }
+    if (r.refusal == RestoreRefusal::OtherSeed) {
+        say(r.failure + " Give --any-seed to restore from it anyway.");
+        return finish(kExitFailure);
+    }
+    if (r.backupFailed) return finish(r.backup.inUse || r.backup.readOnly ? kExitCannotOpen : kExitFailure);
+    switch (r.status) {
+        case RunStatus::Completed: return finish(kExitOk);
+        case RunStatus::OpenFailed: return finish(kExitCannotOpen);
+        case RunStatus::Damaged: say(r.failure); return finish(kExitDamaged);
+        case RunStatus::Failed:
+        case RunStatus::Cancelled: break;
+    }
+    return finish(kExitFailure);
+}
+
+}  // namespace
+
+bool isRestoreCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--restore-from") == 0 || std::strncmp(argv[i], "--restore-from=", 15) == 0)
+            return true;
+    return false;
+}
+
+int runRestoreCommand(int argc, char** argv, const char* version) {
+    RestoreReport rep;
+    rep.version = version;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kRestoreUsage;
+            return kExitOk;
+        }
+    try {
+        rep.args = parseRestoreArgs(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "tessellon-trim: " << e.message << "\n\n" << kRestoreUsage;
+        return kExitUsage;
+    }
+    // Every file the run writes besides the world is judged before anything is
+    // read or written: none may be a file of the world or of the backup, which
+    // is only ever read.
+    RestoreArgs& args = rep.args;
+    OutputGuard guard;
+    guard.protectWorld(args.world);
+    guard.protectWorld(args.source);
+    std::string refused;
+    auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
+                      const std::string& signature) {
+        if (!file) return;
+        std::string resolved, error;
+        if (guard.accept(*file, what, suffix,
+                         [&](const std::string& p) { return signature.empty() || beginsAsOurs(p, signature); },
+                         &resolved, &error))
+            file = resolved;
+        else {
+            if (refused.empty()) refused = error;
+            file.reset();
+        }
+    };
+    accept(args.reportFile, "the report", ".partial", kRestoreReportSignature);
+    accept(args.logFile, "the log file", "", "");
+    int code = kExitUsage;
+    if (!refused.empty()) {
+        std::cerr << "tessellon-trim: " << refused << "\n";
+        rep.error = refused;
+    } else {
+        code = run(rep, guard);
+    }
+    rep.exitStatus = code;
+    if (args.reportFile) {
+        std::string error;
+        if (!platform::writeFileAtomic(*args.reportFile, reportJson(rep), &error, ".partial",
+                                       [](const std::string& p) { return beginsAsOurs(p, kRestoreReportSignature); })) {
+            std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
+            if (code == kExitOk) code = kExitFailure;
+        }
+    }
+    return code;
+}

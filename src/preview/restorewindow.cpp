@@ -1,0 +1,364 @@
+#include "preview/restorewindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include "app/constants.h"
+#include "preview/chunkmap.h"
+#include "terrain/terrain_collect.h"
+
+namespace {
+
+// A box's lines of counts stay one line each: message boxes size themselves to
+// their first line.
+const QString kWideCounts = QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: 44em; }");
+
+QString lines(const std::vector<std::string>& text) {
+    QStringList out;
+    for (const std::string& t : text) out << QString::fromStdString(t);
+    return out.join(QLatin1Char('\n'));
+}
+
+uint64_t comingBack(const RestoreResult& r) {
+    uint64_t n = 0;
+    for (const RestoreCounts& c : r.dims) n += c.chunks + c.entities + c.portalRecords;
+    return n;
+}
+
+}  // namespace
+
+restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> backups, const areasFile& worldAreas,
+                             QWidget* parent)
+    : QDialog(parent), worldDir_(worldDir), backups_(std::move(backups)), worldAreas_(worldAreas) {
+    setObjectName(QStringLiteral("restoreWindow"));
+    setWindowTitle(appTitle + QStringLiteral(" - Restore from Backup"));
+    resize(1000, 780);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Backup:"), this));
+    backupBox_ = new QComboBox(this);
+    backupBox_->setObjectName(QStringLiteral("backupBox"));
+    for (const WorldBackup& b : backups_) {
+        const QString date = QDateTime::fromSecsSinceEpoch(b.made).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) + QStringLiteral("  |  ") +
+                            QDir::toNativeSeparators(QString::fromStdString(b.folder)));
+    }
+    top->addWidget(backupBox_, 1);
+    layout->addLayout(top);
+
+    tabs_ = new QTabWidget(this);
+    for (int d = 0; d < 3; ++d) {
+        maps_[d] = new chunkMapWidget(d, tabs_);
+        maps_[d]->setLegendTexts(QStringLiteral("not in the world (can come back)"), QString());
+        maps_[d]->setDrawAddsArea(true);
+        tabs_->addTab(maps_[d], QString::fromLatin1(dimensionName(d)));
+        connect(maps_[d], &chunkMapWidget::areaDrawn, this, &restoreWindow::addArea);
+    }
+    layout->addWidget(tabs_, 1);
+    auto* help = new QLabel(QStringLiteral("Shift+drag on the map marks an area to bring back. Wheel: zoom  |  Drag: "
+                                           "pan  |  Double click: frame the backup"),
+                            this);
+    help->setWordWrap(true);
+    layout->addWidget(help);
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("restoreState"));
+    state_->setWordWrap(true);
+    layout->addWidget(state_);
+
+    auto* middle = new QHBoxLayout;
+    areaList_ = new QListWidget(this);
+    areaList_->setObjectName(QStringLiteral("restoreAreas"));
+    areaList_->setMaximumHeight(96);
+    middle->addWidget(areaList_, 1);
+    auto* side = new QVBoxLayout;
+    removeButton_ = new QPushButton(QStringLiteral("Remove Area"), this);
+    worldAreasButton_ = new QPushButton(QStringLiteral("Add the World's Keep Areas"), this);
+    worldAreasButton_->setObjectName(QStringLiteral("worldAreasButton"));
+    bool anyWorldArea = false;
+    for (int d = 0; d < 3; ++d) anyWorldArea = anyWorldArea || !worldAreas_.areas[d].empty();
+    worldAreasButton_->setEnabled(anyWorldArea);
+    side->addWidget(removeButton_);
+    side->addWidget(worldAreasButton_);
+    side->addStretch(1);
+    middle->addLayout(side);
+    layout->addLayout(middle);
+
+    replaceCheck_ = new QCheckBox(QStringLiteral("Replace the chunks the world still has"), this);
+    replaceCheck_->setObjectName(QStringLiteral("replaceCheck"));
+    backupCheck_ = new QCheckBox(QStringLiteral("Back up the world first"), this);
+    backupCheck_->setObjectName(QStringLiteral("backupCheck"));
+    backupCheck_->setChecked(true);
+    layout->addWidget(replaceCheck_);
+    layout->addWidget(backupCheck_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    restoreButton_ = new QPushButton(QStringLiteral("Restore..."), this);
+    restoreButton_->setObjectName(QStringLiteral("restoreButton"));
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    // Enter never starts a restore: no button is pressed by it.
+    for (QPushButton* b : {restoreButton_, closeButton_, removeButton_, worldAreasButton_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    buttons->addWidget(restoreButton_);
+    buttons->addWidget(closeButton_);
+    layout->addLayout(buttons);
+
+    connect(backupBox_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { readBackup(); });
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, &restoreWindow::mapDone);
+    connect(restoreButton_, &QPushButton::clicked, this, &restoreWindow::restoreAreas);
+    connect(closeButton_, &QPushButton::clicked, this, &restoreWindow::close);
+    connect(removeButton_, &QPushButton::clicked, this, &restoreWindow::removeArea);
+    connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
+    showAreas();
+    readBackup();
+}
+
+restoreWindow::~restoreWindow() {
+    cancel_ = true;
+    watcher_.waitForFinished();
+}
+
+void restoreWindow::waitForMap() {
+    while (watcher_.isRunning() || pending_) {
+        watcher_.waitForFinished();
+        QCoreApplication::processEvents();
+    }
+}
+
+void restoreWindow::readBackup() {
+    const int index = backupBox_->currentIndex();
+    if (index < 0 || size_t(index) >= backups_.size()) {
+        state_->setText(QStringLiteral("No backup to restore from."));
+        return;
+    }
+    if (watcher_.isRunning()) {
+        // The finished read of the backup chosen before is dropped; this one follows it.
+        cancel_ = true;
+        watcher_.waitForFinished();
+    }
+    cancel_ = false;
+    for (chunkMapWidget* m : maps_) {
+        m->setCells({});
+        m->setMessage(QStringLiteral("Reading the backup..."));
+    }
+    state_->setText(QStringLiteral("Reading the backup and the world..."));
+    restoreButton_->setEnabled(false);
+    auto result = std::make_shared<RestoreMap>();
+    pending_ = result;
+    auto collector = std::make_shared<terrain::terrainCollector>();
+    terrain_ = collector;
+    const std::string world = worldDir_.toStdString(), source = backups_[size_t(index)].folder;
+    std::atomic<bool>* cancel = &cancel_;
+    watcher_.setFuture(QtConcurrent::run([result, collector, world, source, cancel] {
+        *result = readRestoreMap(world, source, cancel, collector.get());
+        if (result->cancelled || !result->error.ok()) collector->cancel();
+        else collector->finish();
+    }));
+}
+
+void restoreWindow::mapDone() {
+    // A read given up for another backup may still report: the one running now is not done.
+    if (watcher_.isRunning()) return;
+    std::shared_ptr<RestoreMap> map = std::move(pending_);
+    pending_.reset();
+    std::shared_ptr<terrain::terrainCollector> collector = std::move(terrain_);
+    terrain_.reset();
+    if (!map || map->cancelled) return;
+    if (!map->error.ok()) {
+        const QString whose = map->sourceFailed ? QStringLiteral("The backup") : QStringLiteral("The world");
+        const QString text = whose + QStringLiteral(" could not be read (%1).").arg(QString::fromStdString(map->error.ToString()));
+        for (chunkMapWidget* m : maps_) m->setMessage(text);
+        state_->setText(text);
+        emit mapRead();
+        return;
+    }
+    uint64_t missing = 0, total = 0;
+    for (int d = 0; d < 3; ++d) {
+        DimensionRule rule;
+        rule.trim = true;
+        rule.areas = chunksAsKeepMap(map->chunks[d], map->inWorld[d]);
+        for (bool in : map->inWorld[d]) missing += in ? 0 : 1;
+        total += map->chunks[d].size();
+        maps_[d]->setMessage(map->chunks[d].empty() ? QStringLiteral("The backup holds no chunks here.") : QString());
+        maps_[d]->setSafeArea(rule);
+        maps_[d]->setCells(std::move(map->chunks[d]));
+        maps_[d]->clearTerrain();
+        if (collector) maps_[d]->addTerrain(collector->take(d));
+        maps_[d]->frameWorld();
+    }
+    state_->setText(QStringLiteral("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
+                        .arg(total)
+                        .arg(missing));
+    showAreas();
+    emit mapRead();
+}
+
+void restoreWindow::addArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
+    if (dimension < 0 || dimension > 2) return;
+    keepArea a = keepArea::rectangle("Drawn " + std::to_string(areas_[dimension].size() + 1), x1, z1, x2, z2);
+    if (!checkArea(a).empty()) return;
+    areas_[dimension].push_back(std::move(a));
+    showAreas();
+}
+
+void restoreWindow::useWorldAreas() {
+    for (int d = 0; d < 3; ++d)
+        areas_[d].insert(areas_[d].end(), worldAreas_.areas[d].begin(), worldAreas_.areas[d].end());
+    showAreas();
+}
+
+void restoreWindow::removeArea() {
+    QListWidgetItem* item = areaList_->currentItem();
+    if (!item) return;
+    const int d = item->data(Qt::UserRole).toInt(), i = item->data(Qt::UserRole + 1).toInt();
+    if (d < 0 || d > 2 || i < 0 || size_t(i) >= areas_[d].size()) return;
+    areas_[d].erase(areas_[d].begin() + i);
+    showAreas();
+}
+
+void restoreWindow::showAreas() {
+    areaList_->clear();
+    bool any = false;
+    for (int d = 0; d < 3; ++d) {
+        maps_[d]->setAreas(areas_[d]);
+        for (size_t i = 0; i < areas_[d].size(); ++i) {
+            auto* item = new QListWidgetItem(QString::fromLatin1(dimensionName(d)) + QStringLiteral(": ") +
+                                             QString::fromStdString(describeArea(areas_[d][i])));
+            item->setData(Qt::UserRole, d);
+            item->setData(Qt::UserRole + 1, int(i));
+            areaList_->addItem(item);
+            any = true;
+        }
+    }
+    if (!any) areaList_->addItem(QStringLiteral("No areas yet: Shift+drag on the map to mark one."));
+    removeButton_->setEnabled(any && !busy_);
+    restoreButton_->setEnabled(any && !busy_ && !watcher_.isRunning() && backupBox_->currentIndex() >= 0);
+}
+
+RestoreRequest restoreWindow::request() const {
+    RestoreRequest req;
+    req.values.worldDir = worldDir_.toStdString();
+    const int index = backupBox_->currentIndex();
+    if (index >= 0 && size_t(index) < backups_.size()) req.sourceDir = backups_[size_t(index)].folder;
+    req.replace = replaceCheck_->isChecked();
+    dimensionValues* dims[3] = {&req.values.overworld, &req.values.nether, &req.values.end};
+    for (int d = 0; d < 3; ++d) {
+        if (areas_[d].empty()) continue;
+        dims[d]->trim = true;
+        dims[d]->rectangle = false;
+        dims[d]->areas = areas_[d];
+    }
+    return req;
+}
+
+RestoreResult restoreWindow::runOnWorker(const RestoreRequest& req, bool dryRun, bool backup) {
+    busy_ = true;
+    setEnabled(false);
+    state_->setText(dryRun ? QStringLiteral("Counting what would come back...")
+                           : QStringLiteral("Restoring... (the world is locked until it is done)"));
+    QFutureWatcher<RestoreResult> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<RestoreResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    const std::string home = QDir::homePath().toStdString();
+    watcher.setFuture(QtConcurrent::run([req, dryRun, backup, home] {
+        NullReporter quiet;
+        RunOptions options;
+        options.dryRun = dryRun;
+        BackupChoice choice;
+        choice.make = backup && !dryRun;
+        choice.homeDir = home;
+        return restoreWorld(req, choice, quiet, options);
+    }));
+    loop.exec();
+    watcher.waitForFinished();
+    busy_ = false;
+    setEnabled(true);
+    showAreas();
+    return watcher.result();
+}
+
+void restoreWindow::restoreAreas() {
+    const RestoreRequest req = request();
+    if (!anyDimensionSelected(req.values) || req.sourceDir.empty() || busy_) return;
+    const RestoreResult plan = runOnWorker(req, true, false);
+    if (plan.status != RunStatus::Completed) {
+        state_->setText(QString::fromStdString(plan.failure));
+        QMessageBox::warning(this, QStringLiteral("Restore not possible"),
+                             QString::fromStdString(plan.failure) + QStringLiteral("\nNothing was changed."));
+        return;
+    }
+    const QString counts = lines(restoreCountLines(plan, req.values));
+    if (comingBack(plan) == 0) {
+        state_->setText(QStringLiteral("Nothing in these areas is missing from the world."));
+        QMessageBox::information(this, QStringLiteral("Nothing to Restore"),
+                                 QStringLiteral("Everything in these areas is still in the world; nothing was "
+                                                "changed.\n\n") +
+                                     counts);
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm Restore"),
+                    QStringLiteral("These records come back into the world from the backup:"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced "
+                                                                  "chunks are deleted.")
+                                                 : QString()));
+    box.setStyleSheet(kWideCounts);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Restore"));
+    // Enter, Escape and closing the box all leave the world as it is.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok) {
+        state_->setText(QStringLiteral("Not restored; nothing was changed."));
+        return;
+    }
+    last_ = runOnWorker(req, false, backupCheck_->isChecked());
+    if (last_.status == RunStatus::Completed) {
+        QString text = lines(restoreCountLines(last_, req.values));
+        if (last_.backup.ok)
+            text += QStringLiteral("\n\nThe world was backed up first to %1.")
+                        .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
+        state_->setText(QStringLiteral("Restored."));
+        QMessageBox done(QMessageBox::Information, QStringLiteral("Restore Complete"),
+                         QStringLiteral("The restore is complete. What came back:"), QMessageBox::Ok, this);
+        done.setInformativeText(text);
+        done.setStyleSheet(kWideCounts);
+        done.exec();
+    } else {
+        state_->setText(QString::fromStdString(last_.failure));
+        QMessageBox::warning(this, QStringLiteral("Restore Failed"), QString::fromStdString(last_.failure));
+    }
+    // The world changed: the shading follows it.
+    readBackup();
+}
+
+void restoreWindow::closeEvent(QCloseEvent* event) {
+    // A running restore is never left halfway by closing its window.
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    cancel_ = true;
+    QDialog::closeEvent(event);
+}
+
+void restoreWindow::reject() {
+    if (busy_) return;
+    QDialog::reject();
+}

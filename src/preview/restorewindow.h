@@ -1,0 +1,92 @@
+#pragma once
+// Bringing areas back from one of the world's backups: the backup's chunks on a
+// map with those the world lacks shaded, areas drawn on it or taken from the
+// world's keep areas, a confirmation with the counts, then the restore.
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "engine/areas_file.h"
+#include "engine/restore.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class chunkMapWidget;
+namespace terrain {
+class terrainCollector;
+}
+
+class restoreWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // backups as listWorldBackups gives them, newest first; worldAreas are the
+    // world's keep areas, offered as areas to bring back.
+    restoreWindow(const QString& worldDir, std::vector<WorldBackup> backups, const areasFile& worldAreas,
+                  QWidget* parent = nullptr);
+    ~restoreWindow() override;
+
+    chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
+    const std::vector<keepArea>& areas(int dimension) const { return areas_[dimension]; }
+    bool isReading() const { return watcher_.isRunning(); }
+    // Blocks until the map of the chosen backup is read (tests).
+    void waitForMap();
+    // What the last restore (not its dry run) did.
+    const RestoreResult& lastResult() const { return last_; }
+
+signals:
+    void mapRead();
+
+public slots:
+    // An area drawn on a dimension's map, as the blocks of its first and last chunks.
+    void addArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2);
+    // Counts what would come back, asks, and restores only on an explicit "Restore".
+    void restoreAreas();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void readBackup();
+    void mapDone();
+    void showAreas();
+    void useWorldAreas();
+    void removeArea();
+    RestoreRequest request() const;
+    // Runs the restore (or its dry run) off the window's thread, the window
+    // disabled meanwhile.
+    RestoreResult runOnWorker(const RestoreRequest& req, bool dryRun, bool backup);
+
+    QString worldDir_;
+    std::vector<WorldBackup> backups_;
+    areasFile worldAreas_;
+    std::vector<keepArea> areas_[3];
+    RestoreResult last_;
+    bool busy_ = false;
+
+    std::atomic<bool> cancel_{false};
+    QFutureWatcher<void> watcher_;
+    std::shared_ptr<RestoreMap> pending_;
+    // The backup's terrain, decoded from the same read as the map's cells.
+    std::shared_ptr<terrain::terrainCollector> terrain_;
+
+    QComboBox* backupBox_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    chunkMapWidget* maps_[3] = {};
+    QLabel* state_ = nullptr;
+    QListWidget* areaList_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* worldAreasButton_ = nullptr;
+    QCheckBox* replaceCheck_ = nullptr;
+    QCheckBox* backupCheck_ = nullptr;
+    QPushButton* restoreButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};

@@ -1,0 +1,474 @@
+// Bringing areas back from a backup: what comes back, what never is overwritten,
+// which sources are refused, and that a damaged source or a kill at any disk
+// change leaves the world whole.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <tuple>
+
+#include "damage_util.h"
+#include "engine/portal_records.h"
+#include "engine/restore.h"
+#include "engine/world_keys.h"
+#include "engine_test_util.h"
+#include "nbt/nbt.h"
+#include "support/run_tool.h"
+
+using namespace testutil;
+
+namespace {
+
+const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
+
+// A level.dat holding only the seed: all a restore reads of it.
+void writeLevelDat(const fs::path& world, int64_t seed) {
+    std::string body = named(10, "") + named(4, "RandomSeed");
+    for (int i = 0; i < 8; ++i) body += char((uint64_t(seed) >> (8 * i)) & 0xff);
+    body += '\0';
+    damage::writeBytes(world / "level.dat", i32(10) + i32(int32_t(body.size())) + body);
+}
+
+void makeSeededWorld(const fs::path& world, const KeyValues& records, int64_t seed = 42) {
+    makeWorld(world, records);
+    writeLevelDat(world, seed);
+}
+
+RestoreRequest request(const fs::path& world, const fs::path& source, int32_t dim, int64_t x1, int64_t z1,
+                       int64_t x2, int64_t z2) {
+    RestoreRequest req;
+    req.values.worldDir = world.string();
+    req.sourceDir = source.string();
+    dimensionValues* dims[3] = {&req.values.overworld, &req.values.nether, &req.values.end};
+    *dims[dim] = dimensionFromBlocks(true, x1, x2, z1, z2);
+    return req;
+}
+
+RestoreResult restore(const RestoreRequest& req, bool dryRun = false) {
+    NullReporter quiet;
+    RunOptions options;
+    options.dryRun = dryRun;
+    return restoreWorld(req, BackupChoice{}, quiet, options);
+}
+
+std::set<std::tuple<int, int, int>> portalPositions(const KeyValues& world) {
+    std::set<std::tuple<int, int, int>> out;
+    const auto it = world.find("portals");
+    if (it == world.end()) return out;
+    NbtTag doc;
+    readDocument(it->second, 0, doc);
+    EXPECT_FALSE(doc.incomplete);
+    for (const PortalRecord& p : collectPortalRecords(doc))
+        out.emplace(std::stoi(p.dimText), std::stoi(p.xText), std::stoi(p.zText));
+    return out;
+}
+
+// Chunk (5,5) of the Overworld and (2,-3) of the Nether as a backup holds them,
+// with their entities; the area restored is blocks 64..111 x 64..111 of the
+// Overworld (chunks 4..6), and chunk 9,9 lies outside it.
+KeyValues backupRecords() {
+    return {
+        {chunkKey(5, 5, 0, 0x2f, 0), "sub0"},
+        {chunkKey(5, 5, 0, 0x2f, 1), "sub1"},
+        {chunkKey(5, 5, 0, 0x2c), "v"},
+        {digestKey(5, 5), ids({1, 2})},
+        {actorKey(1), "cow"},
+        {actorKey(2), "pig"},
+        {chunkKey(9, 9, 0, 0x2c), "outside"},
+        {digestKey(9, 9), ids({3})},
+        {actorKey(3), "sheep"},
+        {"portals", portalsValue({portal(0, 80, 90), portal(0, 500, 500)})},
+        {"~local_player", "old player"},
+    };
+}
+
+}  // namespace
+
+// Each case: the world before the restore, whether chunks it still has are
+// replaced, and the world after.
+TEST(Restore, BringsBackTheAreaAndNeverOverwritesWhatTheWorldHolds) {
+    const KeyValues backup = backupRecords();
+    struct Case {
+        const char* name;
+        KeyValues world;
+        bool replace;
+        KeyValues expected;
+        RestoreCounts counts;
+    };
+    const std::string emptyPortals = portalsValue({});
+    std::vector<Case> cases = {
+        {"trimmed away: the chunk, its digest, its entities and its portal come back",
+         {{"~local_player", "new player"}, {"portals", emptyPortals}},
+         false,
+         {{chunkKey(5, 5, 0, 0x2f, 0), "sub0"},
+          {chunkKey(5, 5, 0, 0x2f, 1), "sub1"},
+          {chunkKey(5, 5, 0, 0x2c), "v"},
+          {digestKey(5, 5), ids({1, 2})},
+          {actorKey(1), "cow"},
+          {actorKey(2), "pig"},
+          {"~local_player", "new player"}},
+         {1, 3, 1, 2, 1, 0, 0, 0}},
+        {"an id the world holds stays, and the digest that comes back leaves it out",
+         {{actorKey(2), "the world's own pig"}, {"portals", portalsValue({portal(0, 80, 90)})}},
+         false,
+         {{chunkKey(5, 5, 0, 0x2f, 0), "sub0"},
+          {chunkKey(5, 5, 0, 0x2f, 1), "sub1"},
+          {chunkKey(5, 5, 0, 0x2c), "v"},
+          {digestKey(5, 5), ids({1})},
+          {actorKey(1), "cow"},
+          {actorKey(2), "the world's own pig"}},
+         {1, 3, 1, 1, 0, 0, 0, 1}},
+        {"a chunk the world still has is kept without replace",
+         {{chunkKey(5, 5, 0, 0x2c), "new"}, {digestKey(5, 5), ids({7})}, {actorKey(7), "wolf"}},
+         false,
+         {{chunkKey(5, 5, 0, 0x2c), "new"}, {digestKey(5, 5), ids({7})}, {actorKey(7), "wolf"}},
+         {0, 0, 0, 0, 1, 1, 0, 0}},
+        {"replace: the world's chunk and its entities give way to the backup's",
+         {{chunkKey(5, 5, 0, 0x2c), "new"},
+          {chunkKey(5, 5, 0, 0x2f, 7), "built later"},
+          {digestKey(5, 5), ids({7})},
+          {actorKey(7), "wolf"}},
+         true,
+         {{chunkKey(5, 5, 0, 0x2f, 0), "sub0"},
+          {chunkKey(5, 5, 0, 0x2f, 1), "sub1"},
+          {chunkKey(5, 5, 0, 0x2c), "v"},
+          {digestKey(5, 5), ids({1, 2})},
+          {actorKey(1), "cow"},
+          {actorKey(2), "pig"}},
+         {1, 3, 1, 2, 1, 0, 1, 0}},
+    };
+    // The world's portal list, when it has one, gets the backup's portal at 80,90.
+    for (Case& c : cases)
+        if (c.counts.portalRecords) c.expected["portals"] = portalsValue({portal(0, 80, 90)});
+    cases[1].expected["portals"] = cases[1].world["portals"];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        makeSeededWorld(dir.path() / "backup", backup);
+        makeSeededWorld(dir.path() / "world", c.world);
+        RestoreRequest req = request(dir.path() / "world", dir.path() / "backup", 0, 64, 64, 111, 111);
+        req.replace = c.replace;
+
+        const RestoreResult dry = restore(req, true);
+        ASSERT_EQ(dry.status, RunStatus::Completed) << dry.failure;
+        EXPECT_EQ(readWorld(dir.path() / "world"), c.world) << "a dry run changed the world";
+
+        const RestoreResult done = restore(req);
+        ASSERT_EQ(done.status, RunStatus::Completed) << done.failure;
+        EXPECT_EQ(readWorld(dir.path() / "world"), c.expected);
+        for (const RestoreResult* r : {&dry, &done}) {
+            const RestoreCounts& n = r->dims[0];
+            EXPECT_EQ(std::make_tuple(n.chunks, n.chunkRecords, n.digests, n.entities, n.skippedChunks),
+                      std::make_tuple(c.counts.chunks, c.counts.chunkRecords, c.counts.digests, c.counts.entities,
+                                      c.counts.skippedChunks));
+            EXPECT_EQ(n.portalRecords, c.counts.portalRecords);
+            EXPECT_EQ(n.replacedChunks, c.counts.replacedChunks);
+            EXPECT_EQ(n.skippedEntities, c.counts.skippedEntities);
+        }
+        EXPECT_EQ(readWorld(dir.path() / "backup"), backup) << "the backup was written";
+    }
+}
+
+TEST(Restore, TheNetherComesBackOnItsOwnKeys) {
+    TempDir dir;
+    const KeyValues backup = {{chunkKey(2, -3, 1, 0x2c), "nether"},
+                              {chunkKey(2, -3, 0, 0x2c), "overworld"},
+                              {digestKey(2, -3, 1), ids({9})},
+                              {actorKey(9), "ghast"}};
+    makeSeededWorld(dir.path() / "backup", backup);
+    makeSeededWorld(dir.path() / "world", {});
+    const RestoreResult r = restore(request(dir.path() / "world", dir.path() / "backup", 1, 0, -48, 47, -33));
+    ASSERT_EQ(r.status, RunStatus::Completed) << r.failure;
+    EXPECT_EQ(readWorld(dir.path() / "world"), (KeyValues{{chunkKey(2, -3, 1, 0x2c), "nether"},
+                                                          {digestKey(2, -3, 1), ids({9})},
+                                                          {actorKey(9), "ghast"}}));
+    EXPECT_EQ(r.dims[1].chunks, 1u);
+    EXPECT_EQ(r.dims[0].chunks, 0u);
+}
+
+TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
+    struct Case {
+        const char* name;
+        int64_t backupSeed;  // 0: the backup has no level.dat
+        bool anySeed;
+        bool link;  // the source named is a link to the world
+        RestoreRefusal refusal;
+    };
+    const Case cases[] = {
+        {"same seed", 42, false, false, RestoreRefusal::None},
+        {"another seed", 43, false, false, RestoreRefusal::OtherSeed},
+        {"another seed, forced", 43, true, false, RestoreRefusal::None},
+        {"no level.dat in the backup", 0, false, false, RestoreRefusal::OtherSeed},
+        {"a link to the world", 42, true, true, RestoreRefusal::SameWorld},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        makeSeededWorld(dir.path() / "world", {});
+        fs::path source = dir.path() / "backup";
+        if (c.link) {
+            fs::create_directory_symlink(dir.path() / "world", source);
+        } else {
+            makeWorld(source, backupRecords());
+            if (c.backupSeed) writeLevelDat(source, c.backupSeed);
+        }
+        RestoreRequest req = request(dir.path() / "world", source, 0, 64, 64, 111, 111);
+        req.anySeed = c.anySeed;
+        const RestoreResult r = restore(req);
+        EXPECT_EQ(r.refusal, c.refusal) << r.failure;
+        EXPECT_EQ(r.status == RunStatus::Completed, c.refusal == RestoreRefusal::None);
+        if (c.refusal != RestoreRefusal::None) {
+            EXPECT_TRUE(readWorld(dir.path() / "world").empty());
+        }
+    }
+}
+
+// Only whole backups of this world are listed, the newest first.
+TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
+    TempDir dir;
+    makeSeededWorld(dir.path() / "W", {});
+    struct Folder {
+        const char* name;
+        int hoursAgo;
+        bool hasDb;
+    };
+    const Folder folders[] = {
+        {"W-Backup[1]", 1, true},   {"W-Backup[2]", 30, true},  {"W-Backup[3]", 5, false},
+        {"W-Backup[x]", 2, true},   {"Wx-Backup[4]", 2, true},  {".W-Backup[5].partial-1-1", 0, true},
+    };
+    for (const Folder& f : folders) {
+        const fs::path p = dir.path() / f.name;
+        if (f.hasDb) fs::create_directories(p / "db");
+        else fs::create_directories(p);
+        damage::writeBytes(p / "levelname.txt", std::string("W - ") + f.name);
+        fs::last_write_time(p / "levelname.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(f.hoursAgo));
+    }
+    const std::vector<WorldBackup> got = listWorldBackups((dir.path() / "W").string());
+    std::vector<int> numbers;
+    for (const WorldBackup& b : got) numbers.push_back(b.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].name, "W - W-Backup[1]");
+    EXPECT_GT(got[0].made, got[1].made);
+}
+
+#ifndef _WIN32
+namespace {
+
+int runTool(std::vector<std::string> argv, uint64_t killAt = 0, std::string* err = nullptr) {
+    argv.insert(argv.begin(), kTrim);
+    testsupport::ToolOptions options;
+    if (killAt > 0) options.env = {"TESSELLON_KILL_AT=" + std::to_string(killAt)};
+    const testsupport::ToolResult r = testsupport::runTool(argv, options);
+    if (err) *err = r.err;
+    return r.exitCode;
+}
+
+void copyWorld(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const auto& e : fs::recursive_directory_iterator(to))
+        fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Whether a record lies in Overworld chunks [x1, x2] x [z1, z2].
+bool inArea(const KeyInfo& k, int x1, int z1, int x2, int z2) {
+    return (k.kind == KeyKind::Chunk || k.kind == KeyKind::Digest) && k.dim == 0 && k.x >= x1 && k.x <= x2 &&
+           k.z >= z1 && k.z <= z2;
+}
+
+// Whether the world holds a record of Overworld chunk (x, z).
+bool hasChunk(const KeyValues& world, int32_t x, int32_t z) {
+    if (world.count(digestKey(x, z))) return true;
+    const std::string prefix = i32(x) + i32(z);
+    for (auto it = world.lower_bound(prefix); it != world.end() && it->first.compare(0, 8, prefix) == 0; ++it) {
+        const KeyInfo k = classifyKey(it->first);
+        if (k.kind == KeyKind::Chunk && k.dim == 0 && k.x == x && k.z == z) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A real trim with its backup, then one area back: inside it the world holds
+// the backup's records, outside it the trimmed world's, and a second restore
+// changes nothing.
+TEST(RestoreCli, ATrimmedAreaComesBackFromTheTrimsBackup) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    struct Case {
+        const char* world;
+        const char* area;  // blocks, and the same in chunks below
+        int x1, z1, x2, z2;
+    };
+    const Case cases[] = {
+        {"skywars-edu-1.21", "64,64,300,300", 4, 4, 18, 18},
+        {"w10-fresh-1.16.40", "150,-60,250,0", 9, -4, 15, 0},  // holds a portal record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        const fs::path sample = fs::path(TESSELLON_WORLDS_DIR) / c.world;
+        if (!fs::exists(sample / "db")) GTEST_SKIP() << "no sample world " << sample;
+        TempDir dir;
+        const fs::path world = dir.path() / "w";
+        copyWorld(sample, world);
+        ASSERT_EQ(runTool({world.string(), "--overworld", "-64,-64,64,64", "--backup"}), 0);
+        const fs::path backupDir = dir.path() / "w-Backup[1]";
+        const KeyValues backup = readWorld(backupDir), trimmed = readWorld(world);
+        ASSERT_LT(trimmed.size(), backup.size());
+
+        KeyValues expected = trimmed;
+        for (const auto& [key, value] : backup) {
+            const KeyInfo k = classifyKey(key);
+            if (!inArea(k, c.x1, c.z1, c.x2, c.z2)) continue;
+            if (hasChunk(trimmed, k.x, k.z)) continue;
+            expected[key] = value;
+            if (k.kind == KeyKind::Digest)
+                for (size_t at = 0; at + 8 <= value.size(); at += 8) {
+                    const std::string actor = "actorprefix" + value.substr(at, 8);
+                    if (backup.count(actor) && !trimmed.count(actor)) expected[actor] = backup.at(actor);
+                }
+        }
+        const std::string report = (dir.path() / "restore.json").string();
+        const std::vector<std::string> restoreArgs = {world.string(), "--restore-from", backupDir.string(),
+                                                      "--overworld", c.area, "--report", report};
+        std::string err;
+        ASSERT_EQ(runTool(restoreArgs, 0, &err), 0) << err;
+        KeyValues got = readWorld(world);
+        EXPECT_EQ(portalPositions(got), portalPositions(backup));
+        expected.erase("portals");
+        got.erase("portals");
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(readWorld(backupDir), backup) << "the backup was written";
+        const std::string json = damage::readBytes(report);
+        EXPECT_NE(json.find("\"changed\": true"), std::string::npos) << json;
+
+        const auto before = damage::snapshot(world / "db");
+        ASSERT_EQ(runTool(restoreArgs), 0);
+        EXPECT_EQ(damage::snapshot(world / "db"), before) << "a second restore changed the world";
+    }
+}
+
+// What the command line refuses, with the exit status scripts read, the world
+// and the backup left as they were.
+TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    struct Case {
+        const char* name;
+        int64_t backupSeed;
+        std::vector<std::string> extra;  // after WORLD --restore-from BACKUP; "@B" is the backup's folder
+        int code;
+    };
+    const Case cases[] = {
+        {"another seed", 43, {"--overworld", "64,64,111,111"}, 1},
+        {"another seed, forced", 43, {"--overworld", "64,64,111,111", "--any-seed"}, 0},
+        {"no area", 42, {}, 2},
+        {"the report inside the backup", 42, {"--overworld", "64,64,111,111", "--report", "@B/r.json"}, 2},
+        {"the log is the backup's", 42, {"--overworld", "64,64,111,111", "--log", "@B/levelname.txt"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path world = dir.path() / "world", backup = dir.path() / "backup";
+        makeSeededWorld(world, {});
+        makeSeededWorld(backup, backupRecords(), c.backupSeed);
+        const auto worldFiles = damage::snapshot(world), backupFiles = damage::snapshot(backup);
+        std::vector<std::string> argv{world.string(), "--restore-from", backup.string()};
+        for (std::string a : c.extra) {
+            if (a.compare(0, 2, "@B") == 0) a = backup.string() + a.substr(2);
+            argv.push_back(a);
+        }
+        std::string err;
+        EXPECT_EQ(runTool(argv, 0, &err), c.code) << err;
+        EXPECT_EQ(damage::snapshot(backup), backupFiles);
+        if (c.code != 0) {
+            EXPECT_EQ(damage::snapshot(world), worldFiles);
+        } else {
+            EXPECT_EQ(readWorld(world).count(chunkKey(5, 5, 0, 0x2c)), 1u);
+        }
+    }
+}
+
+TEST(RestoreCli, ADamagedBackupChangesNothingAndExitsFour) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path intact = dir.path() / "intact", world = dir.path() / "world";
+    damage::makeWorld(intact);
+    copyWorld(intact, world);
+    {
+        // The world lost the chunks the restore would bring back.
+        WorldOptions wo;
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+        for (int32_t x = 0; x < 4; ++x)
+            for (int32_t z = 0; z < 4; ++z) db->Delete(leveldb::WriteOptions(), damage::le32(x) + damage::le32(z) + "/");
+        delete db;
+    }
+    const auto worldFiles = damage::snapshot(world);
+    for (const damage::Kind& kind : damage::kinds()) {
+        if (!kind.detectable) continue;
+        SCOPED_TRACE(kind.name);
+        const fs::path source = dir.path() / "source";
+        fs::remove_all(source);
+        copyWorld(intact, source);
+        kind.apply(source / "db");
+        std::string err;
+        EXPECT_EQ(runTool({world.string(), "--restore-from", source.string(), "--overworld", "0,0,63,63", "--any-seed"},
+                          0, &err),
+                  4)
+            << err;
+        EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+        EXPECT_EQ(damage::snapshot(world), worldFiles) << "the world changed";
+    }
+}
+
+// Killed before each change of the disk in turn, the world holds either the
+// trimmed content or the finished restore, and a second run finishes it.
+TEST(RestoreCrash, EveryKillLeavesTheTrimmedWorldOrTheFinishedRestore) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const fs::path sample = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
+    if (!fs::exists(sample / "db")) GTEST_SKIP() << "no sample world " << sample;
+    TempDir dir;
+    const fs::path trimmedWorld = dir.path() / "t";
+    copyWorld(sample, trimmedWorld);
+    ASSERT_EQ(runTool({trimmedWorld.string(), "--overworld", "-64,-64,64,64", "--backup"}), 0);
+    const fs::path backupDir = dir.path() / "t-Backup[1]";
+    const KeyValues trimmed = readWorld(trimmedWorld);
+    auto restoreArgs = [&](const fs::path& world) {
+        return std::vector<std::string>{world.string(), "--restore-from", backupDir.string(), "--overworld",
+                                        "-300,-300,300,300"};
+    };
+    const fs::path finished = dir.path() / "finished";
+    copyWorld(trimmedWorld, finished);
+    ASSERT_EQ(runTool(restoreArgs(finished)), 0);
+    const KeyValues restored = readWorld(finished);
+    ASSERT_GT(restored.size(), trimmed.size());
+
+    int kills = 0, sawTrimmed = 0, sawRestored = 0;
+    for (uint64_t k = 1; k < 1000; ++k) {
+        SCOPED_TRACE("killed before disk change #" + std::to_string(k));
+        const fs::path world = dir.path() / "w";
+        fs::remove_all(world);
+        copyWorld(trimmedWorld, world);
+        const int code = runTool(restoreArgs(world), k);
+        if (code == 0) {
+            EXPECT_EQ(readWorld(world), restored);
+            break;
+        }
+        ASSERT_EQ(code, -1) << "the restore failed instead of being killed";
+        ++kills;
+        WorldOptions wo;
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
+        const KeyValues seen = readAll(db);
+        delete db;
+        if (seen == trimmed) ++sawTrimmed;
+        else if (seen == restored) ++sawRestored;
+        else FAIL() << "the world holds neither the trimmed content nor the restored one";
+        ASSERT_EQ(runTool(restoreArgs(world)), 0) << "a second run after the kill";
+        EXPECT_EQ(readWorld(world), restored);
+    }
+    EXPECT_GT(sawTrimmed, 0);
+    EXPECT_GT(sawRestored, 0);
+    EXPECT_EQ(kills, sawTrimmed + sawRestored);
+}
+#endif

@@ -138,6 +138,11 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
 int64_t processId();
 bool processRunning(int64_t pid);
 
+// The processor cores this process may run on (its affinity mask), at least 1.
+// Thread counts come from here: std::thread::hardware_concurrency counts every
+// core of the machine, also those a user or a container left out.
+unsigned usableCores();
+
 // Why the last failed call of this thread failed, as a kind a caller can act on.
 enum class ErrorKind { Other, DiskFull, ReadOnly, NoPermission, NotFound, Exists };
 ErrorKind lastErrorKind();

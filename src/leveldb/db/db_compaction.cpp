@@ -579,8 +579,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
 
     int threads = 1;
     if (parallel && total >= kMinParallelBytes) {
-        const unsigned hw = std::thread::hardware_concurrency();
-        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(hw == 0 ? 2 : hw)));
+        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(platform::usableCores())));
     }
     std::vector<Range> ranges(1);
     if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);

@@ -188,8 +188,10 @@ Status DBImpl::StartLogForEdit(VersionEdit* edit, uint64_t* number, std::unique_
     return Status::OK();
 }
 
-Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) {
+Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress, RecordFilter* filter) {
     std::lock_guard<std::mutex> lock(mu_);
+    // A snapshot would still see what the filter drops.
+    if (filter && !snapshots_.empty()) return Status::InvalidArgument("a filtered compaction with a snapshot open");
     // A deferred open becomes writable here, without first writing the replayed
     // log as a table of its own: the memtable is one more input of the merge.
     bool recovering = false;
@@ -217,7 +219,8 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     const SequenceNumber seq = before + 1;
     versions_->SetLastSequence(seq);
     std::vector<uint64_t> outputs;
-    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr, changes, seq, progress);
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr, changes, seq, progress,
+                     filter);
     if (!s.ok()) {
         if (bg_error_.ok()) versions_->SetLastSequence(before);  // nothing names the changes
         if (file) {
@@ -370,6 +373,7 @@ struct RunBlock {
     std::string first, last;  // internal keys
     std::string user_keys;
     std::vector<uint32_t> key_lengths;
+    std::vector<uint32_t> value_lengths;
 };
 
 // One sorted input of a compaction: a level-0 table, the tables of a deeper level
@@ -378,8 +382,9 @@ struct RunBlock {
 // input reaches into can be copied whole instead of re-encoded.
 class InputRun {
 public:
-    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id, std::atomic<uint64_t>* read)
-        : cache_(cache), files_(std::move(files)), copy_id_(copy_id), read_(read) {}
+    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id, std::atomic<uint64_t>* read,
+             const RecordFilter* filter)
+        : cache_(cache), files_(std::move(files)), copy_id_(copy_id), read_(read), filter_(filter) {}
     explicit InputRun(Iterator* mem) : mem_(mem) {}
     // Changes from a source that already stands where this run starts, every one
     // at sequence seq: newer than anything stored.
@@ -410,6 +415,7 @@ public:
         Settle();
     }
 
+    bool IsChanges() const { return changes_ != nullptr; }
     bool Valid() const { return changes_ ? has_change_ : mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
     Slice key() const { return changes_ ? Slice(change_key_) : mem_ ? mem_->key() : iter_->key(); }
     Slice value() const { return changes_ ? Slice(change_value_) : mem_ ? mem_->value() : iter_->value(); }
@@ -492,13 +498,14 @@ private:
         RunBlock& b = block_;
         b.user_keys.clear();
         b.key_lengths.clear();
+        b.value_lengths.clear();
         b.plain = true;
         std::string prev;
         bool any = false;
         for (iter_->SeekToFirst(); iter_->Valid(); iter_->Next()) {
             ParsedInternalKey ik;
             if (!ParseInternalKey(iter_->key(), &ik) || ik.type != kTypeValue ||
-                (any && ik.user_key.compare(Slice(prev)) <= 0)) {
+                (any && ik.user_key.compare(Slice(prev)) <= 0) || (filter_ && filter_->Drops(ik.user_key))) {
                 b.plain = false;
                 return;
             }
@@ -507,6 +514,7 @@ private:
             prev.assign(ik.user_key.data(), ik.user_key.size());
             b.user_keys.append(ik.user_key.data(), ik.user_key.size());
             b.key_lengths.push_back(static_cast<uint32_t>(ik.user_key.size()));
+            b.value_lengths.push_back(static_cast<uint32_t>(iter_->value().size()));
             any = true;
         }
         if (!any || !iter_->status().ok()) b.plain = false;
@@ -530,6 +538,7 @@ private:
     std::vector<FilePtr> files_;
     unsigned char copy_id_ = kNoCompression;
     std::atomic<uint64_t>* read_ = nullptr;  // stored bytes of the blocks read, for progress
+    const RecordFilter* filter_ = nullptr;    // a block with a record it drops is never copied
     std::unique_ptr<Iterator> mem_;
     ChangeSource* changes_ = nullptr;
     SequenceNumber seq_ = 0;
@@ -549,7 +558,8 @@ private:
 
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
                             std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem,
-                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress) {
+                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress,
+                            RecordFilter* filter) {
     Status checked = CheckFolder();
     if (!checked.ok()) return checked;
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
@@ -597,6 +607,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         }
     }
     const int builder_threads = ranges.size() == 1 ? 1 : 0;
+    if (filter) filter->Parts(ranges.size());
     std::atomic<uint64_t> bytes_read{0};
 
     std::vector<FilePtr> by_level[kNumLevels];
@@ -633,20 +644,24 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         if (changes) runs.emplace_back(new InputRun(index == 0 ? changes : change_readers[index].get(), changes_seq));
         if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
         for (const auto& f : by_level[0])
-            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read));
+            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read, filter));
         for (int l = 1; l < kNumLevels; ++l)
             if (!by_level[l].empty())
-                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read));
+                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read, filter));
         const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
         const Slice lower_slice = lower_key.Encode();
         for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
 
-        Status s;
+        Status s;            // a read that failed: the merge stops there
+        Status write_error;  // a write that failed: nothing more is written
         TableWriter w;
         bool open = false;
         std::string current;
         bool has_current = false;
         SequenceNumber last_seq = kMaxSequenceNumber + 1;
+        // For the filter: whether a change came first for the current key (and
+        // deletes it), and whether its newest stored version was met.
+        bool changed = false, change_deletes = false, stored_seen = false;
         std::vector<FileMetaData> mine;
 
         auto finish = [&]() -> Status {
@@ -667,7 +682,34 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             if (os.ok()) open = true;
             return os;
         };
+        // With a filter the merge reads on past a failed write, so that the
+        // filter still sees every record; without one there is nothing to read
+        // on for. Returns whether the merge stops.
+        auto write_failed = [&](const Status& ws) {
+            if (write_error.ok()) write_error = ws;
+            if (open) w.Abandon();
+            open = false;
+            return filter == nullptr;
+        };
+        // Ready to take an entry: false when nothing is written any more.
+        auto writable = [&](bool may_roll, bool* stop) {
+            if (!write_error.ok()) return false;
+            if (may_roll && open && w.builder->FileSize() >= options_.max_file_size) {
+                const Status fs = finish();
+                if (!fs.ok()) {
+                    *stop = write_failed(fs);
+                    return false;
+                }
+            }
+            const Status os = ensure_open();
+            if (!os.ok()) {
+                *stop = write_failed(os);
+                return false;
+            }
+            return true;
+        };
 
+        bool stop = false;
         for (;;) {
             InputRun* run = nullptr;
             for (auto& r : runs) {
@@ -701,32 +743,36 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
                     if (whole && r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0)
                         whole = false;
                 if (whole) {
-                    if (open && w.builder->FileSize() >= options_.max_file_size) {
-                        s = finish();
-                        if (!s.ok()) break;
+                    if (filter) {
+                        size_t at = 0;
+                        for (size_t i = 0; i < b.key_lengths.size(); at += b.key_lengths[i], ++i)
+                            filter->Seen(index, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i],
+                                         false);
                     }
-                    s = ensure_open();
-                    if (!s.ok()) break;
-                    w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                    // Tables end only between blocks here, as between user keys below.
+                    if (writable(true, &stop)) {
+                        w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                        copied_blocks.fetch_add(1, std::memory_order_relaxed);
+                        copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    }
+                    if (stop) break;
                     current.assign(last_user.data(), last_user.size());
                     has_current = true;
                     last_seq = ExtractSequence(b.last);
-                    copied_blocks.fetch_add(1, std::memory_order_relaxed);
-                    copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    changed = false;
+                    stored_seen = true;
                     run->SkipBlock();
                     continue;
                 }
             }
 
+            bool new_key = false;
             if (!has_current || ik.user_key != Slice(current)) {
-                // Tables end only between user keys, so a key's versions stay together.
-                if (open && w.builder->FileSize() >= options_.max_file_size) {
-                    s = finish();
-                    if (!s.ok()) break;
-                }
+                new_key = true;  // tables end only between user keys, so a key's versions stay together
                 current.assign(ik.user_key.data(), ik.user_key.size());
                 has_current = true;
                 last_seq = kMaxSequenceNumber + 1;
+                changed = stored_seen = false;
             }
             bool drop = false;
             if (last_seq <= smallest_snapshot) {
@@ -734,20 +780,33 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             } else if (ik.type == kTypeDeletion && ik.sequence <= smallest_snapshot && is_base_level(ik.user_key)) {
                 drop = true;  // nothing older is left below for it to hide
             }
-            last_seq = ik.sequence;
-            if (!drop) {
-                s = ensure_open();
-                if (!s.ok()) break;
-                w.Add(key, run->value());
+            if (run->IsChanges()) {
+                changed = true;
+                change_deletes = ik.type == kTypeDeletion;
+            } else if (filter && !stored_seen) {
+                stored_seen = true;
+                if (ik.type == kTypeValue) {
+                    const bool filtered = !changed && filter->Drops(ik.user_key);
+                    filter->Seen(index, ik.user_key, run->value().size(), changed ? change_deletes : filtered);
+                    if (filtered) drop = true;  // and its older versions below, as shadowed
+                }
             }
+            last_seq = ik.sequence;
+            if (!drop && writable(new_key, &stop)) w.Add(key, run->value());
+            if (stop) break;
             run->Next();
         }
         if (open) {
-            if (s.ok()) s = finish();
-            else w.Abandon();
+            if (s.ok() && write_error.ok()) {
+                const Status fs = finish();
+                if (!fs.ok()) write_error = fs;
+            } else {
+                w.Abandon();
+            }
         }
+        if (filter && s.ok() && !stop) filter->Finished(index);
         std::lock_guard<std::mutex> lock(out_mu);
-        results[index] = s;
+        results[index] = s.ok() ? write_error : s;
         produced.insert(produced.end(), mine.begin(), mine.end());
     };
 

@@ -40,7 +40,8 @@ public:
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
     Status AddTables(const std::vector<ChangeSource*>& sources) override;
-    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) override;
+    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress,
+                              RecordFilter* filter) override;
     std::vector<std::string> SplitKeys(int parts) override;
 
 private:
@@ -90,10 +91,11 @@ private:
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.
     // changes, when given, are the newest input of all, at sequence changes_seq.
+    // filter, when given, drops live records by key (a full compaction only).
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
                         std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr,
                         ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
-                        const ProgressCallback& progress = {});
+                        const ProgressCallback& progress = {}, RecordFilter* filter = nullptr);
     struct Range;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();

@@ -937,3 +937,112 @@ TEST(Database, CompactionWithChangesAppliesThemInOnePass) {
         EXPECT_EQ(Scan(db.get()), expect);
     }
 }
+
+namespace {
+
+// Drops every key whose number is a multiple of three, and notes what it is told.
+class ThirdsFilter : public leveldb::RecordFilter {
+public:
+    struct Record {
+        size_t value_size;
+        bool dropped;
+    };
+    void Parts(size_t n) override {
+        seen.assign(n, {});
+        finished.assign(n, false);
+    }
+    bool Drops(const Slice& key) const override { return std::atoi(key.ToString().c_str() + 3) % 3 == 0; }
+    void Seen(size_t part, const Slice& key, size_t value_size, bool dropped) override {
+        seen[part].emplace_back(key.ToString(), Record{value_size, dropped});
+    }
+    void Finished(size_t part) override { finished[part] = true; }
+    std::vector<std::vector<std::pair<std::string, Record>>> seen;
+    std::vector<bool> finished;
+};
+
+}  // namespace
+
+// A filtered compaction leaves out what its filter drops and tells the filter
+// of every record that was live before it exactly once, with its value's size
+// and whether it goes: records in copied blocks, in the log, under older
+// versions, replaced or deleted by a change; never a deleted one. On several
+// key ranges and on one.
+TEST(Database, FilteredCompactionSeesEveryLiveRecordOnce) {
+    for (const bool forkable : {true, false}) {
+        SCOPED_TRACE(forkable ? "ranges in parallel" : "one reader");
+        TempDir dir;
+        leveldb::ZlibCompressorRaw raw(-1);
+        Options options = Creating(1 << 20);
+        options.compressors[0] = &raw;
+        options.block_size = 4096;
+        std::mt19937 rng(5);
+        auto noise = [&](size_t n) {
+            std::string v(n, '\0');
+            for (char& ch : v) ch = char('0' + rng() % 64);
+            return v;
+        };
+        Contents live;
+        {
+            auto db = Open(dir.path(), options);
+            leveldb::WriteBatch batch;
+            // Long runs of kept keys fill whole blocks that can be copied.
+            for (int i = 0; i < 40000; ++i) {
+                const int n = i < 20000 ? i * 3 + 1 : i;
+                live[Key(n)] = noise(300);
+                batch.Put(Key(n), live[Key(n)]);
+            }
+            for (int i = 20000; i < 40000; i += 11) {  // older versions under newer ones
+                live[Key(i)] = noise(40);
+                batch.Put(Key(i), live[Key(i)]);
+            }
+            ASSERT_TRUE(db->Write(WriteOptions(), &batch).ok());
+            ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            for (int i = 30001; i < 30100; i += 2) {  // deletion markers in a newer table
+                ASSERT_TRUE(db->Delete(WriteOptions(), Key(i)).ok());
+                live.erase(Key(i));
+            }
+            ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            ASSERT_TRUE(db->Put(WriteOptions(), Key(39999), "in the log").ok());
+            live[Key(39999)] = "in the log";
+            ASSERT_TRUE(db->Delete(WriteOptions(), Key(39998)).ok());
+            live.erase(Key(39998));
+        }
+        options.keep_log_at_close = true;
+        options.deferred_writes = true;
+        options.create_if_missing = false;
+        MapChanges::Map changes;
+        changes[Key(30000)] = std::string("put over a dropped key");  // a change wins over the filter
+        changes[Key(30002)] = std::nullopt;                            // deleted by the change, not the filter
+        changes["zz-new"] = std::string("not live before");
+        ThirdsFilter filter;
+        Contents expect;
+        std::map<std::string, ThirdsFilter::Record> want;
+        for (const auto& [k, v] : live) {
+            const bool dropped = changes.count(k) ? !changes.at(k) : filter.Drops(k);
+            want[k] = {v.size(), dropped};
+            if (!dropped) expect[k] = v;
+        }
+        expect[Key(30000)] = "put over a dropped key";
+        expect["zz-new"] = "not live before";
+        auto db = Open(dir.path(), options);
+        ASSERT_TRUE(db);
+        MapChanges source(changes, forkable);
+        ASSERT_TRUE(db->CompactWithChanges(&source, {}, &filter).ok());
+        EXPECT_EQ(Scan(db.get()), expect);
+        std::string copied;
+        ASSERT_TRUE(db->GetProperty("leveldb.copied-blocks", &copied));
+        EXPECT_GT(std::stoull(copied), 0u);
+        EXPECT_EQ(filter.seen.size() > 1, forkable);
+        std::map<std::string, ThirdsFilter::Record> got;
+        for (size_t part = 0; part < filter.seen.size(); ++part) {
+            EXPECT_TRUE(filter.finished[part]) << part;
+            for (const auto& [k, r] : filter.seen[part]) {
+                EXPECT_TRUE(got.emplace(k, r).second) << k << " seen twice";
+                ASSERT_TRUE(want.count(k)) << k << " was not live";
+                EXPECT_EQ(r.value_size, want[k].value_size) << k;
+                EXPECT_EQ(r.dropped, want[k].dropped) << k;
+            }
+        }
+        EXPECT_EQ(got.size(), want.size());
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/previewscan.h"
 #include "engine/prune_scan.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
@@ -186,4 +187,75 @@ TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
     EXPECT_EQ(parallelStats.lostEntities, singleStats.lostEntities);
     EXPECT_EQ(parallelStats.lostDigestValues, singleStats.lostDigestValues);
     EXPECT_EQ(parallelStats.bytesToDelete, singleStats.bytesToDelete);
+}
+
+// With optimize, a trim reads every block once: the compaction decides the chunk
+// records itself and counts them. It must leave the records the plain trim
+// leaves, log the same lines (besides the optimize's own) and give an observer
+// that takes sums the same counts per dimension, on every sample world.
+TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
+    const std::vector<fs::path> list = worlds();
+    if (list.empty()) GTEST_SKIP() << "no worlds in " << TESSELLON_WORLDS_DIR;
+    for (const fs::path& source : list) {
+        SCOPED_TRACE(source.filename().string());
+        TempDir dir;
+        struct Run {
+            KeyValues records;
+            std::vector<std::string> lines;
+            PruneStats stats;
+            previewResult plan;
+        } runs[2];
+        for (const bool optimize : {false, true}) {
+            const fs::path world = dir.path() / (optimize ? "optimized" : "plain") / source.filename();
+            fs::create_directories(world.parent_path());
+            fs::copy(source, world, fs::copy_options::recursive);
+            pruneValues v = cutThrough(world, readWorld(world));
+            v.optimize = optimize;
+            Run& run = runs[optimize];
+            trimPlanObserver observer(run.plan, nullptr, false);
+            ASSERT_TRUE(observer.takesChunkSums());
+            RunOptions options;
+            options.observer = &observer;
+            RecordingReporter rep;
+            const TrimResult result = trimWorld(v, BackupChoice{}, rep, options);
+            ASSERT_EQ(result.status, RunStatus::Completed);
+            finishPlan(run.plan);
+            run.stats = result.stats;
+            run.records = readWorld(world);
+            bool optimizeLines = false;
+            for (const std::string& line : rep.logLines()) {
+                if (line == "-> Optimizing the database...") optimizeLines = true;
+                if (line.rfind("\nProcess took ", 0) == 0) break;
+                if (!optimizeLines) run.lines.push_back(line);
+                else if (line.empty()) optimizeLines = false;  // the blank line before it stays
+            }
+        }
+        const Run &plain = runs[0], &optimized = runs[1];
+        EXPECT_GT(optimized.stats.chunksOutside, 0u);
+        EXPECT_TRUE(optimized.records == plain.records) << "the records differ";
+        EXPECT_EQ(optimized.lines, plain.lines);
+        EXPECT_EQ(optimized.stats.keyCount, plain.stats.keyCount);
+        EXPECT_EQ(optimized.stats.chunksFound, plain.stats.chunksFound);
+        EXPECT_EQ(optimized.stats.chunksOutside, plain.stats.chunksOutside);
+        EXPECT_EQ(optimized.stats.digestsOutside, plain.stats.digestsOutside);
+        EXPECT_EQ(optimized.stats.lostEntities, plain.stats.lostEntities);
+        EXPECT_EQ(optimized.stats.lostDigestValues, plain.stats.lostDigestValues);
+        EXPECT_EQ(optimized.stats.portalRecordsRemoved, plain.stats.portalRecordsRemoved);
+        EXPECT_EQ(optimized.stats.bytesToDelete, plain.stats.bytesToDelete);
+        EXPECT_TRUE(optimized.stats.optimized);
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE("column " + std::to_string(d));
+            const previewCounts &a = optimized.plan.dims[d], &b = plain.plan.dims[d];
+            EXPECT_EQ(a.chunks, b.chunks);
+            EXPECT_EQ(a.digests, b.digests);
+            EXPECT_EQ(a.entities, b.entities);
+            EXPECT_EQ(a.lostDigestValues, b.lostDigestValues);
+            EXPECT_EQ(a.portals, b.portals);
+            EXPECT_EQ(a.bytes, b.bytes);
+            if (d == 3) continue;
+            EXPECT_EQ(optimized.plan.found[d].chunks, plain.plan.found[d].chunks);
+            EXPECT_EQ(optimized.plan.found[d].digests, plain.plan.found[d].digests);
+            EXPECT_EQ(optimized.plan.found[d].bytes, plain.plan.found[d].bytes);
+        }
+    }
 }

@@ -210,7 +210,10 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     uint64_t new_log = 0;
     if (new_log_needed) {
         s = StartLogForEdit(&edit, &new_log, &file);
-        if (!s.ok()) return s;
+        if (!s.ok()) {
+            if (recovering) UndoBeginChange();
+            return s;
+        }
     }
     const SequenceNumber before = versions_->LastSequence();
     if (before >= kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");
@@ -228,6 +231,7 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
             std::string ignored;
             if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
         }
+        if (recovering) UndoBeginChange();
         return s;
     }
     if (new_log_needed) SwitchLog(new_log, std::move(file));
@@ -235,6 +239,16 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     DeleteObsoleteFiles();  // the replaced log, and for a deferred open what recovery left
     full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
     return Status::OK();
+}
+
+void DBImpl::UndoBeginChange() {
+    if (!created_lock_ || !lock_ || !bg_error_.ok() || !CheckFolder().ok()) return;
+    // Removed while still held, so no other process can have taken it meanwhile
+    // (where the system refuses to remove a held file, it stays: only a stray name).
+    std::string ignored;
+    platform::removeFile(LockFileName(dbname_), &ignored);
+    lock_.reset();
+    created_lock_ = false;
 }
 
 Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {

@@ -61,6 +61,9 @@ private:
     // refuses read-only and failed handles, and takes a deferred open's lock
     // without its recovery writes (*recovering then says so).
     Status BeginChange(bool* recovering);
+    // After a deferred open's first change failed with nothing written: the lock
+    // file that change created goes again, so the folder is as it was found.
+    void UndoBeginChange();
     // Whether dbname_ still leads to the folder that was opened; checked before
     // any file is created or deleted by name.
     Status CheckFolder() const;
@@ -106,6 +109,7 @@ private:
     const std::string dbname_;
     std::unique_ptr<Cache> owned_cache_;
     std::unique_ptr<platform::FileLock> lock_;
+    bool created_lock_ = false;  // by the first change of a deferred open, which may still fail
     platform::FileIdentity identity_;
     // False until recovery has written its tables and log (never for read_only,
     // only at the first write for deferred_writes).

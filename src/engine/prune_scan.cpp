@@ -477,43 +477,52 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     r.format("Scanning...");
     r.progress(100);
     DotAnimation dots;
+    // The entity keys and the digest keys, each range on a thread of its own;
+    // in key order, so the entity list comes out sorted as a scan's would.
+    const leveldb::Slice prefixes[2] = {leveldb::Slice("actorprefix"), leveldb::Slice("digp")};
     std::vector<std::unique_ptr<ScanPart>> parts;
-    parts.emplace_back(new ScanPart);
-    ScanPart& part = *parts[0];
-    uint64_t read = 0;
-    leveldb::Status readStatus;
-    {
+    for (int i = 0; i < 2; ++i) parts.emplace_back(new ScanPart);
+    auto readRange = [&](size_t i) {
+        ScanPart& part = *parts[i];
         leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
         std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
-        // In key order, so the entity list comes out sorted as a scan's would.
-        for (const leveldb::Slice prefix : {leveldb::Slice("actorprefix"), leveldb::Slice("digp")}) {
-            for (it->Seek(prefix); it->Valid() && it->key().starts_with(prefix); it->Next()) {
-                if (read++ % 10000 == 0) r.format(dots.next());
-                const leveldb::Slice k = it->key();
-                const std::string_view key(k.data(), k.size());
-                const KeyInfo info = classifyKey(key);
-                if (info.kind == KeyKind::Entity) {
-                    part.actors.add(key, static_cast<uint32_t>(it->value().size()));
-                } else if (info.kind == KeyKind::Digest) {
-                    ++part.counts.digestsFound;
-                    const leveldb::Slice v = it->value();
-                    const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
-                    if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
-                    if (removed) {
-                        // Left out by the compaction's own rule, not as a deletion.
-                        part.counts.bytesToDelete += key.size() + v.size();
-                        ++part.counts.digestsOutside;
-                    } else if (v.size() >= 8) {
-                        const uint32_t at = part.digestKeys.add(key);
-                        for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                            part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
-                    }
+        for (it->Seek(prefixes[i]); it->Valid() && it->key().starts_with(prefixes[i]); it->Next()) {
+            part.seen.fetch_add(1, std::memory_order_relaxed);
+            const leveldb::Slice k = it->key();
+            const std::string_view key(k.data(), k.size());
+            const KeyInfo info = classifyKey(key);
+            if (info.kind == KeyKind::Entity) {
+                part.actors.add(key, static_cast<uint32_t>(it->value().size()));
+            } else if (info.kind == KeyKind::Digest) {
+                ++part.counts.digestsFound;
+                const leveldb::Slice v = it->value();
+                const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
+                if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                if (removed) {
+                    // Left out by the compaction's own rule, not as a deletion.
+                    part.counts.bytesToDelete += key.size() + v.size();
+                    ++part.counts.digestsOutside;
+                } else if (v.size() >= 8) {
+                    const uint32_t at = part.digestKeys.add(key);
+                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
+                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
                 }
             }
-            if (!it->status().ok()) break;
         }
-        readStatus = it->status();
+        part.status = it->status();
+    };
+    uint64_t read = 0, nextDot = 0;
+    auto dotsSoFar = [&] {
+        read = parts[0]->seen.load(std::memory_order_relaxed) + parts[1]->seen.load(std::memory_order_relaxed);
+        for (; nextDot < read; nextDot += 10000) r.format(dots.next());
+    };
+    std::atomic<bool> stop{false};
+    if (!runParts(2, readRange, dotsSoFar, &stop)) {
+        readRange(0);
+        readRange(1);
+        dotsSoFar();
     }
+    leveldb::Status readStatus = parts[0]->status.ok() ? parts[1]->status : parts[0]->status;
     auto countFailed = [&](uint64_t keys, const leveldb::Status& error) {
         r.format("%p%");
         r.progress(0);

@@ -25,6 +25,7 @@ namespace {
 // Below this much input, splitting the work across threads costs more than it saves.
 constexpr uint64_t kMinParallelBytes = 4u << 20;
 constexpr int kMaxCompactionThreads = 4;
+constexpr int kRangesPerThread = 8;
 
 int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
 
@@ -605,8 +606,11 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
     if (parallel && total >= kMinParallelBytes) {
         threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(platform::usableCores())));
     }
+    // More ranges than threads, taken in turn: what a range costs depends on how
+    // much of it is re-encoded rather than copied, which its stored size does
+    // not tell, so equal shares of input would leave a thread idle at the end.
     std::vector<Range> ranges(1);
-    if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);
+    if (threads > 1) SplitKeySpace(inputs, total, threads * kRangesPerThread, &ranges);
     // Each range reads the changes from its own start; a source that cannot be
     // read that way is read once, by a single range.
     std::vector<std::unique_ptr<ChangeSource>> change_readers(ranges.size());
@@ -824,39 +828,27 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         produced.insert(produced.end(), mine.begin(), mine.end());
     };
 
-    if (progress) {
-        // Every range on a thread of its own while this one reports how far they
-        // are; whatever cannot get a thread runs here.
-        std::atomic<size_t> done{0};
-        std::vector<std::thread> pool;
-        size_t started = 0;
-        try {
-            for (; started < ranges.size(); ++started)
-                pool.emplace_back([&, started] {
-                    work(started);
-                    done.fetch_add(1);
-                });
-        } catch (const std::system_error&) {
-        }
-        for (size_t i = started; i < ranges.size(); ++i) {
-            work(i);
-            done.fetch_add(1);
-        }
-        while (done.load() < ranges.size()) {
-            // Blocks at the seams of the ranges are read twice: never past the end.
-            progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        for (auto& t : pool) t.join();
-        progress(total, total);
-    } else if (ranges.size() == 1) {
-        work(0);
-    } else {
-        std::vector<std::thread> pool;
-        for (size_t i = 1; i < ranges.size(); ++i) pool.emplace_back(work, i);
-        work(0);
-        for (auto& t : pool) t.join();
+    // Each thread takes the next range not yet taken until none is left. With
+    // progress, this thread reports how far they are instead; should no thread
+    // start, or without progress, it takes ranges too.
+    std::atomic<size_t> next_range{0}, done{0};
+    auto take_ranges = [&] {
+        for (size_t i; (i = next_range.fetch_add(1)) < ranges.size(); done.fetch_add(1)) work(i);
+    };
+    std::vector<std::thread> pool;
+    const size_t wanted = std::min(static_cast<size_t>(threads), ranges.size());
+    try {
+        for (size_t i = progress ? 0 : 1; i < wanted; ++i) pool.emplace_back(take_ranges);
+    } catch (const std::system_error&) {
     }
+    if (!progress || pool.empty()) take_ranges();
+    while (progress && done.load() < ranges.size()) {
+        // Blocks at the seams of the ranges are read twice: never past the end.
+        progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (auto& t : pool) t.join();
+    if (progress) progress(total, total);
 
     Status s;
     for (const Status& r : results)

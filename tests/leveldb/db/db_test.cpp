@@ -901,7 +901,7 @@ TEST(Database, CompactionWithChangesAppliesThemInOnePass) {
         {
             auto db = Open(dir.path(), options);
             ASSERT_TRUE(db);
-            MapChanges source(changes, c.forkable, c.fail ? 5 : -1);
+            MapChanges source(changes, c.forkable, c.fail ? 2 : -1);  // a few changes into each range
             uint64_t last_done = 0, calls = 0, total = 0;
             const Status s = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t all) {
                 EXPECT_GE(done, last_done);

@@ -76,6 +76,10 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
         {world, "--optimize=yes"},
         {world, world, "--optimize"},
         {world, "--optimize", "--dry-run", "--backup"},
+        {world, "--optimize", "--optimize-level", "9"},       // only fast or default
+        {world, "--optimize", "--optimize-level"},
+        {world, "--optimize", "--optimize-level", "fast", "--optimize-level", "fast"},
+        {world, "--overworld", "0,0,16,16", "--optimize-level", "fast"},  // without --optimize
     };
     for (const auto& args : cases) {
         std::string shown;

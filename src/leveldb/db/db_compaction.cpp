@@ -25,7 +25,7 @@ namespace {
 // Below this much input, splitting the work across threads costs more than it saves.
 constexpr uint64_t kMinParallelBytes = 4u << 20;
 constexpr int kMaxCompactionThreads = 4;
-constexpr int kRangesPerThread = 8;
+constexpr int kRangesPerThread = 16;
 
 int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-// libdeflate's fastest level: on game worlds' blocks about 2.7 times the speed
-// of the default level 6 for about 17% more bytes.
+// libdeflate's fastest level: on game worlds' blocks up to 2.7 times the speed
+// of the default level 6, for 13% to 28% more bytes.
 constexpr int kFastDeflateLevel = 1;
 
 const char* const kWorldInUseFailure = "The world is open in the game or a server. Close it and try again.";

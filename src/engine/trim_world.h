@@ -40,7 +40,7 @@ struct RunOptions {
     // it is never left halfway.
     const std::atomic<bool>* cancel = nullptr;
     // How hard an optimize compresses the tables it writes. Fast deflates the
-    // kept data about 2.7 times as fast for about a sixth more bytes on disk
+    // kept data 1.1 to 2.7 times as fast for 13% to 28% more bytes on disk
     // (measured on game worlds' blocks); the game reads both alike.
     OptimizeLevel optimizeLevel = OptimizeLevel::Default;
 };

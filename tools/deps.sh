@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libdeflate-dev libsnappy-dev libzip-dev
   libgtest-dev
   libleveldb-dev   # reference LevelDB, used by tests only
+  libisal-dev      # ISA-L, measured beside libdeflate by tessellon-bench-codec only
   python3          # tests build hostile .mcworld archives; the Wine test holds a lock
   xvfb xauth       # a virtual display for ./run on machines without one
 )

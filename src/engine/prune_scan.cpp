@@ -552,15 +552,13 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
         stats.wrote = true;
         const std::vector<KeySpill*> noScanned;  // the filter decides the scan's records
         TrimChanges source(noScanned, &lostKeys, changes, nullptr, 0);
-        int shown = -1;
+        // This read is nearly all of the trim, and its size is known: the bar
+        // shows how far it is rather than dots.
+        r.format("%p%");
+        r.progress(0);
+        ProgressRule rule(r);
         written = db->CompactWithChanges(
-            &source,
-            [&](uint64_t done, uint64_t total) {
-                const int percent = total ? static_cast<int>(done * 100 / total) : 100;
-                if (percent != shown) r.format(dots.next());
-                shown = percent;
-            },
-            &filter);
+            &source, [&](uint64_t done, uint64_t total) { rule.step(done, total); }, &filter);
         stats.optimized = written.ok();
     }
     Changes().swap(changes);

@@ -18,6 +18,7 @@
 #include "db/filename.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 #include "leveldb/write_batch.h"
 #include "db/log_writer.h"
@@ -1046,3 +1047,65 @@ TEST(Database, FilteredCompactionSeesEveryLiveRecordOnce) {
         EXPECT_EQ(got.size(), want.size());
     }
 }
+
+#ifndef _WIN32
+// A filtered compaction that runs out of disk space on the way reads on to its
+// end, so the filter has seen every record when it fails, and no file changes.
+TEST(Database, FilteredCompactionOutOfSpaceStillSeesEveryRecord) {
+    TempDir dir;
+    const fs::path disk = fs::path(dir.path()) / "disk";
+    fs::create_directories(disk);
+    if (testsupport::runTool({"/usr/bin/env", "mount", "-t", "tmpfs", "-o", "size=6m", "tmpfs", disk.string()})
+            .exitCode != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { testsupport::runTool({"/usr/bin/env", "umount", at.string()}); }
+    } unmount{disk};
+    const std::string made = dir.str() + "/made", db_dir = (disk / "db").string();
+    leveldb::ZlibCompressorRaw raw(-1);
+    Options options = Creating(1 << 20);
+    options.compressors[0] = &raw;
+    std::mt19937_64 noise(11);
+    Contents model;
+    {
+        auto db = Open(made, options);
+        ASSERT_TRUE(db);
+        for (int i = 0; i < 4500; ++i) {  // 4.5 MB that does not compress: two ranges, no room for a copy
+            std::string v(1000, '\0');
+            for (char& c : v) c = char(noise());
+            model[Key(i)] = v;
+            ASSERT_TRUE(db->Put(WriteOptions(), Key(i), v).ok());
+        }
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    }
+    fs::create_directories(db_dir);
+    for (const auto& e : fs::directory_iterator(made))
+        if (e.path().filename() != "LOCK") fs::copy_file(e.path(), fs::path(db_dir) / e.path().filename());
+    options.deferred_writes = true;
+    options.create_if_missing = false;
+    options.block_size = 4096;  // tables end inside each range, so writes fail midway
+    options.max_file_size = 64 * 1024;
+    const auto files_before = FolderBytes(db_dir);
+    ThirdsFilter filter;
+    {
+        auto db = Open(db_dir, options);
+        ASSERT_TRUE(db);
+        MapChanges::Map none;
+        MapChanges source(none, true);
+        const Status s = db->CompactWithChanges(&source, {}, &filter);
+        EXPECT_FALSE(s.ok());
+    }
+    ASSERT_GT(filter.seen.size(), 1u);
+    size_t seen = 0;
+    for (size_t part = 0; part < filter.seen.size(); ++part) {
+        EXPECT_TRUE(filter.finished[part]) << part;
+        seen += filter.seen[part].size();
+    }
+    EXPECT_EQ(seen, model.size());
+    EXPECT_EQ(FolderBytes(db_dir), files_before);
+    auto db = Open(db_dir, options);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Scan(db.get()), model);
+}
+#endif

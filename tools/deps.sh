@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev  # JSON: keep-areas files and reports
   libgtest-dev
   libleveldb-dev   # reference LevelDB, used by tests only
+  libisal-dev      # ISA-L, measured beside libdeflate by tessellon-bench-codec only
   python3          # tests build hostile .mcworld archives; the Wine test holds a lock
   xvfb xauth       # a virtual display for ./run on machines without one
   locales          # a non-English locale: the tests hold the hints to other languages

@@ -4,7 +4,8 @@
 // DBDIR and deflates them (raw deflate, as the game's blocks are stored) with
 // each of libdeflate's levels and with zlib's level 6, on one thread, printing
 // the stored size against the current default (libdeflate level 6) and the
-// speed in MiB of input per second.
+// speed in MiB of input per second. Built where ISA-L is installed, it also
+// measures ISA-L's igzip levels 0 to 3 (raw deflate as well).
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -24,6 +25,10 @@
 #include "platform/platform.h"
 #include "table/table.h"
 
+#ifdef TESSELLON_HAVE_ISAL
+#include <isa-l/igzip_lib.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,6 +46,26 @@ size_t zlibRaw(const std::string& in, int level, std::string* out) {
     deflateEnd(&s);
     return n;
 }
+
+#ifdef TESSELLON_HAVE_ISAL
+// One block with igzip, stateless; 0 when it does not fit the output.
+size_t isalRaw(const std::string& in, int level, std::vector<uint8_t>* levelBuf, std::string* out) {
+    isal_zstream s;
+    isal_deflate_stateless_init(&s);
+    s.level = static_cast<uint32_t>(level);
+    s.level_buf = levelBuf->empty() ? nullptr : levelBuf->data();
+    s.level_buf_size = static_cast<uint32_t>(levelBuf->size());
+    s.gzip_flag = IGZIP_DEFLATE;
+    s.end_of_stream = 1;
+    s.flush = NO_FLUSH;
+    out->resize(in.size() + in.size() / 8 + 1024);
+    s.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(in.data()));
+    s.avail_in = static_cast<uint32_t>(in.size());
+    s.next_out = reinterpret_cast<uint8_t*>(&(*out)[0]);
+    s.avail_out = static_cast<uint32_t>(out->size());
+    return isal_deflate_stateless(&s) == COMP_OK ? s.total_out : 0;
+}
+#endif
 
 }  // namespace
 
@@ -119,6 +144,17 @@ int main(int argc, char** argv) {
         for (const std::string& b : blocks) total += zlibRaw(b, level, &out);
         rows.push_back({"zlib " + std::to_string(level), total, benchutil::now() - t0});
     }
+#ifdef TESSELLON_HAVE_ISAL
+    const size_t levelBufSizes[4] = {ISAL_DEF_LVL0_DEFAULT, ISAL_DEF_LVL1_DEFAULT, ISAL_DEF_LVL2_DEFAULT,
+                                     ISAL_DEF_LVL3_DEFAULT};
+    for (int level = 0; level <= 3; ++level) {
+        std::vector<uint8_t> levelBuf(levelBufSizes[level]);
+        uint64_t total = 0;
+        const double t0 = benchutil::now();
+        for (const std::string& b : blocks) total += isalRaw(b, level, &levelBuf, &out);
+        rows.push_back({"isa-l " + std::to_string(level), total, benchutil::now() - t0});
+    }
+#endif
     const uint64_t base = rows[5].bytes;  // libdeflate 6, what the engine writes today
     std::printf("%-14s %12s %9s %10s %12s\n", "codec level", "MiB out", "ratio", "vs default", "MiB/s in");
     for (const Row& r : rows)

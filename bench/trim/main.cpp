@@ -1,5 +1,6 @@
-// trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] [--keep-world] [--areas N]
-// A full trim (with optimize unless --no-optimize) of a big world keeping about a
+// trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] [--optimize-level fast|default]
+//            [--keep-world] [--areas N]
+// A full trim (with optimize unless --no-optimize, at the given level) of a big world keeping about a
 // quarter of its chunks, timing each step, next to one plain full read of the
 // original database; prints wall and CPU time, bytes written and the process's
 // peak memory during the trim. Without WORLD it makes one with tessellon-mkworld (size "large"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     platform::shareOneHeap();  // measured as the programs run
     std::string world, size = "large", layout = "leveled";
     bool keep = false, optimize = true;
+    RunOptions runOptions;
     int areas = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -153,12 +155,15 @@ int main(int argc, char** argv) {
         else if (a == "--layout" && i + 1 < argc) layout = argv[++i];
         else if (a == "--keep-world") keep = true;
         else if (a == "--no-optimize") optimize = false;
+        else if (a == "--optimize-level" && i + 1 < argc && (argv[i + 1] == std::string("fast") ||
+                                                              argv[i + 1] == std::string("default")))
+            runOptions.optimizeLevel = argv[++i] == std::string("fast") ? OptimizeLevel::Fast : OptimizeLevel::Default;
         else if (a == "--areas" && i + 1 < argc) areas = std::max(0, std::atoi(argv[++i]));
         else if (!a.empty() && a[0] != '-' && world.empty()) world = a;
         else {
             std::fprintf(stderr,
                          "usage: trim_bench [WORLD] [--size SIZE] [--layout leveled|game] [--no-optimize] "
-                         "[--keep-world] [--areas N]\n");
+                         "[--optimize-level fast|default] [--keep-world] [--areas N]\n");
             return 2;
         }
     }
@@ -300,7 +305,9 @@ int main(int argc, char** argv) {
     const double cpu0 = cpuSeconds();
     const uint64_t written0 = bytesWritten();
     t0 = Clock::now();
-    const RunStatus status = runPrune(v, timer, {}, &stats);
+    const TrimResult result = trimWorld(v, BackupChoice{}, timer, runOptions);
+    const RunStatus status = result.status;
+    stats = result.stats;
     const double total = seconds(t0, Clock::now());
     const double cpu = cpuSeconds() - cpu0;
     const uint64_t written = bytesWritten() - written0;
@@ -308,7 +315,9 @@ int main(int argc, char** argv) {
     std::fclose(log);
 
     std::printf("\ntrim %s: %s in %.2f s (%.2f x the plain full read), %.2f s CPU (%.2f x the wall time)\n",
-                optimize ? "with optimize" : "without optimize", status == RunStatus::Completed ? "completed" : "FAILED",
+                !optimize ? "without optimize"
+                : runOptions.optimizeLevel == OptimizeLevel::Fast ? "with optimize, fast level"
+                                                                  : "with optimize, default level", status == RunStatus::Completed ? "completed" : "FAILED",
                 total, total / plainRead, cpu, cpu / total);
     if (optimize)
         std::printf("blocks copied as stored: %llu of %llu data blocks written (%.1f%%)\n",

@@ -290,6 +290,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         RunOptions options;
         options.dryRun = args.dryRun;
         options.repair = args.repair;
+        options.optimizeLevel = args.optimizeLevel.value_or(OptimizeLevel::Default);
         previewResult plan;
         plan.anySelected = anyDimensionSelected(values);
         // Counts by dimension for the summary and the report; the map's cells

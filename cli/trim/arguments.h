@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prune_values.h"
+#include "engine/trim_world.h"
 
 // The exit status scripts read; kept stable from release to release.
 constexpr int kExitOk = 0;
@@ -21,6 +22,7 @@ struct Args {
     std::string world;
     std::optional<dimensionValues> dims[3];
     bool optimize = false;
+    std::optional<OptimizeLevel> optimizeLevel;
     bool backup = false;
     bool dryRun = false;
     std::optional<std::string> logFile;

@@ -201,6 +201,16 @@ void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::st
     c.bytes += bytes;
 }
 
+void trimPlanObserver::chunkSums(int dim, const ChunkSums& sums) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    previewCounts& f = result_.found[dim];
+    f.chunks += sums.found;
+    f.bytes += sums.foundBytes;
+    previewCounts& c = result_.dims[dim];
+    c.chunks += sums.removed;
+    c.bytes += sums.removedBytes;
+}
+
 void trimPlanObserver::lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {
     if (!sorted_) {
         std::sort(listedByRemoved_.begin(), listedByRemoved_.end());

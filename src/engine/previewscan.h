@@ -87,6 +87,8 @@ public:
     void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override;
     // Counts alone need no order: a real trim's scan keeps both cores busy.
     bool needsKeyOrder() const override { return keepCells_ || also_ != nullptr; }
+    bool takesChunkSums() const override { return !needsKeyOrder(); }
+    void chunkSums(int dim, const ChunkSums& sums) override;
     void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
     void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
     void portalRemoved(int32_t dim) override;

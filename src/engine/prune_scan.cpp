@@ -108,13 +108,506 @@ private:
     uint32_t nextSize_ = 0;
 };
 
+// What a scan gathered over one part of the key space, in key order. Each part
+// is scanned into its own sets; merged in key order afterwards, a later part's
+// entries replacing an earlier part's just as later keys replace earlier ones
+// in a single pass.
+struct ScanPart {
+    // Entity keys with their value sizes, in key order, outside memory.
+    KeySpill actors;
+    // A deque grows without copying, and is handed on a piece at a time.
+    std::deque<ListedId> listed;  // in key order of the digests
+    KeyList digestKeys;            // kept digests that list an id
+    // Chunk and digest records that go, in key order.
+    KeySpill deleted;
+    uint64_t deletions = 0;
+    PruneStats counts;
+    leveldb::Status status;
+    std::atomic<uint64_t> seen{0};
+};
+
+// Records a stretch of a run's reports to give them later, in the same order:
+// the steps that a trim with optimize works out before its one read of the
+// database report only once that read has told the numbers that come first.
+class Replay : public Reporter {
+public:
+    void log(const std::string& line) override { calls_.push_back({'L', line, 0}); }
+    void progress(int percent) override { calls_.push_back({'P', std::string(), percent}); }
+    void format(const std::string& text) override { calls_.push_back({'F', text, 0}); }
+    void label(const std::string& text) override { calls_.push_back({'B', text, 0}); }
+    void replay(Reporter& r) {
+        for (const Call& c : calls_) {
+            if (c.kind == 'L') r.log(c.text);
+            else if (c.kind == 'P') r.progress(c.value);
+            else if (c.kind == 'F') r.format(c.text);
+            else r.label(c.text);
+        }
+        calls_.clear();
+    }
+
+private:
+    struct Call {
+        char kind;
+        std::string text;
+        int value;
+    };
+    std::vector<Call> calls_;
+};
+
+// Decides the trim inside the optimize's compaction: chunk and digest records
+// by the keep rule, from the key alone (entities go as the changes' deletions),
+// and counts per part of the compaction, each on its own thread, what a scan
+// would have counted: every key, the chunk records found and deleted.
+class TrimFilter : public leveldb::RecordFilter {
+public:
+    explicit TrimFilter(const PruneBounds& bounds) : bounds_(bounds) {}
+    struct alignas(64) Tally {  // a cache line each: the parts' threads never share one
+        uint64_t keys = 0, chunksFound = 0, chunksOutside = 0, bytesToDelete = 0;
+        PruneObserver::ChunkSums dims[3];
+        bool finished = false;
+    };
+    void Parts(size_t parts) override {
+        tallies_.assign(parts, Tally());
+        started_ = true;
+    }
+    bool Drops(const leveldb::Slice& key) const override {
+        const KeyInfo info = classifyKey(std::string_view(key.data(), key.size()));
+        return (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
+               isRemoved(bounds_, info.dim, info.x, info.z);
+    }
+    void Seen(size_t part, const leveldb::Slice& key, size_t valueSize, bool dropped) override {
+        Tally& t = tallies_[part];
+        ++t.keys;
+        const KeyInfo info = classifyKey(std::string_view(key.data(), key.size()));
+        if (info.kind != KeyKind::Chunk) return;  // digests and entities are counted before the compaction
+        ++t.chunksFound;
+        const uint64_t bytes = key.size() + valueSize;
+        PruneObserver::ChunkSums* sums = info.dim >= 0 && info.dim <= 2 ? &t.dims[info.dim] : nullptr;
+        if (sums) {
+            ++sums->found;
+            sums->foundBytes += bytes;
+        }
+        if (!dropped) return;
+        ++t.chunksOutside;
+        t.bytesToDelete += bytes;
+        if (sums) {
+            ++sums->removed;
+            sums->removedBytes += bytes;
+        }
+    }
+    void Finished(size_t part) override { tallies_[part].finished = true; }
+
+    // Whether the compaction read anything, and whether it read everything.
+    bool started() const { return started_; }
+    bool whole() const {
+        for (const Tally& t : tallies_)
+            if (!t.finished) return false;
+        return started_;
+    }
+    Tally total() const {
+        Tally sum;
+        for (const Tally& t : tallies_) {
+            sum.keys += t.keys;
+            sum.chunksFound += t.chunksFound;
+            sum.chunksOutside += t.chunksOutside;
+            sum.bytesToDelete += t.bytesToDelete;
+            for (int d = 0; d < 3; ++d) {
+                sum.dims[d].found += t.dims[d].found;
+                sum.dims[d].foundBytes += t.dims[d].foundBytes;
+                sum.dims[d].removed += t.dims[d].removed;
+                sum.dims[d].removedBytes += t.dims[d].removedBytes;
+            }
+        }
+        return sum;
+    }
+    // Counts the records without a compaction, as a plain read: for a run whose
+    // compaction could not start, so that the log still tells the whole scan.
+    leveldb::Status countByReading(leveldb::DB* db) {
+        Parts(1);
+        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
+        for (it->SeekToFirst(); it->Valid(); it->Next()) Seen(0, it->key(), it->value().size(), Drops(it->key()));
+        if (it->status().ok()) Finished(0);
+        return it->status();
+    }
+
+private:
+    const PruneBounds& bounds_;
+    std::vector<Tally> tallies_;
+    bool started_ = false;
+};
+
+// What the scan's parts gathered, merged for the steps after it.
+struct Gathered {
+    std::vector<KeySpill*> actorLists;
+    uint64_t actorRecords = 0;
+    std::deque<ListedId> listed;
+    KeyList digestKeys;
+    std::vector<KeySpill*> deleteLists;
+    uint64_t scanDeletions = 0;
+    leveldb::Status scanStatus;
+};
+
+Gathered gather(std::vector<std::unique_ptr<ScanPart>>& parts, PruneStats& stats) {
+    Gathered g;
+    std::vector<KeySpill*>& actorLists = g.actorLists;
+    uint64_t& actorRecords = g.actorRecords;
+    std::deque<ListedId>& listed = g.listed;
+    KeyList& digestKeys = g.digestKeys;
+    std::vector<KeySpill*>& deleteLists = g.deleteLists;
+    uint64_t& scanDeletions = g.scanDeletions;
+    leveldb::Status& scanStatus = g.scanStatus;
+    // The parts cover consecutive key ranges: appended in order, their records
+    // stay in key order and the places in the key lists stay in scan order.
+    for (auto& part : parts) {
+        actorLists.push_back(&part->actors);
+        actorRecords += part->actors.size();
+        const uint32_t digestBase = digestKeys.size();
+        for (; !part->listed.empty(); part->listed.pop_front()) {
+            ListedId l = part->listed.front();
+            l.digest += digestBase;
+            listed.push_back(l);
+        }
+        digestKeys.append(std::move(part->digestKeys));
+        deleteLists.push_back(&part->deleted);
+        scanDeletions += part->deletions;
+        stats.digestsFound += part->counts.digestsFound;
+        stats.chunksFound += part->counts.chunksFound;
+        stats.digestsOutside += part->counts.digestsOutside;
+        stats.chunksOutside += part->counts.chunksOutside;
+        stats.bytesToDelete += part->counts.bytesToDelete;
+        if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
+    }
+    // In entity key order; of the digests that list one id, the one scanned last
+    // counts, as a later key replaces an earlier one in a single pass.
+    std::sort(listed.begin(), listed.end(), [](const ListedId& a, const ListedId& b) {
+        return a.id != b.id ? idBefore(a.id, b.id) : a.digest < b.digest;
+    });
+    {
+        auto out = listed.begin();
+        for (auto it = listed.begin(); it != listed.end(); ++it)
+            if (std::next(it) == listed.end() || std::next(it)->id != it->id) *out++ = *it;
+        listed.erase(out, listed.end());
+        listed.shrink_to_fit();
+    }
+    return g;
+}
+
+// The scan's four counts, as the log gives them.
+void logScanCounts(Reporter& r, const PruneStats& stats) {
+    r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
+    r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
+    r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
+    r.log(" |- Chunk data in this dimension, outside of safe area: " + std::to_string(stats.chunksOutside));
+}
+
+// Steps [3/6] and [4/6]: the entities no kept digest lists (their keys into
+// lostKeys) and the ids kept digests list without an entity (the repaired
+// digests into changes). entityStatus tells whether the entity list was read back.
+void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer,
+              KeySpill& lostKeys, Changes& changes, leveldb::Status& entityStatus) {
+    std::vector<KeySpill*>& actorLists = g.actorLists;
+    const uint64_t actorRecords = g.actorRecords;
+    std::deque<ListedId>& listed = g.listed;
+    KeyList& digestKeys = g.digestKeys;
+    // Step [3/6]: entities that no kept digest lists.
+    r.progress(0);
+    r.label("[3/6] Scanning Entity Data...");
+    r.format("%p%");
+    r.log("");
+    r.log("-> Scanning entity data.");
+    r.log(" |- Please wait...");
+    // Entities and listed ids both in key order: one walk matches them. The lost
+    // entities' keys come out in key order, into a list outside memory like the
+    // scan's deletions.
+    {
+        ProgressRule rule(r);
+        uint64_t i = 0;
+        EntityWalk walk(actorLists);
+        std::string key;
+        uint32_t valueSize = 0;
+        size_t at = 0;
+        while (walk.next(&key, &valueSize)) {
+            rule.step(i++, actorRecords);
+            const int64_t id = entityId(key);
+            while (at < listed.size() && idBefore(listed[at].id, id)) ++at;
+            if (at < listed.size() && listed[at].id == id) {
+                listed[at].backed = 1;
+                continue;
+            }
+            ++stats.lostEntities;
+            if (observer) observer->lostEntity(id, key.size(), valueSize);
+            if (!dryRun) lostKeys.add(key);
+            stats.bytesToDelete += key.size() + valueSize;
+        }
+        // Entities not read back cannot be told from lost ones: nothing may go.
+        if (!walk.ok()) entityStatus = leveldb::Status::IOError("cannot read back the entity list");
+    }
+    for (KeySpill* list : actorLists) list->clear();
+    if (stats.lostEntities < 1)
+        r.log(" |- No lost entities found. ");
+    else
+        r.log(" |- Found " + std::to_string(stats.lostEntities) + " lost entities in the world!");
+
+    // Step [4/6]: ids that kept digests list but no entity record backs.
+    r.log("");
+    r.log("-> Scanning entity digest values.");
+    r.log(" |- Please wait...");
+    r.progress(0);
+    r.label("[4/6] Scanning Digest Data...");
+    r.format("%p%");
+    if (listed.empty()) {
+        r.log(" |- No lost entity digest values found.");
+    } else {
+        // Each missing id is cut out of the digest that lists it; a digest that
+        // lists several loses them all. (place in the digest keys, id)
+        std::vector<std::pair<uint64_t, int64_t>> cuts;
+        {
+            ProgressRule rule(r);
+            uint64_t i = 0;
+            for (const ListedId& l : listed) {
+                rule.step(i++, listed.size());
+                if (l.backed) continue;
+                ++stats.lostDigestValues;
+                if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
+                if (!dryRun) cuts.emplace_back(l.digest, l.id);
+            }
+        }
+        // The digests are read in key order through one iterator, so neighbours
+        // share a block that is inflated once, and nothing fills the cache.
+        std::sort(cuts.begin(), cuts.end());
+        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+        leveldb::ReadOptions ro;
+        ro.fill_cache = false;
+        ro.decompress_allocator = &allocator;
+        std::unique_ptr<leveldb::Iterator> it(cuts.empty() ? nullptr : db->NewIterator(ro));
+        for (size_t c = 0; c < cuts.size();) {
+            size_t end = c;
+            while (end < cuts.size() && cuts[end].first == cuts[c].first) ++end;
+            const std::string_view digestKey = digestKeys[cuts[c].first];
+            it->Seek(leveldb::Slice(digestKey.data(), digestKey.size()));
+            if (it->Valid() && it->key() == leveldb::Slice(digestKey.data(), digestKey.size())) {
+                const leveldb::Slice value = it->value();
+                auto missing = [&](int64_t id) {
+                    for (size_t k = c; k < end; ++k)
+                        if (cuts[k].second == id) return true;
+                    return false;
+                };
+                std::string kept;
+                kept.reserve(value.size());
+                size_t off = 0;
+                for (; off + 8 <= value.size(); off += 8)
+                    if (!missing(readActorIdBE(value.data() + off))) kept.append(value.data() + off, 8);
+                kept.append(value.data() + off, value.size() - off);  // a ragged tail is not ours to judge
+                changes[std::string(digestKey)] = std::move(kept);
+            }
+            c = end;
+        }
+        if (stats.lostDigestValues < 1)
+            r.log(" |- No lost entity digest values found.");
+        else
+            r.log(" |- Found " + std::to_string(stats.lostDigestValues) + " lost entity digest values!");
+    }
+    std::deque<ListedId>().swap(listed);
+    digestKeys = KeyList();
+
+}
+
+// Step [5/6]'s outcome in the log, then step [6/6]; written is how writing the
+// trim went. Returns false when a write failed.
+bool finishTrim(leveldb::DB* db, PortalStage& portals, const leveldb::Status& written, uint64_t deletions,
+                const PruneBounds& bounds, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer) {
+    bool ok = true;
+    portals.commit(written);
+    if (!dryRun && !written.ok()) stats.writeError = written;
+    if (deletions == 0) {
+        r.log(" |- No Chunk, digest or entity keys to delete.");
+        if (!written.ok()) {
+            r.log("Error writing the database: " + written.ToString());
+            if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+            ok = false;
+        }
+    } else {
+        if (dryRun) {
+            ProgressRule rule(r);
+            for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
+        }
+        const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
+        const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
+        const std::string entityLine = std::to_string(stats.lostEntities) + " entity keys from world.";
+        if (dryRun) {
+            r.log(" |- Would delete " + chunkLine);
+            r.log(" |- Would delete " + digestLine);
+            r.log(" |- Would delete " + entityLine);
+            r.log(" |- Dry run: nothing was deleted.");
+        } else {
+            if (written.ok()) {
+                stats.deleted = true;
+                r.log(" |- Deleted " + chunkLine);
+                r.log(" |- Deleted " + digestLine);
+                r.log(" |- Deleted " + entityLine);
+            } else {
+                r.log("Error deleting database keys!");
+                if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+                ok = false;
+            }
+        }
+    }
+
+    // Step [6/6].
+    uint64_t portalsRemoved = 0;
+    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
+    stats.portalRecordsRemoved = portalsRemoved;
+    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
+    return ok;
+}
+
+
+// A real trim with optimize, reading every block once: the entity and digest
+// records (few, in two key ranges of their own) are read first, since what
+// goes of them depends on more than the key; then one compaction decides the
+// chunk and digest records by the keep rule as it merges, applies the lost
+// entities' deletions, the digest repairs and the portal value, and counts what
+// the scan would have counted. The log is the scan's, line for line, given
+// once the numbers it starts with are known.
+bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, PruneStats* statsOut,
+                      PruneObserver* observer, CountInPass& count) {
+    PruneStats stats;
+    r.label("[1/6] Calculating Database Size...");
+    r.format("Scanning...");
+    r.progress(100);
+    DotAnimation dots;
+    // The entity keys and the digest keys, each range on a thread of its own;
+    // in key order, so the entity list comes out sorted as a scan's would.
+    const leveldb::Slice prefixes[2] = {leveldb::Slice("actorprefix"), leveldb::Slice("digp")};
+    std::vector<std::unique_ptr<ScanPart>> parts;
+    for (int i = 0; i < 2; ++i) parts.emplace_back(new ScanPart);
+    auto readRange = [&](size_t i) {
+        ScanPart& part = *parts[i];
+        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(scanReadOptions(&allocator)));
+        for (it->Seek(prefixes[i]); it->Valid() && it->key().starts_with(prefixes[i]); it->Next()) {
+            part.seen.fetch_add(1, std::memory_order_relaxed);
+            const leveldb::Slice k = it->key();
+            const std::string_view key(k.data(), k.size());
+            const KeyInfo info = classifyKey(key);
+            if (info.kind == KeyKind::Entity) {
+                part.actors.add(key, static_cast<uint32_t>(it->value().size()));
+            } else if (info.kind == KeyKind::Digest) {
+                ++part.counts.digestsFound;
+                const leveldb::Slice v = it->value();
+                const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
+                if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                if (removed) {
+                    // Left out by the compaction's own rule, not as a deletion.
+                    part.counts.bytesToDelete += key.size() + v.size();
+                    ++part.counts.digestsOutside;
+                } else if (v.size() >= 8) {
+                    const uint32_t at = part.digestKeys.add(key);
+                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
+                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
+                }
+            }
+        }
+        part.status = it->status();
+    };
+    uint64_t read = 0, nextDot = 0;
+    auto dotsSoFar = [&] {
+        read = parts[0]->seen.load(std::memory_order_relaxed) + parts[1]->seen.load(std::memory_order_relaxed);
+        for (; nextDot < read; nextDot += 10000) r.format(dots.next());
+    };
+    std::atomic<bool> stop{false};
+    if (!runParts(2, readRange, dotsSoFar, &stop)) {
+        readRange(0);
+        readRange(1);
+        dotsSoFar();
+    }
+    leveldb::Status readStatus = parts[0]->status.ok() ? parts[1]->status : parts[0]->status;
+    auto countFailed = [&](uint64_t keys, const leveldb::Status& error) {
+        r.format("%p%");
+        r.progress(0);
+        count.counted(keys, error);  // a pass cut short ends the run as a failed count
+        return false;
+    };
+    if (!readStatus.ok()) return countFailed(read, readStatus);
+
+    Gathered g = gather(parts, stats);
+    // Steps [3/6] and [4/6] are worked out now, and their reports kept for their
+    // place in the log.
+    Replay later;
+    KeySpill lostKeys;
+    Changes changes;
+    leveldb::Status entityStatus;
+    findLost(db, g, later, stats, false, observer, lostKeys, changes, entityStatus);
+    PortalStage portals(db);
+    {
+        NullReporter quiet;
+        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
+        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
+    }
+
+    TrimFilter filter(bounds);
+    leveldb::Status written = entityStatus;
+    if (written.ok()) {
+        stats.wrote = true;
+        const std::vector<KeySpill*> noScanned;  // the filter decides the scan's records
+        TrimChanges source(noScanned, &lostKeys, changes, nullptr, 0);
+        // This read is nearly all of the trim, and its size is known: the bar
+        // shows how far it is rather than dots.
+        r.format("%p%");
+        r.progress(0);
+        ProgressRule rule(r);
+        written = db->CompactWithChanges(
+            &source, [&](uint64_t done, uint64_t total) { rule.step(done, total); }, &filter);
+        stats.optimized = written.ok();
+    }
+    Changes().swap(changes);
+    if (!filter.started()) {
+        // Nothing was read (the world could not be written, or the entities not
+        // read back): a plain read still gives the scan's numbers for the log.
+        const leveldb::Status counted = filter.countByReading(db);
+        if (!counted.ok()) return countFailed(filter.total().keys, counted);
+    } else if (!filter.whole()) {
+        return countFailed(filter.total().keys, written);
+    }
+    const TrimFilter::Tally t = filter.total();
+    stats.chunksFound = t.chunksFound;
+    stats.chunksOutside = t.chunksOutside;
+    stats.bytesToDelete += t.bytesToDelete;
+    if (observer)
+        for (int d = 0; d < 3; ++d) observer->chunkSums(d, t.dims[d]);
+    r.format("%p%");
+    r.progress(0);
+    if (!count.counted(t.keys, leveldb::Status::OK())) return false;
+    stats.keyCount = std::min<uint64_t>(t.keys, INT32_MAX);
+    r.label("[2/6] Scanning Database...");
+    r.format("%p%");
+    r.progress(0);
+    if (t.keys > 0) r.progress(100);
+    logScanCounts(r, stats);
+    r.log(" |- Scanning database complete.");
+    later.replay(r);
+    r.log("");
+    r.log("-> Deleting data.");
+    r.log(" |- Please wait...");
+    r.progress(0);
+    r.label("[5/6] Deleting Data...");
+    r.format("%p%");
+    if (written.ok()) r.progress(100);
+    const uint64_t deletions = stats.chunksOutside + stats.digestsOutside + stats.lostEntities;
+    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, false, observer);
+    if (statsOut) *statsOut = stats;
+    return ok;
+}
+
 }  // namespace
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
                    PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count, bool compact) {
+    if (compact && !dryRun && count && (!observer || observer->takesChunkSums()))
+        return trimInCompaction(db, bounds, r, statsOut, observer, *count);
     PruneStats stats;
     stats.keyCount = keyCount;
-    bool ok = true;
 
     // Step [2/6]: one pass over every key. Only keys are kept for the records that
     // go; values are read only for digests that stay, to learn whom they list.
@@ -133,19 +626,6 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     // Each part of the key space is scanned into its own sets; merged in key
     // order afterwards, a later part's entries replacing an earlier part's just
     // as later keys replace earlier ones in a single pass.
-    struct ScanPart {
-        // Entity keys with their value sizes, in key order, outside memory.
-        KeySpill actors;
-        // A deque grows without copying, and is handed on a piece at a time.
-        std::deque<ListedId> listed;  // in key order of the digests
-        KeyList digestKeys;            // kept digests that list an id
-        // Chunk and digest records that go, in key order.
-        KeySpill deleted;
-        uint64_t deletions = 0;
-        PruneStats counts;
-        leveldb::Status status;
-        std::atomic<uint64_t> seen{0};
-    };
     auto scanKey = [&](ScanPart& part, const leveldb::Slice& k, leveldb::Iterator* it) {
         const std::string_view key(k.data(), k.size());
         const KeyInfo info = classifyKey(key);
@@ -238,58 +718,16 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         r.progress(0);
         if (keys > 0) r.progress(100);  // the pass is behind it already
     }
-    // The parts cover consecutive key ranges: appended in order, their records
-    // stay in key order and the places in the key lists stay in scan order.
-    std::vector<KeySpill*> actorLists;
-    uint64_t actorRecords = 0;
-    std::deque<ListedId> listed;
-    KeyList digestKeys;
-    std::vector<KeySpill*> deleteLists;
-    uint64_t scanDeletions = 0;
-    leveldb::Status scanStatus;
-    for (auto& part : parts) {
-        actorLists.push_back(&part->actors);
-        actorRecords += part->actors.size();
-        const uint32_t digestBase = digestKeys.size();
-        for (; !part->listed.empty(); part->listed.pop_front()) {
-            ListedId l = part->listed.front();
-            l.digest += digestBase;
-            listed.push_back(l);
-        }
-        digestKeys.append(std::move(part->digestKeys));
-        deleteLists.push_back(&part->deleted);
-        scanDeletions += part->deletions;
-        stats.digestsFound += part->counts.digestsFound;
-        stats.chunksFound += part->counts.chunksFound;
-        stats.digestsOutside += part->counts.digestsOutside;
-        stats.chunksOutside += part->counts.chunksOutside;
-        stats.bytesToDelete += part->counts.bytesToDelete;
-        if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
-    }
-    // In entity key order; of the digests that list one id, the one scanned last
-    // counts, as a later key replaces an earlier one in a single pass.
-    std::sort(listed.begin(), listed.end(), [](const ListedId& a, const ListedId& b) {
-        return a.id != b.id ? idBefore(a.id, b.id) : a.digest < b.digest;
-    });
-    {
-        auto out = listed.begin();
-        for (auto it = listed.begin(); it != listed.end(); ++it)
-            if (std::next(it) == listed.end() || std::next(it)->id != it->id) *out++ = *it;
-        listed.erase(out, listed.end());
-        listed.shrink_to_fit();
-    }
+    Gathered g = gather(parts, stats);
     // Every other write of the trim.
     Changes changes;
-    if (!scanStatus.ok()) stats.readError = scanStatus;
-    r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
-    r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
-    r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
-    r.log(" |- Chunk data in this dimension, outside of safe area: " + std::to_string(stats.chunksOutside));
-    if (!scanStatus.ok()) {
+    if (!g.scanStatus.ok()) stats.readError = g.scanStatus;
+    logScanCounts(r, stats);
+    if (!g.scanStatus.ok()) {
         // A scan that stopped early has not seen every digest, so entities it
         // thinks are unlisted may be listed after all: deleting anything now
         // could destroy live data.
-        r.log("Error reading the database: " + scanStatus.ToString());
+        r.log("Error reading the database: " + g.scanStatus.ToString());
         r.log(" |- Nothing was deleted.");
         r.progress(100);
         r.label("Done...");
@@ -299,108 +737,9 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     }
     r.log(" |- Scanning database complete.");
 
-    // Step [3/6]: entities that no kept digest lists.
-    r.progress(0);
-    r.label("[3/6] Scanning Entity Data...");
-    r.format("%p%");
-    r.log("");
-    r.log("-> Scanning entity data.");
-    r.log(" |- Please wait...");
-    // Entities and listed ids both in key order: one walk matches them. The lost
-    // entities' keys come out in key order, into a list outside memory like the
-    // scan's deletions.
     KeySpill lostKeys;
     leveldb::Status entityStatus;
-    {
-        ProgressRule rule(r);
-        uint64_t i = 0;
-        EntityWalk walk(actorLists);
-        std::string key;
-        uint32_t valueSize = 0;
-        size_t at = 0;
-        while (walk.next(&key, &valueSize)) {
-            rule.step(i++, actorRecords);
-            const int64_t id = entityId(key);
-            while (at < listed.size() && idBefore(listed[at].id, id)) ++at;
-            if (at < listed.size() && listed[at].id == id) {
-                listed[at].backed = 1;
-                continue;
-            }
-            ++stats.lostEntities;
-            if (observer) observer->lostEntity(id, key.size(), valueSize);
-            if (!dryRun) lostKeys.add(key);
-            stats.bytesToDelete += key.size() + valueSize;
-        }
-        // Entities not read back cannot be told from lost ones: nothing may go.
-        if (!walk.ok()) entityStatus = leveldb::Status::IOError("cannot read back the entity list");
-    }
-    for (KeySpill* list : actorLists) list->clear();
-    if (stats.lostEntities < 1)
-        r.log(" |- No lost entities found. ");
-    else
-        r.log(" |- Found " + std::to_string(stats.lostEntities) + " lost entities in the world!");
-
-    // Step [4/6]: ids that kept digests list but no entity record backs.
-    r.log("");
-    r.log("-> Scanning entity digest values.");
-    r.log(" |- Please wait...");
-    r.progress(0);
-    r.label("[4/6] Scanning Digest Data...");
-    r.format("%p%");
-    if (listed.empty()) {
-        r.log(" |- No lost entity digest values found.");
-    } else {
-        // Each missing id is cut out of the digest that lists it; a digest that
-        // lists several loses them all. (place in the digest keys, id)
-        std::vector<std::pair<uint64_t, int64_t>> cuts;
-        {
-            ProgressRule rule(r);
-            uint64_t i = 0;
-            for (const ListedId& l : listed) {
-                rule.step(i++, listed.size());
-                if (l.backed) continue;
-                ++stats.lostDigestValues;
-                if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
-                if (!dryRun) cuts.emplace_back(l.digest, l.id);
-            }
-        }
-        // The digests are read in key order through one iterator, so neighbours
-        // share a block that is inflated once, and nothing fills the cache.
-        std::sort(cuts.begin(), cuts.end());
-        leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
-        leveldb::ReadOptions ro;
-        ro.fill_cache = false;
-        ro.decompress_allocator = &allocator;
-        std::unique_ptr<leveldb::Iterator> it(cuts.empty() ? nullptr : db->NewIterator(ro));
-        for (size_t c = 0; c < cuts.size();) {
-            size_t end = c;
-            while (end < cuts.size() && cuts[end].first == cuts[c].first) ++end;
-            const std::string_view digestKey = digestKeys[cuts[c].first];
-            it->Seek(leveldb::Slice(digestKey.data(), digestKey.size()));
-            if (it->Valid() && it->key() == leveldb::Slice(digestKey.data(), digestKey.size())) {
-                const leveldb::Slice value = it->value();
-                auto missing = [&](int64_t id) {
-                    for (size_t k = c; k < end; ++k)
-                        if (cuts[k].second == id) return true;
-                    return false;
-                };
-                std::string kept;
-                kept.reserve(value.size());
-                size_t off = 0;
-                for (; off + 8 <= value.size(); off += 8)
-                    if (!missing(readActorIdBE(value.data() + off))) kept.append(value.data() + off, 8);
-                kept.append(value.data() + off, value.size() - off);  // a ragged tail is not ours to judge
-                changes[std::string(digestKey)] = std::move(kept);
-            }
-            c = end;
-        }
-        if (stats.lostDigestValues < 1)
-            r.log(" |- No lost entity digest values found.");
-        else
-            r.log(" |- Found " + std::to_string(stats.lostDigestValues) + " lost entity digest values!");
-    }
-    std::deque<ListedId>().swap(listed);
-    digestKeys = KeyList();
+    findLost(db, g, r, stats, dryRun, observer, lostKeys, changes, entityStatus);
 
     // The portal step's write joins the others; its log lines come in step [6/6].
     PortalStage portals(db);
@@ -418,66 +757,25 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     r.progress(0);
     r.label("[5/6] Deleting Data...");
     r.format("%p%");
-    const uint64_t deletions = scanDeletions + stats.lostEntities;
+    const uint64_t deletions = g.scanDeletions + stats.lostEntities;
     leveldb::Status written = entityStatus;
-    if (!dryRun && written.ok() && (scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
+    if (!dryRun && written.ok() && (g.scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
         if (compact) {
             // The optimize's full compaction applies the changes as it merges, so
             // no deletion is written only to be compacted away; the bar follows
             // the merge.
-            TrimChanges source(deleteLists, &lostKeys, changes, nullptr, deletions);
+            TrimChanges source(g.deleteLists, &lostKeys, changes, nullptr, deletions);
             ProgressRule rule(r);
             written = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
             stats.optimized = written.ok();
         } else {
-            TrimChanges source(deleteLists, &lostKeys, changes, &r, deletions);
+            TrimChanges source(g.deleteLists, &lostKeys, changes, &r, deletions);
             written = db->AddTables({&source});
         }
         Changes().swap(changes);
     }
-    portals.commit(written);
-    if (!dryRun && !written.ok()) stats.writeError = written;
-    if (deletions == 0) {
-        r.log(" |- No Chunk, digest or entity keys to delete.");
-        if (!written.ok()) {
-            r.log("Error writing the database: " + written.ToString());
-            if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-            ok = false;
-        }
-    } else {
-        if (dryRun) {
-            ProgressRule rule(r);
-            for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
-        }
-        const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
-        const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
-        const std::string entityLine = std::to_string(stats.lostEntities) + " entity keys from world.";
-        if (dryRun) {
-            r.log(" |- Would delete " + chunkLine);
-            r.log(" |- Would delete " + digestLine);
-            r.log(" |- Would delete " + entityLine);
-            r.log(" |- Dry run: nothing was deleted.");
-        } else {
-            if (written.ok()) {
-                stats.deleted = true;
-                r.log(" |- Deleted " + chunkLine);
-                r.log(" |- Deleted " + digestLine);
-                r.log(" |- Deleted " + entityLine);
-            } else {
-                r.log("Error deleting database keys!");
-                if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-                ok = false;
-            }
-        }
-    }
-
-    // Step [6/6].
-    uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
-    stats.portalRecordsRemoved = portalsRemoved;
-    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
+    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, dryRun, observer);
     if (statsOut) *statsOut = stats;
     return ok;
 }
-

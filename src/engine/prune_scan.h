@@ -60,6 +60,19 @@ public:
     // A portal record that goes, by its DimId; reported only once the shortened
     // value is known to be sound enough to store.
     virtual void portalRemoved(int32_t dim) {}
+
+    // Chunk records of one dimension added up: how many, and their keys' and
+    // values' bytes, found and deleted.
+    struct ChunkSums {
+        uint64_t found = 0, foundBytes = 0, removed = 0, removedBytes = 0;
+    };
+    // Whether the chunk records may come as sums per dimension (chunkSums, once
+    // for each of the three once they are all counted) instead of one record call
+    // each. An observer that answers true lets a trim with optimize decide and
+    // count the chunk records inside its compaction, reading every block once;
+    // digest records still come through record.
+    virtual bool takesChunkSums() const { return false; }
+    virtual void chunkSums(int dim, const ChunkSums& sums) {}
 };
 
 // The key count of step [1/6] taken by the scan's own pass, so that every block

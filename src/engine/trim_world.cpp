@@ -14,10 +14,15 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/world_options.h"
+#include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "platform/platform.h"
 
 namespace {
+
+// libdeflate's fastest level: on game worlds' blocks up to 2.7 times the speed
+// of the default level 6, for 13% to 28% more bytes.
+constexpr int kFastDeflateLevel = 1;
 
 std::string worldName(const std::string& worldDir) {
     const size_t slash = worldDir.rfind('/');
@@ -131,6 +136,13 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         // the log and the tables are written only once the trim's changes are
         // known, so a run that fails while reading leaves every file as it was.
         options->options.deferred_writes = !runOptions.dryRun;
+        if (values.optimize && runOptions.optimizeLevel == OptimizeLevel::Fast) {
+            // Same stored format (raw deflate), so blocks written either way are
+            // still copied as stored by later compactions.
+            // The options own their compressors, and delete this one with them.
+            delete options->options.compressors[0];
+            options->options.compressors[0] = new leveldb::ZlibCompressorRaw(kFastDeflateLevel);
+        }
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
         leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);

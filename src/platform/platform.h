@@ -140,6 +140,11 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
 int64_t processId();
 bool processRunning(int64_t pid);
 
+// The processor cores this process may run on (its affinity mask), at least 1.
+// Thread counts come from here: std::thread::hardware_concurrency counts every
+// core of the machine, also those a user or a container left out.
+unsigned usableCores();
+
 // Call first thing in main, before any thread starts. A trim's steps run on
 // different threads, one after another; where the C library keeps a heap per
 // thread, what one step frees stays with its thread and the next step takes new

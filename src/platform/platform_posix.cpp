@@ -4,6 +4,9 @@
 #include "platform_locks.h"
 
 #include <dirent.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -479,6 +482,19 @@ bool fileSize(const std::string& path, uint64_t* size, std::string* error) {
 }
 
 int64_t processId() { return static_cast<int64_t>(::getpid()); }
+
+unsigned usableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return static_cast<unsigned>(n);
+    }
+#endif
+    const long n = ::sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? static_cast<unsigned>(n) : 1u;
+}
 
 bool processRunning(int64_t pid) {
     if (pid <= 0 || pid != static_cast<int64_t>(static_cast<pid_t>(pid))) return false;

@@ -548,6 +548,20 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
 
 int64_t processId() { return static_cast<int64_t>(GetCurrentProcessId()); }
 
+unsigned usableCores() {
+    // The mask covers the process's processor group, which is every core a
+    // process can use unless it asks for more groups itself.
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0) {
+        unsigned n = 0;
+        for (; process != 0; process &= process - 1) ++n;
+        return n;
+    }
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return info.dwNumberOfProcessors > 0 ? static_cast<unsigned>(info.dwNumberOfProcessors) : 1u;
+}
+
 bool processRunning(int64_t pid) {
     if (pid <= 0 || pid > 0xFFFFFFFFll) return false;
     HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));

@@ -17,6 +17,7 @@
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "nbt/nbt_stream.h"
+#include "platform/platform.h"
 #include "terrain/terrain_decode.h"
 
 namespace terrain {
@@ -241,7 +242,7 @@ struct skippedRecords {
 class blockCounter {
 public:
     explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks) {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = platform::usableCores();
         const unsigned workers = cores > 1 ? cores - 1 : 1;
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
     }

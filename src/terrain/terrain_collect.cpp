@@ -2,6 +2,7 @@
 
 #include "terrain/terrain_decode.h"
 #include "terrain/terrain_tile.h"
+#include "platform/platform.h"
 
 namespace terrain {
 
@@ -24,7 +25,7 @@ bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
 
 terrainCollector::terrainCollector(unsigned workers) {
     if (workers == 0) {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned cores = platform::usableCores();
         workers = cores > 1 ? cores - 1 : 1;
     }
     for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });

@@ -242,23 +242,33 @@ TEST(PruneRun, DamagedBlockStopsTheRunBeforeAnyFileChanges) {
         if (e.path().extension() == ".ldb" && (table.empty() || fs::file_size(e.path()) > fs::file_size(table)))
             table = e.path();
     ASSERT_FALSE(table.empty());
-    {
-        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekg(std::streamoff(fs::file_size(table) / 3));
-        const char c = char(f.peek() ^ 0x10);
-        f.seekp(std::streamoff(fs::file_size(table) / 3));
-        f.put(c);
-    }
-    const auto files = snapshotFiles(world);
-    for (const bool optimize : {false, true}) {
-        pruneValues v = request(world);
-        v.optimize = optimize;
-        RecordingReporter rep;
-        EXPECT_EQ(runPrune(v, rep), RunStatus::Damaged);  // a checksum mismatch is damage
-        EXPECT_TRUE(rep.logged("->Process Failed."));
-        EXPECT_FALSE(rep.logged(" |- Deleted 300 chunk data keys from the world."));
-        EXPECT_EQ(snapshotFiles(world), files);
-        EXPECT_FALSE(fs::exists(world / "db" / "LOCK"));
+    const fs::path pristine = dir.path() / "pristine";
+    fs::copy(world, pristine, fs::copy_options::recursive);
+    // The first data block, one in the middle, and the last: a trim with optimize
+    // meets each in its one read, after its first write has begun.
+    const uint64_t size = fs::file_size(table);
+    for (const uint64_t at : {uint64_t(100), size / 3, size * 9 / 10}) {
+        SCOPED_TRACE("damage at " + std::to_string(at) + " of " + std::to_string(size));
+        fs::remove_all(world);
+        fs::copy(pristine, world, fs::copy_options::recursive);
+        {
+            std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekg(std::streamoff(at));
+            const char c = char(f.peek() ^ 0x10);
+            f.seekp(std::streamoff(at));
+            f.put(c);
+        }
+        const auto files = snapshotFiles(world);
+        for (const bool optimize : {false, true}) {
+            pruneValues v = request(world);
+            v.optimize = optimize;
+            RecordingReporter rep;
+            EXPECT_EQ(runPrune(v, rep), RunStatus::Damaged);  // a checksum mismatch is damage
+            EXPECT_TRUE(rep.logged("->Process Failed."));
+            EXPECT_FALSE(rep.logged(" |- Deleted 300 chunk data keys from the world."));
+            EXPECT_EQ(snapshotFiles(world), files);
+            EXPECT_FALSE(fs::exists(world / "db" / "LOCK"));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/previewscan.h"
 #include "engine/prune_scan.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
@@ -186,4 +187,88 @@ TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
     EXPECT_EQ(parallelStats.lostEntities, singleStats.lostEntities);
     EXPECT_EQ(parallelStats.lostDigestValues, singleStats.lostDigestValues);
     EXPECT_EQ(parallelStats.bytesToDelete, singleStats.bytesToDelete);
+}
+
+// With optimize, a trim reads every block once: the compaction decides the chunk
+// records itself and counts them. At either level it must leave the records the
+// plain trim leaves, log the same lines (besides the optimize's own) and give an
+// observer that takes sums the same counts per dimension, on every sample world.
+TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
+    const std::vector<fs::path> list = worlds();
+    if (list.empty()) GTEST_SKIP() << "no worlds in " << TESSELLON_WORLDS_DIR;
+    for (const fs::path& source : list) {
+        SCOPED_TRACE(source.filename().string());
+        TempDir dir;
+        struct Run {
+            const char* name;
+            bool optimize;
+            OptimizeLevel level;
+            KeyValues records;
+            std::vector<std::string> lines;
+            PruneStats stats;
+            previewResult plan;
+            uint64_t tableBytes = 0;
+        } runs[3] = {{"plain", false, OptimizeLevel::Default},
+                     {"optimized", true, OptimizeLevel::Default},
+                     {"fast", true, OptimizeLevel::Fast}};
+        for (Run& run : runs) {
+            const fs::path world = dir.path() / run.name / source.filename();
+            fs::create_directories(world.parent_path());
+            fs::copy(source, world, fs::copy_options::recursive);
+            pruneValues v = cutThrough(world, readWorld(world));
+            v.optimize = run.optimize;
+            trimPlanObserver observer(run.plan, nullptr, false);
+            ASSERT_TRUE(observer.takesChunkSums());
+            RunOptions options;
+            options.observer = &observer;
+            options.optimizeLevel = run.level;
+            RecordingReporter rep;
+            const TrimResult result = trimWorld(v, BackupChoice{}, rep, options);
+            ASSERT_EQ(result.status, RunStatus::Completed);
+            finishPlan(run.plan);
+            run.stats = result.stats;
+            run.records = readWorld(world);
+            for (const auto& e : fs::directory_iterator(world / "db"))
+                if (e.path().extension() == ".ldb") run.tableBytes += fs::file_size(e.path());
+            bool optimizeLines = false;
+            for (const std::string& line : rep.logLines()) {
+                if (line == "-> Optimizing the database...") optimizeLines = true;
+                if (line.rfind("\nProcess took ", 0) == 0) break;
+                if (!optimizeLines) run.lines.push_back(line);
+                else if (line.empty()) optimizeLines = false;  // the blank line before it stays
+            }
+        }
+        const Run& plain = runs[0];
+        EXPECT_NE(runs[1].tableBytes, runs[2].tableBytes) << "the fast level wrote what the default writes";
+        for (const Run* optimized : {&runs[1], &runs[2]}) {
+            SCOPED_TRACE(optimized->name);
+            const PruneStats &a = optimized->stats, &b = plain.stats;
+            EXPECT_GT(a.chunksOutside, 0u);
+            EXPECT_TRUE(optimized->records == plain.records) << "the records differ";
+            EXPECT_EQ(optimized->lines, plain.lines);
+            EXPECT_EQ(a.keyCount, b.keyCount);
+            EXPECT_EQ(a.chunksFound, b.chunksFound);
+            EXPECT_EQ(a.chunksOutside, b.chunksOutside);
+            EXPECT_EQ(a.digestsOutside, b.digestsOutside);
+            EXPECT_EQ(a.lostEntities, b.lostEntities);
+            EXPECT_EQ(a.lostDigestValues, b.lostDigestValues);
+            EXPECT_EQ(a.portalRecordsRemoved, b.portalRecordsRemoved);
+            EXPECT_EQ(a.bytesToDelete, b.bytesToDelete);
+            EXPECT_TRUE(a.optimized);
+            for (int d = 0; d < 4; ++d) {
+                SCOPED_TRACE("column " + std::to_string(d));
+                const previewCounts &x = optimized->plan.dims[d], &y = plain.plan.dims[d];
+                EXPECT_EQ(x.chunks, y.chunks);
+                EXPECT_EQ(x.digests, y.digests);
+                EXPECT_EQ(x.entities, y.entities);
+                EXPECT_EQ(x.lostDigestValues, y.lostDigestValues);
+                EXPECT_EQ(x.portals, y.portals);
+                EXPECT_EQ(x.bytes, y.bytes);
+                if (d == 3) continue;
+                EXPECT_EQ(optimized->plan.found[d].chunks, plain.plan.found[d].chunks);
+                EXPECT_EQ(optimized->plan.found[d].digests, plain.plan.found[d].digests);
+                EXPECT_EQ(optimized->plan.found[d].bytes, plain.plan.found[d].bytes);
+            }
+        }
+    }
 }

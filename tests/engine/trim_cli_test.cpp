@@ -96,6 +96,10 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
         {world, "--optimize=yes"},
         {world, world, "--optimize"},
         {world, "--optimize", "--dry-run", "--backup"},
+        {world, "--optimize", "--optimize-level", "9"},       // only fast or default
+        {world, "--optimize", "--optimize-level"},
+        {world, "--optimize", "--optimize-level", "fast", "--optimize-level", "fast"},
+        {world, "--overworld", "0,0,16,16", "--optimize-level", "fast"},  // without --optimize
     };
     for (const auto& args : cases) {
         std::string shown;
@@ -482,7 +486,9 @@ TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
         const std::string world = json["world"];
         EXPECT_EQ(world.substr(world.size() - std::strlen(c.folder) - 2), shown + (c.code ? "-missing" : ""));
         EXPECT_EQ(json["exitStatus"], c.code);
-        if (c.code) EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
+        if (c.code) {
+            EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // TESSELLON_KILL_AT=k). After every kill the world must open and hold either
 // exactly what it held before or exactly the finished trim, and a second run
 // must finish the job: without optimize (the trim's tables added in one edit)
-// and with it (one compaction that applies the trim as it merges).
+// and with it, at either level (one read: a compaction that decides the trim
+// and applies it as it merges).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,9 +33,16 @@ void copyWorld(const fs::path& to) {
 }
 
 // Exit code of the trimmer, or -1 when it was killed.
-int runTrim(const fs::path& world, bool optimize, uint64_t killAt) {
+struct Mode {
+    const char* name;
+    bool optimize;
+    const char* level;  // for --optimize-level, or nullptr
+};
+
+int runTrim(const fs::path& world, const Mode& mode, uint64_t killAt) {
     std::vector<std::string> argv{kTrim, world.string(), "--overworld", "-64,-64,64,64", "--nether", "-16,-16,16,16"};
-    if (optimize) argv.push_back("--optimize");
+    if (mode.optimize) argv.push_back("--optimize");
+    if (mode.level) argv.insert(argv.end(), {"--optimize-level", mode.level});
     testsupport::ToolOptions options;
     if (killAt > 0) options.env = {"TESSELLON_KILL_AT=" + std::to_string(killAt)};
     return testsupport::runTool(argv, options).exitCode;
@@ -64,11 +72,13 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
     ASSERT_FALSE(before.empty());
 
     KeyValues trimmedWithoutOptimize;
-    for (const bool optimize : {false, true}) {
-        SCOPED_TRACE(optimize ? "with optimize" : "without optimize");
+    for (const Mode& mode : {Mode{"without optimize", false, nullptr}, Mode{"with optimize", true, nullptr},
+                             Mode{"with optimize, fast level", true, "fast"}}) {
+        SCOPED_TRACE(mode.name);
+        const bool optimize = mode.optimize;
         const fs::path finished = dir.path() / "finished";
         copyWorld(finished);
-        ASSERT_EQ(runTrim(finished, optimize, 0), 0);
+        ASSERT_EQ(runTrim(finished, mode, 0), 0);
         const KeyValues trimmed = readWorld(finished);
         ASSERT_LT(trimmed.size(), before.size());
         fs::remove_all(finished);
@@ -82,7 +92,7 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
             SCOPED_TRACE("killed before disk change #" + std::to_string(k));
             const fs::path world = dir.path() / "w";
             copyWorld(world);
-            const int code = runTrim(world, optimize, k);
+            const int code = runTrim(world, mode, k);
             if (code == 0) {  // the run got past its last change of the disk
                 EXPECT_EQ(readWorld(world), trimmed);
                 fs::remove_all(world);
@@ -94,7 +104,7 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
             if (seen == before) ++sawBefore;
             else if (seen == trimmed) ++sawTrimmed;
             else FAIL() << "the world holds neither the original nor the trimmed content";
-            ASSERT_EQ(runTrim(world, optimize, 0), 0) << "a second run after the kill";
+            ASSERT_EQ(runTrim(world, mode, 0), 0) << "a second run after the kill";
             EXPECT_EQ(readWorld(world), trimmed);
             fs::remove_all(world);
         }

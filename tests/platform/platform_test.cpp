@@ -2,6 +2,7 @@
 // another process), atomic replacement, and reads at and past the end of a file.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,3 +131,25 @@ TEST(Platform, AFailureKeepsItsKind) {
         EXPECT_EQ(platform::lastErrorKind(), c.kind) << c.what;
     }
 }
+
+#ifdef __linux__
+// A process limited to some cores (taskset, a container's cpuset) must size its
+// thread pools to those, not to the machine.
+TEST(Platform, UsableCoresFollowTheAffinityMask) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    std::vector<int> allowed;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) allowed.push_back(c);
+    EXPECT_EQ(platform::usableCores(), allowed.size());
+    for (size_t want : {size_t(1), size_t(2)}) {
+        if (want > allowed.size()) continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < want; ++i) CPU_SET(allowed[allowed.size() - 1 - i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(some), &some), 0);
+        EXPECT_EQ(platform::usableCores(), want);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
+    }
+}
+#endif

@@ -25,6 +25,7 @@ namespace {
 // Below this much input, splitting the work across threads costs more than it saves.
 constexpr uint64_t kMinParallelBytes = 4u << 20;
 constexpr int kMaxCompactionThreads = 4;
+constexpr int kRangesPerThread = 16;
 
 int CompareUser(const Slice& a, const Slice& b) { return a.compare(b); }
 
@@ -188,8 +189,10 @@ Status DBImpl::StartLogForEdit(VersionEdit* edit, uint64_t* number, std::unique_
     return Status::OK();
 }
 
-Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) {
+Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress, RecordFilter* filter) {
     std::lock_guard<std::mutex> lock(mu_);
+    // A snapshot would still see what the filter drops.
+    if (filter && !snapshots_.empty()) return Status::InvalidArgument("a filtered compaction with a snapshot open");
     // A deferred open becomes writable here, without first writing the replayed
     // log as a table of its own: the memtable is one more input of the merge.
     bool recovering = false;
@@ -208,7 +211,10 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     uint64_t new_log = 0;
     if (new_log_needed) {
         s = StartLogForEdit(&edit, &new_log, &file);
-        if (!s.ok()) return s;
+        if (!s.ok()) {
+            if (recovering) UndoBeginChange();
+            return s;
+        }
     }
     const SequenceNumber before = versions_->LastSequence();
     if (before >= kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");
@@ -217,7 +223,8 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     const SequenceNumber seq = before + 1;
     versions_->SetLastSequence(seq);
     std::vector<uint64_t> outputs;
-    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr, changes, seq, progress);
+    s = DoCompaction(inputs, out_level, true, &edit, &outputs, with_mem ? mem_ : nullptr, changes, seq, progress,
+                     filter);
     if (!s.ok()) {
         if (bg_error_.ok()) versions_->SetLastSequence(before);  // nothing names the changes
         if (file) {
@@ -225,6 +232,7 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
             std::string ignored;
             if (bg_error_.ok() && CheckFolder().ok()) platform::removeFile(LogFileName(dbname_, new_log), &ignored);
         }
+        if (recovering) UndoBeginChange();
         return s;
     }
     if (new_log_needed) SwitchLog(new_log, std::move(file));
@@ -232,6 +240,16 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     DeleteObsoleteFiles();  // the replaced log, and for a deferred open what recovery left
     full_compaction_files_ = std::set<uint64_t>(outputs.begin(), outputs.end());
     return Status::OK();
+}
+
+void DBImpl::UndoBeginChange() {
+    if (!created_lock_ || !lock_ || !bg_error_.ok() || !CheckFolder().ok()) return;
+    // Removed while still held, so no other process can have taken it meanwhile
+    // (where the system refuses to remove a held file, it stays: only a stray name).
+    std::string ignored;
+    platform::removeFile(LockFileName(dbname_), &ignored);
+    lock_.reset();
+    created_lock_ = false;
 }
 
 Status DBImpl::RangeCompaction(const Slice* begin, const Slice* end) {
@@ -370,6 +388,7 @@ struct RunBlock {
     std::string first, last;  // internal keys
     std::string user_keys;
     std::vector<uint32_t> key_lengths;
+    std::vector<uint32_t> value_lengths;
 };
 
 // One sorted input of a compaction: a level-0 table, the tables of a deeper level
@@ -378,8 +397,9 @@ struct RunBlock {
 // input reaches into can be copied whole instead of re-encoded.
 class InputRun {
 public:
-    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id, std::atomic<uint64_t>* read)
-        : cache_(cache), files_(std::move(files)), copy_id_(copy_id), read_(read) {}
+    InputRun(TableCache* cache, std::vector<FilePtr> files, unsigned char copy_id, std::atomic<uint64_t>* read,
+             const RecordFilter* filter)
+        : cache_(cache), files_(std::move(files)), copy_id_(copy_id), read_(read), filter_(filter) {}
     explicit InputRun(Iterator* mem) : mem_(mem) {}
     // Changes from a source that already stands where this run starts, every one
     // at sequence seq: newer than anything stored.
@@ -410,6 +430,7 @@ public:
         Settle();
     }
 
+    bool IsChanges() const { return changes_ != nullptr; }
     bool Valid() const { return changes_ ? has_change_ : mem_ ? mem_->Valid() : (iter_ && iter_->Valid()); }
     Slice key() const { return changes_ ? Slice(change_key_) : mem_ ? mem_->key() : iter_->key(); }
     Slice value() const { return changes_ ? Slice(change_value_) : mem_ ? mem_->value() : iter_->value(); }
@@ -492,13 +513,14 @@ private:
         RunBlock& b = block_;
         b.user_keys.clear();
         b.key_lengths.clear();
+        b.value_lengths.clear();
         b.plain = true;
         std::string prev;
         bool any = false;
         for (iter_->SeekToFirst(); iter_->Valid(); iter_->Next()) {
             ParsedInternalKey ik;
             if (!ParseInternalKey(iter_->key(), &ik) || ik.type != kTypeValue ||
-                (any && ik.user_key.compare(Slice(prev)) <= 0)) {
+                (any && ik.user_key.compare(Slice(prev)) <= 0) || (filter_ && filter_->Drops(ik.user_key))) {
                 b.plain = false;
                 return;
             }
@@ -507,6 +529,7 @@ private:
             prev.assign(ik.user_key.data(), ik.user_key.size());
             b.user_keys.append(ik.user_key.data(), ik.user_key.size());
             b.key_lengths.push_back(static_cast<uint32_t>(ik.user_key.size()));
+            b.value_lengths.push_back(static_cast<uint32_t>(iter_->value().size()));
             any = true;
         }
         if (!any || !iter_->status().ok()) b.plain = false;
@@ -530,6 +553,7 @@ private:
     std::vector<FilePtr> files_;
     unsigned char copy_id_ = kNoCompression;
     std::atomic<uint64_t>* read_ = nullptr;  // stored bytes of the blocks read, for progress
+    const RecordFilter* filter_ = nullptr;    // a block with a record it drops is never copied
     std::unique_ptr<Iterator> mem_;
     ChangeSource* changes_ = nullptr;
     SequenceNumber seq_ = 0;
@@ -549,7 +573,8 @@ private:
 
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
                             std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem,
-                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress) {
+                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress,
+                            RecordFilter* filter) {
     Status checked = CheckFolder();
     if (!checked.ok()) return checked;
     const SequenceNumber smallest_snapshot = SmallestSnapshot();
@@ -579,11 +604,13 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
 
     int threads = 1;
     if (parallel && total >= kMinParallelBytes) {
-        const unsigned hw = std::thread::hardware_concurrency();
-        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(hw == 0 ? 2 : hw)));
+        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(platform::usableCores())));
     }
+    // More ranges than threads, taken in turn: what a range costs depends on how
+    // much of it is re-encoded rather than copied, which its stored size does
+    // not tell, so equal shares of input would leave a thread idle at the end.
     std::vector<Range> ranges(1);
-    if (threads > 1) SplitKeySpace(inputs, total, threads, &ranges);
+    if (threads > 1) SplitKeySpace(inputs, total, threads * kRangesPerThread, &ranges);
     // Each range reads the changes from its own start; a source that cannot be
     // read that way is read once, by a single range.
     std::vector<std::unique_ptr<ChangeSource>> change_readers(ranges.size());
@@ -598,6 +625,7 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         }
     }
     const int builder_threads = ranges.size() == 1 ? 1 : 0;
+    if (filter) filter->Parts(ranges.size());
     std::atomic<uint64_t> bytes_read{0};
 
     std::vector<FilePtr> by_level[kNumLevels];
@@ -634,20 +662,24 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         if (changes) runs.emplace_back(new InputRun(index == 0 ? changes : change_readers[index].get(), changes_seq));
         if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
         for (const auto& f : by_level[0])
-            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read));
+            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read, filter));
         for (int l = 1; l < kNumLevels; ++l)
             if (!by_level[l].empty())
-                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read));
+                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read, filter));
         const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
         const Slice lower_slice = lower_key.Encode();
         for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
 
-        Status s;
+        Status s;            // a read that failed: the merge stops there
+        Status write_error;  // a write that failed: nothing more is written
         TableWriter w;
         bool open = false;
         std::string current;
         bool has_current = false;
         SequenceNumber last_seq = kMaxSequenceNumber + 1;
+        // For the filter: whether a change came first for the current key (and
+        // deletes it), and whether its newest stored version was met.
+        bool changed = false, change_deletes = false, stored_seen = false;
         std::vector<FileMetaData> mine;
 
         auto finish = [&]() -> Status {
@@ -668,7 +700,34 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             if (os.ok()) open = true;
             return os;
         };
+        // With a filter the merge reads on past a failed write, so that the
+        // filter still sees every record; without one there is nothing to read
+        // on for. Returns whether the merge stops.
+        auto write_failed = [&](const Status& ws) {
+            if (write_error.ok()) write_error = ws;
+            if (open) w.Abandon();
+            open = false;
+            return filter == nullptr;
+        };
+        // Ready to take an entry: false when nothing is written any more.
+        auto writable = [&](bool may_roll, bool* stop) {
+            if (!write_error.ok()) return false;
+            if (may_roll && open && w.builder->FileSize() >= options_.max_file_size) {
+                const Status fs = finish();
+                if (!fs.ok()) {
+                    *stop = write_failed(fs);
+                    return false;
+                }
+            }
+            const Status os = ensure_open();
+            if (!os.ok()) {
+                *stop = write_failed(os);
+                return false;
+            }
+            return true;
+        };
 
+        bool stop = false;
         for (;;) {
             InputRun* run = nullptr;
             for (auto& r : runs) {
@@ -702,32 +761,36 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
                     if (whole && r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0)
                         whole = false;
                 if (whole) {
-                    if (open && w.builder->FileSize() >= options_.max_file_size) {
-                        s = finish();
-                        if (!s.ok()) break;
+                    if (filter) {
+                        size_t at = 0;
+                        for (size_t i = 0; i < b.key_lengths.size(); at += b.key_lengths[i], ++i)
+                            filter->Seen(index, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i],
+                                         false);
                     }
-                    s = ensure_open();
-                    if (!s.ok()) break;
-                    w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                    // Tables end only between blocks here, as between user keys below.
+                    if (writable(true, &stop)) {
+                        w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+                        copied_blocks.fetch_add(1, std::memory_order_relaxed);
+                        copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    }
+                    if (stop) break;
                     current.assign(last_user.data(), last_user.size());
                     has_current = true;
                     last_seq = ExtractSequence(b.last);
-                    copied_blocks.fetch_add(1, std::memory_order_relaxed);
-                    copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+                    changed = false;
+                    stored_seen = true;
                     run->SkipBlock();
                     continue;
                 }
             }
 
+            bool new_key = false;
             if (!has_current || ik.user_key != Slice(current)) {
-                // Tables end only between user keys, so a key's versions stay together.
-                if (open && w.builder->FileSize() >= options_.max_file_size) {
-                    s = finish();
-                    if (!s.ok()) break;
-                }
+                new_key = true;  // tables end only between user keys, so a key's versions stay together
                 current.assign(ik.user_key.data(), ik.user_key.size());
                 has_current = true;
                 last_seq = kMaxSequenceNumber + 1;
+                changed = stored_seen = false;
             }
             bool drop = false;
             if (last_seq <= smallest_snapshot) {
@@ -735,56 +798,57 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
             } else if (ik.type == kTypeDeletion && ik.sequence <= smallest_snapshot && is_base_level(ik.user_key)) {
                 drop = true;  // nothing older is left below for it to hide
             }
-            last_seq = ik.sequence;
-            if (!drop) {
-                s = ensure_open();
-                if (!s.ok()) break;
-                w.Add(key, run->value());
+            if (run->IsChanges()) {
+                changed = true;
+                change_deletes = ik.type == kTypeDeletion;
+            } else if (filter && !stored_seen) {
+                stored_seen = true;
+                if (ik.type == kTypeValue) {
+                    const bool filtered = !changed && filter->Drops(ik.user_key);
+                    filter->Seen(index, ik.user_key, run->value().size(), changed ? change_deletes : filtered);
+                    if (filtered) drop = true;  // and its older versions below, as shadowed
+                }
             }
+            last_seq = ik.sequence;
+            if (!drop && writable(new_key, &stop)) w.Add(key, run->value());
+            if (stop) break;
             run->Next();
         }
         if (open) {
-            if (s.ok()) s = finish();
-            else w.Abandon();
+            if (s.ok() && write_error.ok()) {
+                const Status fs = finish();
+                if (!fs.ok()) write_error = fs;
+            } else {
+                w.Abandon();
+            }
         }
+        if (filter && s.ok() && !stop) filter->Finished(index);
         std::lock_guard<std::mutex> lock(out_mu);
-        results[index] = s;
+        results[index] = s.ok() ? write_error : s;
         produced.insert(produced.end(), mine.begin(), mine.end());
     };
 
-    if (progress) {
-        // Every range on a thread of its own while this one reports how far they
-        // are; whatever cannot get a thread runs here.
-        std::atomic<size_t> done{0};
-        std::vector<std::thread> pool;
-        size_t started = 0;
-        try {
-            for (; started < ranges.size(); ++started)
-                pool.emplace_back([&, started] {
-                    work(started);
-                    done.fetch_add(1);
-                });
-        } catch (const std::system_error&) {
-        }
-        for (size_t i = started; i < ranges.size(); ++i) {
-            work(i);
-            done.fetch_add(1);
-        }
-        while (done.load() < ranges.size()) {
-            // Blocks at the seams of the ranges are read twice: never past the end.
-            progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        for (auto& t : pool) t.join();
-        progress(total, total);
-    } else if (ranges.size() == 1) {
-        work(0);
-    } else {
-        std::vector<std::thread> pool;
-        for (size_t i = 1; i < ranges.size(); ++i) pool.emplace_back(work, i);
-        work(0);
-        for (auto& t : pool) t.join();
+    // Each thread takes the next range not yet taken until none is left. With
+    // progress, this thread reports how far they are instead; should no thread
+    // start, or without progress, it takes ranges too.
+    std::atomic<size_t> next_range{0}, done{0};
+    auto take_ranges = [&] {
+        for (size_t i; (i = next_range.fetch_add(1)) < ranges.size(); done.fetch_add(1)) work(i);
+    };
+    std::vector<std::thread> pool;
+    const size_t wanted = std::min(static_cast<size_t>(threads), ranges.size());
+    try {
+        for (size_t i = progress ? 0 : 1; i < wanted; ++i) pool.emplace_back(take_ranges);
+    } catch (const std::system_error&) {
     }
+    if (!progress || pool.empty()) take_ranges();
+    while (progress && done.load() < ranges.size()) {
+        // Blocks at the seams of the ranges are read twice: never past the end.
+        progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (auto& t : pool) t.join();
+    if (progress) progress(total, total);
 
     Status s;
     for (const Status& r : results)

@@ -236,6 +236,7 @@ Status DBImpl::BeginWrites() {
     if (!s.ok()) return s;
     std::string err;
     if (!lock_) {
+        created_lock_ = !platform::fileExists(LockFileName(dbname_));
         switch (platform::lockFile(LockFileName(dbname_), &lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname_, kInUseText);

@@ -40,7 +40,8 @@ public:
     bool GetProperty(const Slice& property, std::string* value) override;
     Status CompactRange(const Slice* begin, const Slice* end) override;
     Status AddTables(const std::vector<ChangeSource*>& sources) override;
-    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress) override;
+    Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress,
+                              RecordFilter* filter) override;
     std::vector<std::string> SplitKeys(int parts) override;
 
 private:
@@ -60,6 +61,9 @@ private:
     // refuses read-only and failed handles, and takes a deferred open's lock
     // without its recovery writes (*recovering then says so).
     Status BeginChange(bool* recovering);
+    // After a deferred open's first change failed with nothing written: the lock
+    // file that change created goes again, so the folder is as it was found.
+    void UndoBeginChange();
     // Whether dbname_ still leads to the folder that was opened; checked before
     // any file is created or deleted by name.
     Status CheckFolder() const;
@@ -93,10 +97,11 @@ private:
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.
     // changes, when given, are the newest input of all, at sequence changes_seq.
+    // filter, when given, drops live records by key (a full compaction only).
     Status DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
                         std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem = nullptr,
                         ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
-                        const ProgressCallback& progress = {});
+                        const ProgressCallback& progress = {}, RecordFilter* filter = nullptr);
     struct Range;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
     void DeleteObsoleteFiles();
@@ -107,6 +112,7 @@ private:
     const std::string dbname_;
     std::unique_ptr<Cache> owned_cache_;
     std::unique_ptr<platform::FileLock> lock_;
+    bool created_lock_ = false;  // by the first change of a deferred open, which may still fail
     platform::FileIdentity identity_;
     // False until recovery has written its tables and log (never for read_only,
     // only at the first write for deferred_writes).

@@ -18,6 +18,7 @@
 #include "db/filename.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 #include "leveldb/write_batch.h"
 #include "db/log_writer.h"
@@ -901,7 +902,7 @@ TEST(Database, CompactionWithChangesAppliesThemInOnePass) {
         {
             auto db = Open(dir.path(), options);
             ASSERT_TRUE(db);
-            MapChanges source(changes, c.forkable, c.fail ? 5 : -1);
+            MapChanges source(changes, c.forkable, c.fail ? 2 : -1);  // a few changes into each range
             uint64_t last_done = 0, calls = 0, total = 0;
             const Status s = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t all) {
                 EXPECT_GE(done, last_done);
@@ -937,3 +938,174 @@ TEST(Database, CompactionWithChangesAppliesThemInOnePass) {
         EXPECT_EQ(Scan(db.get()), expect);
     }
 }
+
+namespace {
+
+// Drops every key whose number is a multiple of three, and notes what it is told.
+class ThirdsFilter : public leveldb::RecordFilter {
+public:
+    struct Record {
+        size_t value_size;
+        bool dropped;
+    };
+    void Parts(size_t n) override {
+        seen.assign(n, {});
+        finished.assign(n, false);
+    }
+    bool Drops(const Slice& key) const override { return std::atoi(key.ToString().c_str() + 3) % 3 == 0; }
+    void Seen(size_t part, const Slice& key, size_t value_size, bool dropped) override {
+        seen[part].emplace_back(key.ToString(), Record{value_size, dropped});
+    }
+    void Finished(size_t part) override { finished[part] = true; }
+    std::vector<std::vector<std::pair<std::string, Record>>> seen;
+    std::vector<bool> finished;
+};
+
+}  // namespace
+
+// A filtered compaction leaves out what its filter drops and tells the filter
+// of every record that was live before it exactly once, with its value's size
+// and whether it goes: records in copied blocks, in the log, under older
+// versions, replaced or deleted by a change; never a deleted one. On several
+// key ranges and on one.
+TEST(Database, FilteredCompactionSeesEveryLiveRecordOnce) {
+    for (const bool forkable : {true, false}) {
+        SCOPED_TRACE(forkable ? "ranges in parallel" : "one reader");
+        TempDir dir;
+        leveldb::ZlibCompressorRaw raw(-1);
+        Options options = Creating(1 << 20);
+        options.compressors[0] = &raw;
+        options.block_size = 4096;
+        std::mt19937 rng(5);
+        auto noise = [&](size_t n) {
+            std::string v(n, '\0');
+            for (char& ch : v) ch = char('0' + rng() % 64);
+            return v;
+        };
+        Contents live;
+        {
+            auto db = Open(dir.path(), options);
+            leveldb::WriteBatch batch;
+            // Long runs of kept keys fill whole blocks that can be copied.
+            for (int i = 0; i < 40000; ++i) {
+                const int n = i < 20000 ? i * 3 + 1 : i;
+                live[Key(n)] = noise(300);
+                batch.Put(Key(n), live[Key(n)]);
+            }
+            for (int i = 20000; i < 40000; i += 11) {  // older versions under newer ones
+                live[Key(i)] = noise(40);
+                batch.Put(Key(i), live[Key(i)]);
+            }
+            ASSERT_TRUE(db->Write(WriteOptions(), &batch).ok());
+            ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            for (int i = 30001; i < 30100; i += 2) {  // deletion markers in a newer table
+                ASSERT_TRUE(db->Delete(WriteOptions(), Key(i)).ok());
+                live.erase(Key(i));
+            }
+            ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+            ASSERT_TRUE(db->Put(WriteOptions(), Key(39999), "in the log").ok());
+            live[Key(39999)] = "in the log";
+            ASSERT_TRUE(db->Delete(WriteOptions(), Key(39998)).ok());
+            live.erase(Key(39998));
+        }
+        options.keep_log_at_close = true;
+        options.deferred_writes = true;
+        options.create_if_missing = false;
+        MapChanges::Map changes;
+        changes[Key(30000)] = std::string("put over a dropped key");  // a change wins over the filter
+        changes[Key(30002)] = std::nullopt;                            // deleted by the change, not the filter
+        changes["zz-new"] = std::string("not live before");
+        ThirdsFilter filter;
+        Contents expect;
+        std::map<std::string, ThirdsFilter::Record> want;
+        for (const auto& [k, v] : live) {
+            const bool dropped = changes.count(k) ? !changes.at(k) : filter.Drops(k);
+            want[k] = {v.size(), dropped};
+            if (!dropped) expect[k] = v;
+        }
+        expect[Key(30000)] = "put over a dropped key";
+        expect["zz-new"] = "not live before";
+        auto db = Open(dir.path(), options);
+        ASSERT_TRUE(db);
+        MapChanges source(changes, forkable);
+        ASSERT_TRUE(db->CompactWithChanges(&source, {}, &filter).ok());
+        EXPECT_EQ(Scan(db.get()), expect);
+        std::string copied;
+        ASSERT_TRUE(db->GetProperty("leveldb.copied-blocks", &copied));
+        EXPECT_GT(std::stoull(copied), 0u);
+        EXPECT_EQ(filter.seen.size() > 1, forkable);
+        std::map<std::string, ThirdsFilter::Record> got;
+        for (size_t part = 0; part < filter.seen.size(); ++part) {
+            EXPECT_TRUE(filter.finished[part]) << part;
+            for (const auto& [k, r] : filter.seen[part]) {
+                EXPECT_TRUE(got.emplace(k, r).second) << k << " seen twice";
+                ASSERT_TRUE(want.count(k)) << k << " was not live";
+                EXPECT_EQ(r.value_size, want[k].value_size) << k;
+                EXPECT_EQ(r.dropped, want[k].dropped) << k;
+            }
+        }
+        EXPECT_EQ(got.size(), want.size());
+    }
+}
+
+#ifndef _WIN32
+// A filtered compaction that runs out of disk space on the way reads on to its
+// end, so the filter has seen every record when it fails, and no file changes.
+TEST(Database, FilteredCompactionOutOfSpaceStillSeesEveryRecord) {
+    TempDir dir;
+    const fs::path disk = fs::path(dir.path()) / "disk";
+    fs::create_directories(disk);
+    if (testsupport::runTool({"/usr/bin/env", "mount", "-t", "tmpfs", "-o", "size=6m", "tmpfs", disk.string()})
+            .exitCode != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { testsupport::runTool({"/usr/bin/env", "umount", at.string()}); }
+    } unmount{disk};
+    const std::string made = dir.str() + "/made", db_dir = (disk / "db").string();
+    leveldb::ZlibCompressorRaw raw(-1);
+    Options options = Creating(1 << 20);
+    options.compressors[0] = &raw;
+    std::mt19937_64 noise(11);
+    Contents model;
+    {
+        auto db = Open(made, options);
+        ASSERT_TRUE(db);
+        for (int i = 0; i < 4500; ++i) {  // 4.5 MB that does not compress: two ranges, no room for a copy
+            std::string v(1000, '\0');
+            for (char& c : v) c = char(noise());
+            model[Key(i)] = v;
+            ASSERT_TRUE(db->Put(WriteOptions(), Key(i), v).ok());
+        }
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    }
+    fs::create_directories(db_dir);
+    for (const auto& e : fs::directory_iterator(made))
+        if (e.path().filename() != "LOCK") fs::copy_file(e.path(), fs::path(db_dir) / e.path().filename());
+    options.deferred_writes = true;
+    options.create_if_missing = false;
+    options.block_size = 4096;  // tables end inside each range, so writes fail midway
+    options.max_file_size = 64 * 1024;
+    const auto files_before = FolderBytes(db_dir);
+    ThirdsFilter filter;
+    {
+        auto db = Open(db_dir, options);
+        ASSERT_TRUE(db);
+        MapChanges::Map none;
+        MapChanges source(none, true);
+        const Status s = db->CompactWithChanges(&source, {}, &filter);
+        EXPECT_FALSE(s.ok());
+    }
+    ASSERT_GT(filter.seen.size(), 1u);
+    size_t seen = 0;
+    for (size_t part = 0; part < filter.seen.size(); ++part) {
+        EXPECT_TRUE(filter.finished[part]) << part;
+        seen += filter.seen[part].size();
+    }
+    EXPECT_EQ(seen, model.size());
+    EXPECT_EQ(FolderBytes(db_dir), files_before);
+    auto db = Open(db_dir, options);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Scan(db.get()), model);
+}
+#endif

@@ -29,6 +29,27 @@ public:
     virtual std::unique_ptr<ChangeSource> ReadFrom(const Slice* after) { return nullptr; }
 };
 
+// Leaves live records out of a full compaction by their key alone, and is told
+// of every record that was live before it, once, so that a caller can count
+// what it keeps and drops without a read pass of its own. A compaction cut into
+// key ranges (parts) runs them on threads of their own: each part calls Seen
+// and Finished from its thread only, in key order within the part.
+class RecordFilter {
+public:
+    virtual ~RecordFilter() = default;
+    // Called once, before anything else, with the number of parts.
+    virtual void Parts(size_t parts) {}
+    // Whether a live record with this user key is left out. The same key must
+    // get the same answer every time, from any thread.
+    virtual bool Drops(const Slice& user_key) const = 0;
+    // A record that was live before the compaction: the size of its value, and
+    // whether the result leaves it out (by Drops or by a change that deletes
+    // it; one a change puts is kept).
+    virtual void Seen(size_t part, const Slice& user_key, size_t value_size, bool dropped) = 0;
+    // The part has passed its last record: every record of its range was seen.
+    virtual void Finished(size_t part) {}
+};
+
 // How far a long operation has come: bytes of input done out of total. Called
 // on the thread that started the operation only.
 using ProgressCallback = std::function<void(uint64_t done, uint64_t total)>;
@@ -86,8 +107,11 @@ public:
     // are copied as stored. The memtable is merged too, and one manifest edit
     // replaces every table with the result: after a crash the database holds
     // either all it held before or the compacted result with every change. When
-    // the source fails, nothing changes.
-    virtual Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress = {}) {
+    // the source fails, nothing changes. With a filter, the records it drops are
+    // left out as well (no snapshot may be open then), and a write that fails
+    // lets the merge read on to its end, so the filter still sees every record.
+    virtual Status CompactWithChanges(ChangeSource* changes, const ProgressCallback& progress = {},
+                                      RecordFilter* filter = nullptr) {
         return Status::NotSupported("CompactWithChanges");
     }
 };

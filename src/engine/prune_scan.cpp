@@ -11,7 +11,7 @@
 
 #include "engine/portal_records.h"
 #include "engine/progress.h"
-#include "engine/prune_delete.h"
+#include "engine/trim_changes.h"
 #include "engine/run_messages.h"
 #include "engine/scan_pass.h"
 #include "leveldb/compressor.h"
@@ -415,10 +415,9 @@ void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool
 
 // Step [5/6]'s outcome in the log, then step [6/6]; written is how writing the
 // trim went. Returns false when a write failed.
-bool finishTrim(leveldb::DB* db, PortalStage& portals, const leveldb::Status& written, uint64_t deletions,
-                const PruneBounds& bounds, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer) {
+bool finishTrim(const PortalPlan& portals, const leveldb::Status& written, uint64_t deletions, Reporter& r,
+                PruneStats& stats, bool dryRun, PruneObserver* observer) {
     bool ok = true;
-    portals.commit(written);
     if (!dryRun && !written.ok()) stats.writeError = written;
     if (deletions == 0) {
         r.log(" |- No Chunk, digest or entity keys to delete.");
@@ -455,10 +454,9 @@ bool finishTrim(leveldb::DB* db, PortalStage& portals, const leveldb::Status& wr
     }
 
     // Step [6/6].
-    uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
-    stats.portalRecordsRemoved = portalsRemoved;
-    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
+    if (!reportPortalRecords(portals, written, dryRun, r, observer)) ok = false;
+    stats.portalRecordsRemoved = portals.removed();
+    if (portals.removed() > 0 && !dryRun) stats.wrote = true;
     return ok;
 }
 
@@ -539,12 +537,8 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     Changes changes;
     leveldb::Status entityStatus;
     findLost(db, g, later, stats, false, observer, lostKeys, changes, entityStatus);
-    PortalStage portals(db);
-    {
-        NullReporter quiet;
-        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
-        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
-    }
+    const PortalPlan portals = planPortalRecords(db, bounds);
+    if (portals.removed() > 0) changes["portals"] = portals.value;
 
     TrimFilter filter(bounds);
     leveldb::Status written = entityStatus;
@@ -595,7 +589,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     r.format("%p%");
     if (written.ok()) r.progress(100);
     const uint64_t deletions = stats.chunksOutside + stats.digestsOutside + stats.lostEntities;
-    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, false, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, false, observer);
     if (statsOut) *statsOut = stats;
     return ok;
 }
@@ -742,12 +736,8 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     findLost(db, g, r, stats, dryRun, observer, lostKeys, changes, entityStatus);
 
     // The portal step's write joins the others; its log lines come in step [6/6].
-    PortalStage portals(db);
-    if (!dryRun) {
-        NullReporter quiet;
-        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
-        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
-    }
+    const PortalPlan portals = planPortalRecords(db, bounds);
+    if (!dryRun && portals.removed() > 0) changes["portals"] = portals.value;
 
     // Step [5/6]: everything picked, written as new tables that a single
     // manifest edit adds: after a crash the world holds all of the trim or none.
@@ -775,7 +765,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         }
         Changes().swap(changes);
     }
-    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, dryRun, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, dryRun, observer);
     if (statsOut) *statsOut = stats;
     return ok;
 }

@@ -100,8 +100,7 @@ PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds) {
     return ending(Outcome::Shortened);
 }
 
-bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r,
-                         PruneObserver* observer) {
+bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r) {
     using Outcome = PortalPlan::Outcome;
     r.progress(0);
     r.label("[6/6] Scanning Portal Data...");
@@ -147,8 +146,6 @@ bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written,
     }
     const std::string removed = std::to_string(plan.removed());
     r.log(" |- Found " + removed + " portal records in this dimension, outside of the safe area.");
-    if (observer)
-        for (int32_t dim : plan.removedDims) observer->portalRemoved(dim);
     if (dryRun) {
         r.log(" |- Dry run: the portal data was not changed.");
         return true;
@@ -162,7 +159,7 @@ bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written,
 }
 
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, uint64_t* removedOut,
-                        bool dryRun, PruneObserver* observer) {
+                        bool dryRun) {
     const PortalPlan plan = planPortalRecords(db, bounds);
     if (removedOut) *removedOut = plan.removed();
     leveldb::Status written;
@@ -171,5 +168,5 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
         wo.sync = true;
         written = db->Put(wo, "portals", plan.value);
     }
-    return reportPortalRecords(plan, written, dryRun, r, observer);
+    return reportPortalRecords(plan, written, dryRun, r);
 }

@@ -10,8 +10,6 @@
 #include "leveldb/db.h"
 #include "nbt/nbt.h"
 
-class PruneObserver;
-
 // One portal compound of the "portals" value, with the texts of its position.
 struct PortalRecord {
     int32_t startPos = 0;   // first payload byte of the compound in the value
@@ -61,9 +59,8 @@ PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds);
 // Step [6/6] in the log and on the bar, once the plan's value was written with
 // the trim's other changes (written: how that went; not looked at in a dry
 // run). Returns false when the value could not be read or stored.
-bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r,
-                         PruneObserver* observer = nullptr);
+bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r);
 
 // Step [6/6] on its own: plans, stores the shortened value, and reports.
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
-                        uint64_t* removedOut = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
+                        uint64_t* removedOut = nullptr, bool dryRun = false);

@@ -123,9 +123,30 @@ struct ScanPart {
     KeySpill deleted;
     uint64_t deletions = 0;
     PruneStats counts;
+    // The ids that deleted digests list, with the dimension's column: a lost
+    // entity among them is charged to that dimension.
+    std::vector<std::pair<int64_t, int32_t>> listedByRemoved;
     leveldb::Status status;
     std::atomic<uint64_t> seen{0};
 };
+
+// A chunk or digest record in the part's counts by dimension.
+void countByDimension(ScanPart& part, const KeyInfo& info, std::string_view value, uint64_t bytes, bool removed) {
+    const bool digest = info.kind == KeyKind::Digest;
+    if (info.dim >= 0 && info.dim <= 2) {
+        DimensionCounts& f = part.counts.found[info.dim];
+        ++(digest ? f.digests : f.chunks);
+        f.bytes += bytes;
+    }
+    if (!removed) return;
+    const int column = dimensionColumn(info.dim);
+    DimensionCounts& c = part.counts.dims[column];
+    ++(digest ? c.digests : c.chunks);
+    c.bytes += bytes;
+    if (digest)
+        for (size_t off = 0; off + 8 <= value.size(); off += 8)
+            part.listedByRemoved.emplace_back(readActorIdBE(value.data() + off), column);
+}
 
 // Records a stretch of a run's reports to give them later, in the same order:
 // the steps that a trim with optimize works out before its one read of the
@@ -164,7 +185,7 @@ public:
     explicit TrimFilter(const PruneBounds& bounds) : bounds_(bounds) {}
     struct alignas(64) Tally {  // a cache line each: the parts' threads never share one
         uint64_t keys = 0, chunksFound = 0, chunksOutside = 0, bytesToDelete = 0;
-        PruneObserver::ChunkSums dims[3];
+        DimensionCounts found[3], removed[3];
         bool finished = false;
     };
     void Parts(size_t parts) override {
@@ -183,17 +204,17 @@ public:
         if (info.kind != KeyKind::Chunk) return;  // digests and entities are counted before the compaction
         ++t.chunksFound;
         const uint64_t bytes = key.size() + valueSize;
-        PruneObserver::ChunkSums* sums = info.dim >= 0 && info.dim <= 2 ? &t.dims[info.dim] : nullptr;
-        if (sums) {
-            ++sums->found;
-            sums->foundBytes += bytes;
+        const bool known = info.dim >= 0 && info.dim <= 2;
+        if (known) {
+            ++t.found[info.dim].chunks;
+            t.found[info.dim].bytes += bytes;
         }
         if (!dropped) return;
         ++t.chunksOutside;
         t.bytesToDelete += bytes;
-        if (sums) {
-            ++sums->removed;
-            sums->removedBytes += bytes;
+        if (known) {
+            ++t.removed[info.dim].chunks;
+            t.removed[info.dim].bytes += bytes;
         }
     }
     void Finished(size_t part) override { tallies_[part].finished = true; }
@@ -213,10 +234,8 @@ public:
             sum.chunksOutside += t.chunksOutside;
             sum.bytesToDelete += t.bytesToDelete;
             for (int d = 0; d < 3; ++d) {
-                sum.dims[d].found += t.dims[d].found;
-                sum.dims[d].foundBytes += t.dims[d].foundBytes;
-                sum.dims[d].removed += t.dims[d].removed;
-                sum.dims[d].removedBytes += t.dims[d].removedBytes;
+                sum.found[d].add(t.found[d]);
+                sum.removed[d].add(t.removed[d]);
             }
         }
         return sum;
@@ -248,6 +267,7 @@ struct Gathered {
     KeyList digestKeys;
     std::vector<KeySpill*> deleteLists;
     uint64_t scanDeletions = 0;
+    std::vector<std::pair<int64_t, int32_t>> listedByRemoved;  // sorted
     leveldb::Status scanStatus;
 };
 
@@ -281,8 +301,14 @@ Gathered gather(std::vector<std::unique_ptr<ScanPart>> scanned, PruneStats& stat
         stats.digestsOutside += part->counts.digestsOutside;
         stats.chunksOutside += part->counts.chunksOutside;
         stats.bytesToDelete += part->counts.bytesToDelete;
+        for (int c = 0; c < 4; ++c) stats.dims[c].add(part->counts.dims[c]);
+        for (int d = 0; d < 3; ++d) stats.found[d].add(part->counts.found[d]);
+        g.listedByRemoved.insert(g.listedByRemoved.end(), part->listedByRemoved.begin(),
+                                 part->listedByRemoved.end());
+        std::vector<std::pair<int64_t, int32_t>>().swap(part->listedByRemoved);
         if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
     }
+    std::sort(g.listedByRemoved.begin(), g.listedByRemoved.end());
     // In entity key order; of the digests that list one id, the one scanned last
     // counts, as a later key replaces an earlier one in a single pass.
     std::sort(listed.begin(), listed.end(), [](const ListedId& a, const ListedId& b) {
@@ -311,6 +337,7 @@ struct LostEntities {
     std::unique_ptr<KeySpill> keys{new KeySpill};  // to delete, in key order (none in a dry run)
     uint64_t count = 0;
     uint64_t bytes = 0;  // their keys and values
+    DimensionCounts dims[4];  // the same, charged to the dimension whose deleted digest listed them
     // Entities not read back cannot be told from lost ones: when this is not ok,
     // nothing may go.
     leveldb::Status status;
@@ -347,14 +374,21 @@ LostEntities findLostEntities(Gathered& g, Reporter& r, bool dryRun, PruneObserv
                 listed[at].backed = 1;
                 continue;
             }
+            // Of the deleted digests that listed it, the lowest column's.
+            auto by = std::lower_bound(g.listedByRemoved.begin(), g.listedByRemoved.end(),
+                                       std::make_pair(id, INT32_MIN));
+            const int column = by != g.listedByRemoved.end() && by->first == id ? by->second : 3;
             ++lost.count;
-            if (observer) observer->lostEntity(id, key.size(), valueSize);
+            ++lost.dims[column].entities;
+            lost.dims[column].bytes += key.size() + valueSize;
+            if (observer) observer->lostEntity(id, column);
             if (!dryRun) lost.keys->add(key);
             lost.bytes += key.size() + valueSize;
         }
         if (!walk.ok()) lost.status = leveldb::Status::IOError("cannot read back the entity list");
     }
     for (KeySpill* list : actorLists) list->clear();
+    std::vector<std::pair<int64_t, int32_t>>().swap(g.listedByRemoved);
     if (lost.count < 1)
         r.log(" |- No lost entities found. ");
     else
@@ -366,11 +400,12 @@ LostEntities findLostEntities(Gathered& g, Reporter& r, bool dryRun, PruneObserv
 struct DigestRepairs {
     Changes changes;  // the repaired digests (none in a dry run)
     uint64_t lostValues = 0;
+    uint64_t byColumn[4] = {};  // the same, by the dimension of the digest that lists them
 };
 
 // Step [4/6]: the ids that kept digests list but no entity record backs (after
 // step [3/6] marked the backed ones); gives the digest lists back.
-DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryRun, PruneObserver* observer) {
+DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryRun) {
     DigestRepairs repairs;
     std::deque<ListedId>& listed = g.listed;
     KeyList& digestKeys = g.digestKeys;
@@ -393,7 +428,7 @@ DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryR
                 rule.step(i++, listed.size());
                 if (l.backed) continue;
                 ++repairs.lostValues;
-                if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
+                ++repairs.byColumn[dimensionColumn(classifyKey(digestKeys[l.digest]).dim)];
                 if (!dryRun) cuts.emplace_back(l.digest, l.id);
             }
         }
@@ -444,10 +479,14 @@ struct Lost {
 };
 Lost findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer) {
     Lost lost{findLostEntities(g, r, dryRun, observer), {}};
-    lost.digests = repairDigests(db, g, r, dryRun, observer);
+    lost.digests = repairDigests(db, g, r, dryRun);
     stats.lostEntities = lost.entities.count;
     stats.bytesToDelete += lost.entities.bytes;
     stats.lostDigestValues = lost.digests.lostValues;
+    for (int c = 0; c < 4; ++c) {
+        stats.dims[c].add(lost.entities.dims[c]);
+        stats.dims[c].lostDigestValues += lost.digests.byColumn[c];
+    }
     return lost;
 }
 
@@ -522,10 +561,11 @@ bool reportWrite(const leveldb::Status& written, uint64_t deletions, Reporter& r
 // Step [5/6]'s outcome, then step [6/6] in the log. Returns false when a read
 // or a write failed.
 bool finishTrim(const PortalPlan& portals, const leveldb::Status& written, uint64_t deletions, Reporter& r,
-                PruneStats& stats, bool dryRun, PruneObserver* observer) {
+                PruneStats& stats, bool dryRun) {
     const bool wrote = reportWrite(written, deletions, r, stats, dryRun);
-    const bool portalsOk = reportPortalRecords(portals, written, dryRun, r, observer);
+    const bool portalsOk = reportPortalRecords(portals, written, dryRun, r);
     stats.portalRecordsRemoved = portals.removed();
+    for (int32_t dim : portals.removedDims) ++stats.dims[dimensionColumn(dim)].portals;
     if (portals.removed() > 0 && !dryRun) stats.wrote = true;
     return wrote && portalsOk;
 }
@@ -567,6 +607,7 @@ std::vector<std::unique_ptr<ScanPart>> scanDatabase(leveldb::DB* db, const Prune
                 const leveldb::Slice v = it->value();
                 const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
                 if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                countByDimension(part, info, std::string_view(v.data(), v.size()), key.size() + v.size(), removed);
                 if (removed) {
                     if (!dryRun) part.deleted.add(key);
                     part.counts.bytesToDelete += key.size() + v.size();
@@ -654,6 +695,7 @@ std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, c
                 const leveldb::Slice v = it->value();
                 const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
                 if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                countByDimension(part, info, std::string_view(v.data(), v.size()), key.size() + v.size(), removed);
                 if (removed) {
                     // Left out by the compaction's own rule, not as a deletion.
                     part.counts.bytesToDelete += key.size() + v.size();
@@ -747,8 +789,10 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     stats.chunksFound = t.chunksFound;
     stats.chunksOutside = t.chunksOutside;
     stats.bytesToDelete += t.bytesToDelete;
-    if (observer)
-        for (int d = 0; d < 3; ++d) observer->chunkSums(d, t.dims[d]);
+    for (int d = 0; d < 3; ++d) {
+        stats.found[d].add(t.found[d]);
+        stats.dims[d].add(t.removed[d]);
+    }
     r.format("%p%");
     r.progress(0);
     if (!count.counted(t.keys, leveldb::Status::OK())) return false;
@@ -763,7 +807,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     startWriteStep(r);
     if (written.ok()) r.progress(100);
     const uint64_t deletions = stats.chunksOutside + stats.digestsOutside + stats.lostEntities;
-    const bool ok = finishTrim(portals, written, deletions, r, stats, false, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, false);
     if (statsOut) *statsOut = stats;
     return ok;
 }
@@ -772,7 +816,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
                    PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count, bool compact) {
-    if (compact && !dryRun && count && (!observer || observer->takesChunkSums()))
+    if (compact && !dryRun && count && (!observer || !observer->needsChunkRecords()))
         return trimInCompaction(db, bounds, r, statsOut, observer, *count);
     PruneStats stats;
     stats.keyCount = keyCount;
@@ -822,7 +866,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         if (compact) stats.optimized = written.ok();
         Changes().swap(changes);
     }
-    const bool ok = finishTrim(portals, written, deletions, r, stats, dryRun, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, dryRun);
     if (statsOut) *statsOut = stats;
     return ok;
 }

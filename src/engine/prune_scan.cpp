@@ -490,8 +490,6 @@ Lost findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool
     return lost;
 }
 
-
-
 // Step [5/6] on the bar and in the log, before its write.
 void startWriteStep(Reporter& r) {
     r.log("");

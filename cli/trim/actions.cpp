@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,10 +294,9 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         options.optimizeLevel = args.optimizeLevel.value_or(OptimizeLevel::Default);
         previewResult plan;
         plan.anySelected = anyDimensionSelected(values);
-        // Counts by dimension for the summary and the report; the map's cells
-        // only for the dry run's summary.
-        trimPlanObserver observer(plan, nullptr, args.dryRun);
-        options.observer = &observer;
+        // The map's cells for the dry run's summary.
+        std::optional<trimPlanObserver> cells;
+        if (args.dryRun) options.observer = &cells.emplace(plan);
         BackupChoice backup;
         backup.make = args.backup;
         backup.homeDir = platform::homeFolder();
@@ -313,7 +313,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         if (result.backup.ok) rep.backup = result.backup.backupPath;
         const RunStatus status = result.status;
         const PruneStats& stats = result.stats;
-        finishPlan(plan);
+        finishPlan(plan, stats);  // counts by dimension for the summary and the report
         rep.ran = true;
         rep.stats = stats;
         rep.plan = plan;

@@ -12,7 +12,6 @@ std::string reportJson(const trimReport& r) {
     using json = nlohmann::ordered_json;
     auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
     const char* keys[3] = {"overworld", "nether", "end"};
-    const dimensionValues* dims[3] = {&r.request.overworld, &r.request.nether, &r.request.end};
     json o;
     o["format"] = "tessellon-trim-report";
     o["version"] = 1;
@@ -24,7 +23,7 @@ std::string reportJson(const trimReport& r) {
     o["optimize"] = r.request.optimize;
     json dimensions = json::object();
     for (int d = 0; d < 3; ++d) {
-        const dimensionValues& v = *dims[d];
+        const dimensionValues& v = r.request.dimension(d);
         const previewCounts& found = r.plan.found[d];
         const previewCounts& gone = r.plan.dims[d];
         json dim;

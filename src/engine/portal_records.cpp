@@ -38,54 +38,33 @@ PortalListInfo findPortalList(const NbtTag& document) {
     return info;
 }
 
-namespace {
-
-struct Endpoints {
-    Reporter& r;
-    ~Endpoints() {
-        try {
-            r.progress(100);
-            r.label("Done...");
-            r.format("");
-        } catch (...) {
-        }
-    }
-};
-
-}  // namespace
-
-bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, uint64_t* removedOut,
-                        bool dryRun, PruneObserver* observer) {
-    if (removedOut) *removedOut = 0;
-    r.progress(0);
-    r.label("[6/6] Scanning Portal Data...");
-    r.format("%p%");
-    Endpoints end{r};
-
-    std::string value;
+PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds) {
+    using Outcome = PortalPlan::Outcome;
+    PortalPlan plan;
+    std::string& value = plan.value;
     leveldb::ReadOptions ro;
     ro.verify_checksums = true;  // a damaged block must fail the step, not be rewritten as if sound
     const leveldb::Status got = db->Get(ro, "portals", &value);
-    if (got.IsNotFound()) return true;
+    auto ending = [&](Outcome outcome) {
+        plan.outcome = outcome;
+        if (outcome != Outcome::Shortened) {
+            plan.value.clear();
+            plan.removedDims.clear();
+        }
+        return plan;
+    };
+    if (got.IsNotFound()) return ending(Outcome::Absent);
     if (!got.ok()) {
-        r.log("");
-        r.log("Error reading portal data: " + got.ToString());
-        return false;
+        plan.readError = got;
+        return ending(Outcome::ReadFailed);
     }
-    r.log("");
-    r.log("-> Removing portal data...");
-
     NbtTag document;
     readDocument(value, 0, document);
-    if (document.incomplete) {
-        r.log(" |- The portal data could not be read; it was left unchanged.");
-        return true;
-    }
+    if (document.incomplete) return ending(Outcome::Unreadable);
     const std::vector<PortalRecord> records = collectPortalRecords(document);
 
-    struct Erased { int32_t startPos; int32_t size; int32_t dim; };
+    struct Erased { int32_t startPos; int32_t size; };
     std::vector<Erased> erased;
-    uint64_t removed = 0;
     int32_t shift = 0;
     for (const PortalRecord& p : records) {
         int32_t dim = 0, x = 0, z = 0;
@@ -95,52 +74,99 @@ bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
             z = std::stoi(p.zText);
         } catch (const std::logic_error&) {
             // One unreadable record makes the whole list suspect: keep it all.
-            r.log(" |- A portal record has a DimId, TpX or TpZ that is not a whole number (DimId \"" + p.dimText +
-                  "\", TpX \"" + p.xText + "\", TpZ \"" + p.zText + "\"); the portal data was left unchanged.");
-            return true;
+            plan.badRecord = p;
+            return ending(Outcome::NotWholeNumber);
         }
         if (!isRemoved(bounds, dim, int32_t(blockToChunk(x)), int32_t(blockToChunk(z)))) continue;
         const int64_t at = int64_t(p.startPos) - shift;
         const int64_t size = int64_t(p.totalSize) + 1;
-        if (p.startPos < 0 || p.totalSize < 0 || at < 0 || at + size > int64_t(value.size())) {
-            r.log(" |- The portal data could not be read; it was left unchanged.");
-            return true;
-        }
+        if (p.startPos < 0 || p.totalSize < 0 || at < 0 || at + size > int64_t(value.size()))
+            return ending(Outcome::Unreadable);
         value.erase(static_cast<size_t>(at), static_cast<size_t>(size));
-        erased.push_back({p.startPos, static_cast<int32_t>(size), dim});
+        erased.push_back({p.startPos, static_cast<int32_t>(size)});
+        plan.removedDims.push_back(dim);
         shift += static_cast<int32_t>(size);
-        ++removed;
     }
-    if (removed == 0) {
-        r.log(" |- No portal data to remove.");
-        return true;
-    }
+    if (erased.empty()) return ending(Outcome::NothingToRemove);
     const PortalListInfo info = findPortalList(document);
     // The count of the list's elements lies before them, but should another list of
     // that name come first, its erased bytes move the count too.
     int64_t countPos = info.countPos;
     for (const Erased& e : erased)
         if (e.startPos < info.countPos) countPos -= e.size;
-    if (info.countWidth != 4 || countPos < 0 || countPos + 4 > int64_t(value.size())) {
-        r.log(" |- No list of portal records found; the portal data was left unchanged.");
-        return true;
-    }
+    if (info.countWidth != 4 || countPos < 0 || countPos + 4 > int64_t(value.size())) return ending(Outcome::NoList);
     value.replace(static_cast<size_t>(countPos), 4,
-                  encodeInt32LE(static_cast<int32_t>(info.elementCount - static_cast<int64_t>(removed))));
-    r.log(" |- Found " + std::to_string(removed) + " portal records in this dimension, outside of the safe area.");
-    if (removedOut) *removedOut = removed;
-    if (observer)
-        for (const Erased& e : erased) observer->portalRemoved(e.dim);
+                  encodeInt32LE(static_cast<int32_t>(info.elementCount - static_cast<int64_t>(erased.size()))));
+    return ending(Outcome::Shortened);
+}
+
+bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r) {
+    using Outcome = PortalPlan::Outcome;
+    r.progress(0);
+    r.label("[6/6] Scanning Portal Data...");
+    r.format("%p%");
+    struct Endpoints {
+        Reporter& r;
+        ~Endpoints() {
+            try {
+                r.progress(100);
+                r.label("Done...");
+                r.format("");
+            } catch (...) {
+            }
+        }
+    } end{r};
+
+    if (plan.outcome == Outcome::Absent) return true;
+    if (plan.outcome == Outcome::ReadFailed) {
+        r.log("");
+        r.log("Error reading portal data: " + plan.readError.ToString());
+        return false;
+    }
+    r.log("");
+    r.log("-> Removing portal data...");
+    switch (plan.outcome) {
+        case Outcome::Unreadable:
+            r.log(" |- The portal data could not be read; it was left unchanged.");
+            return true;
+        case Outcome::NotWholeNumber: {
+            const PortalRecord& p = plan.badRecord;
+            r.log(" |- A portal record has a DimId, TpX or TpZ that is not a whole number (DimId \"" + p.dimText +
+                  "\", TpX \"" + p.xText + "\", TpZ \"" + p.zText + "\"); the portal data was left unchanged.");
+            return true;
+        }
+        case Outcome::NothingToRemove:
+            r.log(" |- No portal data to remove.");
+            return true;
+        case Outcome::NoList:
+            r.log(" |- No list of portal records found; the portal data was left unchanged.");
+            return true;
+        default:
+            break;
+    }
+    const std::string removed = std::to_string(plan.removed());
+    r.log(" |- Found " + removed + " portal records in this dimension, outside of the safe area.");
     if (dryRun) {
         r.log(" |- Dry run: the portal data was not changed.");
         return true;
     }
-    leveldb::WriteOptions wo;
-    wo.sync = true;
-    if (!db->Put(wo, "portals", value).ok()) {
+    if (!written.ok()) {
         r.log("Error deleting portal data!");
         return false;
     }
-    r.log(" |- Deleted " + std::to_string(removed) + " portal records.");
+    r.log(" |- Deleted " + removed + " portal records.");
     return true;
+}
+
+bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, uint64_t* removedOut,
+                        bool dryRun) {
+    const PortalPlan plan = planPortalRecords(db, bounds);
+    if (removedOut) *removedOut = plan.removed();
+    leveldb::Status written;
+    if (!dryRun && plan.removed() > 0) {
+        leveldb::WriteOptions wo;
+        wo.sync = true;
+        written = db->Put(wo, "portals", plan.value);
+    }
+    return reportPortalRecords(plan, written, dryRun, r);
 }

@@ -10,8 +10,6 @@
 #include "leveldb/db.h"
 #include "nbt/nbt.h"
 
-class PruneObserver;
-
 // One portal compound of the "portals" value, with the texts of its position.
 struct PortalRecord {
     int32_t startPos = 0;   // first payload byte of the compound in the value
@@ -34,9 +32,35 @@ std::vector<PortalRecord> collectPortalRecords(const NbtTag& document);
 // The last list of kind "List" named "PortalRecords"; all zero when there is none.
 PortalListInfo findPortalList(const NbtTag& document);
 
-// Step [6/6]: removes the portal records that lie outside the safe areas from
-// the "portals" value. Returns false only when the database failed to give or
-// store the value; a value it cannot make sense of (unreadable NBT, a coordinate
-// that is not a 32-bit number, no record list) is logged and left as it is.
+// What step [6/6] does to the "portals" value, worked out from the database as
+// the trim found it, before anything is written: the shortened value goes with
+// the trim's other changes, and the step's log comes once they are written.
+struct PortalPlan {
+    enum class Outcome {
+        Absent,           // the world has no "portals" value
+        ReadFailed,       // the database failed to give it (readError)
+        Unreadable,       // not NBT, or a record outside the value: left as it is
+        NotWholeNumber,   // a record's DimId, TpX or TpZ (badRecord) is not a 32-bit number
+        NothingToRemove,  // every record lies in a kept area
+        NoList,           // records to remove, but no element count to lower
+        Shortened,        // value is the value without the records that go
+    };
+    Outcome outcome = Outcome::Absent;
+    leveldb::Status readError;
+    PortalRecord badRecord;
+    std::vector<int32_t> removedDims;  // the DimId of each record that goes, in document order
+    std::string value;
+    uint64_t removed() const { return outcome == Outcome::Shortened ? removedDims.size() : 0; }
+};
+
+// Reads the "portals" value and decides which of its records lie outside the safe areas.
+PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds);
+
+// Step [6/6] in the log and on the bar, once the plan's value was written with
+// the trim's other changes (written: how that went; not looked at in a dry
+// run). Returns false when the value could not be read or stored.
+bool reportPortalRecords(const PortalPlan& plan, const leveldb::Status& written, bool dryRun, Reporter& r);
+
+// Step [6/6] on its own: plans, stores the shortened value, and reports.
 bool prunePortalRecords(leveldb::DB* db, const PruneBounds& bounds, Reporter& r,
-                        uint64_t* removedOut = nullptr, bool dryRun = false, PruneObserver* observer = nullptr);
+                        uint64_t* removedOut = nullptr, bool dryRun = false);

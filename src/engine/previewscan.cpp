@@ -17,10 +17,6 @@
 
 namespace {
 
-// Dimension numbers outside 0..2 are never deleted; whatever is charged to "no
-// dimension" lands in the fourth column.
-int column(int32_t dim) { return dim >= 0 && dim <= 2 ? dim : 3; }
-
 // Shows the run's steps on the preview's bar: logs are dropped (the preview shows
 // numbers, not the run's console), the pass that counts the keys while it reads
 // them is "Reading the world..." without a percentage (the total is known only at
@@ -114,8 +110,8 @@ void walkStoredShares(const std::string& dbDir, const pruneValues& values, const
                     out->entities.push_back({info.actorId, share, raw});
                 } else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
                            isRemoved(bounds, info.dim, info.x, info.z)) {
-                    out->columns[column(info.dim)] += share;
-                    out->rawFound[column(info.dim)] += raw;
+                    out->columns[dimensionColumn(info.dim)] += share;
+                    out->rawFound[dimensionColumn(info.dim)] += raw;
                 }
                 return true;
             });
@@ -148,88 +144,52 @@ void addLogOnlyRecords(storedShares& shares, const previewCounts dims[4]) {
         if (dims[c].bytes > shares.rawFound[c]) shares.columns[c] += double(dims[c].bytes - shares.rawFound[c]) * ratio;
 }
 
-void addCounts(previewCounts& to, const previewCounts& c) {
-    to.chunks += c.chunks;
-    to.digests += c.digests;
-    to.entities += c.entities;
-    to.lostDigestValues += c.lostDigestValues;
-    to.portals += c.portals;
-    to.bytes += c.bytes;
-    to.diskBytes += c.diskBytes;
+void takeCounts(previewResult& result, const PruneStats& stats) {
+    for (int c = 0; c < 4; ++c) static_cast<DimensionCounts&>(result.dims[c]) = stats.dims[c];
+    for (int d = 0; d < 3; ++d) static_cast<DimensionCounts&>(result.found[d]) = stats.found[d];
+}
+
+void finishCells(previewResult& result) {
+    for (auto& cells : result.chunks) sortAndMerge(cells);
+    if (!result.anySelected) {
+        // A trim with no ticked dimension only optimizes: it never scans, so
+        // nothing at all would be deleted.
+        for (previewCounts& c : result.dims) c = previewCounts{};
+        result.totals.lostEntities = 0;
+        result.totals.lostDigestValues = 0;
+        result.totals.bytesToDelete = 0;
+        result.totals.portalRecordsRemoved = 0;
+    }
+    result.total = previewCounts{};
+    for (const previewCounts& c : result.dims) {
+        result.total.add(c);
+        result.total.diskBytes += c.diskBytes;
+    }
 }
 
 }  // namespace
 
-trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, bool keepCells,
-                                   PruneObserver* also)
-    : result_(result), cancel_(cancel), keepCells_(keepCells), also_(also) {}
+trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, PruneObserver* also)
+    : result_(result), cancel_(cancel), also_(also) {}
 
 void trimPlanObserver::record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) {
-    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (!needsKeyOrder()) lock.lock();
     // Every chunk and digest record passes here, so a cancel is seen within a
     // handful of keys even where the bar moves only once per percent.
     if ((++seen_ & 0x3FF) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed)) throw RunCancelled{};
     if (also_) also_->record(info, key, value, removed);
+    if (info.dim < 0 || info.dim > 2) return;
+    // A chunk's records sit next to each other in key order, so merging with the
+    // last cell keeps one cell per chunk; digests, which live in their own key
+    // range, are merged when the scan is over.
     const uint64_t bytes = key.size() + value.size();
-    if (info.dim >= 0 && info.dim <= 2) {
-        previewCounts& f = result_.found[info.dim];
-        ++(info.kind == KeyKind::Digest ? f.digests : f.chunks);
-        f.bytes += bytes;
-    }
-    if (keepCells_ && info.dim >= 0 && info.dim <= 2) {
-        // A chunk's records sit next to each other in key order, so merging with
-        // the last cell keeps one cell per chunk; digests, which live in their own
-        // key range, are merged when the scan is over.
-        std::vector<chunkCell>& cells = result_.chunks[info.dim];
-        if (!cells.empty() && cells.back().x == info.x && cells.back().z == info.z)
-            cells.back().bytes += bytes;
-        else
-            cells.push_back({info.x, info.z, bytes});
-    }
-    if (!removed) return;
-    previewCounts& c = result_.dims[column(info.dim)];
-    if (info.kind == KeyKind::Digest) {
-        ++c.digests;
-        // The entities this digest lists go with it unless a kept digest lists
-        // them too; remember whose they were to charge them to this dimension.
-        for (size_t off = 0; off + 8 <= value.size(); off += 8)
-            listedByRemoved_.emplace_back(readActorIdBE(value.data() + off), column(info.dim));
-    } else {
-        ++c.chunks;
-    }
-    c.bytes += bytes;
+    std::vector<chunkCell>& cells = result_.chunks[info.dim];
+    if (!cells.empty() && cells.back().x == info.x && cells.back().z == info.z)
+        cells.back().bytes += bytes;
+    else
+        cells.push_back({info.x, info.z, bytes});
 }
 
-void trimPlanObserver::chunkSums(int dim, const ChunkSums& sums) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    previewCounts& f = result_.found[dim];
-    f.chunks += sums.found;
-    f.bytes += sums.foundBytes;
-    previewCounts& c = result_.dims[dim];
-    c.chunks += sums.removed;
-    c.bytes += sums.removedBytes;
-}
-
-void trimPlanObserver::lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {
-    if (!sorted_) {
-        std::sort(listedByRemoved_.begin(), listedByRemoved_.end());
-        sorted_ = true;
-    }
-    auto it = std::lower_bound(listedByRemoved_.begin(), listedByRemoved_.end(),
-                               std::make_pair(actorId, INT32_MIN));
-    const int col = (it != listedByRemoved_.end() && it->first == actorId) ? it->second : 3;
-    if (keepCells_) lost_.emplace_back(actorId, col);
-    previewCounts& c = result_.dims[col];
-    ++c.entities;
-    c.bytes += keySize + valueSize;
-}
-
-void trimPlanObserver::lostDigestValue(int64_t, std::string_view digestKey) {
-    ++result_.dims[column(classifyKey(digestKey).dim)].lostDigestValues;
-}
-
-void trimPlanObserver::portalRemoved(int32_t dim) { ++result_.dims[column(dim)].portals; }
+void trimPlanObserver::lostEntity(int64_t actorId, int column) { lost_.emplace_back(actorId, column); }
 
 const std::vector<std::pair<int64_t, int32_t>>& trimPlanObserver::lostEntityColumns() {
     std::sort(lost_.begin(), lost_.end());
@@ -256,7 +216,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     }
     previewReporter rep(r);
     rep.label("Opening the world...");
-    trimPlanObserver observer(result, &cancel, true, also);
+    trimPlanObserver observer(result, &cancel, also);
     RunOptions options;
     options.dryRun = true;
     options.repair = true;  // scans with no dimension ticked too: the map shows every chunk
@@ -282,6 +242,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
     if (measuring.joinable()) measuring.join();
     result.keyCount = run.keyCount;
+    takeCounts(result, run.stats);
     if (run.status == RunStatus::Cancelled) {
         result.status = previewStatus::Cancelled;
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
@@ -324,21 +285,11 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         for (int c = 0; c < 4; ++c) result.dims[c].diskBytes = static_cast<uint64_t>(std::llround(shares.columns[c]));
     }
     result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
-    finishPlan(result);
+    finishCells(result);
     return result;
 }
 
-void finishPlan(previewResult& result) {
-    for (auto& cells : result.chunks) sortAndMerge(cells);
-    if (!result.anySelected) {
-        // A trim with no ticked dimension only optimizes: it never scans, so
-        // nothing at all would be deleted.
-        for (previewCounts& c : result.dims) c = previewCounts{};
-        result.totals.lostEntities = 0;
-        result.totals.lostDigestValues = 0;
-        result.totals.bytesToDelete = 0;
-        result.totals.portalRecordsRemoved = 0;
-    }
-    result.total = previewCounts{};
-    for (const previewCounts& c : result.dims) addCounts(result.total, c);
+void finishPlan(previewResult& result, const PruneStats& stats) {
+    takeCounts(result, stats);
+    finishCells(result);
 }

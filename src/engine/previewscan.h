@@ -1,10 +1,9 @@
 #pragma once
 // The scan behind the trim preview: a dry run of the engine's own scan, so every
-// count it shows is the number a real trim would log, plus one small cell per
-// chunk for the map and the counts split by dimension.
+// count it shows, by dimension too, is the number a real trim would log, plus
+// one small cell per chunk for the map and the bytes on disk.
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,14 +23,9 @@ struct chunkCell {
 };
 
 // What a trim would delete from one dimension (or, at index 3 of previewResult::dims,
-// from no dimension: entities that no digest lists at all).
-struct previewCounts {
-    uint64_t chunks = 0;            // chunk records
-    uint64_t digests = 0;           // digest records
-    uint64_t entities = 0;          // lost entity records
-    uint64_t lostDigestValues = 0;  // ids cut out of kept digests
-    uint64_t portals = 0;           // portal records
-    uint64_t bytes = 0;             // keys and values of the deleted records
+// from no dimension: entities that no digest lists at all): the run's own counts,
+// and what they take on disk.
+struct previewCounts : DimensionCounts {
     // Their share of the stored (compressed) bytes of the tables that hold them:
     // about what the trim frees on disk once the world is optimized. Each stored
     // version of a record counts, and each block's bytes are split among its
@@ -76,40 +70,28 @@ using previewCancelled = RunCancelled;
 previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool>& cancel, Reporter& r,
                                PruneObserver* also = nullptr, bool measureDisk = true);
 
-// Collects, record by record, what a trim deletes from each dimension and one cell
-// per chunk, into result. With cancel set it throws previewCancelled between
-// records. finishPlan must be called once the scan is over.
+// Collects one cell per chunk for the map, and the lost entities' columns for
+// the figures on disk. With cancel set it throws previewCancelled between records.
 class trimPlanObserver : public PruneObserver {
 public:
-    // Without keepCells only the counts are kept: a real trim needs no map.
     explicit trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel = nullptr,
-                              bool keepCells = true, PruneObserver* also = nullptr);
+                              PruneObserver* also = nullptr);
     void record(const KeyInfo& info, std::string_view key, std::string_view value, bool removed) override;
-    // Counts alone need no order: a real trim's scan keeps both cores busy.
-    bool needsKeyOrder() const override { return keepCells_ || also_ != nullptr; }
-    bool takesChunkSums() const override { return !needsKeyOrder(); }
-    void chunkSums(int dim, const ChunkSums& sums) override;
-    void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) override;
-    void lostDigestValue(int64_t actorId, std::string_view digestKey) override;
-    void portalRemoved(int32_t dim) override;
-    // Lost entities by actor id and the column they were charged to, sorted (kept
-    // only with keepCells: the preview measures their bytes on disk).
+    void lostEntity(int64_t actorId, int column) override;
+    // Lost entities by actor id and the column they were charged to, sorted.
     const std::vector<std::pair<int64_t, int32_t>>& lostEntityColumns();
 
 private:
     previewResult& result_;
     const std::atomic<bool>* cancel_;
-    bool keepCells_;
     PruneObserver* also_;
-    std::mutex mutex_;  // record's calls come from several threads without key order
     uint64_t seen_ = 0;
-    std::vector<std::pair<int64_t, int32_t>> listedByRemoved_;
     std::vector<std::pair<int64_t, int32_t>> lost_;
-    bool sorted_ = false;
 };
 
-// Sorts and merges the chunk cells and adds up the totals once a scan is over.
-void finishPlan(previewResult& result);
+// Takes a run's counts by dimension into result (keeping their diskBytes), then
+// sorts and merges the chunk cells and adds up the totals, once a run is over.
+void finishPlan(previewResult& result, const PruneStats& stats);
 
 // Index of the cell at (x, z) in a sorted cell list, or -1.
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z);

@@ -7,13 +7,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/portal_records.h"
 #include "engine/progress.h"
-#include "engine/prune_delete.h"
 #include "engine/run_messages.h"
 #include "engine/scan_pass.h"
+#include "engine/trim_changes.h"
 #include "leveldb/compressor.h"
 
 namespace {
@@ -122,9 +123,30 @@ struct ScanPart {
     KeySpill deleted;
     uint64_t deletions = 0;
     PruneStats counts;
+    // The ids that deleted digests list, with the dimension's column: a lost
+    // entity among them is charged to that dimension.
+    std::vector<std::pair<int64_t, int32_t>> listedByRemoved;
     leveldb::Status status;
     std::atomic<uint64_t> seen{0};
 };
+
+// A chunk or digest record in the part's counts by dimension.
+void countByDimension(ScanPart& part, const KeyInfo& info, std::string_view value, uint64_t bytes, bool removed) {
+    const bool digest = info.kind == KeyKind::Digest;
+    if (info.dim >= 0 && info.dim <= 2) {
+        DimensionCounts& f = part.counts.found[info.dim];
+        ++(digest ? f.digests : f.chunks);
+        f.bytes += bytes;
+    }
+    if (!removed) return;
+    const int column = dimensionColumn(info.dim);
+    DimensionCounts& c = part.counts.dims[column];
+    ++(digest ? c.digests : c.chunks);
+    c.bytes += bytes;
+    if (digest)
+        for (size_t off = 0; off + 8 <= value.size(); off += 8)
+            part.listedByRemoved.emplace_back(readActorIdBE(value.data() + off), column);
+}
 
 // Records a stretch of a run's reports to give them later, in the same order:
 // the steps that a trim with optimize works out before its one read of the
@@ -163,7 +185,7 @@ public:
     explicit TrimFilter(const PruneBounds& bounds) : bounds_(bounds) {}
     struct alignas(64) Tally {  // a cache line each: the parts' threads never share one
         uint64_t keys = 0, chunksFound = 0, chunksOutside = 0, bytesToDelete = 0;
-        PruneObserver::ChunkSums dims[3];
+        DimensionCounts found[3], removed[3];
         bool finished = false;
     };
     void Parts(size_t parts) override {
@@ -182,17 +204,17 @@ public:
         if (info.kind != KeyKind::Chunk) return;  // digests and entities are counted before the compaction
         ++t.chunksFound;
         const uint64_t bytes = key.size() + valueSize;
-        PruneObserver::ChunkSums* sums = info.dim >= 0 && info.dim <= 2 ? &t.dims[info.dim] : nullptr;
-        if (sums) {
-            ++sums->found;
-            sums->foundBytes += bytes;
+        const bool known = info.dim >= 0 && info.dim <= 2;
+        if (known) {
+            ++t.found[info.dim].chunks;
+            t.found[info.dim].bytes += bytes;
         }
         if (!dropped) return;
         ++t.chunksOutside;
         t.bytesToDelete += bytes;
-        if (sums) {
-            ++sums->removed;
-            sums->removedBytes += bytes;
+        if (known) {
+            ++t.removed[info.dim].chunks;
+            t.removed[info.dim].bytes += bytes;
         }
     }
     void Finished(size_t part) override { tallies_[part].finished = true; }
@@ -212,10 +234,8 @@ public:
             sum.chunksOutside += t.chunksOutside;
             sum.bytesToDelete += t.bytesToDelete;
             for (int d = 0; d < 3; ++d) {
-                sum.dims[d].found += t.dims[d].found;
-                sum.dims[d].foundBytes += t.dims[d].foundBytes;
-                sum.dims[d].removed += t.dims[d].removed;
-                sum.dims[d].removedBytes += t.dims[d].removedBytes;
+                sum.found[d].add(t.found[d]);
+                sum.removed[d].add(t.removed[d]);
             }
         }
         return sum;
@@ -237,19 +257,24 @@ private:
     bool started_ = false;
 };
 
-// What the scan's parts gathered, merged for the steps after it.
+// What the scan's parts gathered, merged for the steps after it: the read's
+// result, holding the parts whose lists it refers to.
 struct Gathered {
+    std::vector<std::unique_ptr<ScanPart>> parts;
     std::vector<KeySpill*> actorLists;
     uint64_t actorRecords = 0;
     std::deque<ListedId> listed;
     KeyList digestKeys;
     std::vector<KeySpill*> deleteLists;
     uint64_t scanDeletions = 0;
+    std::vector<std::pair<int64_t, int32_t>> listedByRemoved;  // sorted
     leveldb::Status scanStatus;
 };
 
-Gathered gather(std::vector<std::unique_ptr<ScanPart>>& parts, PruneStats& stats) {
+Gathered gather(std::vector<std::unique_ptr<ScanPart>> scanned, PruneStats& stats) {
     Gathered g;
+    g.parts = std::move(scanned);
+    const std::vector<std::unique_ptr<ScanPart>>& parts = g.parts;
     std::vector<KeySpill*>& actorLists = g.actorLists;
     uint64_t& actorRecords = g.actorRecords;
     std::deque<ListedId>& listed = g.listed;
@@ -276,8 +301,14 @@ Gathered gather(std::vector<std::unique_ptr<ScanPart>>& parts, PruneStats& stats
         stats.digestsOutside += part->counts.digestsOutside;
         stats.chunksOutside += part->counts.chunksOutside;
         stats.bytesToDelete += part->counts.bytesToDelete;
+        for (int c = 0; c < 4; ++c) stats.dims[c].add(part->counts.dims[c]);
+        for (int d = 0; d < 3; ++d) stats.found[d].add(part->counts.found[d]);
+        g.listedByRemoved.insert(g.listedByRemoved.end(), part->listedByRemoved.begin(),
+                                 part->listedByRemoved.end());
+        std::vector<std::pair<int64_t, int32_t>>().swap(part->listedByRemoved);
         if (scanStatus.ok() && !part->status.ok()) scanStatus = part->status;
     }
+    std::sort(g.listedByRemoved.begin(), g.listedByRemoved.end());
     // In entity key order; of the digests that list one id, the one scanned last
     // counts, as a later key replaces an earlier one in a single pass.
     std::sort(listed.begin(), listed.end(), [](const ListedId& a, const ListedId& b) {
@@ -301,16 +332,24 @@ void logScanCounts(Reporter& r, const PruneStats& stats) {
     r.log(" |- Chunk data in this dimension, outside of safe area: " + std::to_string(stats.chunksOutside));
 }
 
-// Steps [3/6] and [4/6]: the entities no kept digest lists (their keys into
-// lostKeys) and the ids kept digests list without an entity (the repaired
-// digests into changes). entityStatus tells whether the entity list was read back.
-void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer,
-              KeySpill& lostKeys, Changes& changes, leveldb::Status& entityStatus) {
+// Step [3/6]'s outcome: the entities that no kept digest lists.
+struct LostEntities {
+    std::unique_ptr<KeySpill> keys{new KeySpill};  // to delete, in key order (none in a dry run)
+    uint64_t count = 0;
+    uint64_t bytes = 0;  // their keys and values
+    DimensionCounts dims[4];  // the same, charged to the dimension whose deleted digest listed them
+    // Entities not read back cannot be told from lost ones: when this is not ok,
+    // nothing may go.
+    leveldb::Status status;
+};
+
+// Step [3/6]: walks the scan's entity keys against the ids that kept digests
+// list, marking in g.listed the ids an entity backs; gives the entity lists back.
+LostEntities findLostEntities(Gathered& g, Reporter& r, bool dryRun, PruneObserver* observer) {
+    LostEntities lost;
     std::vector<KeySpill*>& actorLists = g.actorLists;
     const uint64_t actorRecords = g.actorRecords;
     std::deque<ListedId>& listed = g.listed;
-    KeyList& digestKeys = g.digestKeys;
-    // Step [3/6]: entities that no kept digest lists.
     r.progress(0);
     r.label("[3/6] Scanning Entity Data...");
     r.format("%p%");
@@ -335,21 +374,41 @@ void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool
                 listed[at].backed = 1;
                 continue;
             }
-            ++stats.lostEntities;
-            if (observer) observer->lostEntity(id, key.size(), valueSize);
-            if (!dryRun) lostKeys.add(key);
-            stats.bytesToDelete += key.size() + valueSize;
+            // Of the deleted digests that listed it, the lowest column's.
+            auto by = std::lower_bound(g.listedByRemoved.begin(), g.listedByRemoved.end(),
+                                       std::make_pair(id, INT32_MIN));
+            const int column = by != g.listedByRemoved.end() && by->first == id ? by->second : 3;
+            ++lost.count;
+            ++lost.dims[column].entities;
+            lost.dims[column].bytes += key.size() + valueSize;
+            if (observer) observer->lostEntity(id, column);
+            if (!dryRun) lost.keys->add(key);
+            lost.bytes += key.size() + valueSize;
         }
-        // Entities not read back cannot be told from lost ones: nothing may go.
-        if (!walk.ok()) entityStatus = leveldb::Status::IOError("cannot read back the entity list");
+        if (!walk.ok()) lost.status = leveldb::Status::IOError("cannot read back the entity list");
     }
     for (KeySpill* list : actorLists) list->clear();
-    if (stats.lostEntities < 1)
+    std::vector<std::pair<int64_t, int32_t>>().swap(g.listedByRemoved);
+    if (lost.count < 1)
         r.log(" |- No lost entities found. ");
     else
-        r.log(" |- Found " + std::to_string(stats.lostEntities) + " lost entities in the world!");
+        r.log(" |- Found " + std::to_string(lost.count) + " lost entities in the world!");
+    return lost;
+}
 
-    // Step [4/6]: ids that kept digests list but no entity record backs.
+// Step [4/6]'s outcome: the kept digests without the ids no entity backs.
+struct DigestRepairs {
+    Changes changes;  // the repaired digests (none in a dry run)
+    uint64_t lostValues = 0;
+    uint64_t byColumn[4] = {};  // the same, by the dimension of the digest that lists them
+};
+
+// Step [4/6]: the ids that kept digests list but no entity record backs (after
+// step [3/6] marked the backed ones); gives the digest lists back.
+DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryRun) {
+    DigestRepairs repairs;
+    std::deque<ListedId>& listed = g.listed;
+    KeyList& digestKeys = g.digestKeys;
     r.log("");
     r.log("-> Scanning entity digest values.");
     r.log(" |- Please wait...");
@@ -368,8 +427,8 @@ void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool
             for (const ListedId& l : listed) {
                 rule.step(i++, listed.size());
                 if (l.backed) continue;
-                ++stats.lostDigestValues;
-                if (observer) observer->lostDigestValue(l.id, digestKeys[l.digest]);
+                ++repairs.lostValues;
+                ++repairs.byColumn[dimensionColumn(classifyKey(digestKeys[l.digest]).dim)];
                 if (!dryRun) cuts.emplace_back(l.digest, l.id);
             }
         }
@@ -399,86 +458,222 @@ void findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool
                 for (; off + 8 <= value.size(); off += 8)
                     if (!missing(readActorIdBE(value.data() + off))) kept.append(value.data() + off, 8);
                 kept.append(value.data() + off, value.size() - off);  // a ragged tail is not ours to judge
-                changes[std::string(digestKey)] = std::move(kept);
+                repairs.changes[std::string(digestKey)] = std::move(kept);
             }
             c = end;
         }
-        if (stats.lostDigestValues < 1)
+        if (repairs.lostValues < 1)
             r.log(" |- No lost entity digest values found.");
         else
-            r.log(" |- Found " + std::to_string(stats.lostDigestValues) + " lost entity digest values!");
+            r.log(" |- Found " + std::to_string(repairs.lostValues) + " lost entity digest values!");
     }
     std::deque<ListedId>().swap(listed);
     digestKeys = KeyList();
-
+    return repairs;
 }
 
-// Step [5/6]'s outcome in the log, then step [6/6]; written is how writing the
-// trim went. Returns false when a write failed.
-bool finishTrim(leveldb::DB* db, PortalStage& portals, const leveldb::Status& written, uint64_t deletions,
-                const PruneBounds& bounds, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer) {
-    bool ok = true;
-    portals.commit(written);
+// Steps [3/6] and [4/6] one after the other, their counts into stats.
+struct Lost {
+    LostEntities entities;
+    DigestRepairs digests;
+};
+Lost findLost(leveldb::DB* db, Gathered& g, Reporter& r, PruneStats& stats, bool dryRun, PruneObserver* observer) {
+    Lost lost{findLostEntities(g, r, dryRun, observer), {}};
+    lost.digests = repairDigests(db, g, r, dryRun);
+    stats.lostEntities = lost.entities.count;
+    stats.bytesToDelete += lost.entities.bytes;
+    stats.lostDigestValues = lost.digests.lostValues;
+    for (int c = 0; c < 4; ++c) {
+        stats.dims[c].add(lost.entities.dims[c]);
+        stats.dims[c].lostDigestValues += lost.digests.byColumn[c];
+    }
+    return lost;
+}
+
+// Step [5/6] on the bar and in the log, before its write.
+void startWriteStep(Reporter& r) {
+    r.log("");
+    r.log("-> Deleting data.");
+    r.log(" |- Please wait...");
+    r.progress(0);
+    r.label("[5/6] Deleting Data...");
+    r.format("%p%");
+}
+
+// Step [5/6]'s write: every change of the trim in one stream in key order (the
+// scan's deletions, the lost entities', the repaired digests and the portal
+// value). Either as new tables that a single manifest edit adds, so that after
+// a crash the world holds all of the trim or none, the bar counting the
+// deletions; or applied by the optimize's full compaction as it merges, so
+// that no deletion is written only to be compacted away, the bar following the
+// merge and filter leaving out the records it decides by itself.
+leveldb::Status writeTrim(leveldb::DB* db, const std::vector<KeySpill*>& scanned, KeySpill* lost,
+                          const Changes& changes, uint64_t deletions, bool compact, leveldb::RecordFilter* filter,
+                          Reporter& r) {
+    if (!compact) {
+        TrimChanges source(scanned, lost, changes, &r, deletions);
+        return db->AddTables({&source});
+    }
+    TrimChanges source(scanned, lost, changes, nullptr, deletions);
+    ProgressRule rule(r);
+    return db->CompactWithChanges(&source, [&](uint64_t done, uint64_t total) { rule.step(done, total); }, filter);
+}
+
+// Step [5/6]'s outcome in the log; written is how writing the trim went.
+// Returns false when the write failed.
+bool reportWrite(const leveldb::Status& written, uint64_t deletions, Reporter& r, PruneStats& stats, bool dryRun) {
     if (!dryRun && !written.ok()) stats.writeError = written;
     if (deletions == 0) {
         r.log(" |- No Chunk, digest or entity keys to delete.");
-        if (!written.ok()) {
-            r.log("Error writing the database: " + written.ToString());
-            if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-            ok = false;
-        }
-    } else {
-        if (dryRun) {
-            ProgressRule rule(r);
-            for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
-        }
-        const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
-        const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
-        const std::string entityLine = std::to_string(stats.lostEntities) + " entity keys from world.";
-        if (dryRun) {
-            r.log(" |- Would delete " + chunkLine);
-            r.log(" |- Would delete " + digestLine);
-            r.log(" |- Would delete " + entityLine);
-            r.log(" |- Dry run: nothing was deleted.");
-        } else {
-            if (written.ok()) {
-                stats.deleted = true;
-                r.log(" |- Deleted " + chunkLine);
-                r.log(" |- Deleted " + digestLine);
-                r.log(" |- Deleted " + entityLine);
-            } else {
-                r.log("Error deleting database keys!");
-                if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-                ok = false;
-            }
-        }
+        if (written.ok()) return true;
+        r.log("Error writing the database: " + written.ToString());
+        if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+        return false;
     }
-
-    // Step [6/6].
-    uint64_t portalsRemoved = 0;
-    if (!prunePortalRecords(dryRun ? db : &portals, bounds, r, &portalsRemoved, dryRun, observer)) ok = false;
-    stats.portalRecordsRemoved = portalsRemoved;
-    if (portalsRemoved > 0 && !dryRun) stats.wrote = true;
-    return ok;
+    if (dryRun) {
+        ProgressRule rule(r);
+        for (uint64_t i = 0; i < deletions; ++i) rule.step(i, deletions);
+    }
+    const std::string chunkLine = std::to_string(stats.chunksOutside) + " chunk data keys from the world.";
+    const std::string digestLine = std::to_string(stats.digestsOutside) + " digest data keys from the world.";
+    const std::string entityLine = std::to_string(stats.lostEntities) + " entity keys from world.";
+    if (dryRun) {
+        r.log(" |- Would delete " + chunkLine);
+        r.log(" |- Would delete " + digestLine);
+        r.log(" |- Would delete " + entityLine);
+        r.log(" |- Dry run: nothing was deleted.");
+        return true;
+    }
+    if (!written.ok()) {
+        r.log("Error deleting database keys!");
+        if (written.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
+        return false;
+    }
+    stats.deleted = true;
+    r.log(" |- Deleted " + chunkLine);
+    r.log(" |- Deleted " + digestLine);
+    r.log(" |- Deleted " + entityLine);
+    return true;
 }
 
+// Step [5/6]'s outcome, then step [6/6] in the log. Returns false when a read
+// or a write failed.
+bool finishTrim(const PortalPlan& portals, const leveldb::Status& written, uint64_t deletions, Reporter& r,
+                PruneStats& stats, bool dryRun) {
+    const bool wrote = reportWrite(written, deletions, r, stats, dryRun);
+    const bool portalsOk = reportPortalRecords(portals, written, dryRun, r);
+    stats.portalRecordsRemoved = portals.removed();
+    for (int32_t dim : portals.removedDims) ++stats.dims[dimensionColumn(dim)].portals;
+    if (portals.removed() > 0 && !dryRun) stats.wrote = true;
+    return wrote && portalsOk;
+}
 
-// A real trim with optimize, reading every block once: the entity and digest
-// records (few, in two key ranges of their own) are read first, since what
-// goes of them depends on more than the key; then one compaction decides the
-// chunk and digest records by the keep rule as it merges, applies the lost
-// entities' deletions, the digest repairs and the portal value, and counts what
-// the scan would have counted. The log is the scan's, line for line, given
-// once the numbers it starts with are known.
-bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, PruneStats* statsOut,
-                      PruneObserver* observer, CountInPass& count) {
-    PruneStats stats;
+// Steps [1/6] and [2/6]: one pass over every key, in parts on every core unless
+// the observer follows the records in key order. Only keys are kept for the
+// records that go; values are read only for digests that stay, to learn whom
+// they list. With counting, the bar shows the count's dots meanwhile, and the
+// parts' seen counts are the number of keys.
+std::vector<std::unique_ptr<ScanPart>> scanDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount,
+                                                    Reporter& r, bool dryRun, PruneObserver* observer,
+                                                    bool counting) {
+    if (counting) {
+        r.label("[1/6] Calculating Database Size...");
+        r.format("Scanning...");
+        r.progress(100);
+    } else {
+        r.label("[2/6] Scanning Database...");
+        r.format("%p%");
+        r.progress(0);
+    }
+    DotAnimation dots;
+    uint64_t nextDot = 0;  // a dot at every 10,000th key, the first key included
+    auto scanKey = [&](ScanPart& part, const leveldb::Slice& k, leveldb::Iterator* it) {
+        const std::string_view key(k.data(), k.size());
+        const KeyInfo info = classifyKey(key);
+        switch (info.kind) {
+            case KeyKind::Named:
+            case KeyKind::Other:
+                break;
+            case KeyKind::Entity:
+                // A table entry's value is under 4 GiB.
+                part.actors.add(key, static_cast<uint32_t>(it->value().size()));
+                break;
+            case KeyKind::Digest:
+            case KeyKind::Chunk: {
+                const bool digest = info.kind == KeyKind::Digest;
+                ++(digest ? part.counts.digestsFound : part.counts.chunksFound);
+                const leveldb::Slice v = it->value();
+                const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
+                if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                countByDimension(part, info, std::string_view(v.data(), v.size()), key.size() + v.size(), removed);
+                if (removed) {
+                    if (!dryRun) part.deleted.add(key);
+                    part.counts.bytesToDelete += key.size() + v.size();
+                    ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
+                    ++part.deletions;
+                } else if (digest && v.size() >= 8) {
+                    const uint32_t at = part.digestKeys.add(key);
+                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
+                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
+                }
+                break;
+            }
+        }
+    };
+    const std::vector<KeyRange> ranges =
+        observer && observer->needsKeyOrder() ? std::vector<KeyRange>(1) : passRanges(db);
+    std::vector<std::unique_ptr<ScanPart>> parts;
+    for (size_t i = 0; i < ranges.size(); ++i) parts.emplace_back(new ScanPart);
+    ProgressRule rule(r);
+    bool ran = false;
+    if (ranges.size() > 1) {
+        uint64_t emitted = 0;
+        std::atomic<bool> stop{false};
+        ran = runParts(
+            ranges.size(),
+            [&](size_t i) {
+                ScanPart& part = *parts[i];
+                part.status = walkRange(db, ranges[i], [&](const leveldb::Slice& k, leveldb::Iterator* it) {
+                    scanKey(part, k, it);
+                    part.seen.fetch_add(1, std::memory_order_relaxed);
+                }, &stop);
+            },
+            [&] {
+                uint64_t total = 0;
+                for (auto& part : parts) total += part->seen.load(std::memory_order_relaxed);
+                if (counting)
+                    for (; nextDot < total; nextDot += 10000) r.format(dots.next());
+                else
+                    for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
+            },
+            &stop);
+    }
+    if (!ran) {
+        parts.resize(1);
+        ScanPart& part = *parts[0];
+        uint64_t i = 0;
+        part.status = walkRange(db, KeyRange(), [&](const leveldb::Slice& k, leveldb::Iterator* it) {
+            if (!counting) rule.step(i, keyCount);
+            else if (i % 10000 == 0) r.format(dots.next());
+            ++i;
+            scanKey(part, k, it);
+            part.seen.store(i, std::memory_order_relaxed);
+        });
+    }
+    return parts;
+}
+
+// The first read of a trim inside the optimize's compaction: the entity keys
+// and the digest keys (few, in two key ranges of their own, since what goes of
+// them depends on more than the key), each range on a thread of its own. In key
+// order, so the entity list comes out sorted as a scan's would. The bar shows
+// the count's dots.
+std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, const PruneBounds& bounds,
+                                                              Reporter& r, PruneObserver* observer) {
     r.label("[1/6] Calculating Database Size...");
     r.format("Scanning...");
     r.progress(100);
     DotAnimation dots;
-    // The entity keys and the digest keys, each range on a thread of its own;
-    // in key order, so the entity list comes out sorted as a scan's would.
     const leveldb::Slice prefixes[2] = {leveldb::Slice("actorprefix"), leveldb::Slice("digp")};
     std::vector<std::unique_ptr<ScanPart>> parts;
     for (int i = 0; i < 2; ++i) parts.emplace_back(new ScanPart);
@@ -498,6 +693,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
                 const leveldb::Slice v = it->value();
                 const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
                 if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
+                countByDimension(part, info, std::string_view(v.data(), v.size()), key.size() + v.size(), removed);
                 if (removed) {
                     // Left out by the compaction's own rule, not as a deletion.
                     part.counts.bytesToDelete += key.size() + v.size();
@@ -511,9 +707,10 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
         }
         part.status = it->status();
     };
-    uint64_t read = 0, nextDot = 0;
+    uint64_t nextDot = 0;
     auto dotsSoFar = [&] {
-        read = parts[0]->seen.load(std::memory_order_relaxed) + parts[1]->seen.load(std::memory_order_relaxed);
+        const uint64_t read =
+            parts[0]->seen.load(std::memory_order_relaxed) + parts[1]->seen.load(std::memory_order_relaxed);
         for (; nextDot < read; nextDot += 10000) r.format(dots.next());
     };
     std::atomic<bool> stop{false};
@@ -522,43 +719,59 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
         readRange(1);
         dotsSoFar();
     }
-    leveldb::Status readStatus = parts[0]->status.ok() ? parts[1]->status : parts[0]->status;
+    return parts;
+}
+
+// The keys the parts saw and the first read error among them.
+std::pair<uint64_t, leveldb::Status> partsRead(const std::vector<std::unique_ptr<ScanPart>>& parts) {
+    uint64_t keys = 0;
+    leveldb::Status status;
+    for (const auto& part : parts) {
+        keys += part->seen.load();
+        if (status.ok() && !part->status.ok()) status = part->status;
+    }
+    return {keys, status};
+}
+
+// A real trim with optimize, reading every block once: the entity and digest
+// records are read first, then one compaction decides the chunk and digest
+// records by the keep rule as it merges, applies the lost entities' deletions,
+// the digest repairs and the portal value, and counts what the scan would have
+// counted. The log is the scan's, line for line, given once the numbers it
+// starts with are known.
+bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, PruneStats* statsOut,
+                      PruneObserver* observer, CountInPass& count) {
+    PruneStats stats;
+    std::vector<std::unique_ptr<ScanPart>> parts = readEntitiesAndDigests(db, bounds, r, observer);
     auto countFailed = [&](uint64_t keys, const leveldb::Status& error) {
         r.format("%p%");
         r.progress(0);
         count.counted(keys, error);  // a pass cut short ends the run as a failed count
         return false;
     };
+    const auto [read, readStatus] = partsRead(parts);
     if (!readStatus.ok()) return countFailed(read, readStatus);
 
-    Gathered g = gather(parts, stats);
+    Gathered g = gather(std::move(parts), stats);
     // Steps [3/6] and [4/6] are worked out now, and their reports kept for their
     // place in the log.
     Replay later;
-    KeySpill lostKeys;
-    Changes changes;
-    leveldb::Status entityStatus;
-    findLost(db, g, later, stats, false, observer, lostKeys, changes, entityStatus);
-    PortalStage portals(db);
-    {
-        NullReporter quiet;
-        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
-        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
-    }
+    Lost lost = findLost(db, g, later, stats, false, observer);
+    Changes& changes = lost.digests.changes;
+    const PortalPlan portals = planPortalRecords(db, bounds);
+    if (portals.removed() > 0) changes["portals"] = portals.value;
 
     TrimFilter filter(bounds);
-    leveldb::Status written = entityStatus;
+    const uint64_t entityDeletions = stats.lostEntities;
+    leveldb::Status written = lost.entities.status;
     if (written.ok()) {
         stats.wrote = true;
-        const std::vector<KeySpill*> noScanned;  // the filter decides the scan's records
-        TrimChanges source(noScanned, &lostKeys, changes, nullptr, 0);
         // This read is nearly all of the trim, and its size is known: the bar
         // shows how far it is rather than dots.
         r.format("%p%");
         r.progress(0);
-        ProgressRule rule(r);
-        written = db->CompactWithChanges(
-            &source, [&](uint64_t done, uint64_t total) { rule.step(done, total); }, &filter);
+        const std::vector<KeySpill*> noScanned;  // the filter decides the scan's records
+        written = writeTrim(db, noScanned, lost.entities.keys.get(), changes, entityDeletions, true, &filter, r);
         stats.optimized = written.ok();
     }
     Changes().swap(changes);
@@ -574,8 +787,10 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     stats.chunksFound = t.chunksFound;
     stats.chunksOutside = t.chunksOutside;
     stats.bytesToDelete += t.bytesToDelete;
-    if (observer)
-        for (int d = 0; d < 3; ++d) observer->chunkSums(d, t.dims[d]);
+    for (int d = 0; d < 3; ++d) {
+        stats.found[d].add(t.found[d]);
+        stats.dims[d].add(t.removed[d]);
+    }
     r.format("%p%");
     r.progress(0);
     if (!count.counted(t.keys, leveldb::Status::OK())) return false;
@@ -587,15 +802,10 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     logScanCounts(r, stats);
     r.log(" |- Scanning database complete.");
     later.replay(r);
-    r.log("");
-    r.log("-> Deleting data.");
-    r.log(" |- Please wait...");
-    r.progress(0);
-    r.label("[5/6] Deleting Data...");
-    r.format("%p%");
+    startWriteStep(r);
     if (written.ok()) r.progress(100);
     const uint64_t deletions = stats.chunksOutside + stats.digestsOutside + stats.lostEntities;
-    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, false, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, false);
     if (statsOut) *statsOut = stats;
     return ok;
 }
@@ -604,110 +814,13 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
 
 bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
                    PruneStats* statsOut, bool dryRun, PruneObserver* observer, CountInPass* count, bool compact) {
-    if (compact && !dryRun && count && (!observer || observer->takesChunkSums()))
+    if (compact && !dryRun && count && (!observer || !observer->needsChunkRecords()))
         return trimInCompaction(db, bounds, r, statsOut, observer, *count);
     PruneStats stats;
     stats.keyCount = keyCount;
-
-    // Step [2/6]: one pass over every key. Only keys are kept for the records that
-    // go; values are read only for digests that stay, to learn whom they list.
-    // When it also counts the keys, the bar shows the count's dots meanwhile.
+    std::vector<std::unique_ptr<ScanPart>> parts = scanDatabase(db, bounds, keyCount, r, dryRun, observer, count);
     if (count) {
-        r.label("[1/6] Calculating Database Size...");
-        r.format("Scanning...");
-        r.progress(100);
-    } else {
-        r.label("[2/6] Scanning Database...");
-        r.format("%p%");
-        r.progress(0);
-    }
-    DotAnimation dots;
-    uint64_t nextDot = 0;  // a dot at every 10,000th key, the first key included
-    // Each part of the key space is scanned into its own sets; merged in key
-    // order afterwards, a later part's entries replacing an earlier part's just
-    // as later keys replace earlier ones in a single pass.
-    auto scanKey = [&](ScanPart& part, const leveldb::Slice& k, leveldb::Iterator* it) {
-        const std::string_view key(k.data(), k.size());
-        const KeyInfo info = classifyKey(key);
-        switch (info.kind) {
-            case KeyKind::Named:
-            case KeyKind::Other:
-                break;
-            case KeyKind::Entity:
-                // A table entry's value is under 4 GiB.
-                part.actors.add(key, static_cast<uint32_t>(it->value().size()));
-                break;
-            case KeyKind::Digest:
-            case KeyKind::Chunk: {
-                const bool digest = info.kind == KeyKind::Digest;
-                ++(digest ? part.counts.digestsFound : part.counts.chunksFound);
-                const leveldb::Slice v = it->value();
-                const bool removed = isRemoved(bounds, info.dim, info.x, info.z);
-                if (observer) observer->record(info, key, std::string_view(v.data(), v.size()), removed);
-                if (removed) {
-                    if (!dryRun) part.deleted.add(key);
-                    part.counts.bytesToDelete += key.size() + v.size();
-                    ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
-                    ++part.deletions;
-                } else if (digest && v.size() >= 8) {
-                    const uint32_t at = part.digestKeys.add(key);
-                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
-                }
-                break;
-            }
-        }
-    };
-    // An observer that follows the records in scan order gets a single pass.
-    const std::vector<KeyRange> ranges =
-        observer && observer->needsKeyOrder() ? std::vector<KeyRange>(1) : passRanges(db);
-    std::vector<std::unique_ptr<ScanPart>> parts;
-    for (size_t i = 0; i < ranges.size(); ++i) parts.emplace_back(new ScanPart);
-    {
-        ProgressRule rule(r);
-        bool ran = false;
-        if (ranges.size() > 1) {
-            uint64_t emitted = 0;
-            std::atomic<bool> stop{false};
-            ran = runParts(
-                ranges.size(),
-                [&](size_t i) {
-                    ScanPart& part = *parts[i];
-                    part.status = walkRange(db, ranges[i], [&](const leveldb::Slice& k, leveldb::Iterator* it) {
-                        scanKey(part, k, it);
-                        part.seen.fetch_add(1, std::memory_order_relaxed);
-                    }, &stop);
-                },
-                [&] {
-                    uint64_t total = 0;
-                    for (auto& part : parts) total += part->seen.load(std::memory_order_relaxed);
-                    if (count)
-                        for (; nextDot < total; nextDot += 10000) r.format(dots.next());
-                    else
-                        for (; emitted < total; ++emitted) rule.step(emitted, keyCount);
-                },
-                &stop);
-        }
-        if (!ran) {
-            parts.resize(1);
-            ScanPart& part = *parts[0];
-            uint64_t i = 0;
-            part.status = walkRange(db, KeyRange(), [&](const leveldb::Slice& k, leveldb::Iterator* it) {
-                if (!count) rule.step(i, keyCount);
-                else if (i % 10000 == 0) r.format(dots.next());
-                ++i;
-                scanKey(part, k, it);
-                part.seen.store(i, std::memory_order_relaxed);
-            });
-        }
-    }
-    if (count) {
-        uint64_t keys = 0;
-        leveldb::Status passStatus;
-        for (auto& part : parts) {
-            keys += part->seen.load();
-            if (passStatus.ok() && !part->status.ok()) passStatus = part->status;
-        }
+        const auto [keys, passStatus] = partsRead(parts);
         r.format("%p%");
         r.progress(0);
         // A pass cut short has not counted every key: the run ends as a failed count.
@@ -718,9 +831,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
         r.progress(0);
         if (keys > 0) r.progress(100);  // the pass is behind it already
     }
-    Gathered g = gather(parts, stats);
-    // Every other write of the trim.
-    Changes changes;
+    Gathered g = gather(std::move(parts), stats);
     if (!g.scanStatus.ok()) stats.readError = g.scanStatus;
     logScanCounts(r, stats);
     if (!g.scanStatus.ok()) {
@@ -737,45 +848,23 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     }
     r.log(" |- Scanning database complete.");
 
-    KeySpill lostKeys;
-    leveldb::Status entityStatus;
-    findLost(db, g, r, stats, dryRun, observer, lostKeys, changes, entityStatus);
-
+    Lost lost = findLost(db, g, r, stats, dryRun, observer);
+    Changes& changes = lost.digests.changes;
     // The portal step's write joins the others; its log lines come in step [6/6].
-    PortalStage portals(db);
-    if (!dryRun) {
-        NullReporter quiet;
-        prunePortalRecords(&portals, bounds, quiet, nullptr, false, nullptr);
-        for (auto& [key, value] : portals.staged) changes[key] = std::move(value);
-    }
+    const PortalPlan portals = planPortalRecords(db, bounds);
+    if (!dryRun && portals.removed() > 0) changes["portals"] = portals.value;
 
-    // Step [5/6]: everything picked, written as new tables that a single
-    // manifest edit adds: after a crash the world holds all of the trim or none.
-    r.log("");
-    r.log("-> Deleting data.");
-    r.log(" |- Please wait...");
-    r.progress(0);
-    r.label("[5/6] Deleting Data...");
-    r.format("%p%");
+    startWriteStep(r);
+    KeySpill& lostKeys = *lost.entities.keys;
     const uint64_t deletions = g.scanDeletions + stats.lostEntities;
-    leveldb::Status written = entityStatus;
+    leveldb::Status written = lost.entities.status;
     if (!dryRun && written.ok() && (g.scanDeletions > 0 || !lostKeys.empty() || !changes.empty())) {
         stats.wrote = true;
-        if (compact) {
-            // The optimize's full compaction applies the changes as it merges, so
-            // no deletion is written only to be compacted away; the bar follows
-            // the merge.
-            TrimChanges source(g.deleteLists, &lostKeys, changes, nullptr, deletions);
-            ProgressRule rule(r);
-            written = db->CompactWithChanges(&source, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
-            stats.optimized = written.ok();
-        } else {
-            TrimChanges source(g.deleteLists, &lostKeys, changes, &r, deletions);
-            written = db->AddTables({&source});
-        }
+        written = writeTrim(db, g.deleteLists, &lostKeys, changes, deletions, compact, nullptr, r);
+        if (compact) stats.optimized = written.ok();
         Changes().swap(changes);
     }
-    const bool ok = finishTrim(db, portals, written, deletions, bounds, r, stats, dryRun, observer);
+    const bool ok = finishTrim(portals, written, deletions, r, stats, dryRun);
     if (statsOut) *statsOut = stats;
     return ok;
 }

@@ -11,6 +11,29 @@
 #include "leveldb/db.h"
 #include "leveldb/status.h"
 
+// What a trim deletes from one dimension (or, at index 3 of PruneStats::dims,
+// from no dimension: entities that no digest lists at all).
+struct DimensionCounts {
+    uint64_t chunks = 0;            // chunk records
+    uint64_t digests = 0;           // digest records
+    uint64_t entities = 0;          // lost entity records
+    uint64_t lostDigestValues = 0;  // ids cut out of kept digests
+    uint64_t portals = 0;           // portal records
+    uint64_t bytes = 0;             // keys and values of the deleted records
+    void add(const DimensionCounts& c) {
+        chunks += c.chunks;
+        digests += c.digests;
+        entities += c.entities;
+        lostDigestValues += c.lostDigestValues;
+        portals += c.portals;
+        bytes += c.bytes;
+    }
+};
+
+// The index into PruneStats::dims a record of dimension dim is counted at:
+// dimension numbers outside 0..2 are never deleted, and land in the fourth.
+inline int dimensionColumn(int32_t dim) { return dim >= 0 && dim <= 2 ? dim : 3; }
+
 // What a scan found, the same numbers a real run logs. A dry run fills it without
 // writing anything, so a preview shows exactly what a trim would do.
 struct PruneStats {
@@ -23,6 +46,10 @@ struct PruneStats {
     uint64_t lostDigestValues = 0;      // ids listed by kept digests without an entity record
     uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
     uint64_t bytesToDelete = 0;         // keys + values of the records deleted
+    // The same split by dimension (Overworld, Nether, The End, no dimension), and
+    // every chunk and digest record met in each, kept or not.
+    DimensionCounts dims[4];
+    DimensionCounts found[3];
     bool deleted = false;               // the batch of deletions was written
     bool optimized = false;             // the compaction ran to its end (with the trim's changes, or after them)
     bool wrote = false;                 // a write to the database was started: it may have changed
@@ -40,10 +67,10 @@ struct PruneStats {
     leveldb::Status writeError;
 };
 
-// Follows a scan record by record, for callers that show more than the totals
-// (the trim preview draws every chunk and splits the counts by dimension). Called
-// on the scanning thread, in scan order. During a dry run an observer may throw to
-// abandon the scan: nothing has been written and the scan releases what it holds.
+// Follows a scan record by record, for callers that show more than the counts
+// (the trim preview draws every chunk). Called on the scanning thread, in scan
+// order. During a dry run an observer may throw to abandon the scan: nothing has
+// been written and the scan releases what it holds.
 class PruneObserver {
 public:
     virtual ~PruneObserver() = default;
@@ -53,26 +80,13 @@ public:
     // observer that answers false takes calls from several threads at once, in
     // no particular order, and lets the scan use every core.
     virtual bool needsKeyOrder() const { return true; }
-    // An entity record that no kept digest lists: it is deleted.
-    virtual void lostEntity(int64_t actorId, uint64_t keySize, uint64_t valueSize) {}
-    // An id that the kept digest digestKey lists without an entity record behind it.
-    virtual void lostDigestValue(int64_t actorId, std::string_view digestKey) {}
-    // A portal record that goes, by its DimId; reported only once the shortened
-    // value is known to be sound enough to store.
-    virtual void portalRemoved(int32_t dim) {}
-
-    // Chunk records of one dimension added up: how many, and their keys' and
-    // values' bytes, found and deleted.
-    struct ChunkSums {
-        uint64_t found = 0, foundBytes = 0, removed = 0, removedBytes = 0;
-    };
-    // Whether the chunk records may come as sums per dimension (chunkSums, once
-    // for each of the three once they are all counted) instead of one record call
-    // each. An observer that answers true lets a trim with optimize decide and
-    // count the chunk records inside its compaction, reading every block once;
-    // digest records still come through record.
-    virtual bool takesChunkSums() const { return false; }
-    virtual void chunkSums(int dim, const ChunkSums& sums) {}
+    // An entity record that no kept digest lists: it is deleted, and counted in
+    // PruneStats::dims at column.
+    virtual void lostEntity(int64_t actorId, int column) {}
+    // Whether record must see the chunk records. An observer that answers false
+    // lets a trim with optimize decide and count them inside its compaction,
+    // reading every block once; digest records still come through record.
+    virtual bool needsChunkRecords() const { return true; }
 };
 
 // The key count of step [1/6] taken by the scan's own pass, so that every block

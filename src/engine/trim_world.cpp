@@ -189,7 +189,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
                 auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
                 r.log(headings[d]);
-                const dimensionValues& dv = d == 0 ? values.overworld : d == 1 ? values.nether : values.end;
+                const dimensionValues& dv = values.dimension(d);
                 if (dv.rectangle) {
                     r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
                           last(b.chunkX2) + "," + last(b.chunkZ2));

@@ -128,17 +128,16 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("previewTabs"));
     const char* const mapNames[3] = {"overworldMap", "netherMap", "endMap"};
-    const dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
     for (int d = 0; d < 3; ++d) {
         maps_[d] = new chunkMapWidget(d, tabs_);
         maps_[d]->setObjectName(QLatin1String(mapNames[d]));
-        maps_[d]->setSafeArea(narrowBounds(*dims[d]));
+        maps_[d]->setSafeArea(narrowBounds(values_.dimension(d)));
         // Players spawn in the Overworld; the other maps have no spawn to show.
         if (d == 0)
             if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
                 maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
         tabs_->addTab(maps_[d], QLatin1String(dimensionName(d)));
-        maps_[d]->setAreas(dims[d]->areas);
+        maps_[d]->setAreas(values_.dimension(d).areas);
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &previewWindow::mapAreaDrawn);
         connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
@@ -617,9 +616,8 @@ quint64 previewWindow::count(row r, column c) const {
 }
 
 void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
-    dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
     if (dimension < 0 || dimension > 2) return;
-    dimensionValues& d = *dims[dimension];
+    dimensionValues& d = values_.dimension(dimension);
     const dimensionValues drawn = dimensionFromBlocks(d.trim, x1, x2, z1, z2);
     // Only the rectangle is replaced; the keep areas and the margin stay.
     d.chunkX1 = drawn.chunkX1;
@@ -631,9 +629,8 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
 }
 
 void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
-    dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
     if (dimension < 0 || dimension > 2) return;
-    dimensionValues& d = *dims[dimension];
+    dimensionValues& d = values_.dimension(dimension);
     const QString name = QStringLiteral("Drawn %1").arg(d.areas.size() + 1);
     d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
     valuesChanged(dimension);
@@ -641,9 +638,9 @@ void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1,
 }
 
 void previewWindow::valuesChanged(int dimension) {
-    const dimensionValues* const dims[3] = {&values_.overworld, &values_.nether, &values_.end};
-    maps_[dimension]->setSafeArea(narrowBounds(*dims[dimension]));
-    maps_[dimension]->setAreas(dims[dimension]->areas);
+    const dimensionValues& d = values_.dimension(dimension);
+    maps_[dimension]->setSafeArea(narrowBounds(d));
+    maps_[dimension]->setAreas(d.areas);
     // The shading follows at once; the counts need the scan again (lost entities
     // depend on every digest that stays).
     ++valuesVersion_;

@@ -64,15 +64,13 @@ pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
     return guarded(r, [&] {
         pruneOutcome outcome;
         outcome.plan.anySelected = anyDimensionSelected(values);
-        // Counts by dimension for the closing message, without the preview's map.
-        trimPlanObserver observer(outcome.plan, nullptr, false);
         RunOptions options;
-        options.observer = &observer;
         BackupChoice choice;
         choice.make = backup;
         choice.homeDir = QDir::homePath().toStdString();
         TrimResult result = trimWorld(values, choice, r, options);
-        finishPlan(outcome.plan);
+        // Counts by dimension for the closing message.
+        finishPlan(outcome.plan, result.stats);
         outcome.backupPath = QString::fromStdString(result.backup.backupPath);
         outcome.stats = std::move(result.stats);
         outcome.runStatus = result.status;

@@ -217,15 +217,13 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
             fs::copy(source, world, fs::copy_options::recursive);
             pruneValues v = cutThrough(world, readWorld(world));
             v.optimize = run.optimize;
-            trimPlanObserver observer(run.plan, nullptr, false);
-            ASSERT_TRUE(observer.takesChunkSums());
             RunOptions options;
-            options.observer = &observer;
             options.optimizeLevel = run.level;
             RecordingReporter rep;
             const TrimResult result = trimWorld(v, BackupChoice{}, rep, options);
             ASSERT_EQ(result.status, RunStatus::Completed);
-            finishPlan(run.plan);
+            run.plan.anySelected = anyDimensionSelected(v);  // else the plan is left all zero
+            finishPlan(run.plan, result.stats);
             run.stats = result.stats;
             run.records = readWorld(world);
             for (const auto& e : fs::directory_iterator(world / "db"))
@@ -239,6 +237,17 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
             }
         }
         const Run& plain = runs[0];
+        // Every step counts by dimension what it counts in all: the columns add up.
+        for (const Run& run : runs) {
+            SCOPED_TRACE(run.name);
+            const previewCounts& sum = run.plan.total;
+            EXPECT_EQ(sum.chunks, run.stats.chunksOutside);
+            EXPECT_EQ(sum.digests, run.stats.digestsOutside);
+            EXPECT_EQ(sum.entities, run.stats.lostEntities);
+            EXPECT_EQ(sum.lostDigestValues, run.stats.lostDigestValues);
+            EXPECT_EQ(sum.portals, run.stats.portalRecordsRemoved);
+            EXPECT_EQ(sum.bytes, run.stats.bytesToDelete);
+        }
         EXPECT_NE(runs[1].tableBytes, runs[2].tableBytes) << "the fast level wrote what the default writes";
         for (const Run* optimized : {&runs[1], &runs[2]}) {
             SCOPED_TRACE(optimized->name);

@@ -203,10 +203,10 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
             const char* name;
             bool optimize;
             OptimizeLevel level;
-            KeyValues records;
-            std::vector<std::string> lines;
-            PruneStats stats;
-            previewResult plan;
+            KeyValues records{};
+            std::vector<std::string> lines{};
+            PruneStats stats{};
+            previewResult plan{};
             uint64_t tableBytes = 0;
         } runs[3] = {{"plain", false, OptimizeLevel::Default},
                      {"optimized", true, OptimizeLevel::Default},

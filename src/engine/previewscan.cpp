@@ -241,7 +241,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     // The run closes the database, releasing its lock, before it returns.
     TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
     if (measuring.joinable()) measuring.join();
-    result.keyCount = run.keyCount;
+    result.keyCount = run.stats.keyCount;
     takeCounts(result, run.stats);
     if (run.status == RunStatus::Cancelled) {
         result.status = previewStatus::Cancelled;

@@ -794,7 +794,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     r.format("%p%");
     r.progress(0);
     if (!count.counted(t.keys, leveldb::Status::OK())) return false;
-    stats.keyCount = std::min<uint64_t>(t.keys, INT32_MAX);
+    stats.keyCount = t.keys;
     r.label("[2/6] Scanning Database...");
     r.format("%p%");
     r.progress(0);

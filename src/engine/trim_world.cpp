@@ -227,7 +227,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                         return false;
                     }
                     const uint64_t count = keys;
-                    out_.keyCount = count;
+                    out_.stats.keyCount = count;
                     r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
                     r_.log("");
                     r_.log("-> Scanning database...");

@@ -66,7 +66,6 @@ struct TrimResult {
     // For callers that show more than the log (the preview): where the run stopped.
     leveldb::Status openError;   // the database did not open
     leveldb::Status countError;  // the key count met a read error
-    uint64_t keyCount = 0;       // once the count is done
     bool scanned = false;        // the scan ran to its end: stats hold its counts
     bool scanOk = false;         // and every read of it succeeded
     bool threw = false;          // an exception stopped the run; exception is its message

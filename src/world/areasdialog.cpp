@@ -459,6 +459,8 @@ void areasDialog::addFromWorld() {
     progress->setMinimumDuration(300);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+    // A panel closed mid-read leaves nothing reading the world behind it.
+    connect(this, &QObject::destroyed, [cancel] { *cancel = true; });
     worldReadChoice choice;
     choice.kinds = kinds;
     choice.evidenceKinds = evidenceKinds;

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,6 +122,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     connect(backupBox_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { readBackup(); });
     connect(&watcher_, &QFutureWatcher<void>::finished, this, &restoreWindow::mapDone);
     connect(restoreButton_, &QPushButton::clicked, this, &restoreWindow::restoreAreas);
+    connect(&run_, &QFutureWatcher<RestoreResult>::finished, this, &restoreWindow::runDone);
     connect(closeButton_, &QPushButton::clicked, this, &restoreWindow::close);
     connect(removeButton_, &QPushButton::clicked, this, &restoreWindow::removeArea);
     connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
@@ -133,6 +133,8 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
 restoreWindow::~restoreWindow() {
     cancel_ = true;
     watcher_.waitForFinished();
+    // A restore under way is let finish: it is one step, done or not done.
+    run_.waitForFinished();
 }
 
 void restoreWindow::waitForMap() {
@@ -268,16 +270,15 @@ RestoreRequest restoreWindow::request() const {
     return req;
 }
 
-RestoreResult restoreWindow::runOnWorker(const RestoreRequest& req, bool dryRun, bool backup) {
+void restoreWindow::startRun(const RestoreRequest& req, bool dryRun, bool backup) {
     busy_ = true;
     setEnabled(false);
     state_->setText(dryRun ? QStringLiteral("Counting what would come back...")
                            : QStringLiteral("Restoring... (the world is locked until it is done)"));
-    QFutureWatcher<RestoreResult> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<RestoreResult>::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    running_ = req;
+    runIsDry_ = dryRun;
     const std::string home = QDir::homePath().toStdString();
-    watcher.setFuture(QtConcurrent::run([req, dryRun, backup, home] {
+    run_.setFuture(QtConcurrent::run([req, dryRun, backup, home] {
         NullReporter quiet;
         RunOptions options;
         options.dryRun = dryRun;
@@ -286,18 +287,34 @@ RestoreResult restoreWindow::runOnWorker(const RestoreRequest& req, bool dryRun,
         choice.homeDir = home;
         return restoreWorld(req, choice, quiet, options);
     }));
-    loop.exec();
-    watcher.waitForFinished();
+}
+
+void restoreWindow::runDone() {
+    if (!busy_) return;
     busy_ = false;
     setEnabled(true);
     showAreas();
-    return watcher.result();
+    const RestoreResult result = run_.result();
+    if (runIsDry_)
+        confirm(running_, result);
+    else
+        finished(result);
+}
+
+void restoreWindow::waitForRun() {
+    while (busy_ || run_.isRunning()) {
+        run_.waitForFinished();
+        QCoreApplication::processEvents();
+    }
 }
 
 void restoreWindow::restoreAreas() {
     const RestoreRequest req = request();
     if (!anyDimensionSelected(req.values) || req.sourceDir.empty() || busy_) return;
-    const RestoreResult plan = runOnWorker(req, true, false);
+    startRun(req, true, false);
+}
+
+void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
     if (plan.status != RunStatus::Completed) {
         state_->setText(QString::fromStdString(plan.failure));
         QMessageBox::warning(this, QStringLiteral("Restore not possible"),
@@ -328,9 +345,13 @@ void restoreWindow::restoreAreas() {
         state_->setText(QStringLiteral("Not restored; nothing was changed."));
         return;
     }
-    last_ = runOnWorker(req, false, backupCheck_->isChecked());
+    startRun(req, false, backupCheck_->isChecked());
+}
+
+void restoreWindow::finished(const RestoreResult& result) {
+    last_ = result;
     if (last_.status == RunStatus::Completed) {
-        QString text = lines(restoreCountLines(last_, req.values));
+        QString text = lines(restoreCountLines(last_, running_.values));
         if (last_.backup.ok)
             text += QStringLiteral("\n\nThe world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));

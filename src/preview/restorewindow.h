@@ -38,6 +38,10 @@ public:
     bool isReading() const { return watcher_.isRunning(); }
     // Blocks until the map of the chosen backup is read (tests).
     void waitForMap();
+    // Whether a restore or its count runs; waitForRun blocks until neither does,
+    // answering the boxes on the way as they come (tests).
+    bool isBusy() const { return busy_; }
+    void waitForRun();
     // What the last restore (not its dry run) did.
     const RestoreResult& lastResult() const { return last_; }
 
@@ -61,9 +65,14 @@ private:
     void useWorldAreas();
     void removeArea();
     RestoreRequest request() const;
-    // Runs the restore (or its dry run) off the window's thread, the window
-    // disabled meanwhile.
-    RestoreResult runOnWorker(const RestoreRequest& req, bool dryRun, bool backup);
+    // Starts the restore (or its dry run) off the window's thread, the window
+    // disabled meanwhile; runDone takes it from there.
+    void startRun(const RestoreRequest& req, bool dryRun, bool backup);
+    void runDone();
+    // The dry run's counts: asks, and restores only on an explicit "Restore".
+    void confirm(const RestoreRequest& req, const RestoreResult& plan);
+    // The restore's own outcome, told.
+    void finished(const RestoreResult& result);
 
     QString worldDir_;
     std::vector<WorldBackup> backups_;
@@ -71,6 +80,10 @@ private:
     std::vector<keepArea> areas_[3];
     RestoreResult last_;
     bool busy_ = false;
+    // The run under way: its request, and whether it only counts.
+    QFutureWatcher<RestoreResult> run_;
+    RestoreRequest running_;
+    bool runIsDry_ = false;
 
     std::atomic<bool> cancel_{false};
     QFutureWatcher<void> watcher_;

@@ -135,6 +135,7 @@ void restoreWindowTest::onlyRestoreRestores() {
         },
         2);
     restore->click();
+    w.waitForRun();
     QCOMPARE(answerer.unanswered, 0);
     QVERIFY(!answerer.seen.isEmpty());
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Confirm Restore"));
@@ -204,6 +205,7 @@ void restoreWindowTest::screenshot() {
         2);
     child<QCheckBox>(w, QStringLiteral("backupCheck"))->setChecked(false);
     child<QPushButton>(w, QStringLiteral("restoreButton"))->click();
+    w.waitForRun();
     QCOMPARE(saved, (QStringList{QStringLiteral("restore_confirm"), QStringLiteral("restore_done")}));
     w.waitForMap();
 }

@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <algorithm>
 
 #include "app/constants.h"
 #include "preview/chunkmap.h"
@@ -21,9 +23,16 @@
 
 namespace {
 
-// A box's lines of counts stay one line each: message boxes size themselves to
-// their first line.
-const QString kWideCounts = QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: 44em; }");
+// A box's lines of counts stay one line each where the screen has the room
+// (message boxes size themselves to their first line); on a narrow screen they
+// wrap rather than run off its edge.
+void widenForCounts(QMessageBox& box) {
+    int width = 0;
+    for (const QString& line : box.informativeText().split(QLatin1Char('\n')))
+        width = std::max(width, box.fontMetrics().horizontalAdvance(line) + 8);
+    if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() - 160);
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: %1px; }").arg(width));
+}
 
 QString lines(const std::vector<std::string>& text) {
     QStringList out;
@@ -336,7 +345,7 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
     box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced "
                                                                   "chunks are deleted.")
                                                  : QString()));
-    box.setStyleSheet(kWideCounts);
+    widenForCounts(box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Restore"));
     // Enter, Escape and closing the box all leave the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
@@ -359,7 +368,7 @@ void restoreWindow::finished(const RestoreResult& result) {
         QMessageBox done(QMessageBox::Information, QStringLiteral("Restore Complete"),
                          QStringLiteral("The restore is complete. What came back:"), QMessageBox::Ok, this);
         done.setInformativeText(text);
-        done.setStyleSheet(kWideCounts);
+        widenForCounts(done);
         done.exec();
     } else {
         state_->setText(QString::fromStdString(last_.failure));

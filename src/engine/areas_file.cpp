@@ -142,6 +142,8 @@ bool parseAreasJson(const std::string& text, areasFile* out, std::string* error)
         return false;
     }
     areasFile result;
+    const auto world = doc.find("world");
+    if (world != doc.end() && world->is_string()) result.world = world->get<std::string>();
     for (int d = 0; d < 3; ++d) {
         const auto dim = doc.find(kDimensionKeys[d]);
         if (dim == doc.end() || dim->is_null()) continue;
@@ -298,6 +300,7 @@ std::string areasJson(const areasFile& file) {
     nlohmann::ordered_json doc;
     doc["format"] = kFormat;
     doc["version"] = kVersion;
+    if (!file.world.empty()) doc["world"] = file.world;
     for (int d = 0; d < 3; ++d) {
         if (!file.present[d] && file.areas[d].empty() && file.margin[d] == 0) continue;
         nlohmann::ordered_json dim;

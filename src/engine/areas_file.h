@@ -28,6 +28,10 @@ struct areasFile {
     bool present[3] = {false, false, false};  // the dimension appears in the file
     std::vector<keepArea> areas[3];            // Overworld, Nether, The End
     int32_t margin[3] = {0, 0, 0};
+    // The world folder the areas were kept for ("world", written after
+    // "version" when set): the window's own per-world files name it, so that a
+    // file left for another folder is never taken for this one. Empty: any world.
+    std::string world;
 };
 
 // Parses and checks a document; false with *error set (one sentence) when it is

@@ -4,9 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 
 #include "app/constants.h"
@@ -57,8 +54,8 @@ areasFile loadWorldAreas(const QString& worldDir, QString* error) {
         if (error) *error = QString::fromStdString(why);
         return areasFile();
     }
-    const QJsonObject doc = QJsonDocument::fromJson(text).object();
-    if (doc.value(QStringLiteral("world")).toString() != absoluteWorld(worldDir)) return areasFile();
+    if (QString::fromStdString(areas.world) != absoluteWorld(worldDir)) return areasFile();
+    areas.world.clear();
     return areas;
 }
 
@@ -75,13 +72,9 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
         *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
         return false;
     }
-    // The world's path goes in as one more member, which readers of the format
-    // pass over; JSON quoting comes from a one-element array.
-    QByteArray world = QJsonDocument(QJsonArray{absoluteWorld(worldDir)}).toJson(QJsonDocument::Compact);
-    world = world.mid(1, world.size() - 2);
-    QByteArray bytes = QByteArray::fromStdString(areasJson(areas));
-    bytes.insert(bytes.indexOf('\n') + 1, "  \"world\": " + world + ",\n");
-    return writeWhole(path, bytes, error);
+    areasFile stored = areas;
+    stored.world = absoluteWorld(worldDir).toStdString();
+    return writeWhole(path, QByteArray::fromStdString(areasJson(stored)), error);
 }
 
 bool importAreas(const QString& path, areasFile* out, QString* error) {
@@ -91,6 +84,7 @@ bool importAreas(const QString& path, areasFile* out, QString* error) {
         *error = QString::fromStdString(why);
         return false;
     }
+    areas.world.clear();  // the areas come into this world, whatever world wrote them
     *out = std::move(areas);
     return true;
 }

@@ -275,10 +275,26 @@ void areasPanelTest::areasAreKeptPerWorld() {
     areasFile loaded;
     std::string why;
     QVERIFY(loadAreasFile(worldAreasPath(worldA).toStdString(), &loaded, &why));
+    QCOMPARE(QString::fromStdString(loaded.world), QDir::cleanPath(worldA));
+    loaded.world.clear();
     QCOMPARE(json(loaded), json(sample));
     QFile saved(worldAreasPath(worldA));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains(("\"world\": \"" + QDir::cleanPath(worldA) + "\",").toUtf8()));
+    const QByteArray savedText = saved.readAll();
+    QVERIFY(savedText.contains(("\"world\": \"" + QDir::cleanPath(worldA) + "\",").toUtf8()));
+    saved.close();
+    {
+        // Earlier versions wrote "world" as the first member: such a file still applies.
+        QByteArray older = savedText;
+        const QByteArray member = ("  \"world\": \"" + QDir::cleanPath(worldA) + "\",\n").toUtf8();
+        older.replace(member, QByteArray());
+        older.insert(older.indexOf('\n') + 1, member);
+        QVERIFY(older != savedText);
+        writeFile(worldAreasPath(worldA), older);
+        worldWindow old;
+        old.receiveWorldDirectory(worldA);
+        QCOMPARE(json(old.keepAreas()), json(sample));
+    }
 
     // A new window on the same world has them; the other world has none.
     worldWindow again;

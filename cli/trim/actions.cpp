@@ -50,11 +50,6 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-std::string normalizeWorldPath(std::string path) {
-    path = platform::forwardSlashes(std::move(path));
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
 
 // Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
 // is a usage error, found before anything is opened for writing. Returns the
@@ -194,12 +189,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        platform::FileIdentity opened;
-        logFile = platform::openAppendRegular(*args.logFile, &opened, &error);
-        if (logFile && guard.isProtected(opened)) {
-            logFile.reset();
-            error = "the log file " + *args.logFile + " is a file of the world; choose one outside it";
-        }
+        logFile = openLogFile(*args.logFile, guard, "a file of the world; choose one outside it", &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;
@@ -454,4 +444,15 @@ int trimWithReport(Args& args) {
         }
     }
     return code;
+}
+
+std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
+                                                    const std::string& taken, std::string* error) {
+    platform::FileIdentity opened;
+    std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
+    if (file && guard.isProtected(opened)) {
+        file.reset();
+        *error = "the log file " + path + " is " + taken;
+    }
+    return file;
 }

@@ -7,6 +7,7 @@
 #include "engine/keep_areas.h"
 #include "engine/world_areas.h"
 #include "mcworld.h"
+#include "platform/console.h"
 #include "terrain/evidence.h"
 
 const char* const kUsage =
@@ -59,9 +60,6 @@ bool isArchiveName(const std::string& path) {
     return path.size() > 8 && path.compare(path.size() - 8, 8, ".mcworld") == 0;
 }
 
-namespace {
-
-// A whole signed 64-bit decimal number, nothing before or after it.
 bool parseInt64(const std::string& text, int64_t* out) {
     if (text.empty()) return false;
     size_t i = 0;
@@ -80,6 +78,8 @@ bool parseInt64(const std::string& text, int64_t* out) {
     *out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
+
+namespace {
 
 // --keep-from-world: the words of what the world records and of what players
 // left, in one list.
@@ -132,76 +132,43 @@ dimensionValues parseArea(const std::string& option, const std::string& text) {
 Args parseArgs(int argc, char** argv) {
     Args a;
     bool haveWorld = false;
-    const char* names[3] = {"--overworld", "--nether", "--end"};
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string inlineValue;
-        bool hasInline = false;
-        if (arg.rfind("--", 0) == 0) {
-            const size_t eq = arg.find('=');
-            if (eq != std::string::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-                hasInline = true;
-            }
-        }
-        auto value = [&]() -> std::string {
-            if (hasInline) return inlineValue;
-            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
-            return argv[++i];
-        };
-        auto flag = [&](bool* target) {
-            if (hasInline) throw UsageError{arg + " takes no value"};
-            *target = true;
-        };
-        // An option naming a file: once, and not empty.
-        auto fileName = [&](std::optional<std::string>* target) {
-            if (*target) throw UsageError{arg + " is given twice"};
-            *target = value();
-            if ((*target)->empty()) throw UsageError{arg + " needs a file name"};
-        };
-        bool matched = false;
-        for (int d = 0; d < 3; ++d) {
-            if (arg != names[d]) continue;
-            if (a.dims[d]) throw UsageError{arg + " is given twice"};
-            const std::string area = value();
-            a.dims[d] = parseArea(arg, area);
-            matched = true;
-        }
-        if (matched) continue;
-        if (arg == "--optimize") flag(&a.optimize);
+    OptionReader in(argc, argv);
+    while (in.next()) {
+        const std::string& arg = in.arg();
+        if (in.area(a.dims)) continue;
+        if (arg == "--optimize") in.flag(&a.optimize);
         else if (arg == "--optimize-level") {
             if (a.optimizeLevel) throw UsageError{"--optimize-level is given twice"};
-            const std::string text = value();
+            const std::string text = in.value();
             if (text == "fast") a.optimizeLevel = OptimizeLevel::Fast;
             else if (text == "default") a.optimizeLevel = OptimizeLevel::Default;
             else throw UsageError{"--optimize-level needs fast or default, got \"" + text + "\""};
         }
-        else if (arg == "--backup") flag(&a.backup);
-        else if (arg == "--dry-run") flag(&a.dryRun);
-        else if (arg == "--repair") flag(&a.repair);
-        else if (arg == "--quiet") flag(&a.quiet);
-        else if (arg == "--verify") flag(&a.verify);
+        else if (arg == "--backup") in.flag(&a.backup);
+        else if (arg == "--dry-run") in.flag(&a.dryRun);
+        else if (arg == "--repair") in.flag(&a.repair);
+        else if (arg == "--quiet") in.flag(&a.quiet);
+        else if (arg == "--verify") in.flag(&a.verify);
         else if (arg == "--max-unpacked") {
-            const std::string text = value();
+            const std::string text = in.value();
             int64_t mb = 0;
             if (!parseInt64(text, &mb) || mb < 1 || mb > (int64_t(1) << 30))
                 throw UsageError{"--max-unpacked needs a whole number of megabytes, got \"" + text + "\""};
             a.maxUnpackedMB = uint64_t(mb);
         }
-        else if (arg == "--report") fileName(&a.reportFile);
+        else if (arg == "--report") in.fileName(&a.reportFile);
         else if (arg == "--out") {
             if (a.outFile) throw UsageError{"--out is given twice"};
-            a.outFile = value();
+            a.outFile = in.value();
             if (a.outFile->size() < 9 || a.outFile->compare(a.outFile->size() - 8, 8, ".mcworld") != 0)
                 throw UsageError{"--out needs a file name ending in .mcworld"};
             if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
         }
-        else if (arg == "--log") fileName(&a.logFile);
-        else if (arg == "--keep") fileName(&a.keepFile);
-        else if (arg == "--built-blocks") fileName(&a.builtBlocksFile);
+        else if (arg == "--log") in.fileName(&a.logFile);
+        else if (arg == "--keep") in.fileName(&a.keepFile);
+        else if (arg == "--built-blocks") in.fileName(&a.builtBlocksFile);
         else if (arg == "--min-blocks") {
-            const std::string text = value();
+            const std::string text = in.value();
             int64_t n = 0;
             if (a.minBlocks) throw UsageError{"--min-blocks is given twice"};
             if (!parseInt64(text, &n) || n < 1 || n > int64_t(terrain::kMaxMinBlocks))
@@ -209,13 +176,13 @@ Args parseArgs(int argc, char** argv) {
                                  std::to_string(terrain::kMaxMinBlocks) + ", got \"" + text + "\""};
             a.minBlocks = n;
         }
-        else if (arg == "--keep-from-world") parseKinds(value(), &a); else if (arg == "--radius") {
-            const std::string text = value();
+        else if (arg == "--keep-from-world") parseKinds(in.value(), &a); else if (arg == "--radius") {
+            const std::string text = in.value();
             if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
                 throw UsageError{"--radius needs a whole number of chunks from 0 to " +
                                  std::to_string(kMaxCircleRadius / 16) + ", got \"" + text + "\""};
         } else if (arg == "--margin") {
-            const std::string text = value();
+            const std::string text = in.value();
             int64_t m = 0;
             if (!parseInt64(text, &m) || !checkMargin(m).empty())
                 throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
@@ -247,4 +214,55 @@ Args parseArgs(int argc, char** argv) {
     if ((archive || a.outFile) && a.backup)
         throw UsageError{"--out leaves the world as it is, so --backup has nothing to protect"};
     return a;
+}
+
+bool OptionReader::next() {
+    if (++i_ >= argc_) return false;
+    arg_ = argv_[i_];
+    inline_.clear();
+    hasInline_ = false;
+    if (arg_.rfind("--", 0) == 0) {
+        const size_t eq = arg_.find('=');
+        if (eq != std::string::npos) {
+            inline_ = arg_.substr(eq + 1);
+            arg_ = arg_.substr(0, eq);
+            hasInline_ = true;
+        }
+    }
+    return true;
+}
+
+std::string OptionReader::value() {
+    if (hasInline_) return inline_;
+    if (i_ + 1 >= argc_) throw UsageError{arg_ + " needs a value"};
+    return argv_[++i_];
+}
+
+void OptionReader::flag(bool* target) {
+    if (hasInline_) throw UsageError{arg_ + " takes no value"};
+    *target = true;
+}
+
+void OptionReader::fileName(std::optional<std::string>* target) {
+    if (*target) throw UsageError{arg_ + " is given twice"};
+    *target = value();
+    if ((*target)->empty()) throw UsageError{arg_ + " needs a file name"};
+}
+
+bool OptionReader::area(std::optional<dimensionValues> (&dims)[3]) {
+    const char* const names[3] = {"--overworld", "--nether", "--end"};
+    for (int d = 0; d < 3; ++d) {
+        if (arg_ != names[d]) continue;
+        if (dims[d]) throw UsageError{arg_ + " is given twice"};
+        const std::string text = value();
+        dims[d] = parseArea(arg_, text);
+        return true;
+    }
+    return false;
+}
+
+std::string normalizeWorldPath(std::string path) {
+    path = platform::forwardSlashes(std::move(path));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
 }

@@ -51,3 +51,35 @@ Args parseArgs(int argc, char** argv);
 
 // A name ending in .mcworld: an archive to unpack, never a world folder.
 bool isArchiveName(const std::string& path);
+
+// The command line one argument at a time, as both of tessellon-trim's commands
+// read it: an option's value follows it or comes after "=" ("--log=FILE").
+class OptionReader {
+public:
+    OptionReader(int argc, char** argv) : argc_(argc), argv_(argv) {}
+    // Moves to the next argument; false after the last.
+    bool next();
+    const std::string& arg() const { return arg_; }
+    // The option's value; UsageError when there is none.
+    std::string value();
+    // An option that takes no value sets *target.
+    void flag(bool* target);
+    // An option naming a file: once, and not empty.
+    void fileName(std::optional<std::string>* target);
+    // --overworld, --nether or --end with its four block coordinates, into
+    // dims; false (nothing read) for any other argument.
+    bool area(std::optional<dimensionValues> (&dims)[3]);
+
+private:
+    int argc_;
+    char** argv_;
+    int i_ = 0;
+    std::string arg_, inline_;
+    bool hasInline_ = false;
+};
+
+// A whole signed 64-bit decimal number, nothing before or after it.
+bool parseInt64(const std::string& text, int64_t* out);
+
+// A world folder as given, with forward slashes and no trailing one.
+std::string normalizeWorldPath(std::string path);

@@ -12,6 +12,7 @@
 #include <vector>
 
 
+#include "actions.h"
 #include "arguments.h"
 #include "console_reporter.h"
 #include <nlohmann/json.hpp>
@@ -54,93 +55,31 @@ struct RestoreArgs {
     bool replace = false, anySeed = false, dryRun = false, backup = false, quiet = false;
 };
 
-bool parseInt64(const std::string& text, int64_t* out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    const char first = text[0];
-    if (errno != 0 || end != text.c_str() + text.size() || !(first == '-' || first == '+' || (first >= '0' && first <= '9')))
-        return false;
-    *out = v;
-    return true;
-}
-
-dimensionValues parseArea(const std::string& option, const std::string& text) {
-    std::vector<std::string> parts;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (parts.size() != 4)
-        throw UsageError{option + " needs four block coordinates X1,Z1,X2,Z2, got \"" + text + "\""};
-    int64_t v[4];
-    for (int i = 0; i < 4; ++i)
-        if (!parseInt64(parts[size_t(i)], &v[i]))
-            throw UsageError{option + ": \"" + parts[size_t(i)] + "\" is not a whole number of blocks"};
-    return dimensionFromBlocks(true, v[0], v[2], v[1], v[3]);
-}
-
-std::string normalized(std::string path) {
-    path = platform::forwardSlashes(std::move(path));
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 RestoreArgs parseRestoreArgs(int argc, char** argv) {
     RestoreArgs a;
-    const char* names[3] = {"--overworld", "--nether", "--end"};
     bool haveSource = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i], inlineValue;
-        bool hasInline = false;
-        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
-            inlineValue = arg.substr(arg.find('=') + 1);
-            arg = arg.substr(0, arg.find('='));
-            hasInline = true;
-        }
-        auto value = [&]() -> std::string {
-            if (hasInline) return inlineValue;
-            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
-            return argv[++i];
-        };
-        auto flag = [&](bool* target) {
-            if (hasInline) throw UsageError{arg + " takes no value"};
-            *target = true;
-        };
-        auto fileName = [&](std::optional<std::string>* target) {
-            if (*target) throw UsageError{arg + " is given twice"};
-            *target = value();
-            if ((*target)->empty()) throw UsageError{arg + " needs a file name"};
-        };
-        bool matched = false;
-        for (int d = 0; d < 3; ++d) {
-            if (arg != names[d]) continue;
-            if (a.dims[d]) throw UsageError{arg + " is given twice"};
-            a.dims[d] = parseArea(arg, value());
-            matched = true;
-        }
-        if (matched) continue;
+    OptionReader in(argc, argv);
+    while (in.next()) {
+        const std::string& arg = in.arg();
+        if (in.area(a.dims)) continue;
         if (arg == "--restore-from") {
             if (haveSource) throw UsageError{"--restore-from is given twice"};
-            a.source = normalized(value());
+            a.source = normalizeWorldPath(in.value());
             if (a.source.empty()) throw UsageError{"--restore-from needs a backup folder"};
             haveSource = true;
-        } else if (arg == "--replace") flag(&a.replace);
-        else if (arg == "--any-seed") flag(&a.anySeed);
-        else if (arg == "--dry-run") flag(&a.dryRun);
-        else if (arg == "--backup") flag(&a.backup);
-        else if (arg == "--quiet") flag(&a.quiet);
-        else if (arg == "--keep") fileName(&a.keepFile);
-        else if (arg == "--log") fileName(&a.logFile);
-        else if (arg == "--report") fileName(&a.reportFile);
+        } else if (arg == "--replace") in.flag(&a.replace);
+        else if (arg == "--any-seed") in.flag(&a.anySeed);
+        else if (arg == "--dry-run") in.flag(&a.dryRun);
+        else if (arg == "--backup") in.flag(&a.backup);
+        else if (arg == "--quiet") in.flag(&a.quiet);
+        else if (arg == "--keep") in.fileName(&a.keepFile);
+        else if (arg == "--log") in.fileName(&a.logFile);
+        else if (arg == "--report") in.fileName(&a.reportFile);
         else if (arg.size() > 1 && arg[0] == '-')
             throw UsageError{"unknown option " + arg + " for --restore-from"};
         else {
             if (!a.world.empty()) throw UsageError{"only one world folder can be given"};
-            a.world = normalized(arg);
+            a.world = normalizeWorldPath(arg);
         }
     }
     if (a.world.empty()) throw UsageError{"no world folder given"};
@@ -208,12 +147,8 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        platform::FileIdentity opened;
-        logFile = platform::openAppendRegular(*args.logFile, &opened, &error);
-        if (logFile && guard.isProtected(opened)) {
-            logFile.reset();
-            error = "the log file " + *args.logFile + " is a file of the world or the backup; choose one outside them";
-        }
+        logFile = openLogFile(*args.logFile, guard, "a file of the world or the backup; choose one outside them",
+                              &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;

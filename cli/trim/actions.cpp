@@ -420,6 +420,9 @@ int trimWithReport(Args& args) {
         } else {
             if (refused.empty()) refused = error;
             file.reset();  // never written
+            // The output it clashes with goes too: a refused name is never written.
+            for (std::optional<std::string>* other : {&args.outFile, &args.reportFile, &args.logFile})
+                if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
     accept(args.outFile, "--out", ".partial", "PK");

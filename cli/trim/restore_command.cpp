@@ -270,6 +270,9 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
         else {
             if (refused.empty()) refused = error;
             file.reset();
+            // The output it clashes with goes too: a refused name is never written.
+            for (std::optional<std::string>* other : {&args.reportFile, &args.logFile})
+                if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
     accept(args.reportFile, "the report", ".partial", kRestoreReportSignature);

@@ -100,10 +100,12 @@ bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
 bool OutputGuard::accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
                          const std::function<bool(const std::string&)>& ours, std::string* resolvedOut,
                          std::string* error) {
+    clashedWith_.clear();
     auto refuse = [&](const std::string& why) {
         *error = what + " " + path + " " + why;
         return false;
     };
+    const std::string another = "is also the input or another output of this run; name another file.";
     std::error_code ec;
     const fs::path resolved = resolvedPath(path, ec);
     if (ec || resolved.filename().empty() || resolved.filename() == "." || resolved.filename() == "..")
@@ -134,14 +136,21 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         return refuse("is the input, which is never changed; name another file.");
     if (inWorld || (info.kind == platform::PathKind::Regular && isProtected(info.id)))
         return refuse("is a file of the world" + worldHint);
-    if (info.kind == platform::PathKind::Regular &&
-        std::find(outputIds_.begin(), outputIds_.end(), info.id) != outputIds_.end())
-        return refuse("is also the input or another output of this run; name another file.");
+    if (info.kind == platform::PathKind::Regular) {
+        const auto same = std::find(outputIds_.begin(), outputIds_.end(), info.id);
+        if (same != outputIds_.end()) {
+            clashedWith_ = outputIdPaths_[size_t(same - outputIds_.begin())];
+            return refuse(another);
+        }
+    }
     // Another name of a file in a folder too large to walk cannot be ruled out.
     if (walkCut_ && info.kind == platform::PathKind::Regular && info.links > 1)
         return refuse("has more than one name and may be a file of the world" + worldHint);
     for (const fs::path& other : outputs_)
-        if (other == resolved) return refuse("is also the input or another output of this run; name another file.");
+        if (other == resolved) {
+            clashedWith_ = other.u8string();
+            return refuse(another);
+        }
 
     if (!partialSuffix.empty()) {
         const std::string partial = target + partialSuffix;
@@ -154,7 +163,10 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
                           " already exists and is not a file this program left behind; remove it or choose another "
                           "name.");
     }
-    if (info.kind == platform::PathKind::Regular) outputIds_.push_back(info.id);
+    if (info.kind == platform::PathKind::Regular) {
+        outputIds_.push_back(info.id);
+        outputIdPaths_.push_back(target);
+    }
     outputs_.push_back(resolved);
     *resolvedOut = target;
     return true;

@@ -41,6 +41,11 @@ public:
     // world or the input (outputs accepted so far are not counted).
     bool isProtected(const platform::FileIdentity& id) const;
 
+    // After accept refused a path for being another output of the run: that
+    // output as accept gave it (its *resolved), so the caller can refuse it too,
+    // since a refused name is never written under any role. Else empty.
+    const std::string& clashedWith() const { return clashedWith_; }
+
 private:
     void protectTree(const std::filesystem::path& root);
     void addIdentity(const platform::FileIdentity& id);
@@ -49,7 +54,9 @@ private:
     std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
     std::vector<platform::FileIdentity> inputIds_;   // the input archive
     std::vector<platform::FileIdentity> outputIds_;  // outputs accepted so far that exist
+    std::vector<std::string> outputIdPaths_;         // and where each was accepted
     std::vector<std::filesystem::path> folders_;  // resolved, absolute
     std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved
+    std::string clashedWith_;
     bool walkCut_ = false;  // a protected tree was too large to walk whole
 };

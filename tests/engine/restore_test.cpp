@@ -364,6 +364,8 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
         {"no area", 42, {}, 2},
         {"the report inside the backup", 42, {"--overworld", "64,64,111,111", "--report", "@B/r.json"}, 2},
         {"the log is the backup's", 42, {"--overworld", "64,64,111,111", "--log", "@B/levelname.txt"}, 2},
+        {"the report and the log are one file", 42,
+         {"--overworld", "64,64,111,111", "--report", "@D/same.json", "--log", "@D/same.json"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,11 +377,13 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
         std::vector<std::string> argv{world.string(), "--restore-from", backup.string()};
         for (std::string a : c.extra) {
             if (a.compare(0, 2, "@B") == 0) a = backup.string() + a.substr(2);
+            if (a.compare(0, 2, "@D") == 0) a = dir.path().string() + a.substr(2);
             argv.push_back(a);
         }
         std::string err;
         EXPECT_EQ(runTool(argv, 0, &err), c.code) << err;
         EXPECT_EQ(damage::snapshot(backup), backupFiles);
+        EXPECT_FALSE(fs::exists(dir.path() / "same.json")) << "a refused name was written";
         if (c.code != 0) {
             EXPECT_EQ(damage::snapshot(world), worldFiles);
         } else {

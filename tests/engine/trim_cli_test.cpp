@@ -790,6 +790,9 @@ TEST(TrimCli, OutputsNeverTouchTheWorldAndAreCheckedFirst) {
             {"--report", "/dev/null"},
             {"--report", (o / "missing" / "r.json").string()},
             {"--report", (o / "twice.mcworld").string(), "--out", (o / "twice.mcworld").string()},
+            // The report is accepted first, the log then refused as the same file:
+            // neither may be written.
+            {"--report", (o / "twice.json").string(), "--log", (o / "twice.json").string()},
         };
         const auto world = snapshotFiles(w);
         const auto outside = snapshotFiles(o);
@@ -807,6 +810,7 @@ TEST(TrimCli, OutputsNeverTouchTheWorldAndAreCheckedFirst) {
             EXPECT_TRUE(fs::is_character_file("/dev/null")) << shown;
             EXPECT_FALSE(fs::exists(w / "new.json")) << shown;
             EXPECT_FALSE(fs::exists(o / "twice.mcworld")) << shown;
+            EXPECT_FALSE(fs::exists(o / "twice.json")) << shown;
         }
     }
 }

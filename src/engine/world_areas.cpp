@@ -77,7 +77,7 @@ bool parseWorldAreaKinds(const std::string& list, unsigned* kinds, std::string* 
 }
 
 bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds, int64_t radius, worldAreas* out,
-                    std::string* error) {
+                    std::string* error, const std::atomic<bool>* cancel) {
     worldAreas result;
     auto add = [&](int dim, keepArea a, worldAreaKind kind) {
         result.areas[dim].push_back(std::move(a));
@@ -184,7 +184,14 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
             }
         };
         if (scanChunks) {
-            for (it->SeekToFirst(); it->Valid(); it->Next()) visit();
+            // Every chunk of the world: the one long read, so the one that stops when told.
+            for (it->SeekToFirst(); it->Valid(); it->Next()) {
+                if (cancel && cancel->load(std::memory_order_relaxed)) {
+                    *error = "the read was cancelled";
+                    return false;
+                }
+                visit();
+            }
         } else {
             // Without block entities only named records are wanted: their key
             // ranges are read, not every chunk of the world.

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 // Keep areas taken from what the world itself records: where the players are,
 // the world spawn, ticking areas, villages, portals, and the chunks that hold
 // block entities (chests, signs, beds...).
@@ -37,6 +38,7 @@ struct worldAreas {
 // (players, spawn, portals) become circles of radiusBlocks; ticking areas and
 // villages keep their bounds; a chunk with block entities becomes a one-chunk
 // rectangle. An unreadable record is named in skipped, never fatal. Returns false
-// only when the database could not be read to the end (*error then says why).
+// only when the database could not be read to the end (*error then says why),
+// or when cancel was set meanwhile.
 bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds, int64_t radiusBlocks,
-                    worldAreas* out, std::string* error);
+                    worldAreas* out, std::string* error, const std::atomic<bool>* cancel = nullptr);

@@ -30,7 +30,13 @@ void widenForCounts(QMessageBox& box) {
     int width = 0;
     for (const QString& line : box.informativeText().split(QLatin1Char('\n')))
         width = std::max(width, box.fontMetrics().horizontalAdvance(line) + 8);
-    if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() - 160);
+    if (const QScreen* screen = box.screen()) {
+        // A message box is never wider than this (Qt's own rule); past it the
+        // label would be cut, so the lines wrap instead.
+        const int screenWidth = screen->availableGeometry().width();
+        const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        width = std::min(width, boxLimit - 120);
+    }
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: %1px; }").arg(width));
 }
 
@@ -230,8 +236,11 @@ void restoreWindow::addArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint
 }
 
 void restoreWindow::useWorldAreas() {
+    if (worldAreasUsed_) return;  // once: a second time would only list them twice
     for (int d = 0; d < 3; ++d)
         areas_[d].insert(areas_[d].end(), worldAreas_.areas[d].begin(), worldAreas_.areas[d].end());
+    worldAreasUsed_ = true;
+    worldAreasButton_->setEnabled(false);
     showAreas();
 }
 
@@ -372,7 +381,12 @@ void restoreWindow::finished(const RestoreResult& result) {
         done.exec();
     } else {
         state_->setText(QString::fromStdString(last_.failure));
-        QMessageBox::warning(this, QStringLiteral("Restore Failed"), QString::fromStdString(last_.failure));
+        QString text = QString::fromStdString(last_.failure);
+        // The copy made first is the way back, so its place is told either way.
+        if (last_.backup.ok)
+            text += QStringLiteral("\n\nThe world was backed up first to %1.")
+                        .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
+        QMessageBox::warning(this, QStringLiteral("Restore Failed"), text);
     }
     // The world changed: the shading follows it.
     readBackup();

@@ -80,6 +80,7 @@ private:
     std::vector<keepArea> areas_[3];
     RestoreResult last_;
     bool busy_ = false;
+    bool worldAreasUsed_ = false;
     // The run under way: its request, and whether it only counts.
     QFutureWatcher<RestoreResult> run_;
     RestoreRequest running_;

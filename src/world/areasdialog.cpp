@@ -63,8 +63,8 @@ worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t 
         r.error = opened.ToString();
         return r;
     }
-    if (kinds && !readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error)) {
-        r.result = worldRead::status::Failed;
+    if (kinds && !readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error, cancel)) {
+        r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
         return r;
     }
     if (cancel->load()) {
@@ -449,8 +449,7 @@ void areasDialog::addFromWorld() {
     const unsigned evidenceKinds = picker.evidenceKinds();
 
     // A read-only pass over the whole database: on a worker thread, so the
-    // window keeps answering; cancelling it adds nothing, and the progress box
-    // keeps the panel's buttons out of reach until it is over.
+    // window keeps answering; cancelling it stops the read and adds nothing.
     auto* progress = new QProgressDialog(evidenceKinds ? QStringLiteral("Reading what the world records and what players left...")
                                                        : QStringLiteral("Reading what the world records..."),
                                          QStringLiteral("Cancel"), 0, 0, this);

@@ -75,7 +75,6 @@ struct ChunkDecision {
 struct Plan {
     std::unordered_map<ChunkPos, ChunkDecision, ChunkPosHash> chunks;
     std::unordered_set<int64_t> entities;  // ids whose source record comes back
-    std::unordered_set<int64_t> clashes;   // ids the world holds: left out of the digests that come back
     std::vector<std::string> deletions;    // sorted, unique
     std::optional<std::string> portals;
     bool any() const { return !deletions.empty() || portals || !entities.empty() || anyChunk; }
@@ -137,7 +136,7 @@ private:
                 const auto at = plan_.chunks.find(ChunkPos{info.dim, info.x, info.z});
                 if (at == plan_.chunks.end() || !at->second.restore) continue;
                 sourceValue_.assign(it_->value().data(), it_->value().size());
-                if (info.kind == KeyKind::Digest && !plan_.clashes.empty()) sourceValue_ = withoutClashes(sourceValue_);
+                if (info.kind == KeyKind::Digest) sourceValue_ = onlyComingBack(sourceValue_);
             } else {
                 continue;
             }
@@ -148,10 +147,13 @@ private:
         }
         if (!haveSource_ && !it_->status().ok()) status_ = it_->status();
     }
-    std::string withoutClashes(const std::string& value) const {
+    // A digest lists only entities whose records come back with it: not the ids
+    // the world holds (another entity), nor ids the backup had no record for,
+    // which the trim's own repair would cut out again.
+    std::string onlyComingBack(const std::string& value) const {
         std::string kept;
         for (size_t at = 0; at + 8 <= value.size(); at += 8)
-            if (!plan_.clashes.count(readActorIdBE(value.data() + at))) kept.append(value, at, 8);
+            if (plan_.entities.count(readActorIdBE(value.data() + at))) kept.append(value, at, 8);
         return kept;
     }
 
@@ -591,7 +593,6 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             const leveldb::Status inWorld = world->Get(verified(), key, &value);
             if (inWorld.ok()) {
                 ++out.dims[dim].skippedEntities;
-                plan.clashes.insert(id);
                 continue;
             }
             if (!inWorld.IsNotFound()) return failedRead(inWorld, false);

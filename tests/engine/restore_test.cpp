@@ -186,6 +186,22 @@ TEST(Restore, TheNetherComesBackOnItsOwnKeys) {
     EXPECT_EQ(r.dims[0].chunks, 0u);
 }
 
+// A digest comes back listing only the entities that come back with it: an id
+// the backup has no record for stays out, as the trim's own repair leaves it.
+TEST(Restore, ADigestListsOnlyTheEntitiesThatComeBack) {
+    TempDir dir;
+    makeSeededWorld(dir.path() / "backup", {{chunkKey(5, 5, 0, 0x2c), "five"},
+                                            {digestKey(5, 5, 0), ids({9, 10})},
+                                            {actorKey(9), "wolf"}});
+    makeSeededWorld(dir.path() / "world", {});
+    const RestoreResult r = restore(request(dir.path() / "world", dir.path() / "backup", 0, 80, 80, 95, 95));
+    ASSERT_EQ(r.status, RunStatus::Completed) << r.failure;
+    EXPECT_EQ(readWorld(dir.path() / "world"), (KeyValues{{chunkKey(5, 5, 0, 0x2c), "five"},
+                                                          {digestKey(5, 5, 0), ids({9})},
+                                                          {actorKey(9), "wolf"}}));
+    EXPECT_EQ(r.dims[0].entities, 1u);
+}
+
 TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
     struct Case {
         const char* name;

@@ -245,6 +245,12 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
     return backupWorld(worldDir, homeDir, r, folderIsWritable);
 }
 
+void releaseWorldLock(std::unique_ptr<platform::FileLock>& lock, const std::string& worldDir, bool removeLockFile) {
+    const std::string lockFile = worldDir + "/db/LOCK";
+    if (removeLockFile && lock && platform::fileExists(lockFile)) platform::removeFile(lockFile, nullptr);
+    lock.reset();
+}
+
 std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error) {
     *inUse = false;
     std::unique_ptr<platform::FileLock> lock;

@@ -24,6 +24,11 @@ struct BackupResult {
 // *inUse when another program holds it, else *error says why.
 std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, bool* inUse, std::string* error);
 
+// Lets the world's lock go. With removeLockFile, a LOCK file the run made only to
+// hold goes too, while still held: removed after the release, it could be
+// another program's lock by then.
+void releaseWorldLock(std::unique_ptr<platform::FileLock>& lock, const std::string& worldDir, bool removeLockFile);
+
 // Copies source into target recursively, overwriting existing files. Symbolic
 // links are recreated as links and never followed, so a link inside a world can
 // not drag files from elsewhere into the backup. Stops at the first error, leaving

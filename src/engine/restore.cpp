@@ -428,15 +428,13 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
                     out.backupFailed = true;
                     out.failure = out.backup.error.empty() ? "The backup failed; the restore was not started."
                                                            : out.backup.error;
-                    lock.reset();
-                    if (!hadLockFile && platform::fileExists(lockFile)) platform::removeFile(lockFile, nullptr);
+                    releaseWorldLock(lock, world, !hadLockFile);
                     return out;
                 }
             }
         }
         runRestore(req, bounds, r, options.dryRun, out);
-        lock.reset();
-        if (!out.wrote && !hadLockFile && platform::fileExists(lockFile)) platform::removeFile(lockFile, nullptr);
+        releaseWorldLock(lock, world, !out.wrote && !hadLockFile);
     } catch (const std::exception& e) {
         out.status = RunStatus::Failed;
         out.failure = std::string("The restore stopped: ") + e.what();

@@ -103,9 +103,8 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
             // Trimming without the backup the user asked for could cost them their
             // world; the backup has logged why, and where a partial copy is.
             result.backupFailed = true;
-            worldLock.reset();
             // The lock file was made only to be held; a refused run leaves none behind.
-            if (!hadLockFile && platform::fileExists(lockFile)) platform::removeFile(lockFile, nullptr);
+            releaseWorldLock(worldLock, values.worldDir, !hadLockFile);
             return result;
         }
     }

@@ -206,6 +206,11 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
     const bool with_mem = !mem_->Empty();
     const bool new_log_needed = recovering || with_mem;
 
+    const SequenceNumber before = versions_->LastSequence();
+    if (before >= kMaxSequenceNumber) {
+        if (recovering) UndoBeginChange();
+        return Status::InvalidArgument("sequence numbers exhausted");
+    }
     VersionEdit edit;
     std::unique_ptr<platform::WritableFile> file;
     uint64_t new_log = 0;
@@ -216,8 +221,6 @@ Status DBImpl::CompactWithChanges(ChangeSource* changes, const ProgressCallback&
             return s;
         }
     }
-    const SequenceNumber before = versions_->LastSequence();
-    if (before >= kMaxSequenceNumber) return Status::InvalidArgument("sequence numbers exhausted");
     // The changes are newer than everything stored, and no reader is older than
     // them, so whatever they delete or replace is dropped in the same pass.
     const SequenceNumber seq = before + 1;

@@ -249,10 +249,11 @@ Status DBImpl::BeginWrites() {
     // decided on it, and the manifest written next describes it.
     std::vector<std::pair<std::string, uint64_t>> now;
     s = ListFiles(&now);
-    if (!s.ok()) return s;
-    if (now != opened_files_)
-        return Status::InUse(dbname_, "the database changed while it was being read; nothing was written");
-    return Status::OK();
+    if (s.ok() && now != opened_files_)
+        s = Status::InUse(dbname_, "the database changed while it was being read; nothing was written");
+    // Refused before any change: a lock file made for it goes again.
+    if (!s.ok()) UndoBeginChange();
+    return s;
 }
 
 Status DBImpl::BeginChange(bool* recovering) {
@@ -476,12 +477,14 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
         if (CheckFolder().ok())
             for (const auto& name : created) platform::removeFile(name, &ignored);
         pending_outputs_.clear();
+        // A deferred open that changed nothing leaves no lock file behind either.
+        if (recovering) UndoBeginChange();
         return why;
     };
     if (new_log_needed) {
         new_log = versions_->NewFileNumber();
         s = NewLogFile(new_log, &file);
-        if (!s.ok()) return s;
+        if (!s.ok()) return fail(s);
         created.push_back(LogFileName(dbname_, new_log));
         s = WriteLevel0Table(mem_, &edit);
         if (!s.ok()) return fail(s);

@@ -209,13 +209,14 @@ std::string emptyPortals() {
 // world lacks appended to its list; empty when nothing is added. Unreadable values
 // are left alone and said so.
 std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world, const PruneBounds& bounds,
-                                        Reporter& r, RestoreResult& out, leveldb::Status* readError) {
+                                        Reporter& r, RestoreResult& out, leveldb::Status* readError,
+                                        bool* readOfSource) {
     std::string sourceValue, worldValue;
     leveldb::Status s = source->Get(verified(), "portals", &sourceValue);
     if (s.IsNotFound()) return std::nullopt;
     if (!s.ok()) {
         *readError = s;
-        out.sourceDamaged = isDamage(s);
+        *readOfSource = true;
         return std::nullopt;
     }
     NbtTag sourceDoc;
@@ -229,6 +230,7 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
     if (s.IsNotFound()) worldValue = emptyPortals();
     else if (!s.ok()) {
         *readError = s;
+        *readOfSource = false;
         return std::nullopt;
     }
     NbtTag worldDoc;
@@ -272,11 +274,9 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
 }
 
 // Named as the backup: the user must know which of the two folders is damaged.
-std::string sourceDamageMessage(const leveldb::Status& s) {
-    std::string detail = s.ToString();
-    const std::string prefix = "Corruption: ";
-    if (detail.compare(0, prefix.size(), prefix) == 0) detail.erase(0, prefix.size());
-    return "The backup's database is damaged (" + detail + "). Nothing was changed. Choose another backup.";
+std::string sourceDamageMessage(const leveldb::Status& s, const std::string& sourceDir) {
+    return "The backup's database is damaged (" + damageDetail(s, sourceDir + "/db") +
+           "). Nothing was changed. Choose another backup.";
 }
 
 bool sameFolder(const std::string& a, const std::string& b) {
@@ -472,7 +472,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         out.sourceOpenFailed = true;
         out.sourceDamaged = isDamage(s);
         out.status = out.sourceDamaged ? RunStatus::Damaged : RunStatus::OpenFailed;
-        out.failure = out.sourceDamaged ? sourceDamageMessage(s) : "The backup could not be opened (" + s.ToString() + ").";
+        out.failure = out.sourceDamaged ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
         r.log(" |- " + out.failure);
         return;
     }
@@ -500,7 +500,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         if (isDamage(e)) {
             out.status = RunStatus::Damaged;
             out.sourceDamaged = ofSource;
-            out.failure = ofSource ? sourceDamageMessage(e) : damageMessage(e, worldDir + "/db");
+            out.failure = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
         } else {
             out.status = RunStatus::Failed;
             out.failure = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
@@ -604,8 +604,9 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         }
     }
     leveldb::Status portalError;
-    plan.portals = portalsToAdd(source, world.get(), bounds, r, out, &portalError);
-    if (!portalError.ok()) return failedRead(portalError, out.sourceDamaged);
+    bool portalErrorOfSource = false;
+    plan.portals = portalsToAdd(source, world.get(), bounds, r, out, &portalError, &portalErrorOfSource);
+    if (!portalError.ok()) return failedRead(portalError, portalErrorOfSource);
 
     logCounts(r, out, req.values, dryRun);
     if (dryRun) {

@@ -4,7 +4,7 @@ const char* const kWorldInUseMessage = "The world is open in the game or a serve
 
 bool isDamage(const leveldb::Status& s) { return s.IsCorruption(); }
 
-std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged) {
+std::string damageDetail(const leveldb::Status& s, const std::string& dbDir) {
     // The engine names files by their full path; the user knows the world, so the
     // file is named from the world folder down: "db/000005.ldb".
     std::string detail = s.ToString();
@@ -20,11 +20,14 @@ std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bo
         }
     }
     for (size_t at; (at = detail.find(": Corruption: ")) != std::string::npos;) detail.erase(at + 2, prefix.size());
-    std::string text = "The world's database is damaged (" + detail + "). ";
+    return detail;
+}
+
+std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged) {
+    std::string text = "The world's database is damaged (" + damageDetail(s, dbDir) + "). ";
     if (nothingChanged)
         text += "Nothing was changed. Tessellon does not change a damaged database; restore a backup.";
     else
         text += "Tessellon stopped at the damage; the steps logged above as done were written. Restore a backup.";
     return text;
 }
-

@@ -18,3 +18,6 @@ bool isDamage(const leveldb::Status& s);
 // backup." dbDir is the database folder, shown as "db" in the message;
 // nothingChanged says whether the middle sentence is true.
 std::string damageMessage(const leveldb::Status& s, const std::string& dbDir, bool nothingChanged = true);
+// What damageMessage says of the damage itself: the engine's words, files named
+// from the world folder down ("db/000005.ldb: block checksum mismatch").
+std::string damageDetail(const leveldb::Status& s, const std::string& dbDir);

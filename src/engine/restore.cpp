@@ -279,7 +279,7 @@ std::string sourceDamageMessage(const leveldb::Status& s, const std::string& sou
            "). Nothing was changed. Choose another backup.";
 }
 
-bool sameFolder(const std::string& a, const std::string& b) {
+bool sameFile(const std::string& a, const std::string& b) {
     platform::FileIdentity ia, ib;
     std::string error;
     return platform::fileIdentity(a, &ia, &error) && platform::fileIdentity(b, &ib, &error) && ia == ib;
@@ -389,7 +389,7 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         const std::string tooMany = checkKeepAreas(req.values);
         if (!tooMany.empty()) return refuse(RestoreRefusal::TooManyAreas, tooMany);
         const std::string& world = req.values.worldDir;
-        if (sameFolder(world, req.sourceDir) || sameFolder(world + "/db", req.sourceDir + "/db"))
+        if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
             return refuse(RestoreRefusal::SameWorld,
                           "The backup to restore from is the world itself; choose one of its backups.");
         if (!req.anySeed) {
@@ -465,8 +465,12 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
                   " more areas");
     }
+    // A snapshot made with hard links (cp -al, rsync --link-dest) shares the
+    // world's LOCK file: that is no sign of use, and the world's lock, held
+    // here or taken by the world's open below, covers the backup's too.
+    const bool sharedLock = sameFile(req.sourceDir + "/db/LOCK", worldDir + "/db/LOCK");
     std::unique_ptr<ReadOnlyDatabase> sourceDb;
-    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb);
+    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb, sharedLock);
     if (!s.ok()) {
         out.error = s;
         out.sourceOpenFailed = true;

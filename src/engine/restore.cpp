@@ -326,11 +326,23 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
     namespace fs = std::filesystem;
     std::vector<WorldBackup> found;
     const fs::path world = fs::u8path(worldDir);
-    const std::string prefix = world.filename().u8string() + "-Backup[";
-    std::vector<fs::path> places{world.parent_path().empty() ? fs::path(".") : world.parent_path()};
-    if (!homeDir.empty()) places.push_back(fs::u8path(homeDir));
+    // Where a backup goes and what it is called: beside the folder named, and,
+    // for a world named through a link (or as "."), beside the folder it leads
+    // to under that folder's name, which is where and how backupWorld makes it.
+    std::vector<std::pair<fs::path, std::string>> places;  // folder, name prefix
+    std::vector<std::string> names{world.filename().u8string()};
+    places.emplace_back(world.parent_path().empty() ? fs::path(".") : world.parent_path(), names.back());
+    std::error_code resolveEc;
+    const fs::path resolved = fs::canonical(world, resolveEc);
+    if (!resolveEc) {  // the same folder found twice is listed once (by identity, below)
+        names.push_back(resolved.filename().u8string());
+        places.emplace_back(resolved.parent_path(), names.back());
+    }
+    if (!homeDir.empty())
+        for (const std::string& name : names) places.emplace_back(fs::u8path(homeDir), name);
     std::vector<std::string> seen;
-    for (const fs::path& place : places) {
+    for (const auto& [place, name] : places) {
+        const std::string prefix = name + "-Backup[";
         std::error_code ec;
         for (fs::directory_iterator it(place, fs::directory_options::skip_permission_denied, ec), end;
              !ec && it != end; it.increment(ec)) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "damage_util.h"
+#include "engine/backup.h"
 #include "engine/portal_records.h"
 #include "engine/restore.h"
 #include "engine/world_keys.h"
@@ -273,6 +274,21 @@ TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].name, "W - W-Backup[1]");
     EXPECT_GT(got[0].made, got[1].made);
+}
+
+// A world named through a link is backed up beside the folder the link leads
+// to, under that folder's name: that is where its backups are looked for too.
+TEST(Restore, ListsTheBackupsOfAWorldNamedThroughALink) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "disk2");
+    makeSeededWorld(dir.path() / "disk2" / "W", {});
+    fs::create_directory_symlink(dir.path() / "disk2" / "W", dir.path() / "L");
+    NullReporter quiet;
+    const BackupResult made = backupWorld((dir.path() / "L").string(), dir.str(), quiet);
+    ASSERT_TRUE(made.ok) << made.error;
+    const std::vector<WorldBackup> got = listWorldBackups((dir.path() / "L").string(), dir.str());
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(got[0].folder, made.backupPath)) << got[0].folder;
 }
 
 #ifndef _WIN32

@@ -189,7 +189,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        logFile = openLogFile(*args.logFile, guard, "a file of the world; choose one outside it", &error);
+        logFile = openLogFile(*args.logFile, guard, &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;
@@ -333,13 +333,16 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         }
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;
-            if (!packMcworld(args.world, *args.outFile, &error)) {
+            std::vector<std::string> leftOut;
+            if (!packMcworld(args.world, *args.outFile, &error, &leftOut)) {
                 reporter.clearProgress();
                 say(error);
                 return finish(kExitFailure);
             }
             reporter.log("");
             reporter.log("-> The trimmed world is in " + *args.outFile + "; " + named + " was not changed.");
+            for (const std::string& link : leftOut)
+                reporter.log(" |- Left out of the archive, not a file of the world: " + link);
         }
         if (args.dryRun && status == RunStatus::Completed) {
             // The same summary the window shows before a trim, after the log.
@@ -450,12 +453,15 @@ int trimWithReport(Args& args) {
 }
 
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
-                                                    const std::string& taken, std::string* error) {
+                                                    std::string* error) {
     platform::FileIdentity opened;
     std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
-    if (file && guard.isProtected(opened)) {
+    const std::string owner = file ? guard.whose(opened) : std::string();
+    if (!owner.empty()) {
         file.reset();
-        *error = "the log file " + path + " is " + taken;
+        *error = "the log file " + path +
+                 (owner == "the input" ? " is the input, which is never changed; name another file"
+                                       : " is a file of " + owner + "; choose one outside it");
     }
     return file;
 }

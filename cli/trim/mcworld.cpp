@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/output_paths.h"
@@ -22,7 +23,7 @@ McworldResult unpackMcworld(const std::string&, const std::string&, uint64_t, st
     *error = "this build cannot read .mcworld files";
     return McworldResult::Refused;
 }
-bool packMcworld(const std::string&, const std::string&, std::string* error) {
+bool packMcworld(const std::string&, const std::string&, std::string* error, std::vector<std::string>*) {
     *error = "this build cannot write .mcworld files";
     return false;
 }
@@ -160,7 +161,8 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
     return McworldResult::Ok;
 }
 
-bool packMcworld(const std::string& dir, const std::string& path, std::string* error) {
+bool packMcworld(const std::string& dir, const std::string& path, std::string* error,
+                 std::vector<std::string>* leftOut) {
     const std::string partial = path + ".partial";
     std::error_code ec;
     // Made new (never through a link or over another file) before libzip fills
@@ -180,8 +182,17 @@ bool packMcworld(const std::string& dir, const std::string& path, std::string* e
     }
     const fs::path root = fs::u8path(dir);
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
+        std::error_code typeEc;
+        const fs::file_type type = it->symlink_status(typeEc).type();
         const std::string name = it->path().lexically_relative(root).generic_u8string();
+        // The copy being packed already holds the world's own files in place of
+        // the links that led to them; a link still standing leads elsewhere, and
+        // what it leads to is no part of the world, so it stays out.
+        if (type == fs::file_type::symlink && leftOut) {
+            std::error_code linkEc;
+            leftOut->push_back(name + " (a link to " + fs::read_symlink(it->path(), linkEc).u8string() + ")");
+        }
+        if (type != fs::file_type::regular) continue;
         zip_source_t* src = zip_source_file(z, it->path().u8string().c_str(), 0, -1);
         if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
             *error = "cannot add " + name + " to " + path + ": " + zipError(z);

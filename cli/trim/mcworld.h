@@ -3,6 +3,7 @@
 // exports and imports worlds. Built only where libzip is available.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // True when this build can read and write .mcworld files.
 bool mcworldSupported();
@@ -26,6 +27,9 @@ constexpr uint64_t kMaxMcworldRatio = 200;
 McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error);
 
-// Packs every file under dir into a new archive at path, written beside it as
-// path + ".partial" and renamed into place when complete.
-bool packMcworld(const std::string& dir, const std::string& path, std::string* error);
+// Packs every regular file under dir into a new archive at path, written beside
+// it as path + ".partial" and renamed into place when complete. Links are never
+// followed nor packed; each one left out is added to *leftOut (its name and
+// where it leads) when given.
+bool packMcworld(const std::string& dir, const std::string& path, std::string* error,
+                 std::vector<std::string>* leftOut = nullptr);

@@ -147,8 +147,7 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        logFile = openLogFile(*args.logFile, guard, "a file of the world or the backup; choose one outside them",
-                              &error);
+        logFile = openLogFile(*args.logFile, guard, &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;
@@ -257,7 +256,7 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
     RestoreArgs& args = rep.args;
     OutputGuard guard;
     guard.protectWorld(args.world);
-    guard.protectWorld(args.source);
+    guard.protectWorld(args.source, "the backup");
     std::string refused;
     auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
                       const std::string& signature) {

@@ -27,20 +27,29 @@ bool beginsAsOurs(const std::string& path, const std::string& signature) {
     return f->read(0, head.size(), &head[0]) == int64_t(head.size()) && signature.compare(0, head.size(), head) == 0;
 }
 
-void OutputGuard::addIdentity(const platform::FileIdentity& id) { ids_.push_back(id); }
+void OutputGuard::addIdentity(const platform::FileIdentity& id, const std::string& role) {
+    ids_.push_back(id);
+    idRoles_.push_back(role);
+}
 
 bool OutputGuard::isProtected(const platform::FileIdentity& id) const {
     return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
 }
 
-void OutputGuard::protectTree(const fs::path& root) {
+std::string OutputGuard::whose(const platform::FileIdentity& id) const {
+    const auto found = std::find(ids_.begin(), ids_.end(), id);
+    return found == ids_.end() ? std::string() : idRoles_[size_t(found - ids_.begin())];
+}
+
+void OutputGuard::protectTree(const fs::path& root, const std::string& role) {
     std::error_code ec;
     const fs::path resolved = resolvedPath(root.u8string(), ec);
     if (ec) return;
     platform::FileIdentity id;
-    if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id);
+    if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id, role);
     if (!platform::isDirectory(resolved.u8string())) return;
     folders_.push_back(resolved);
+    folderRoles_.push_back(role);
     // Every entry by identity, so a hard link or another mount of a world file is
     // known whatever path reaches it; links inside are not followed out of it.
     size_t walked = 0;
@@ -52,22 +61,27 @@ void OutputGuard::protectTree(const fs::path& root) {
         }
         platform::PathInfo info;
         if (platform::pathInfo(it->path().u8string(), &info, nullptr) && info.kind != platform::PathKind::Missing)
-            addIdentity(info.id);
+            addIdentity(info.id, role);
     }
 }
 
-void OutputGuard::protectWorld(const std::string& named) {
+void OutputGuard::protectWorld(const std::string& named, const std::string& role) {
     std::error_code ec;
     const fs::path resolved = resolvedPath(named, ec);
     if (ec) return;
-    protectTree(resolved);
+    protectTree(resolved, role);
+    // A database that is a link (moved to another disk) is the world's wherever
+    // it lives; the walk above does not follow links out of the folder.
+    platform::PathInfo db;
+    if (platform::pathInfo((resolved / "db").u8string(), &db, nullptr) && db.kind == platform::PathKind::Link)
+        protectTree(resolved / "db", role);
     // A part of a world named in its place (its db folder): the world around it
     // is just as much at stake.
     const fs::path parent = resolved.parent_path();
     if (!parent.empty() && parent != resolved &&
         (platform::fileExists((parent / "levelname.txt").u8string()) ||
          platform::fileExists((parent / "level.dat").u8string())))
-        protectTree(parent);
+        protectTree(parent, role);
 }
 
 void OutputGuard::protectFile(const std::string& path) {
@@ -75,14 +89,15 @@ void OutputGuard::protectFile(const std::string& path) {
     const fs::path resolved = resolvedPath(path, ec);
     platform::FileIdentity id;
     if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) {
-        addIdentity(id);
+        addIdentity(id, "the input");
         inputIds_.push_back(id);
     }
     if (!ec) outputs_.push_back(resolved);  // no output may take its name either
 }
 
-bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
-    for (const fs::path& folder : folders_) {
+const std::string* OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
+    for (size_t i = 0; i < folders_.size(); ++i) {
+        const fs::path& folder = folders_[i];
         auto r = resolved.begin();
         bool inside = true;
         for (auto f = folder.begin(); f != folder.end(); ++f, ++r) {
@@ -92,9 +107,9 @@ bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
                 break;
             }
         }
-        if (inside) return true;
+        if (inside) return &folderRoles_[i];
     }
-    return false;
+    return nullptr;
 }
 
 bool OutputGuard::accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
@@ -128,14 +143,16 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         case platform::PathKind::Link: return refuse("is a link that leads nowhere; name a file.");
         case platform::PathKind::Other: return refuse("is not a regular file (a device or a pipe); name a file.");
     }
+    // Whose file it would be (the world's, the backup's), named in the refusal.
     platform::FileIdentity folderId;
-    const bool inWorld = insideProtectedFolder(resolved) ||
-                         (platform::fileIdentity(folder.u8string(), &folderId, nullptr) && isProtected(folderId));
+    std::string owner;
+    if (const std::string* role = insideProtectedFolder(resolved)) owner = *role;
+    if (owner.empty() && platform::fileIdentity(folder.u8string(), &folderId, nullptr)) owner = whose(folderId);
     if (info.kind == platform::PathKind::Regular &&
         std::find(inputIds_.begin(), inputIds_.end(), info.id) != inputIds_.end())
         return refuse("is the input, which is never changed; name another file.");
-    if (inWorld || (info.kind == platform::PathKind::Regular && isProtected(info.id)))
-        return refuse("is a file of the world" + worldHint);
+    if (owner.empty() && info.kind == platform::PathKind::Regular) owner = whose(info.id);
+    if (!owner.empty()) return refuse("is a file of " + owner + worldHint);
     if (info.kind == platform::PathKind::Regular) {
         const auto same = std::find(outputIds_.begin(), outputIds_.end(), info.id);
         if (same != outputIds_.end()) {

@@ -19,9 +19,11 @@ bool beginsAsOurs(const std::string& path, const std::string& signature);
 class OutputGuard {
 public:
     // Everything a run's outputs must never be: the folder named as the world
-    // (with every file and folder below it, and the world around it when a part
-    // of a world, such as its db folder, was named) and the input archive.
-    void protectWorld(const std::string& named);
+    // (with every file and folder below it, its database wherever a "db" link
+    // leads, and the world around it when a part of a world, such as its db
+    // folder, was named) and the input archive. role is what a refusal calls
+    // the folder's files ("a file of the backup").
+    void protectWorld(const std::string& named, const std::string& role = "the world");
     void protectFile(const std::string& path);
 
     // Whether path may be written as an output. It may when it resolves (links
@@ -41,21 +43,28 @@ public:
     // world or the input (outputs accepted so far are not counted).
     bool isProtected(const platform::FileIdentity& id) const;
 
+    // Whose that file or folder is: the role it was protected under ("the
+    // world", "the backup"), "the input" for the input archive, else empty.
+    std::string whose(const platform::FileIdentity& id) const;
+
     // After accept refused a path for being another output of the run: that
     // output as accept gave it (its *resolved), so the caller can refuse it too,
     // since a refused name is never written under any role. Else empty.
     const std::string& clashedWith() const { return clashedWith_; }
 
 private:
-    void protectTree(const std::filesystem::path& root);
-    void addIdentity(const platform::FileIdentity& id);
-    bool insideProtectedFolder(const std::filesystem::path& resolved) const;
+    void protectTree(const std::filesystem::path& root, const std::string& role);
+    void addIdentity(const platform::FileIdentity& id, const std::string& role);
+    // The role of the protected folder resolved lies in, else nullptr.
+    const std::string* insideProtectedFolder(const std::filesystem::path& resolved) const;
 
     std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
+    std::vector<std::string> idRoles_;               // whose each of ids_ is
     std::vector<platform::FileIdentity> inputIds_;   // the input archive
     std::vector<platform::FileIdentity> outputIds_;  // outputs accepted so far that exist
     std::vector<std::string> outputIdPaths_;         // and where each was accepted
     std::vector<std::filesystem::path> folders_;  // resolved, absolute
+    std::vector<std::string> folderRoles_;        // whose each of folders_ is
     std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved
     std::string clashedWith_;
     bool walkCut_ = false;  // a protected tree was too large to walk whole

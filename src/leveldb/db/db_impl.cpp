@@ -114,7 +114,8 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
     // it so that we never read a world the game is writing, and when it is not
     // there nobody can hold it (the game creates it before writing).
     const std::string lockname = LockFileName(dbname);
-    if (!reading_first || platform::fileExists(lockname)) {
+    const bool covered = options.read_only && options.lock_covered;
+    if (!covered && (!reading_first || platform::fileExists(lockname))) {
         switch (platform::lockFile(lockname, &impl->lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname, kInUseText);

@@ -79,7 +79,9 @@ std::string CrashImages::relative(const std::string& path) const {
     return path.size() > root_.size() && inside(path) ? path.substr(root_.size() + 1) : path == root_ ? "." : path;
 }
 
-void CrashImages::readFolder(const std::string& dir, const FileIdentity& id) {
+void CrashImages::readFolder(const std::string& dir, const FileIdentity& id) { folders_[id] = listFolder(dir); }
+
+CrashImages::Folder CrashImages::listFolder(const std::string& dir) const {
     std::vector<std::string> names;
     std::string ignored;
     Folder entries;
@@ -96,7 +98,28 @@ void CrashImages::readFolder(const std::string& dir, const FileIdentity& id) {
             if (info.kind != PathKind::Regular && info.kind != PathKind::Directory) continue;
             entries[name] = Entry{info.kind == PathKind::Directory, info.id, {}};
         }
-    folders_[id] = std::move(entries);
+    return entries;
+}
+
+void CrashImages::collectNow(const std::string& dir, const std::string& prefix, int depth,
+                             std::vector<Item>* items) const {
+    if (depth > kMaxDepth) return;
+    for (const auto& [name, e] : listFolder(dir)) {
+        Item item;
+        item.path = join(prefix, name);
+        item.folder = e.folder;
+        item.link = e.link;
+        if (e.folder) {
+            items->push_back(item);
+            collectNow(dir + "/" + name, item.path, depth + 1, items);
+            continue;
+        }
+        if (e.link.empty()) {
+            const auto d = data_.find(e.id);
+            item.synced = d != data_.end() ? d->second : std::make_shared<const std::string>();
+        }
+        items->push_back(std::move(item));
+    }
 }
 
 void CrashImages::collect(const FileIdentity& folder, const std::string& prefix, int depth,
@@ -142,6 +165,7 @@ void CrashImages::take(const std::string& what) {
     Point p;
     p.what = what;
     collect(rootId_, "", 0, &p.items);
+    collectNow(root_, "", 0, &p.named);
     points_.push_back(std::move(p));
 }
 
@@ -218,6 +242,29 @@ void CrashImages::written(const std::string& path) {
     if (inside(path) && fileIdentity(path, &id, &ignored)) unsynced_[id] = path;
 }
 
+uint64_t CrashImages::fingerprint(size_t point, Data data) const {
+    std::lock_guard<std::mutex> l(mu_);
+    if (point >= points_.size()) return 0;
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const std::string& s) {
+        for (unsigned char c : std::to_string(s.size()) + ":" + s) h = (h ^ c) * 1099511628211ull;
+    };
+    for (const Item& item : data == Data::NamesKept ? points_[point].named : points_[point].items) {
+        mix(item.path);
+        mix(item.folder ? "/" : item.link.empty() ? "=" : ">" + item.link);
+        const Bytes& bytes = data == Data::Kept ? item.kept : item.synced;
+        if (item.folder || !item.link.empty() || !bytes) continue;
+        auto [at, fresh] = hashes_.emplace(bytes.get(), 0);
+        if (fresh) {
+            uint64_t b = 14695981039346656037ull;
+            for (unsigned char c : *bytes) b = (b ^ c) * 1099511628211ull;
+            at->second = b;
+        }
+        mix(std::to_string(at->second));
+    }
+    return h;
+}
+
 bool CrashImages::write(size_t point, Data data, const std::string& out, std::string* error) const {
     detail::InsideFileEvents quiet;
     std::lock_guard<std::mutex> l(mu_);
@@ -226,7 +273,7 @@ bool CrashImages::write(size_t point, Data data, const std::string& out, std::st
         return false;
     }
     if (!createDirectory(out, error)) return false;
-    for (const Item& item : points_[point].items) {
+    for (const Item& item : data == Data::NamesKept ? points_[point].named : points_[point].items) {
         const std::string path = out + "/" + item.path;
         if (item.folder) {
             if (!createDirectory(path, error)) return false;
@@ -241,7 +288,7 @@ bool CrashImages::write(size_t point, Data data, const std::string& out, std::st
             }
             continue;
         }
-        const Bytes& bytes = data == Data::Synced ? item.synced : item.kept;
+        const Bytes& bytes = data == Data::Kept ? item.kept : item.synced;
         std::unique_ptr<WritableFile> f = openWritable(path, true, error);
         if (!f || !f->append(bytes->data(), bytes->size()) || !f->close()) {
             if (error && error->empty()) *error = "cannot write " + path;

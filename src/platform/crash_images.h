@@ -32,6 +32,10 @@ public:
     enum class Data {
         Synced,  // unsynced bytes dropped
         Kept,    // every byte written so far made it, names still only as synced
+        // Every name as it stands (creations, renames and deletions all made it),
+        // bytes only as synced: what a file system that orders its entries but
+        // not its data may leave, and where a rename before a sync shows.
+        NamesKept,
     };
 
     // Takes everything below root as durable and installs itself as the watcher.
@@ -46,6 +50,9 @@ public:
     size_t points() const;
     // "sync db/000012.ldb", "folder sync db", "rename db/000004.dbtmp to db/CURRENT".
     std::string what(size_t point) const;
+    // Equal for two images that write out the same names, links and bytes, so a
+    // test can check each distinct image once.
+    uint64_t fingerprint(size_t point, Data data) const;
     // Writes the image of one point into out (created; it must not exist yet).
     bool write(size_t point, Data data, const std::string& out, std::string* error) const;
 
@@ -79,6 +86,7 @@ private:
     struct Point {
         std::string what;
         std::vector<Item> items;
+        std::vector<Item> named;  // for NamesKept
     };
 
     bool inside(const std::string& path) const;
@@ -86,6 +94,8 @@ private:
     void take(const std::string& what);  // mu_ held
     void collect(const FileIdentity& folder, const std::string& prefix, int depth, std::vector<Item>* items) const;
     void readFolder(const std::string& dir, const FileIdentity& id);  // mu_ held
+    Folder listFolder(const std::string& dir) const;
+    void collectNow(const std::string& dir, const std::string& prefix, int depth, std::vector<Item>* items) const;
     void forget(const std::string& path);                               // mu_ held
 
     mutable std::mutex mu_;
@@ -96,6 +106,7 @@ private:
     std::map<FileIdentity, Bytes, IdLess> data_;      // durable data of each file
     std::map<FileIdentity, std::string, IdLess> unsynced_;  // written since its last sync, under this name
     uint64_t ghosts_ = 0;
+    mutable std::map<const std::string*, uint64_t> hashes_;  // of the bytes kept alive by points_
     std::vector<Point> points_;
 };
 

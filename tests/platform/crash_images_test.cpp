@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/crash_images.h"
 #include "support/temp_dir.h"
@@ -51,6 +52,7 @@ struct Case {
     std::function<void(const std::string& root)> steps;
     const char* synced;  // the image with unsynced data dropped
     const char* kept;    // the image with it kept
+    const char* names;   // every name as it stands, data as synced
 };
 
 const Case kCases[] = {
@@ -61,28 +63,28 @@ const Case kCases[] = {
          f->append("new", 3);
          f->flush();
      },
-     "a=old d/", "a=oldnew d/"},
+     "a=old d/", "a=oldnew d/", "a=old d/"},
     {"a synced file without a folder sync has no name",
-     [](const std::string& r) { put(r + "/b", "bee", true); }, "a=old d/", "a=old d/"},
+     [](const std::string& r) { put(r + "/b", "bee", true); }, "a=old d/", "a=old d/", "a=old b=bee d/"},
     {"a folder sync gives it its name",
      [](const std::string& r) {
          put(r + "/b", "bee", true);
          syncDir(r);
      },
-     "a=old b=bee d/", "a=old b=bee d/"},
+     "a=old b=bee d/", "a=old b=bee d/", "a=old b=bee d/"},
     {"a name made durable before the data is an empty file",
      [](const std::string& r) {
          put(r + "/b", "bee", false);
          syncDir(r);
      },
-     "a=old b= d/", "a=old b=bee d/"},
+     "a=old b= d/", "a=old b=bee d/", "a=old b= d/"},
     {"a rename is undone until its folder is synced",
      [](const std::string& r) {
          std::string e;
          put(r + "/t", "new", true);
          platform::renameReplace(r + "/t", r + "/a", &e);
      },
-     "a=old d/", "a=old d/"},
+     "a=old d/", "a=old d/", "a=new d/"},
     {"a rename over a synced file, folder synced",
      [](const std::string& r) {
          std::string e;
@@ -90,7 +92,7 @@ const Case kCases[] = {
          platform::renameReplace(r + "/t", r + "/a", &e);
          syncDir(r);
      },
-     "a=new d/", "a=new d/"},
+     "a=new d/", "a=new d/", "a=new d/"},
     {"a rename before the data sync keeps the name, not the bytes",
      [](const std::string& r) {
          std::string e;
@@ -98,20 +100,20 @@ const Case kCases[] = {
          platform::renameReplace(r + "/t", r + "/a", &e);
          syncDir(r);
      },
-     "a= d/", "a=new d/"},
+     "a= d/", "a=new d/", "a= d/"},
     {"a deletion is undone until its folder is synced, with the old bytes",
      [](const std::string& r) {
          std::string e;
          platform::removeFile(r + "/a", &e);
          put(r + "/c", "cee", true);  // may get the deleted file's number
      },
-     "a=old d/", "a=old d/"},
+     "a=old d/", "a=old d/", "c=cee d/"},
     {"a sync of the parent is not a sync of a folder inside it",
      [](const std::string& r) {
          put(r + "/d/x", "ex", true);
          syncDir(r);
      },
-     "a=old d/", "a=old d/"},
+     "a=old d/", "a=old d/", "a=old d/ d/x=ex"},
     {"a new folder needs its parent synced, and its files it",
      [](const std::string& r) {
          std::string e;
@@ -119,20 +121,20 @@ const Case kCases[] = {
          put(r + "/n/x", "ex", true);
          syncDir(r + "/n");
      },
-     "a=old d/", "a=old d/"},
+     "a=old d/", "a=old d/", "a=old d/ n/ n/x=ex"},
     {"a folder reached through a link is synced where it is",
      [](const std::string& r) {
          fs::create_directory_symlink("d", r + "/link");
          put(r + "/link/x", "ex", true);
          syncDir(r + "/link");
      },
-     "a=old d/ d/x=ex", "a=old d/ d/x=ex"},
+     "a=old d/ d/x=ex", "a=old d/ d/x=ex", "a=old d/ d/x=ex link/"},
     {"a link comes back as the link",
      [](const std::string& r) {
          fs::create_directory_symlink("d", r + "/link");
          syncDir(r);
      },
-     "a=old d/ link/", "a=old d/ link/"},
+     "a=old d/ link/", "a=old d/ link/", "a=old d/ link/"},
 };
 
 class CrashImage : public testing::TestWithParam<Case> {};
@@ -148,11 +150,15 @@ TEST_P(CrashImage, HoldsWhatTheDiskPromises) {
     images.mark("end");
     images.stop();
     const size_t last = images.points() - 1;
-    for (auto [data, want] : {std::pair{CrashImages::Data::Synced, c.synced}, std::pair{CrashImages::Data::Kept, c.kept}}) {
-        const fs::path out = dir.path() / (data == CrashImages::Data::Synced ? "synced" : "kept");
+    const std::tuple<CrashImages::Data, const char*, const char*> kinds[] = {
+        {CrashImages::Data::Synced, c.synced, "synced"},
+        {CrashImages::Data::Kept, c.kept, "kept"},
+        {CrashImages::Data::NamesKept, c.names, "names"}};
+    for (const auto& [data, want, kind] : kinds) {
+        const fs::path out = dir.path() / kind;
         std::string error;
         ASSERT_TRUE(images.write(last, data, out.string(), &error)) << error;
-        EXPECT_EQ(listing(out), want) << (data == CrashImages::Data::Synced ? "unsynced data dropped" : "kept");
+        EXPECT_EQ(listing(out), want) << kind;
     }
 }
 

@@ -12,6 +12,7 @@
 // The operations are rows of one table: another one is one more row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,7 @@
 #ifdef TESSELLON_TRIM_CLI
 #include "actions.h"
 #include "arguments.h"
+#include "restore_command.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -163,12 +165,19 @@ bool compact(const fs::path& w, const fs::path&, std::string* why) {
 #ifdef TESSELLON_TRIM_CLI
 // The command-line trimmer's own run, with its arguments after the world.
 bool trimCommand(const fs::path& w, const std::vector<std::string>& options, std::string* why) {
-    std::vector<std::string> words{"tessellon-trim", w.string(), "--overworld", "-64,-64,64,64", "--quiet"};
+    std::vector<std::string> words{"tessellon-trim", w.string(), "--quiet"};
+    if (std::find(options.begin(), options.end(), "--overworld") == options.end())
+        words.insert(words.end(), {"--overworld", "-64,-64,64,64"});
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(&word[0]);
     argv.push_back(nullptr);
     try {
+        if (isRestoreCommand(int(words.size()), argv.data())) {
+            const int code = runRestoreCommand(int(words.size()), argv.data(), "test");
+            *why = "exit " + std::to_string(code);
+            return code == kExitOk;
+        }
         Args args = parseArgs(int(words.size()), argv.data());
         const int code = trimWithReport(args);
         *why = "exit " + std::to_string(code);
@@ -216,7 +225,7 @@ const Operation kOperations[] = {
          return r.status == RunStatus::Completed && r.wrote;
      }},
     {"tessellon-db compact", "w10-fresh-1.16.40", nullptr, compact},
-    {"tessellon-db compact, the database folder a link", "skywars-edu-1.21",
+    {"tessellon-db compact, the database folder a link", "rbedrock-example2-1.21.72",
      [](const fs::path& w, const fs::path&) {
          fs::rename(w / "db", w.parent_path() / "stored-db");
          fs::create_directory_symlink("../stored-db", w / "db");
@@ -231,6 +240,19 @@ const Operation kOperations[] = {
      },
      [](const fs::path& w, const fs::path&, std::string* why) {
          return trimCommand(w, {"--report", (w.parent_path() / "report.json").string()}, why);
+     }},
+    {"tessellon-trim --restore-from --backup --report", "rbedrock-example2-1.21.72",
+     [](const fs::path& w, const fs::path& source) {
+         copyTree(w, source);
+         std::string why;
+         ASSERT_TRUE(trim(w, false, OptimizeLevel::Default, false, &why)) << why;
+     },
+     [](const fs::path& w, const fs::path& source, std::string* why) {
+         // The trim kept -64..64 of the overworld; the restore brings back the
+         // rest of a wider area, after a backup of the trimmed world.
+         return trimCommand(w, {"--restore-from", source.string(), "--overworld", "-256,-256,256,256", "--backup",
+                                "--report", (w.parent_path() / "restore.json").string()},
+                            why);
      }},
 #ifdef TESSELLON_HAVE_LIBZIP
     {"tessellon-trim --out", "rbedrock-example2-1.21.72", nullptr,
@@ -288,14 +310,14 @@ TEST_P(PowerLoss, EveryCutLeavesEachThingBeforeOrAfter) {
     // kind per operation; the end always.
     constexpr size_t kMax = 40;
     std::vector<size_t> chosen;
-    std::set<std::string> kinds;
+    std::map<std::string, size_t> kinds;  // "sync", "folder", "rename", "end"
     const size_t n = images->points();
     const size_t step = n > kMax ? n / kMax + 1 : 1;
     for (size_t i = 0; i < n; ++i) {
         const std::string what = images->what(i);
         const std::string kind = what.substr(0, what.find(' '));
-        if (i % step == 0 || i + 1 == n || kinds.insert(kind).second) chosen.push_back(i);
-        kinds.insert(kind);
+        const bool first = kinds[kind]++ == 0;
+        if (first || i % step == 0 || i + 1 == n) chosen.push_back(i);
     }
 
     size_t taken = 0, checked = 0, held = 0;
@@ -334,8 +356,9 @@ TEST_P(PowerLoss, EveryCutLeavesEachThingBeforeOrAfter) {
             }
             held += ok;
         }
-    std::printf("%s: %zu crash points, %zu images taken, %zu distinct ones checked, %zu held the state before or after\n",
-                op.name, n, taken, checked, held);
+    std::printf("%s: %zu crash points (%zu syncs, %zu folder syncs, %zu renames, the end), %zu of them tried, %zu "
+                "images, %zu distinct ones checked, %zu held the state before or after\n",
+                op.name, n, kinds["sync"], kinds["folder"], kinds["rename"], chosen.size(), taken, checked, held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, PowerLoss, testing::ValuesIn(kOperations),

@@ -14,7 +14,9 @@
 // Files are told apart by identity (device and file number), so a rename moves a
 // file with its synced data, and a deleted file that a durable entry still names
 // keeps its synced data under that entry. Whatever stood below the folder when
-// the recorder was made counts as on the disk. A link is an entry like a file's,
+// the recorder was made counts as on the disk. Bytes it never saw written (by a
+// copy the platform layer did not make) are taken to be on the disk only once
+// synced, in every kind of image. A link is an entry like a file's,
 // written back as the same link; syncing a folder through one syncs its target.
 #include <map>
 #include <memory>

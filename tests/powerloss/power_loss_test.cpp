@@ -232,7 +232,7 @@ const Operation kOperations[] = {
      },
      compact},
 #ifdef TESSELLON_TRIM_CLI
-    {"tessellon-trim --report", "w10-fresh-1.16.40",
+    {"tessellon-trim --report", "rbedrock-example2-1.21.72",
      [](const fs::path& w, const fs::path&) {
          std::string why;
          // An older report is there to be replaced.
@@ -261,7 +261,7 @@ const Operation kOperations[] = {
      }},
 #endif
 #endif
-    {"one write, then close", "w10-fresh-1.16.40", nullptr,
+    {"one write, then close", "rbedrock-example2-1.21.72", nullptr,
      [](const fs::path& w, const fs::path&, std::string* why) {
          // Unsynced, so it reaches a table only when the close flushes it.
          WorldOptions wo(false);
@@ -302,12 +302,12 @@ TEST_P(PowerLoss, EveryCutLeavesEachThingBeforeOrAfter) {
     images->stop();
     ASSERT_TRUE(ran) << why;
     const std::map<std::string, std::string> after = stateOf(root, scratch);
-    // A compaction changes no record, only where they are stored: its two states
-    // are one, and what is tried is that every cut keeps it.
+    // Before and after may be one state: a compaction changes no record, only
+    // where they are stored, and what is tried is that every cut keeps them.
     ASSERT_GT(images->points(), 1u) << "the run never synced anything";
 
-    // Every sort of point at least once, and at most about kMax images of each
-    // kind per operation; the end always.
+    // About kMax points of a long run, each kind of point (sync, folder sync,
+    // rename) at least once, and the end always.
     constexpr size_t kMax = 40;
     std::vector<size_t> chosen;
     std::map<std::string, size_t> kinds;  // "sync", "folder", "rename", "end"

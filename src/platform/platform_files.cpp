@@ -1,8 +1,28 @@
 // File operations built from the system calls of platform_posix.cpp and
 // platform_windows.cpp, the same on every system.
+#include "platform/file_events.h"
 #include "platform/platform.h"
 
+#include <atomic>
+
 namespace platform {
+namespace {
+
+std::atomic<FileEvents*> g_fileEvents{nullptr};
+thread_local int t_insideFileEvents = 0;
+
+}  // namespace
+
+void setFileEvents(FileEvents* events) { g_fileEvents.store(events); }
+
+namespace detail {
+
+FileEvents* fileEvents() { return t_insideFileEvents ? nullptr : g_fileEvents.load(std::memory_order_acquire); }
+
+InsideFileEvents::InsideFileEvents() { ++t_insideFileEvents; }
+InsideFileEvents::~InsideFileEvents() { --t_insideFileEvents; }
+
+}  // namespace detail
 
 std::unique_ptr<WritableFile> createTemporary(const std::string& tmp,
                                               const std::function<bool(const std::string&)>& ours,

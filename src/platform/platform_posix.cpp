@@ -1,4 +1,5 @@
 #include "platform/buffered_file.h"
+#include "platform/file_events.h"
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform_locks.h"
@@ -114,12 +115,18 @@ public:
     bool sync() override {
         if (!flush()) return false;
         killPoint();
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
 #if defined(__APPLE__)
-        if (::fcntl(fd_, F_FULLFSYNC) == 0) return true;
+        bool ok = ::fcntl(fd_, F_FULLFSYNC) == 0 || ::fsync(fd_) == 0;
+#else
+        bool ok = ::fsync(fd_) == 0;
 #endif
-        if (::fsync(fd_) == 0) return true;
-        noteFailure(errno);
-        return false;
+        if (!ok) {
+            noteFailure(errno);
+            return false;
+        }
+        detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
+        return true;
     }
 
     bool close() override {
@@ -146,6 +153,7 @@ protected:
             data += w;
             n -= static_cast<size_t>(w);
         }
+        detail::notifyFileEvents([&](FileEvents& e) { e.written(path_); });
         return true;
     }
 
@@ -347,6 +355,7 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 
 bool renameReplace(const std::string& from, const std::string& to, std::string* error) {
     killPoint();
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
     if (::rename(from.c_str(), to.c_str()) != 0) {
         fail(error, "cannot rename " + from + " to", to, errno);
         return false;
@@ -357,6 +366,7 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
 bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error) {
     *taken = false;
     killPoint();
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) {
@@ -388,10 +398,12 @@ bool syncFile(const std::string& path, std::string* error) {
         fail(error, "cannot open", path, errno);
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path); });
     const bool ok = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     if (!ok) fail(error, "cannot write", path, err);
+    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.synced(path); });
     return ok;
 }
 
@@ -402,10 +414,12 @@ bool syncDirectory(const std::string& dir, std::string* error) {
         fail(error, "cannot open folder", dir, errno);
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(dir); });
     const bool ok = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     if (!ok) fail(error, "cannot sync folder", dir, err);
+    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(dir); });
     return ok;
 }
 
@@ -451,6 +465,7 @@ bool createDirectory(const std::string& path, std::string* error) {
 
 bool removeFile(const std::string& path, std::string* error) {
     killPoint();
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRemove(path); });
     if (::unlink(path.c_str()) == 0) return true;
     fail(error, "cannot delete", path, errno);
     return false;

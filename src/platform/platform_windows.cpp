@@ -1,4 +1,5 @@
 #include "platform/buffered_file.h"
+#include "platform/file_events.h"
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform_locks.h"
@@ -136,9 +137,13 @@ public:
 
     bool sync() override {
         if (!flush()) return false;
-        if (FlushFileBuffers(h_) != 0) return true;
-        noteFailure(GetLastError());
-        return false;
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
+        if (FlushFileBuffers(h_) == 0) {
+            noteFailure(GetLastError());
+            return false;
+        }
+        detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
+        return true;
     }
 
     bool close() override {
@@ -165,6 +170,7 @@ protected:
             data += written;
             n -= written;
         }
+        detail::notifyFileEvents([&](FileEvents& e) { e.written(path_); });
         return true;
     }
 
@@ -335,6 +341,7 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     // is what syncDirectory does on POSIX systems.
     const std::wstring wfrom = widePath(from), wto = widePath(to);
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
     DWORD err = 0;
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err)) return true;
     fail(error, "cannot rename " + from + " to", to, err);
@@ -349,10 +356,12 @@ bool syncFile(const std::string& path, std::string* error) {
         fail(error, "cannot open", path, GetLastError());
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path); });
     const bool ok = FlushFileBuffers(h) != 0;
     const DWORD err = GetLastError();
     CloseHandle(h);
     if (!ok) fail(error, "cannot write", path, err);
+    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.synced(path); });
     return ok;
 }
 
@@ -365,6 +374,8 @@ bool syncDirectory(const std::string& dir, std::string* error) {
         fail(error, "cannot open folder", dir, attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY);
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(dir); });
+    detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(dir); });
     return true;
 }
 
@@ -392,6 +403,7 @@ bool createDirectory(const std::string& path, std::string* error) {
 
 bool removeFile(const std::string& path, std::string* error) {
     const std::wstring wpath = widePath(path);
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRemove(path); });
     DWORD err = 0;
     if (withRetries([&] { return DeleteFileW(wpath.c_str()) != 0; }, wpath, &err)) return true;
     fail(error, "cannot delete", path, err);
@@ -538,6 +550,7 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
 bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error) {
     *taken = false;
     const std::wstring wfrom = widePath(from), wto = widePath(to);
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
     DWORD err = 0;
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }, wto, &err))
         return true;

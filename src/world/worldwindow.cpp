@@ -100,15 +100,22 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
+    connect(&liveBackup_, &QFutureWatcher<BackupResult>::finished, this, &worldWindow::liveBackupFinished);
 }
 
 // The count reads the cancel flag up to its end.
 worldWindow::~worldWindow() {
     countCancel_ = true;
     count_.waitForFinished();
+    liveBackup_.waitForFinished();
 }
 
 void worldWindow::closeEvent(QCloseEvent* event) {
+    // A backup on its way is let finish: its result is told in this window.
+    if (liveBackup_.isRunning()) {
+        event->ignore();
+        return;
+    }
     // No question may come up for a world window that is gone.
     countCancel_ = true;
     QMainWindow::closeEvent(event);
@@ -338,6 +345,44 @@ void worldWindow::pruneCountFinished() {
     const bool confirmed = !countCancel_ && confirmPrune(counted_, plan);
     setFormLocked(false);
     if (confirmed) loadPruneWorld(counted_);
+    if (liveRequested_) {
+        liveRequested_ = false;
+        startLiveBackup();
+    }
+}
+
+void worldWindow::startLiveBackup() {
+    if (liveBackup_.isRunning()) return;
+    setFormLocked(true);
+    liveProgress_ = new QProgressDialog(QStringLiteral("Backing up the world while it runs..."), QString(), 0, 0, this);
+    liveProgress_->setWindowTitle(appTitle);
+    liveProgress_->setWindowModality(Qt::WindowModal);
+    liveProgress_->setMinimumDuration(300);
+    const std::string world = worldDir.toStdString(), home = QDir::homePath().toStdString();
+    liveBackup_.setFuture(QtConcurrent::run([world, home] {
+        NullReporter quiet;
+        return liveBackupWorld(world, home, quiet);
+    }));
+}
+
+void worldWindow::liveBackupFinished() {
+    const BackupResult result = liveBackup_.result();
+    delete liveProgress_;
+    liveProgress_ = nullptr;
+    setFormLocked(false);
+    if (result.ok) {
+        QMessageBox::information(
+            this, QStringLiteral("Backup Complete"),
+            QStringLiteral("%1; consistent as of %2.\nThe backup is in %3")
+                .arg(result.whileInUse ? QStringLiteral("Backed up while in use")
+                                       : QStringLiteral("Backed up (the world was not in use)"),
+                     QString::fromStdString(result.live.consistentAsOf),
+                     QDir::toNativeSeparators(QString::fromStdString(result.backupPath))));
+    } else {
+        QMessageBox::warning(this, QStringLiteral("Backup Failed"),
+                             QStringLiteral("No backup was made (%1).\nThe world was not changed.")
+                                 .arg(QString::fromStdString(result.error)));
+    }
 }
 
 bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
@@ -346,10 +391,19 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             break;
         case previewStatus::Cancelled:
             return false;
-        case previewStatus::InUse:
-            QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
+        case previewStatus::InUse: {
+            // A world in use is never trimmed, but it can be backed up as it runs.
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("World in use"),
+                            QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."),
+                            QMessageBox::Close, this);
+            QPushButton* live =
+                box.addButton(QStringLiteral("Back Up Anyway (While Running)"), QMessageBox::ActionRole);
+            box.setDefaultButton(QMessageBox::Close);
+            box.setEscapeButton(QMessageBox::Close);
+            box.exec();
+            liveRequested_ = box.clickedButton() == live;
             return false;
+        }
         default:
             QMessageBox::warning(this, QStringLiteral("World not readable"),
                                  QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")

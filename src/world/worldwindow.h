@@ -10,6 +10,7 @@
 
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
+#include "engine/backup.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "world/dimensionbounds.h"
@@ -189,6 +190,8 @@ private slots:
     void fieldsChanged();
     // The count before a trim is over: the confirmation, then the backup question.
     void pruneCountFinished();
+    // A backup of the world in use is over: where it went and as of when, or why not.
+    void liveBackupFinished();
 
 private:
     // The four fields of one dimension, parsed; a text that is not an integer
@@ -200,6 +203,9 @@ private:
     // Counts, on a worker thread, what a trim of values would delete; the form
     // stays locked until the user has answered the confirmation.
     void countBeforePrune(const pruneValues& values);
+    // Backs the world up while the game or a server has it open, on a worker
+    // thread; never a trim.
+    void startLiveBackup();
     // Shows what the count found and asks the user to confirm it; true only on
     // an explicit "Trim".
     bool confirmPrune(const pruneValues& values, const previewResult& plan);
@@ -226,4 +232,8 @@ private:
     QFutureWatcher<previewResult> count_;
     std::atomic<bool> countCancel_{false};
     QProgressDialog* countProgress_ = nullptr;
+    // A backup of the world in use and its dialog; the window stays open until it ends.
+    QFutureWatcher<BackupResult> liveBackup_;
+    QProgressDialog* liveProgress_ = nullptr;
+    bool liveRequested_ = false;  // asked for in the in-use message, started once it closed
 };

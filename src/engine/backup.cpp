@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <filesystem>
@@ -13,8 +14,8 @@
 
 #include "engine/progress.h"
 #include "engine/world_options.h"
-#include "leveldb/iterator.h"
 #include "leveldb/live_copy.h"
+#include "leveldb/stored_sizes.h"
 #include "platform/console.h"
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
@@ -422,17 +423,48 @@ bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string
     *entries = 0;
     WorldOptions wo(true);
     wo.options.paranoid_checks = true;
+    // The open reads the manifest and replays the logs, checking every record.
     leveldb::DB* raw = nullptr;
     leveldb::Status s = leveldb::DB::Open(wo.options, dbDir, &raw);
     std::unique_ptr<leveldb::DB> db(raw);
-    if (s.ok()) {
-        leveldb::ReadOptions ro;
-        ro.verify_checksums = true;
-        ro.fill_cache = false;  // read once: a cache would only hold what never comes back
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
-        for (it->SeekToFirst(); it->Valid(); it->Next()) ++*entries;
-        s = it->status();
+    std::vector<std::string> names;
+    std::string listError;
+    if (s.ok() && !platform::listDirectory(dbDir, &names, &listError)) s = leveldb::Status::IOError(dbDir, listError);
+    // Every table is read once, block by block with its checksum, on every core
+    // the process may use: tables are independent, and one merged walk of them
+    // would leave the other cores idle while the copy is checked.
+    std::vector<std::string> tables;
+    for (const std::string& name : names) {
+        const size_t dot = name.rfind('.');
+        const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+        if (ext == ".ldb" || ext == ".sst") tables.push_back(dbDir + "/" + name);
     }
+    std::atomic<size_t> next{0};
+    std::atomic<uint64_t> counted{0};
+    std::mutex mu;
+    leveldb::Status firstBad;
+    auto work = [&] {
+        for (size_t i; (i = next++) < tables.size();) {
+            uint64_t n = 0;
+            const leveldb::Status t = leveldb::ForEachStoredShare(
+                wo.options, tables[i], [&](const leveldb::Slice&, size_t, double) { return ++n, true; });
+            counted += n;
+            if (!t.ok()) {
+                std::lock_guard<std::mutex> l(mu);
+                if (firstBad.ok()) firstBad = t;
+                next = tables.size();
+            }
+        }
+    };
+    if (s.ok()) {
+        const size_t threads = std::max<size_t>(1, std::min<size_t>({platform::usableCores(), tables.size(), 8}));
+        std::vector<std::thread> pool;
+        for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool) t.join();
+        s = firstBad;
+    }
+    *entries = counted;
     if (!s.ok()) *error = "the copy did not read back whole: " + s.ToString();
     return s.ok();
 }

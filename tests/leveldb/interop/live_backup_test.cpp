@@ -270,3 +270,39 @@ TEST(LiveBackup, KilledAtEveryPointPublishesNothing) {
     writer.kill();
     writer.wait();
 }
+
+// A table the world holds damaged fails the check of the copy, so no backup of
+// it is ever published.
+TEST(LiveBackup, DamageInTheWorldPublishesNothing) {
+    TempDir tmp;
+    const fs::path world = tmp.path() / "world";
+    makeWorldFiles(world);
+    {
+        TestOptions o;
+        o.options.create_if_missing = true;
+        auto db = openDb((world / "db").string(), o.options);
+        ASSERT_TRUE(db);
+        for (uint64_t i = 0; i < 60; ++i) {
+            leveldb::WriteBatch b;
+            for (const ops::Entry& e : ops::taggedBatch(kSeed, i)) {
+                if (e.erase) b.Delete(e.key);
+                else b.Put(e.key, e.value);
+            }
+            ASSERT_TRUE(db->Write(leveldb::WriteOptions(), &b).ok());
+        }
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+    }
+    for (const auto& e : fs::directory_iterator(world / "db")) {
+        if (e.path().extension() != ".ldb") continue;
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(100);
+        f.put('\x5a');
+    }
+    NullReporter quiet;
+    const BackupResult b = liveBackupWorld(world.string(), tmp.str(), quiet);
+    EXPECT_FALSE(b.ok);
+    EXPECT_NE(b.error.find("did not read back whole"), std::string::npos) << b.error;
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"world"});
+}

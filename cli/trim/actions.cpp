@@ -333,7 +333,9 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         }
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;
-            if (!packMcworld(args.world, *args.outFile, &error)) {
+            std::string name;
+            std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+            if (!folder || !packMcworld(args.world, *folder, name, &error)) {
                 reporter.clearProgress();
                 say(error);
                 return finish(kExitFailure);
@@ -425,7 +427,9 @@ int trimWithReport(Args& args) {
                 if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
-    accept(args.outFile, "--out", ".partial", "PK");
+    // The archive's temporary file has a name of its own (packMcworld), so a
+    // user's "OUT.partial" is nothing to this run.
+    accept(args.outFile, "--out", "", "");
     accept(args.reportFile, "the report", ".partial", kReportSignature);
     accept(args.logFile, "the log file", "", "");
     if (!refused.empty()) {
@@ -433,7 +437,7 @@ int trimWithReport(Args& args) {
         report.error = refused;
         report.exitStatus = kExitUsage;
         std::string error;
-        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+        if (args.reportFile && !writeReport(guard, *args.reportFile, report, &error))
             std::cerr << "tessellon-trim: " << error << "\n";
         return kExitUsage;
     }
@@ -441,7 +445,7 @@ int trimWithReport(Args& args) {
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!writeReport(*args.reportFile, report, &error)) {
+        if (!writeReport(guard, *args.reportFile, report, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }
@@ -452,7 +456,7 @@ int trimWithReport(Args& args) {
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
                                                     const std::string& taken, std::string* error) {
     platform::FileIdentity opened;
-    std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
+    std::unique_ptr<platform::WritableFile> file = guard.openAppend(path, &opened, error);
     if (file && guard.isProtected(opened)) {
         file.reset();
         *error = "the log file " + path + " is " + taken;

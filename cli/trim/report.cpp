@@ -59,9 +59,8 @@ std::string reportJson(const trimReport& r) {
     return jsonText(o);
 }
 
-bool writeReport(const std::string& path, const trimReport& report, std::string* error) {
+bool writeReport(const OutputGuard& guard, const std::string& path, const trimReport& report, std::string* error) {
     // Through a temporary file beside it that only a killed run of ours can have
     // left: a reader never sees half a report, and nothing else is written over.
-    return platform::writeFileAtomic(path, reportJson(report), error, ".partial",
-                                     [](const std::string& partial) { return beginsAsOurs(partial, kReportSignature); });
+    return guard.publish(path, reportJson(report), ".partial", kReportSignature, error);
 }

@@ -287,8 +287,7 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
     rep.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!platform::writeFileAtomic(*args.reportFile, reportJson(rep), &error, ".partial",
-                                       [](const std::string& p) { return beginsAsOurs(p, kRestoreReportSignature); })) {
+        if (!guard.publish(*args.reportFile, reportJson(rep), ".partial", kRestoreReportSignature, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }

@@ -121,7 +121,9 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     const std::string target = deep ? path : resolved.u8string();
 
     std::string why;
-    std::unique_ptr<platform::OutputFolder> folder = platform::openOutputFolder(folderPath, nullptr, &why);
+    // Resolved paths hold no links; a deep one's folder is as the user named it,
+    // and is held to what was opened here by identity alone.
+    std::unique_ptr<platform::OutputFolder> folder = platform::openOutputFolder(folderPath, nullptr, &why, deep);
     if (!folder) {
         if (!platform::isDirectory(folderPath))
             return refuse("cannot be written: the folder " + folderPath + " does not exist.");
@@ -193,7 +195,7 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         outputIdPaths_.push_back(target);
     }
     if (!deep) outputs_.push_back(resolved);
-    approved_[target] = Approved{folderPath, name, folder->identity()};
+    approved_[target] = Approved{folderPath, name, folder->identity(), deep};
     *resolvedOut = target;
     return true;
 }
@@ -206,7 +208,7 @@ std::unique_ptr<platform::OutputFolder> OutputGuard::openFolder(const std::strin
         return nullptr;
     }
     *name = it->second.name;
-    return platform::openOutputFolder(it->second.folder, &it->second.folderId, error);
+    return platform::openOutputFolder(it->second.folder, &it->second.folderId, error, it->second.followLink);
 }
 
 bool OutputGuard::publish(const std::string& resolved, const std::string& contents, const std::string& partialSuffix,

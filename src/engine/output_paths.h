@@ -68,6 +68,7 @@ private:
         std::string folder;  // as opened when checked
         std::string name;
         platform::FileIdentity folderId;
+        bool followLink;  // a folder named relative to a working folder too deep to resolve
     };
     void protectTree(const std::filesystem::path& root);
     void addIdentity(const platform::FileIdentity& id);

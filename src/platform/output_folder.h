@@ -56,11 +56,11 @@ public:
     virtual bool ancestors(std::vector<FileIdentity>* ids, std::string* error) const = 0;
 };
 
-// Opens dir to write in, a link at its last component not followed. With
-// expected, the folder opened must be that one: a folder that is not what was
-// checked is refused (*error says so) and nothing in it is touched.
+// Opens dir to write in, a link at its last component not followed (unless
+// followLink). With expected, the folder opened must be that one: a folder that
+// is not what was checked is refused (*error says so) and nothing in it is touched.
 std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const FileIdentity* expected,
-                                               std::string* error);
+                                               std::string* error, bool followLink = false);
 
 // Whether the file begins with signature, or holds only the start of it (or nothing).
 bool beginsWith(const RandomAccessFile& file, const std::string& signature);

@@ -779,9 +779,9 @@ private:
 }  // namespace
 
 std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const FileIdentity* expected,
-                                               std::string* error) {
+                                               std::string* error, bool followLink) {
     const std::string path = dir.empty() ? "." : dir;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | (followLink ? 0 : O_NOFOLLOW) | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         noteFailure(err);

@@ -858,19 +858,19 @@ private:
 }  // namespace
 
 std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const FileIdentity* expected,
-                                               std::string* error) {
+                                               std::string* error, bool followLink) {
     const std::string path = dir.empty() ? "." : dir;
     // No FILE_SHARE_DELETE: the folder cannot be renamed or removed while held.
     HANDLE h = CreateFileW(widePath(path).c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                           FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fail(error, "cannot open folder", path, GetLastError());
         return nullptr;
     }
     BY_HANDLE_FILE_INFORMATION hi{};
     if (!GetFileInformationByHandle(h, &hi) || !(hi.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (hi.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        (!followLink && (hi.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
         noteFailure(ERROR_DIRECTORY);
         if (error) *error = "the folder " + path + " is no longer a folder (it was replaced)";
         CloseHandle(h);

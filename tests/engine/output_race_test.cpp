@@ -71,7 +71,7 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
     for (const auto& m : modes) {
         int written = 0, refused = 0;
         for (int runNo = 0; runNo < 50; ++runNo) {
-            for (const std::string& n : m.outputs) fs::remove(d / n);
+            for (const std::string& n : names(d)) fs::remove(d / n);
             std::atomic<bool> stop{false};
             std::atomic<int> swaps{0};
             // Half the runs swap once, a moment after the start (after the

@@ -112,7 +112,8 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     // A working folder deeper than a path may spell out cannot be resolved by
     // name; a relative path is then judged from the folder handles alone.
     const bool deep = ec && fs::u8path(path).is_relative();
-    if (ec && !deep) return refuse("is not a file name.");
+    // (A path that changes while it is resolved, a folder swapped meanwhile, is said as such.)
+    if (ec && !deep) return refuse("cannot be examined (" + ec.message() + ").");
     const fs::path named = deep ? fs::u8path(path) : resolved;
     const std::string name = named.filename().u8string();
     if (name.empty() || name == "." || name == "..") return refuse("is not a file name.");

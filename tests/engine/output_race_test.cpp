@@ -50,6 +50,7 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
     TempDir dir;
     const fs::path world = dir.path() / "w", d = dir.path() / "d", link = dir.path() / "link";
     makeWorld(world, kRecords);
+    fs::copy(world, dir.path() / "copy", fs::copy_options::recursive);
     fs::create_directories(d);
     fs::create_directory_symlink(world / "db", link);
     if (!exchange(d, link) || !exchange(d, link)) GTEST_SKIP() << "no atomic exchange of names here";
@@ -67,6 +68,11 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
          {world.string(), "--overworld", "0,0,16,16", "--out", (d / "x.mcworld").string(), "--report",
           (d / "CURRENT").string()},
          {"x.mcworld", "CURRENT"}},
+        {"restore",
+         {world.string(), "--restore-from", (dir.path() / "copy").string(), "--any-seed", "--overworld", "0,0,16,16",
+          "--dry-run",
+          "--report", (d / "CURRENT").string(), "--log", (d / "000999.log").string()},
+         {"CURRENT", "000999.log"}},
     };
     for (const auto& m : modes) {
         int written = 0, refused = 0;
@@ -74,15 +80,20 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
             for (const std::string& n : names(d)) fs::remove(d / n);
             std::atomic<bool> stop{false};
             std::atomic<int> swaps{0};
-            // Half the runs swap once, a moment after the start (after the
-            // check, before the write); the rest swap all the time.
+            // Half the runs make d a link for a millisecond, at a different
+            // moment of the run each time (at the check, before a write, after
+            // it); the rest swap all the time.
             const bool once = runNo % 2 == 0;
             std::thread swapper([&] {
-                if (once) std::this_thread::sleep_for(std::chrono::microseconds(500 * (runNo % 20)));
-                while (!stop) {
+                if (once) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(runNo % 40));
                     if (exchange(d, link)) ++swaps;
-                    if (once) return;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    if (exchange(d, link)) ++swaps;
+                    return;
                 }
+                while (!stop)
+                    if (exchange(d, link)) ++swaps;
             });
             std::vector<std::string> argv{kTrim};
             argv.insert(argv.end(), m.args.begin(), m.args.end());

@@ -810,7 +810,8 @@ public:
             const std::string up = parentFolder(at);
             if (up == at || up == "." || up.empty()) return true;
             FileIdentity id;
-            if (!fileIdentity(up, &id, error)) return false;
+            // Past the drive's root the \\?\ prefix is all that is left.
+            if (!fileIdentity(up, &id, ids->empty() ? error : nullptr)) return !ids->empty();
             if (!ids->empty() && ids->back() == id) return true;
             ids->push_back(id);
             at = up;

@@ -330,7 +330,8 @@ bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const s
     }
     if (zip_close(z) != 0) {
         const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
-        const std::string why = full ? "the disk is full: cannot write " + shown : "cannot write " + shown + ": " + zipError(z);
+        const std::string why =
+            full ? "the disk is full: cannot write " + shown : "cannot write " + shown + ": " + zipError(z);
         zip_discard(z);
         return failed(why);
     }

@@ -141,7 +141,8 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         case platform::PathKind::Regular: break;
         case platform::PathKind::Directory: return refuse("is a folder; name a file.");
         case platform::PathKind::Link:
-            return refuse(deep ? "is a link; name the file it leads to." : "is a link that leads nowhere; name a file.");
+            return refuse(deep ? "is a link; name the file it leads to."
+                               : "is a link that leads nowhere; name a file.");
         case platform::PathKind::Other: return refuse("is not a regular file (a device or a pipe); name a file.");
     }
     // Inside the world by name, or by identity: the folder itself or any folder

@@ -88,7 +88,8 @@ bool writeFileAtomicIn(OutputFolder& folder, const std::string& name, const std:
         if (!f->append(contents.data(), contents.size()) || !f->sync() || !f->close()) {
             const ErrorKind kind = lastErrorKind();
             if (error)
-                *error = kind == ErrorKind::DiskFull ? "the disk is full: cannot write " + shown : "cannot write " + shown;
+                *error =
+                    kind == ErrorKind::DiskFull ? "the disk is full: cannot write " + shown : "cannot write " + shown;
             f.reset();
             folder.remove(tmp, nullptr);
             return false;

@@ -76,10 +76,15 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
         }
         return true;
     }
+    const bool existed = QFileInfo(areasFolder).isDir();
     if (!QDir().mkpath(areasFolder)) {
         *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
         return false;
     }
+    // A new folder's name on the disk before the file in it is.
+    if (!existed)
+        platform::syncDirectory(QFileInfo(QFileInfo(areasFolder).absoluteFilePath()).absolutePath().toStdString(),
+                                nullptr);
     areasFile stored = areas;
     stored.world = absoluteWorld(worldDir).toStdString();
     return writeWhole(path, QByteArray::fromStdString(areasJson(stored)), error);

@@ -43,8 +43,9 @@ std::set<std::string> names(const fs::path& dir) {
 }  // namespace
 
 // The output folder d is exchanged, again and again, with a link to the world's
-// db while the run goes: every output is refused or lands in the folder that was
-// checked, and the world's database never gains, loses or changes a file.
+// db (or to the folder of the input archive) while the run goes: every output is
+// refused or lands in the folder that was checked, and the folder the link leads
+// to never gains, loses or changes a file.
 TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
@@ -54,27 +55,42 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
     fs::create_directories(d);
     fs::create_directory_symlink(world / "db", link);
     if (!exchange(d, link) || !exchange(d, link)) GTEST_SKIP() << "no atomic exchange of names here";
-    const auto db = snapshotFiles(world / "db");
+    const fs::path in = dir.path() / "in";
+    fs::create_directories(in);
+    ASSERT_EQ(
+        testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--out", (in / "in.mcworld").string()})
+            .exitCode,
+        0);
     const struct {
         const char* what;
         std::vector<std::string> args;
         std::set<std::string> outputs;  // what may appear in d
+        fs::path into;                  // where the link leads
     } modes[] = {
         {"dry run",
          {world.string(), "--overworld", "0,0,16,16", "--dry-run", "--report", (d / "CURRENT").string(), "--log",
           (d / "000999.log").string()},
-         {"CURRENT", "000999.log"}},
+         {"CURRENT", "000999.log"},
+         world / "db"},
         {"packed copy",
          {world.string(), "--overworld", "0,0,16,16", "--out", (d / "x.mcworld").string(), "--report",
           (d / "CURRENT").string()},
-         {"x.mcworld", "CURRENT"}},
+         {"x.mcworld", "CURRENT"},
+         world / "db"},
+        {"an archive over its input",
+         {(in / "in.mcworld").string(), "--overworld", "0,0,16,16", "--out", (d / "in.mcworld").string()},
+         {"in.mcworld"},
+         in},
         {"restore",
          {world.string(), "--restore-from", (dir.path() / "copy").string(), "--any-seed", "--overworld", "0,0,16,16",
-          "--dry-run",
-          "--report", (d / "CURRENT").string(), "--log", (d / "000999.log").string()},
-         {"CURRENT", "000999.log"}},
+          "--dry-run", "--report", (d / "CURRENT").string(), "--log", (d / "000999.log").string()},
+         {"CURRENT", "000999.log"},
+         world / "db"},
     };
     for (const auto& m : modes) {
+        fs::remove(link);
+        fs::create_directory_symlink(m.into, link);
+        const auto into = snapshotFiles(m.into);
         int written = 0, refused = 0;
         for (int runNo = 0; runNo < 50; ++runNo) {
             for (const std::string& n : names(d)) fs::remove(d / n);
@@ -104,7 +120,7 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
                 ASSERT_TRUE(exchange(d, link));  // d is the folder again
             }
             ASSERT_TRUE(fs::is_symlink(link)) << m.what;
-            EXPECT_EQ(snapshotFiles(world / "db"), db) << m.what << " run " << runNo << ": " << r.err;
+            EXPECT_EQ(snapshotFiles(m.into), into) << m.what << " run " << runNo << ": " << r.err;
             // Only the outputs asked for, each whole, in the checked folder.
             for (const std::string& n : names(d)) EXPECT_TRUE(m.outputs.count(n)) << m.what << ": " << n;
             if (r.exitCode == 0) {

@@ -186,7 +186,7 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         platform::PathInfo p;
         if (!folder->info(name + partialSuffix, &p, &why)) return refuse("cannot be examined (" + why + ").");
         const bool stale = p.kind == platform::PathKind::Regular && p.links == 1 && !isProtected(p.id) &&
-                           (!ours || ours(partial));
+                           folder->ownedBySelf(name + partialSuffix) && (!ours || ours(partial));
         if (p.kind != platform::PathKind::Missing && !stale)
             return refuse("cannot be written: " + partial +
                           " already exists and is not a file this program left behind; remove it or choose another "

@@ -66,8 +66,8 @@ std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const Fil
 bool beginsWith(const RandomAccessFile& file, const std::string& signature);
 
 // Creates name in folder as createTemporary does by path: a leftover there is
-// replaced only when it is a plain file with one name that begins as signature
-// (any such file when signature is empty).
+// replaced only when it is a plain file with one name, of this user, that begins
+// as signature (any such file when signature is empty).
 std::unique_ptr<WritableFile> createTemporaryIn(OutputFolder& folder, const std::string& name,
                                                 const std::string& signature, std::string* error);
 

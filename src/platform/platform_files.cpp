@@ -63,7 +63,7 @@ std::unique_ptr<WritableFile> createTemporaryIn(OutputFolder& folder, const std:
     // The same rule as createTemporary, decided on what stands in this folder.
     PathInfo info;
     if (!folder.info(name, &info, error)) return nullptr;
-    bool ours = info.kind == PathKind::Regular && info.links == 1;
+    bool ours = info.kind == PathKind::Regular && info.links == 1 && folder.ownedBySelf(name);
     if (ours && !signature.empty()) {
         std::unique_ptr<RandomAccessFile> old = folder.openRead(name, nullptr);
         ours = old && beginsWith(*old, signature);

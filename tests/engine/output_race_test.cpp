@@ -148,7 +148,7 @@ TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     makeWorld(world, kRecords);
     fs::create_directories(o);
     const std::string alive = "x.mcworld.tessellon-" + std::to_string(::getpid()) + "-0123456789abcdef.partial";
-    const std::set<std::string> users = {
+    std::set<std::string> users = {
         "x.mcworld.partial",                                   // a user's, starting as an archive
         "x.mcworld.tessellon-999999999-0123456789abcdef.partial.zip",  // not our form
         "x.mcworld.tessellon-999999999-0123456789ABCDEF.partial",      // not our form
@@ -158,6 +158,13 @@ TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     };
     for (const std::string& n : users)
         std::ofstream(o / n) << (n.find("fedcba") != std::string::npos ? "notes" : "PK\x03\x04 a user's archive");
+    // Our form exactly, of a dead process, but another user's (when we may give it away).
+    const std::string others = "x.mcworld.tessellon-999999998-0123456789abcdef.partial";
+    std::ofstream(o / others) << "PK\x03\x04";
+    if (::chown((o / others).c_str(), 65534, 65534) == 0)
+        users.insert(others);
+    else
+        fs::remove(o / others);
     const std::vector<std::string> args = {kTrim, world.string(), "--overworld", "0,0,16,16", "--out",
                                            (o / "x.mcworld").string()};
     auto runKilledAt = [&](int k) {

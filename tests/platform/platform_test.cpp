@@ -226,11 +226,16 @@ TEST(Platform, ATemporaryReplacesOnlyOurLeftover) {
         {"a hard link", [&](const fs::path& p) { fs::create_hard_link(dir.path() / "precious", p); }, false},
         {"a link", [&](const fs::path& p) { fs::create_symlink(dir.path() / "precious", p); }, false},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"another user's", [](const fs::path& p) {
+             std::ofstream(p) << "{\"sig\": 1, half";
+             if (::chown(p.c_str(), 65534, 65534) != 0) fs::remove(p);  // not root: nothing to try
+         }, false},
     };
     for (const auto& c : cases) {
         fs::remove_all(d);
         fs::create_directories(d);
         c.make(d / "f.json.partial");
+        if (!fs::exists(fs::symlink_status(d / "f.json.partial"))) continue;
         std::unique_ptr<platform::OutputFolder> folder = platform::openOutputFolder(d.string(), nullptr, nullptr);
         ASSERT_TRUE(folder);
         std::string error;

@@ -334,7 +334,9 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;
             std::vector<std::string> leftOut;
-            if (!packMcworld(args.world, *args.outFile, &error, &leftOut)) {
+            std::string name;
+            std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+            if (!folder || !packMcworld(args.world, *folder, name, &error, &leftOut)) {
                 reporter.clearProgress();
                 say(error);
                 return finish(kExitFailure);
@@ -428,7 +430,9 @@ int trimWithReport(Args& args) {
                 if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
-    accept(args.outFile, "--out", ".partial", "PK");
+    // The archive's temporary file has a name of its own (packMcworld), so a
+    // user's "OUT.partial" is nothing to this run.
+    accept(args.outFile, "--out", "", "");
     accept(args.reportFile, "the report", ".partial", kReportSignature);
     accept(args.logFile, "the log file", "", "");
     if (!refused.empty()) {
@@ -436,7 +440,7 @@ int trimWithReport(Args& args) {
         report.error = refused;
         report.exitStatus = kExitUsage;
         std::string error;
-        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+        if (args.reportFile && !writeReport(guard, *args.reportFile, report, &error))
             std::cerr << "tessellon-trim: " << error << "\n";
         return kExitUsage;
     }
@@ -444,7 +448,7 @@ int trimWithReport(Args& args) {
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!writeReport(*args.reportFile, report, &error)) {
+        if (!writeReport(guard, *args.reportFile, report, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }
@@ -455,7 +459,7 @@ int trimWithReport(Args& args) {
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
                                                     std::string* error) {
     platform::FileIdentity opened;
-    std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
+    std::unique_ptr<platform::WritableFile> file = guard.openAppend(path, &opened, error);
     const std::string owner = file ? guard.whose(opened) : std::string();
     if (!owner.empty()) {
         file.reset();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "app/constants.h"
+#include "platform/platform.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initResourcesOnce() {
@@ -52,7 +53,14 @@ QString installAppFonts() {
 
 bool prepareDataFolders() {
     initAppResources();
+    const bool existed = QFileInfo(logsFolder).isDir();
     const bool made = QDir().mkpath(dataFolder) && QDir().mkpath(logsFolder);
+    if (made && !existed) {
+        // New folders' names on the disk before any file in them is published.
+        const QString data = QFileInfo(dataFolder).absoluteFilePath();
+        platform::syncDirectory(QFileInfo(data).absolutePath().toStdString(), nullptr);
+        platform::syncDirectory(data.toStdString(), nullptr);
+    }
     if (made && !QFileInfo::exists(aboutFile) && QFile::copy(QStringLiteral(":/data/about.txt"), aboutFile)) {
         // Copies out of the resources are read-only; the user may edit this one.
         QFile::setPermissions(aboutFile, QFile::permissions(aboutFile) | QFileDevice::WriteOwner);

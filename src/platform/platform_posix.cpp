@@ -2,6 +2,7 @@
 #include "platform/file_events.h"
 #include "platform/platform.h"
 #include "platform/console.h"
+#include "platform/output_folder.h"
 #include "platform_locks.h"
 
 #include <dirent.h>
@@ -11,6 +12,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/random.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -542,5 +544,311 @@ bool localTime(int64_t unixSeconds, std::tm* out) {
 }
 
 std::string forwardSlashes(std::string path) { return path; }
+
+// ---- Writing inside a folder opened once ----
+
+namespace {
+
+bool plainName(const std::string& name, std::string* error, const std::string& dir) {
+    if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos) return true;
+    fail(error, "not a file name in", dir + ": " + name, EINVAL);
+    return false;
+}
+
+FileIdentity identityOf(const struct stat& st) {
+    FileIdentity id;
+    id.device = static_cast<uint64_t>(st.st_dev);
+    id.file = static_cast<uint64_t>(st.st_ino);
+    return id;
+}
+
+class PosixPositionedFile : public PositionedFile {
+public:
+    PosixPositionedFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~PosixPositionedFile() override { close(); }
+
+    bool write(uint64_t offset, const char* data, size_t n) override {
+        killPoint();
+        while (n > 0) {
+            const ssize_t w = ::pwrite(fd_, data, n, static_cast<off_t>(offset));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                noteFailure(errno);
+                return false;
+            }
+            data += w;
+            n -= static_cast<size_t>(w);
+            offset += static_cast<uint64_t>(w);
+        }
+        detail::notifyFileEvents([&](FileEvents& e) { e.written(path_); });
+        return true;
+    }
+    bool sync() override {
+        killPoint();
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
+        if (::fsync(fd_) == 0) {
+            detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
+            return true;
+        }
+        noteFailure(errno);
+        return false;
+    }
+    bool close() override {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0;
+        if (!ok) noteFailure(errno);
+        fd_ = -1;
+        return ok;
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+class PosixOutputFolder : public OutputFolder {
+public:
+    PosixOutputFolder(int fd, FileIdentity id, std::string path) : fd_(fd), id_(id), path_(std::move(path)) {}
+    ~PosixOutputFolder() override { ::close(fd_); }
+
+    const FileIdentity& identity() const override { return id_; }
+    const std::string& path() const override { return path_; }
+
+    bool info(const std::string& name, PathInfo* info, std::string* error) const override {
+        *info = PathInfo();
+        if (!plainName(name, error, path_)) return false;
+        struct stat st;
+        if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) return true;
+            fail(error, "cannot examine", shown(name), errno);
+            return false;
+        }
+        info->kind = S_ISREG(st.st_mode)   ? PathKind::Regular
+                     : S_ISDIR(st.st_mode) ? PathKind::Directory
+                     : S_ISLNK(st.st_mode) ? PathKind::Link
+                                           : PathKind::Other;
+        info->links = static_cast<uint64_t>(st.st_nlink);
+        info->id = identityOf(st);
+        return true;
+    }
+
+    bool ownedBySelf(const std::string& name) const override {
+        struct stat st;
+        return plainName(name, nullptr, path_) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               st.st_uid == ::geteuid();
+    }
+
+    std::unique_ptr<WritableFile> createNew(const std::string& name, bool* exists, std::string* error) override {
+        const int fd = createFd(name, exists, error);
+        if (fd < 0) return nullptr;
+        return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, shown(name)));
+    }
+
+    std::unique_ptr<PositionedFile> createNewPositioned(const std::string& name, bool* exists,
+                                                        std::string* error) override {
+        const int fd = createFd(name, exists, error);
+        if (fd < 0) return nullptr;
+        return std::unique_ptr<PositionedFile>(new PosixPositionedFile(fd, shown(name)));
+    }
+
+    std::unique_ptr<WritableFile> openAppend(const std::string& name, FileIdentity* id, bool* created,
+                                             std::string* error) override {
+        *created = false;
+        if (!plainName(name, error, path_)) return nullptr;
+        killPoint();
+        // As openAppendRegular: a pipe without a reader fails at once.
+        int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::openat(fd_, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            *created = fd >= 0;
+        }
+        if (fd < 0) {
+            const int err = errno;
+            noteFailure(err);
+            if (error)
+                *error = err == ELOOP || err == ENXIO || err == EEXIST
+                             ? shown(name) + " is not a regular file"
+                             : errorText("cannot open for writing", shown(name), err);
+            return nullptr;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (error) *error = shown(name) + " is not a regular file";
+            ::close(fd);
+            return nullptr;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        *id = identityOf(st);
+        return std::unique_ptr<WritableFile>(new PosixWritableFile(fd, shown(name)));
+    }
+
+    std::unique_ptr<RandomAccessFile> openRead(const std::string& name, std::string* error) const override {
+        if (!plainName(name, error, path_)) return nullptr;
+        const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            fail(error, "cannot open", shown(name), errno);
+            return nullptr;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            fail(error, "cannot read", shown(name), EINVAL);
+            ::close(fd);
+            return nullptr;
+        }
+        return std::unique_ptr<RandomAccessFile>(new PosixRandomAccessFile(fd, static_cast<uint64_t>(st.st_size)));
+    }
+
+    bool list(std::vector<std::string>* names, std::string* error) const override {
+        names->clear();
+        const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+        if (d == nullptr) {
+            fail(error, "cannot list folder", path_, errno);
+            if (fd >= 0) ::close(fd);
+            return false;
+        }
+        while (struct dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names->push_back(name);
+        }
+        ::closedir(d);
+        return true;
+    }
+
+    bool remove(const std::string& name, std::string* error) override {
+        if (!plainName(name, error, path_)) return false;
+        killPoint();
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeRemove(shown(name)); });
+        if (::unlinkat(fd_, name.c_str(), 0) == 0) return true;
+        fail(error, "cannot delete", shown(name), errno);
+        return false;
+    }
+
+    bool rename(const std::string& from, const std::string& to, std::string* error) override {
+        if (!plainName(from, error, path_) || !plainName(to, error, path_)) return false;
+        killPoint();
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(shown(from), shown(to)); });
+        if (::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0) return true;
+        fail(error, "cannot rename " + shown(from) + " to", shown(to), errno);
+        return false;
+    }
+
+    bool sync(std::string* error) override {
+        killPoint();
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(path_); });
+        if (::fsync(fd_) == 0) {
+            detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(path_); });
+            return true;
+        }
+        fail(error, "cannot sync folder", path_, errno);
+        return false;
+    }
+
+    bool ancestors(std::vector<FileIdentity>* ids, std::string* error) const override {
+        ids->clear();
+#ifdef O_PATH
+        // Only passing through is asked, so a folder above that may not be listed still counts.
+        constexpr int kUpFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+        constexpr int kUpFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+        // Up by "..", one handle at a time, so no path is ever spelled out.
+        FileIdentity below = id_;
+        int at = fd_;
+        for (int depth = 0; depth < 4096; ++depth) {
+            const int up = ::openat(at, "..", kUpFlags);
+            if (at != fd_) ::close(at);
+            if (up < 0) {
+                fail(error, "cannot open the folders above", path_, errno);
+                return false;
+            }
+            struct stat st;
+            if (::fstat(up, &st) != 0) {
+                fail(error, "cannot examine the folders above", path_, errno);
+                ::close(up);
+                return false;
+            }
+            const FileIdentity id = identityOf(st);
+            if (id == below) {  // the root is its own parent
+                ::close(up);
+                return true;
+            }
+            ids->push_back(id);
+            below = id;
+            at = up;
+        }
+        if (at != fd_) ::close(at);
+        fail(error, "too many folders above", path_, ELOOP);
+        return false;
+    }
+
+private:
+    std::string shown(const std::string& name) const { return path_ == "/" ? "/" + name : path_ + "/" + name; }
+
+    int createFd(const std::string& name, bool* exists, std::string* error) {
+        *exists = false;
+        if (!plainName(name, error, path_)) return -1;
+        killPoint();
+        const int fd = ::openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            *exists = errno == EEXIST;
+            fail(error, "cannot create", shown(name), errno);
+        }
+        return fd;
+    }
+
+    int fd_;
+    FileIdentity id_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const FileIdentity* expected,
+                                               std::string* error, bool followLink) {
+    const std::string path = dir.empty() ? "." : dir;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | (followLink ? 0 : O_NOFOLLOW) | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        noteFailure(err);
+        if (error)
+            *error = err == ELOOP || err == ENOTDIR ? "the folder " + path + " is no longer a folder (it was replaced)"
+                                                    : errorText("cannot open folder", path, err);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        fail(error, "cannot examine folder", path, errno);
+        ::close(fd);
+        return nullptr;
+    }
+    const FileIdentity id = identityOf(st);
+    if (expected && id != *expected) {
+        noteFailure(ENOENT);
+        if (error) *error = "the folder " + path + " was replaced after it was checked";
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<OutputFolder>(new PosixOutputFolder(fd, id, path));
+}
+
+std::string randomHex(size_t n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    unsigned char buf[32];
+    while (out.size() < n) {
+        ssize_t got = ::getrandom(buf, sizeof(buf), 0);
+        if (got <= 0) {
+            // No randomness to be had: time and address still make a collision unlikely.
+            const uint64_t v = static_cast<uint64_t>(::time(nullptr)) ^ (reinterpret_cast<uintptr_t>(&out) << 16) ^
+                               static_cast<uint64_t>(::getpid());
+            for (size_t i = 0; i < 8; ++i) buf[i] = static_cast<unsigned char>(v >> (8 * i));
+            got = 8;
+        }
+        for (ssize_t i = 0; i < got && out.size() < n; ++i) out += digits[buf[i] & 15];
+    }
+    return out;
+}
 
 }  // namespace platform

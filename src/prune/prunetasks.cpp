@@ -19,6 +19,7 @@
 #include "engine/progress.h"
 #include "engine/trim_world.h"
 #include "engine/trim_summary.h"
+#include "platform/output_folder.h"
 #include "prune/prunewindow.h"
 
 namespace {
@@ -144,14 +145,16 @@ void pruneWindow::pruneFinished() {
     qDebug().noquote() << path;
 
     const QByteArray text = ui.console->toPlainText().toUtf8();
-    QFile file(path);
-    bool saved = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        // A full disk shows up in the write or the flush, not the open.
-        saved = file.write(text) == text.size() && file.flush();
-        file.close();
-        saved = saved && file.error() == QFileDevice::NoError;
-    }
+    // Written whole inside the logs folder, synced and then named, so the log the
+    // closing message points to is on the disk.
+#ifdef Q_OS_WIN
+    const QByteArray lines = QByteArray(text).replace("\n", "\r\n");
+#else
+    const QByteArray& lines = text;
+#endif
+    std::string why;
+    const bool saved =
+        platform::publishFile(QDir::toNativeSeparators(path).toStdString(), lines.toStdString(), &why, ".partial");
     if (saved)
         appendPLog(QStringLiteral("Log file saved at: ") + path);
     else

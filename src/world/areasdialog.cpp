@@ -559,7 +559,7 @@ bool areasDialog::importFrom(const QString& path) {
 bool areasDialog::exportTo(const QString& path) {
     QString error;
     const areasFile out = areas();
-    if (!exportAreas(path, out, &error)) {
+    if (!exportAreas(path, out, &error, worldDir_)) {
         QMessageBox::warning(this, QStringLiteral("Export Areas"), error);
         return false;
     }

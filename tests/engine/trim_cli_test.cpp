@@ -489,7 +489,35 @@ TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
         if (c.code) {
             EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
         }
+        // The bytes themselves come back from "worldBytes", and lead to the world.
+        ASSERT_TRUE(json["worldBytes"].is_string()) << json.dump();
+        const std::string escaped = json["worldBytes"];
+        std::string bytes;
+        for (size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\') {
+                bytes += escaped[i];
+            } else if (escaped[i + 1] == '\\') {
+                bytes += '\\';
+                ++i;
+            } else {
+                ASSERT_EQ(escaped[i + 1], 'x') << escaped;
+                bytes += char(std::stoi(escaped.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            }
+        }
+        EXPECT_EQ(bytes, (dir.path() / c.folder).string());
+        EXPECT_EQ(fs::is_directory(bytes), c.code == 0);
     }
+    // A name that is UTF-8, backslash and all, is as it was: no second member.
+    makeWorld(dir.path() / "W\xC3\xB6rld\\1", kRecords);
+    const fs::path report = dir.path() / "r.json";
+    ASSERT_EQ(run({(dir.path() / "W\xC3\xB6rld\\1").string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+                   report.string()})
+                  .code,
+              0);
+    const nlohmann::json json = readReport(report);
+    EXPECT_EQ(json["world"], (dir.path() / "W\xC3\xB6rld\\1").string());
+    EXPECT_FALSE(json.contains("worldBytes")) << json.dump();
 }
 
 TEST(TrimCli, BackupComesFirst) {

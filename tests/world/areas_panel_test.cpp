@@ -21,6 +21,8 @@
 #include <functional>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "app/constants.h"
 #include "leveldb/db.h"
 #include "leveldb/options.h"
@@ -365,6 +367,48 @@ void areasPanelTest::badImportChangesNothing() {
     QVERIFY2(answers.seen[0].text.contains(message), qPrintable(answers.seen[0].text));
     QVERIFY(answers.seen[0].text.contains(QStringLiteral("Nothing was imported")));
     QCOMPARE(json(panel.areas()), before);
+}
+
+// Export Areas writes only a plain file outside the world, as every output the
+// user names: the world's own files, a new name inside it, a pipe, a device and
+// links at the name are refused, and nothing of them changes.
+void areasPanelTest::exportRefusesWhatIsNoPlainFileOutsideTheWorld() {
+    namespace fs = std::filesystem;
+    QTemporaryDir tmp;
+    const fs::path o = fs::u8path(tmp.path().toStdString());
+    const fs::path world = fs::u8path(worldA.toStdString());
+    fs::create_symlink(world / "db" / "CURRENT", o / "soft.json");
+    fs::create_symlink(o / "missing" / "x.json", o / "dangling.json");
+    QCOMPARE(::mkfifo((o / "fifo").c_str(), 0644), 0);
+    auto bytes = [](const fs::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    const QByteArray current = bytes(world / "db" / "CURRENT"), level = bytes(world / "level.dat");
+    const fs::path refused[] = {world / "db" / "CURRENT", world / "level.dat", world / "new.json", o / "soft.json",
+                                o / "dangling.json", o / "fifo", "/dev/null", o / "missing" / "x.json"};
+    areasDialog panel(worldA, sampleAreas());
+    for (const fs::path& p : refused) {
+        QString error;
+        QVERIFY2(!exportAreas(QString::fromStdString(p.string()), sampleAreas(), &error, worldA), p.c_str());
+        QVERIFY2(error.startsWith(QStringLiteral("The file ")), qPrintable(error));
+        // Through the panel too: a box says why, and no note claims an export.
+        MessageBoxAnswerer answers({QMessageBox::Ok});
+        QVERIFY(!panel.exportTo(QString::fromStdString(p.string())));
+        QCOMPARE(answers.seen.size(), 1);
+    }
+    QCOMPARE(bytes(world / "db" / "CURRENT"), current);
+    QCOMPARE(bytes(world / "level.dat"), level);
+    QVERIFY(!fs::exists(world / "new.json"));
+    QVERIFY(fs::is_fifo(o / "fifo"));
+    QVERIFY(fs::is_symlink(o / "soft.json"));
+    QVERIFY(!fs::exists(o / "missing"));
+    QString error;
+    QVERIFY2(exportAreas(QString::fromStdString((o / "k.json").string()), sampleAreas(), &error, worldA),
+             qPrintable(error));
+    areasFile back;
+    QVERIFY(importAreas(QString::fromStdString((o / "k.json").string()), &back, &error));
+    QCOMPARE(json(back), json(sampleAreas()));
 }
 
 void areasPanelTest::importReplacesTheDimensionsItNames() {

@@ -71,6 +71,7 @@ private slots:
     void badImportChangesNothing_data();
     void badImportChangesNothing();
     void importReplacesTheDimensionsItNames();
+    void exportRefusesWhatIsNoPlainFileOutsideTheWorld();
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();

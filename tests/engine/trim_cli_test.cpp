@@ -332,9 +332,19 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
         fs::copy(world, copy, fs::copy_options::recursive);
         c.damage(copy / "db", copy / "db" / table.filename());
         const Outcome o = checkDb(copy);
-        EXPECT_EQ(o.code, 1) << c.what << "\n" << o.out;
+        // Damage is exit 4, as tessellon-trim says of the same database.
+        EXPECT_EQ(o.code, 4) << c.what << "\n" << o.out;
         EXPECT_NE(o.out.find(c.says), std::string::npos) << c.what << "\n" << o.out;
+        const testsupport::ToolResult dumped = testsupport::runTool({db, "dump", (copy / "db").string()});
+        EXPECT_EQ(dumped.exitCode, 4) << c.what << "\n" << dumped.err;
+        const testsupport::ToolResult trimmed = testsupport::runTool(
+            {std::string(TESSELLON_BIN_DIR) + "/tessellon-trim", copy.string(), "--overworld", "0,0,0,0", "--dry-run"});
+        EXPECT_EQ(trimmed.exitCode, 4) << c.what << "\n" << trimmed.err;
     }
+    // Not a database is exit 3, as a folder that is not a world is for the trim.
+    EXPECT_EQ(testsupport::runTool({db, "check", world.string()}).exitCode, 3);
+    EXPECT_EQ(testsupport::runTool({db, "dump", (dir.path() / "none").string()}).exitCode, 3);
+    EXPECT_EQ(testsupport::runTool({db, "dump"}).exitCode, 2);
 }
 
 TEST(TrimCli, McworldInAndOut) {

@@ -23,14 +23,14 @@ std::string describe(const std::error_code& ec, const fs::path& p) {
     return ec.message() + ": " + p.u8string();
 }
 
-bool diskFull(const std::error_code& ec) {
+bool fullDisk(const std::error_code& ec) {
     return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large;
 }
 
 // A copy error names the side that failed: a full or read-only destination is
 // about where the backup goes, not the world's file that was being read.
 std::string copyError(const std::error_code& ec, const fs::path& from, const fs::path& to) {
-    if (diskFull(ec)) return "the disk is full: cannot write " + to.u8string();
+    if (fullDisk(ec)) return "the disk is full: cannot write " + to.u8string();
     if (ec == std::errc::read_only_file_system) return "the backup's disk is read-only: cannot write " + to.u8string();
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
@@ -45,16 +45,22 @@ std::string megabytes(uint64_t bytes, bool roundUp) {
 }
 
 // Bytes of the regular files below dir, links not followed. Errors are left for
-// the copy itself to report.
-uint64_t treeBytes(const fs::path& dir) {
+// the copy itself to report. With onDisk, what a copy takes on a disk: every file
+// and folder rounded up to whole blocks of 4 KiB, as the common file systems
+// store them, so a world of many small files is not taken for a few bytes.
+uint64_t treeBytes(const fs::path& dir, bool onDisk = false) {
+    constexpr uint64_t kBlock = 4096;
     uint64_t total = 0;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code sec;
-        if (it->symlink_status(sec).type() == fs::file_type::regular) {
+        const fs::file_type type = it->symlink_status(sec).type();
+        if (type == fs::file_type::regular) {
             const uint64_t size = it->file_size(sec);
-            if (!sec) total += size;
+            if (!sec) total += onDisk ? (size + kBlock - 1) / kBlock * kBlock : size;
+        } else if (onDisk && type == fs::file_type::directory) {
+            total += kBlock;
         }
     }
     return total;
@@ -67,11 +73,14 @@ public:
 
     // Folders created by the copy, deepest last, for syncing once their files are in.
     std::vector<fs::path> folders;
+    // Set when a write failed for want of space (or of room for one more file).
+    bool diskFull = false;
 
     bool copyDir(const fs::path& from, const fs::path& to, std::string* error) {
         std::error_code ec;
         fs::create_directories(to, ec);
         if (ec || !fs::is_directory(to)) {
+            diskFull |= ec && fullDisk(ec);
             *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), to);
             return false;
         }
@@ -131,6 +140,7 @@ private:
                 fs::create_symlink(target, to, ec);
         }
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = describe(ec, from);
             return false;
         }
@@ -148,6 +158,7 @@ private:
             // the file); its contents mean nothing, so an empty one is made.
             std::string err;
             if (!platform::writeFileAtomic(to.u8string(), std::string(), &err)) {
+                diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
                 *error = err;
                 return false;
             }
@@ -160,12 +171,14 @@ private:
         }
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = copyError(ec, from, to);
             return false;
         }
         // On stable storage before the backup is published under its name.
         std::string err;
         if (!platform::syncFile(to.u8string(), &err)) {
+            diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
             *error = err;
             return false;
         }
@@ -405,7 +418,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
 
         // A disk that cannot hold the copy is found out before anything is written.
-        const uint64_t needed = treeBytes(u8path(worldDir));
+        const uint64_t needed = treeBytes(u8path(worldDir), true);
         std::error_code spaceError;
         const fs::space_info space = fs::space(u8path(parent), spaceError);
         const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
@@ -440,6 +453,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         std::string error;
         TreeCopy copy(needed, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
         bool ok = copy.copyDir(u8path(worldDir), u8path(partialPath), &error);
+        const bool copied = ok;  // a later failure is a sync's or the rename's, with its kind
 
         // The copy carries the world's own name, so the game lists "My World - Backup 1"
         // rather than the folder's code. Unreadable name files are left as copied.
@@ -475,10 +489,29 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
         if (ok) ok = platform::syncDirectory(parent, &error);
         if (!ok) {
+            const bool full =
+                copy.diskFull || (copied && platform::lastErrorKind() == platform::ErrorKind::DiskFull);
             result.error = error;
             r.log("File Copy Error: " + error);
             std::error_code rec;
             fs::remove_all(u8path(partialPath), rec);  // frees the space again; the next backup would anyway
+            if (full) {
+                // The disk filled during the copy (another program wrote to it, or
+                // it ran out of room for files): named with the figures, as
+                // before the copy, measured once the partial copy is gone.
+                std::error_code nowError;
+                const fs::space_info now = fs::space(u8path(parent), nowError);
+                const uint64_t want = needed + margin;
+                result.error = "The disk of " + parent + " is full: the backup needs about " + megabytes(want, true) +
+                               " there";
+                if (!nowError)
+                    result.error += now.available >= want
+                                        ? " and " + megabytes(now.available, false) +
+                                              " are free, but it has no room for more files"
+                                        : "; " + megabytes(now.available, false) + " are free";
+                result.error += ".";
+                r.log(" |- " + result.error);
+            }
             r.log(" |- No backup was made; the world was not changed.");
             return result;
         }

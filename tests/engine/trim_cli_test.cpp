@@ -675,6 +675,8 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(backup.code, 1) << backup.out;
     EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
+    EXPECT_NE(backup.err.find("tessellon-trim: The backup needs about "), std::string::npos) << backup.err;
+    EXPECT_NE(backup.err.find(" free on the disk of " + disk.string() + "; "), std::string::npos) << backup.err;
     EXPECT_TRUE(snapshotFiles(world) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 
@@ -684,6 +686,35 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
+// A disk that fills while the backup copies (here: no room for one more file,
+// though bytes are free) is named on stderr with the space the backup needs and
+// the space free; no partial copy stays and the world is not trimmed.
+TEST(TrimCli, ABackupThatFillsTheDiskNamesItAndTheSpace) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=8m,nr_inodes=64", "tmpfs", disk.string()}}, disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    makeWorld(world, kRecords);
+    int fill = 0;
+    while (std::ofstream(disk / ("fill" + std::to_string(fill)))) ++fill;
+    // Room for the partial folder and a file or two of the copy, not for all.
+    for (int i = 0; i < 3 && fill > 0; ++i) fs::remove(disk / ("fill" + std::to_string(--fill)));
+    const auto before = snapshotFiles(world);
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    EXPECT_EQ(o.code, 1) << o.out << o.err;
+    EXPECT_NE(o.err.find("tessellon-trim: The disk of " + disk.string() + " is full: the backup needs about "),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find(" are free, but it has no room for more files."), std::string::npos) << o.err;
+    EXPECT_NE(o.out.find(" |- The trim was not started."), std::string::npos) << o.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    for (const auto& e : fs::directory_iterator(disk))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+
 // The window program runs in the user's language, so the system's own words for
 // a read-only or full disk are German on a German desktop: the hints must still
 // come. The run is made in process, as the window makes it, with the locale set

@@ -131,14 +131,14 @@ bool markerValue(const std::string& text, const std::string& key, std::string* v
 
 // Whether folder (named name, already judged abandoned) is a run's scratch
 // folder as a run leaves it, and nothing more.
-enum class verdict { Ours, Empty, NotOurs };
+enum class verdict { Ours, Empty, EmptyMarker, NotOurs };
 verdict judgeFolder(const fs::path& folder, const std::string& name, const nameParts& parts) {
     platform::PathInfo info;
     std::string error;
     if (!platform::pathInfo(folder.u8string(), &info, &error) || info.kind != platform::PathKind::Directory ||
         !platform::ownedByThisUser(folder.u8string()))
         return verdict::NotOurs;
-    bool marker = false, anything = false;
+    bool marker = false, anything = false, more = false;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
         if (ec) return verdict::NotOurs;
@@ -159,12 +159,19 @@ verdict judgeFolder(const fs::path& folder, const std::string& name, const nameP
                              isDigits(std::string_view(entry).substr(0, dot)) && type == fs::file_type::regular;
         const bool workFolder = isDigits(entry) && type == fs::file_type::directory;
         if (!keyList && !workFolder) return verdict::NotOurs;
+        more = true;
     }
     if (ec) return verdict::NotOurs;
     // Killed between making the folder and writing its marker.
     if (!anything) return verdict::Empty;
     if (!marker) return verdict::NotOurs;
     std::string text, start;
+    // Killed while writing its marker, before anything else went in.
+    uint64_t markerSize = 0;
+    std::string sizeError;
+    if (!more && platform::fileSize((folder / kScratchMarkerName).u8string(), &markerSize, &sizeError) &&
+        markerSize == 0)
+        return verdict::EmptyMarker;
     if (!readSmall(folder / kScratchMarkerName, &text) || !markerValue(text, "start", &start)) return verdict::NotOurs;
     scratchOwner owner;
     owner.pid = parts.pid;
@@ -318,7 +325,8 @@ void removeAbandonedScratch() {
     }
     for (const auto& [p, v] : found) {
         std::error_code rec;
-        if (v == verdict::Empty) fs::remove(p, rec);  // removes only a folder that is still empty
-        else fs::remove_all(p, rec);
+        if (v == verdict::EmptyMarker) platform::removeFile((p / kScratchMarkerName).u8string(), nullptr);
+        if (v == verdict::Ours) fs::remove_all(p, rec);
+        else fs::remove(p, rec);  // removes only a folder that is still empty
     }
 }

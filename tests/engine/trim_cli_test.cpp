@@ -1090,6 +1090,8 @@ TEST(TrimCli, LeftoversOfKilledRunsAreRemoved) {
         {"a user's own folder", "tessellon-2024-05-01", false},
         {"a killed run's, empty", ownedNameOf(owner(999999999, "", "00000000000000d9"), "tessellon-"), true},
         {"a link named as a killed run's", ownedNameOf(owner(999999999, "", "00000000000000da"), "tessellon-"), false},
+        {"a killed run's, its marker not yet written", ownedNameOf(owner(999999999, "", "00000000000000dc"), "tessellon-"),
+         true},
     };
     std::ofstream(tmp / cases[6].name / "notes.txt") << "mine";
     ASSERT_EQ(::chown((tmp / cases[7].name).c_str(), 12345, 12345), 0);
@@ -1097,6 +1099,8 @@ TEST(TrimCli, LeftoversOfKilledRunsAreRemoved) {
     std::ofstream(tmp / "tessellon-2024-05-01" / "worlds" / "notes.txt") << "my notes";
     fs::create_directories(tmp / cases[9].name);
     fs::create_directory_symlink(tmp / "tessellon-2024-05-01", tmp / cases[10].name);
+    fs::create_directories(tmp / cases[11].name);
+    std::ofstream(tmp / cases[11].name / kScratchMarkerName).flush();
     // Probes beside the world: a killed run's empty one goes, anything else stays.
     const std::string deadProbe = ownedNameOf(dead, ".tessellon-write-test-");
     const std::string keptProbe = ownedNameOf(owner(999999999, "", "00000000000000db"), ".tessellon-write-test-");

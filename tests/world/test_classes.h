@@ -74,6 +74,7 @@ private slots:
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void addFromWorldOnADamagedWorldSaysSo();
 
 private:
     QString worldA, worldB;

@@ -297,7 +297,10 @@ void removeLeftoverPartials(const std::string& parent, const std::string& name, 
         if (digitsEnd == prefix.size() || digitsEnd == std::string::npos ||
             entry.compare(digitsEnd, middle.size(), middle) != 0)
             continue;
-        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size()))) found.push_back(it->path());
+        // Another user's is never ours to judge: their processes may be hidden from us.
+        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size())) &&
+            platform::ownedByThisUser(it->path().u8string()))
+            found.push_back(it->path());
     }
     for (const fs::path& p : found) {
         std::error_code rec;

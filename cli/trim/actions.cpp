@@ -293,11 +293,11 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         backup.stopWithoutLock = true;  // a world in use is told before anything is copied
         TrimResult result = trimWorld(values, backup, reporter, options);
         if (result.backupFailed) {
-            if (!result.lockRefused) {
-                rep.error = result.backup.error.empty() ? "the backup failed; the trim was not started"
-                                                        : result.backup.error;
-                reporter.log(" |- The trim was not started.");
-            }
+            if (!result.lockRefused) reporter.log(" |- The trim was not started.");
+            reporter.clearProgress();
+            // The backup's own words, on stderr too: a script sees why (a full
+            // disk names the folder and the space), not only that it failed.
+            say(result.backup.error.empty() ? "the backup failed; the trim was not started" : result.backup.error);
             return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
         }
         if (result.backup.ok) rep.backup = result.backup.backupPath;

@@ -518,6 +518,78 @@ bool processRunning(int64_t pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
+namespace {
+
+// The first line of a small system file, or empty.
+std::string firstLine(const char* path) {
+    std::FILE* f = std::fopen(path, "re");
+    if (!f) return {};
+    char buf[256];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    std::string line(buf, n);
+    const size_t end = line.find('\n');
+    if (end != std::string::npos) line.resize(end);
+    return line;
+}
+
+}  // namespace
+
+ProcessPlace processPlace() {
+    ProcessPlace place;
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0) place.host = host;
+#ifdef __linux__
+    place.machine = firstLine("/etc/machine-id");
+    // "pid:[4026531836]": the namespace's inode, the same for every process in it.
+    char ns[128] = {};
+    const ssize_t n = ::readlink("/proc/self/ns/pid", ns, sizeof ns - 1);
+    if (n > 0) place.pidSpace.assign(ns, size_t(n));
+#else
+    place.pidSpace = "system";  // one space of process ids per machine
+#endif
+    return place;
+}
+
+bool processStartStamp(int64_t pid, std::string* stamp) {
+    stamp->clear();
+    if (pid <= 0 || pid != static_cast<int64_t>(static_cast<pid_t>(pid))) return true;
+#ifdef __linux__
+    // The boot's id and the start in clock ticks since that boot: unique on the
+    // machine, also for a process id used again.
+    const std::string boot = firstLine("/proc/sys/kernel/random/boot_id");
+    if (boot.empty() || ::access("/proc/self/stat", R_OK) != 0) return false;
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    std::FILE* f = std::fopen(path.c_str(), "re");
+    if (!f) return errno == ENOENT || errno == ESRCH;
+    char buf[1024];
+    const size_t got = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    const std::string line(buf, got);
+    // The name in parentheses may hold anything; the fields follow the last ')'.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return false;
+    size_t at = close + 2;  // field 3, the state
+    for (int field = 3; field < 22 && at < line.size(); ++field) {
+        at = line.find(' ', at);
+        if (at == std::string::npos) return false;
+        ++at;
+    }
+    const size_t end = line.find(' ', at);
+    if (at >= line.size() || end == std::string::npos || end == at) return false;
+    *stamp = boot + "/" + line.substr(at, end - at);
+    return true;
+#else
+    // Without a way to read a start time, only a process that is gone is told.
+    return !processRunning(pid);
+#endif
+}
+
+bool ownedByThisUser(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
 ErrorKind lastErrorKind() { return t_lastFailure; }
 
 void shareOneHeap() {

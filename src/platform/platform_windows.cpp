@@ -586,6 +586,33 @@ bool processRunning(int64_t pid) {
     return running;
 }
 
+ProcessPlace processPlace() {
+    ProcessPlace place;
+    wchar_t name[256];
+    DWORD size = 256;
+    if (GetComputerNameExW(ComputerNamePhysicalDnsHostname, name, &size)) place.host = narrow(name, size);
+    place.pidSpace = "system";  // process ids are the machine's
+    return place;
+}
+
+bool processStartStamp(int64_t pid, std::string* stamp) {
+    stamp->clear();
+    if (pid <= 0 || pid > 0xFFFFFFFFll) return true;
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (h == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process; else cannot tell
+    FILETIME created, exited, kernel, user;
+    const bool running = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    const bool timed = GetProcessTimes(h, &created, &exited, &kernel, &user) != 0;
+    CloseHandle(h);
+    if (!running) return true;
+    if (!timed) return false;
+    // The creation time, in 100 ns since 1601: unique for a process id at a time.
+    *stamp = std::to_string((uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime);
+    return true;
+}
+
+bool ownedByThisUser(const std::string&) { return true; }
+
 ErrorKind lastErrorKind() { return t_lastFailure; }
 
 // The process heap is already shared by every thread.

@@ -46,6 +46,7 @@ QString areaText(const keepArea& a) { return QString::fromStdString(describeArea
 // What reading the world's own areas came to.
 struct worldRead {
     enum class status { Ok, InUse, Failed, Cancelled } result = status::Ok;
+    bool damaged = false;  // Failed on damage: error holds the plain damage message
     std::string error;
     worldAreas found;
     terrain::worldEvidence evidence;
@@ -60,19 +61,29 @@ worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t 
     const leveldb::Status opened = openDatabaseReadOnly(worldDir + "/db", &db);
     if (!opened.ok()) {
         r.result = opened.IsInUse() ? worldRead::status::InUse : worldRead::status::Failed;
-        r.error = opened.ToString();
+        r.damaged = isDamage(opened);
+        r.error = r.damaged ? damageMessage(opened, worldDir + "/db") : opened.ToString();
         return r;
     }
+    // Damage is told in the words every other pass uses for it.
+    auto damaged = [&](const leveldb::Status& s) {
+        if (!isDamage(s)) return;
+        r.error = damageMessage(s, worldDir + "/db");
+        r.damaged = true;
+    };
     if (kinds && !readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error, cancel)) {
         r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
+        damaged(r.found.readError);
         return r;
     }
     if (cancel->load()) {
         r.result = worldRead::status::Cancelled;
         return r;
     }
-    if (evidenceKinds && !terrain::readWorldEvidence(db->get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel))
+    if (evidenceKinds && !terrain::readWorldEvidence(db->get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel)) {
         r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
+        damaged(r.evidence.readError);
+    }
     return r;
 }
 
@@ -488,6 +499,11 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
                              QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNo area was added."));
+        return;
+    }
+    if (read.result == worldRead::status::Failed && read.damaged) {
+        QMessageBox::warning(this, QStringLiteral("World damaged"),
+                             QString::fromStdString(read.error) + QStringLiteral("\nNo area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed) {

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -490,6 +491,48 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
     QVERIFY(has(0, QStringLiteral("Player (local)"), 203, -13));
     QCOMPARE(has(0, QStringLiteral("World spawn"), 216, 4), withLevelDat);
     QCOMPARE(child<QListWidget>(panel, QStringLiteral("overworldAreas"))->count(), int(got.areas[0].size()));
+}
+
+// A damaged block met by the read is told in the words every pass uses for
+// damage, and nothing is added.
+void areasPanelTest::addFromWorldOnADamagedWorldSaysSo() {
+    namespace fs = std::filesystem;
+    const QString source = QStringLiteral(TESSELLON_WORLDS_DIR "/w10-fresh-1.16.40");
+    if (!QDir(source).exists()) QSKIP("the sample worlds are not available");
+    QTemporaryDir dir;
+    const QString world = dir.path() + QStringLiteral("/w");
+    fs::copy(source.toStdString(), world.toStdString(), fs::copy_options::recursive);
+    fs::path table;
+    for (const auto& e : fs::directory_iterator(world.toStdString() + "/db")) {
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        if (e.path().extension() == ".ldb" && (table.empty() || fs::file_size(e.path()) > fs::file_size(table)))
+            table = e.path();
+    }
+    QVERIFY(!table.empty());
+    {
+        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(1000);
+        const char c = char(f.get());
+        f.seekp(1000);
+        f.put(char(c ^ 0x10));
+    }
+    areasFile start;
+    start.areas[0] = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    areasDialog panel(world, start);
+    panel.show();
+    modalDriver driver({{QStringLiteral("worldAreasPicker"), [](QWidget* picker) {
+                             child<QCheckBox>(*picker, QStringLiteral("kindBlockEntities"))->setChecked(true);
+                             pressOk(picker);
+                         }}});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
+    child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
+    QVERIFY(driver.done());
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 60000);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("World damaged"));
+    QVERIFY2(answers.seen[0].text.startsWith(QStringLiteral("The world's database is damaged (db/")),
+             qPrintable(answers.seen[0].text));
+    QVERIFY(answers.seen[0].text.endsWith(QStringLiteral("No area was added.")));
+    QCOMPARE(described(panel.areas().areas[0]), described(start.areas[0]));
 }
 
 // "Chunks with player evidence" adds exactly the core's areas for the kinds

@@ -75,6 +75,7 @@ private slots:
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void addFromWorldOnADamagedWorldSaysSo();
 
 private:
     QString worldA, worldB;

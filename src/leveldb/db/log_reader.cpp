@@ -8,8 +8,12 @@ namespace log {
 
 Reader::Reader(const platform::RandomAccessFile* file, Reporter* reporter) : file_(file), reporter_(reporter) {}
 
-void Reader::ReportDrop(uint64_t bytes, const Status& reason) {
-    if (reporter_ != nullptr) reporter_->Corruption(static_cast<size_t>(bytes), reason);
+void Reader::ReportDrop(uint64_t offset, uint64_t bytes, const Status& reason) {
+    if (reporter_ != nullptr) reporter_->Dropped(offset, static_cast<size_t>(bytes), reason);
+}
+
+void Reader::ReportTorn(uint64_t offset, uint64_t bytes) {
+    if (reporter_ != nullptr && bytes > 0) reporter_->TornTail(offset, static_cast<size_t>(bytes));
 }
 
 bool Reader::ReadNextBlock() {
@@ -18,7 +22,7 @@ bool Reader::ReadNextBlock() {
     if (got < 0) {
         backing_.clear();
         buffer_.clear();
-        ReportDrop(kBlockSize, Status::IOError("cannot read log file", Slice(), platform::lastErrorKind()));
+        ReportDrop(file_offset_, kBlockSize, Status::IOError("cannot read log file", Slice(), platform::lastErrorKind()));
         eof_ = true;
         return false;
     }
@@ -39,10 +43,14 @@ int Reader::ReadPhysicalRecord(Slice* result) {
                 continue;
             }
             // A header cut off by the end of the file: the writer died mid-record.
+            // (Zeros there are padding a writer left, not a record.)
+            if (buffer_.size() > 0 && buffer_.ToString().find_first_not_of('\0') != std::string::npos)
+                ReportTorn(file_offset_ - buffer_.size(), buffer_.size());
             buffer_.clear();
             return kEof;
         }
         const char* header = buffer_.data();
+        const uint64_t here = file_offset_ - buffer_.size();
         const uint32_t length = static_cast<unsigned char>(header[4]) |
                                 (static_cast<uint32_t>(static_cast<unsigned char>(header[5])) << 8);
         const unsigned int type = static_cast<unsigned char>(header[6]);
@@ -57,9 +65,10 @@ int Reader::ReadPhysicalRecord(Slice* result) {
                                    inBlock + kHeaderSize + length <= kBlockSize;
             buffer_.clear();
             if (!eof_ || !plausible) {
-                ReportDrop(drop, Status::Corruption("bad record length"));
+                ReportDrop(here, drop, Status::Corruption("bad record length"));
                 return kBadRecord;
             }
+            ReportTorn(here, drop);
             return kEof;  // torn tail
         }
         if (type == kZeroType && length == 0) {
@@ -74,10 +83,11 @@ int Reader::ReadPhysicalRecord(Slice* result) {
             // be trusted.
             const size_t drop = buffer_.size();
             buffer_.clear();
-            ReportDrop(drop, Status::Corruption("checksum mismatch"));
+            ReportDrop(here, drop, Status::Corruption("checksum mismatch"));
             return kBadRecord;
         }
         buffer_.remove_prefix(kHeaderSize + length);
+        fragment_offset_ = here;
         *result = Slice(header + kHeaderSize, length);
         return static_cast<int>(type);
     }
@@ -87,13 +97,14 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
     scratch->clear();
     record->clear();
     bool in_fragmented = false;
+    uint64_t chain_offset = 0;  // where the unfinished chain in *scratch began
     Slice fragment;
     for (;;) {
         const int type = ReadPhysicalRecord(&fragment);
         switch (type) {
             case kFullType:
                 if (in_fragmented && !scratch->empty()) {
-                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                    ReportDrop(chain_offset, scratch->size(), Status::Corruption("partial record without end"));
                 }
                 scratch->clear();
                 *record = fragment;
@@ -101,21 +112,22 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
                 return true;
             case kFirstType:
                 if (in_fragmented && !scratch->empty()) {
-                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                    ReportDrop(chain_offset, scratch->size(), Status::Corruption("partial record without end"));
                 }
                 scratch->assign(fragment.data(), fragment.size());
+                chain_offset = fragment_offset_;
                 in_fragmented = true;
                 break;
             case kMiddleType:
                 if (!in_fragmented) {
-                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                    ReportDrop(fragment_offset_, fragment.size(), Status::Corruption("missing start of fragmented record"));
                 } else {
                     scratch->append(fragment.data(), fragment.size());
                 }
                 break;
             case kLastType:
                 if (!in_fragmented) {
-                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                    ReportDrop(fragment_offset_, fragment.size(), Status::Corruption("missing start of fragmented record"));
                 } else {
                     scratch->append(fragment.data(), fragment.size());
                     *record = Slice(*scratch);
@@ -125,17 +137,19 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
                 break;
             case kEof:
                 // An unfinished chain at the end is a torn write, not damage.
+                if (in_fragmented) ReportTorn(chain_offset, file_offset_ - chain_offset);
                 scratch->clear();
                 return false;
             case kBadRecord:
                 if (in_fragmented) {
-                    ReportDrop(scratch->size(), Status::Corruption("error in middle of record"));
+                    ReportDrop(chain_offset, scratch->size(), Status::Corruption("error in middle of record"));
                     in_fragmented = false;
                     scratch->clear();
                 }
                 break;
             default:
-                ReportDrop(fragment.size() + (in_fragmented ? scratch->size() : 0),
+                ReportDrop(in_fragmented ? chain_offset : fragment_offset_,
+                           fragment.size() + (in_fragmented ? scratch->size() : 0),
                            Status::Corruption("unknown record type " + std::to_string(type)));
                 in_fragmented = false;
                 scratch->clear();

@@ -20,6 +20,12 @@ public:
         virtual ~Reporter() = default;
         // bytes were dropped because of status (a Corruption).
         virtual void Corruption(size_t bytes, const Status& status) = 0;
+        // The same drop with where it began in the file, for readers that must
+        // say which bytes they lost.
+        virtual void Dropped(uint64_t offset, size_t bytes, const Status& status) { Corruption(bytes, status); }
+        // A record cut off by the end of the file (a write that never finished):
+        // not damage, so not reported above, but its bytes are not read either.
+        virtual void TornTail(uint64_t offset, size_t bytes) {}
     };
 
     // file and reporter (may be null) are not owned and must outlive the reader.
@@ -39,7 +45,8 @@ private:
     enum : int { kEof = kMaxRecordType + 1, kBadRecord = kMaxRecordType + 2 };
 
     int ReadPhysicalRecord(Slice* result);
-    void ReportDrop(uint64_t bytes, const Status& reason);
+    void ReportDrop(uint64_t offset, uint64_t bytes, const Status& reason);
+    void ReportTorn(uint64_t offset, uint64_t bytes);
     bool ReadNextBlock();
 
     const platform::RandomAccessFile* file_;
@@ -49,6 +56,7 @@ private:
     uint64_t file_offset_ = 0;  // offset just past backing_
     bool eof_ = false;
     uint64_t last_record_end_ = 0;
+    uint64_t fragment_offset_ = 0;  // where the last fragment returned began
 };
 
 }  // namespace log

@@ -27,6 +27,7 @@ namespace leveldb {
 namespace {
 
 constexpr uint64_t kProgressStep = 1 << 20;
+const int kWriterThreads = static_cast<int>(std::max(1u, std::min(8u, platform::usableCores())));
 // A table whose index is gone is searched for blocks; a stretch this long
 // without one ends the search.
 constexpr size_t kMaxScanWindow = 16 << 20;
@@ -815,7 +816,8 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
                     written.push_back(w.meta);
                 }
                 if (!open) {
-                    status = w.Open(to, options, next_number++, 1);
+                    // Deflate is most of the work: several threads compress blocks.
+                    status = w.Open(to, options, next_number++, kWriterThreads);
                     if (!status.ok()) break;
                     open = true;
                 }

@@ -227,6 +227,9 @@ SalvageOutcome salvageWorld(const SalvageRequest& req, Reporter& r) {
             " logs: " + groupedNumber(out.db.records_read) + " records; the copy holds " +
             groupedNumber(out.db.records_kept) + " keys in " + groupedNumber(out.db.tables_written) + " tables (" +
             formatSize(out.db.bytes_written) + ").");
+        if (out.db.batch_records_saved > 0)
+            say(groupedNumber(out.db.batch_records_saved) +
+                " of them came from the readable start of write batches whose later part is damaged.");
         if (!out.db.manifest_used)
             say("The list of the database's files could not be used, so every table and log in db/ was read; a record "
                 "deleted long ago may have come back from a file the game had finished with.");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -438,6 +439,11 @@ public:
         : to_(to), scratch_(ScratchOptions(options)), sink_(sink), next_number_(next_number) {}
 
     Status ReadLog(const std::string& path, const std::string& name, SequenceNumber* max_seq);
+    // The records of one write batch that can be read, each at its own sequence
+    // number; cut says the payload is only the start of the batch (the rest was
+    // damaged). Notes what is missing against [start, end) of the file.
+    void ApplyBatch(const Slice& payload, bool cut, const std::string& name, uint64_t start, uint64_t end,
+                    SequenceNumber* max_seq);
 
     void Add(const Slice& user_key, SequenceNumber seq, ValueType type, const Slice& value) {
         std::string ikey;
@@ -502,14 +508,18 @@ class LogLossReporter : public log::Reader::Reporter {
 public:
     LogLossReporter(Sink* sink, const std::string& name, uint64_t file_size)
         : sink_(sink), name_(name), size_(file_size) {}
-    void Corruption(size_t bytes, const Status& s) override { Dropped(0, bytes, s); }
-    void Dropped(uint64_t offset, size_t bytes, const Status& s) override {
-        sink_->Lose(name_, offset, bytes, "damaged log records (" + s.ToString() + ")", true);
-        last_drop_end_ = offset + bytes;
+    void Corruption(size_t bytes, const Status& s) override { Dropped(0, bytes, bytes, s); }
+    void Dropped(uint64_t offset, uint64_t extent, size_t, const Status& s) override {
+        sink_->Lose(name_, offset, extent, "damaged log records (" + s.ToString() + ")", true);
+        last_drop_end_ = offset + extent;
     }
     void TornTail(uint64_t offset, size_t) override {
         if (offset < torn_from_) torn_from_ = offset;
     }
+    void Prefix(uint64_t offset, const Slice& verified) override {
+        if (on_prefix) on_prefix(offset, verified);
+    }
+    std::function<void(uint64_t, const Slice&)> on_prefix;
     void Finish() {
         if (torn_from_ < size_)
             sink_->Lose(name_, torn_from_, size_ - torn_from_,
@@ -536,7 +546,13 @@ Status LogGatherer::ReadLog(const std::string& path, const std::string& name, Se
     }
     ++sink_->result->logs_read;
     LogLossReporter reporter(sink_, name, file->size());
+    // Damage inside a batch spread over several fragments: the fragments before
+    // it verified, so the records they hold whole are kept, as for a cut batch.
+    reporter.on_prefix = [&](uint64_t offset, const Slice& verified) {
+        ApplyBatch(verified, true, name, offset, offset + verified.size(), max_seq);
+    };
     log::Reader reader(file.get(), &reporter);
+    reader.ResyncAfterDamage(true);
     Slice record;
     std::string scratch;
     uint64_t prev_end = 0;
@@ -546,46 +562,53 @@ Status LogGatherer::ReadLog(const std::string& path, const std::string& name, Se
         const uint64_t end = reader.LastRecordEnd();
         sink_->Read(end > prev_end ? end - prev_end : 0);
         prev_end = end;
-        if (record.size() < 12) {
-            sink_->Lose(name, start, end - start, "a log record too short to be a write batch", true);
-            continue;
-        }
-        SequenceNumber seq = DecodeFixed64(record.data());
-        const uint32_t count = DecodeFixed32(record.data() + 8);
-        if (seq == 0 || seq > kMaxSequenceNumber || count > kMaxSequenceNumber - seq) {
-            sink_->Lose(name, start, end - start, "a write batch with an impossible sequence number", true);
-            continue;
-        }
-        Slice input(record.data() + 12, record.size() - 12);
-        uint32_t applied = 0;
-        bool cut = false;
-        while (!input.empty() && applied < count) {
-            const char tag = input[0];
-            Slice rest = input, key, value;
-            rest.remove_prefix(1);
-            bool ok = false;
-            if (tag == kTypeValue) ok = GetLengthPrefixedSlice(&rest, &key) && GetLengthPrefixedSlice(&rest, &value);
-            else if (tag == kTypeDeletion) ok = GetLengthPrefixedSlice(&rest, &key);
-            if (!ok) {
-                cut = true;
-                break;
-            }
-            Add(key, seq + applied, static_cast<ValueType>(tag), value);
-            ++applied;
-            input = rest;
-        }
-        if (applied > 0 && seq + applied - 1 > *max_seq) *max_seq = seq + applied - 1;
-        if (cut || applied < count || !input.empty()) {
-            sink_->Lose(name, start, end - start,
-                        "a write batch cut short: " + std::to_string(applied) + " of its " + std::to_string(count) +
-                            " records kept, " + std::to_string(input.size()) + " bytes dropped",
-                        true);
-        }
+        ApplyBatch(record, false, name, start, end, max_seq);
         Status s = MaybeSpill();
         if (!s.ok()) return s;
     }
     reporter.Finish();
     return Status::OK();
+}
+
+void LogGatherer::ApplyBatch(const Slice& record, bool cut_by_damage, const std::string& name, uint64_t start,
+                             uint64_t end, SequenceNumber* max_seq) {
+    if (record.size() < 12) {
+        if (!cut_by_damage) sink_->Lose(name, start, end - start, "a log record too short to be a write batch", true);
+        return;
+    }
+    const SequenceNumber seq = DecodeFixed64(record.data());
+    const uint32_t count = DecodeFixed32(record.data() + 8);
+    if (seq == 0 || seq > kMaxSequenceNumber || count > kMaxSequenceNumber - seq) {
+        if (!cut_by_damage) sink_->Lose(name, start, end - start, "a write batch with an impossible sequence number", true);
+        return;
+    }
+    Slice input(record.data() + 12, record.size() - 12);
+    uint32_t applied = 0;
+    bool cut = false;
+    while (!input.empty() && applied < count) {
+        const char tag = input[0];
+        Slice rest = input, key, value;
+        rest.remove_prefix(1);
+        bool ok = false;
+        if (tag == kTypeValue) ok = GetLengthPrefixedSlice(&rest, &key) && GetLengthPrefixedSlice(&rest, &value);
+        else if (tag == kTypeDeletion) ok = GetLengthPrefixedSlice(&rest, &key);
+        if (!ok) {
+            cut = true;
+            break;
+        }
+        Add(key, seq + applied, static_cast<ValueType>(tag), value);
+        ++applied;
+        input = rest;
+    }
+    if (applied > 0 && seq + applied - 1 > *max_seq) *max_seq = seq + applied - 1;
+    // A prefix cut by damage is already counted as dropped bytes by the reader.
+    if (!cut_by_damage && (cut || applied < count || !input.empty())) {
+        sink_->Lose(name, start, end - start,
+                    "a write batch cut short: " + std::to_string(applied) + " of its " + std::to_string(count) +
+                        " records kept, " + std::to_string(input.size()) + " bytes dropped",
+                    true);
+    }
+    sink_->result->batch_records_saved += cut_by_damage ? applied : 0;
 }
 
 // The live state the manifest describes, read as far as it can be.
@@ -665,7 +688,11 @@ void JoinLosses(std::vector<SalvageLoss>* losses) {
                 l.offset <= p.offset + p.length + log::kHeaderSize - 1 && l.offset >= p.offset) {
                 const uint64_t end = std::max(p.offset + p.length, l.offset + l.length);
                 p.length = end - p.offset;
-                if (p.what != l.what) p.what = "damaged records";
+                if (p.what != l.what)
+                    p.what = p.what.compare(0, 19, "damaged log records") == 0 &&
+                                     l.what.compare(0, 19, "damaged log records") == 0
+                                 ? "damaged log records"
+                                 : "damaged records";
                 if (p.to_key.empty() || (!l.to_key.empty() && l.to_key > p.to_key)) p.to_key = l.to_key;
                 continue;
             }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "db/log_reader.h"
 #include "db/log_writer.h"
 #include "db/write_batch_internal.h"
 #include "leveldb/db.h"
@@ -81,6 +82,57 @@ TEST(SalvageBatch, CutBatchKeepsTheRecordsBeforeTheCut) {
     EXPECT_TRUE(result.losses[0].records);
     EXPECT_NE(result.losses[0].what.find("2 of its 3 records kept"), std::string::npos) << result.losses[0].what;
     EXPECT_EQ(log.substr(dir.size() + 1), result.losses[0].file);
+}
+
+// A rescue reads on after damage inside a block (the next record whose own
+// checksum holds), and is handed the verified start of a record whose later
+// fragments are damaged; an open's reader drops the rest of the block as before.
+TEST(SalvageBatch, LogReaderResyncsAndHandsOverTheVerifiedStart) {
+    testsupport::TempDir tmp;
+    const std::string path = tmp.path().string() + "/000003.log";
+    std::string err;
+    const std::string big(40000, 'x');  // a first fragment in block 0, the last in block 1
+    {
+        auto file = platform::openWritable(path, true, &err);
+        ASSERT_TRUE(file);
+        log::Writer w(file.get());
+        for (const std::string& r : {std::string(100, 'a'), std::string(100, 'b'), std::string(100, 'c'), big,
+                                     std::string(100, 'd')})
+            ASSERT_TRUE(w.AddRecord(r).ok());
+        ASSERT_TRUE(file->close());
+    }
+    std::string bytes;
+    ASSERT_TRUE(platform::readWholeFile(path, &bytes, &err));
+    bytes[7 + 100 + 7 + 50] ^= 0x10;  // inside "b"
+    bytes[32768 + 7 + 100] ^= 0x10;   // inside the last fragment of the big one
+    ASSERT_TRUE(platform::writeFileAtomic(path, bytes, &err));
+
+    struct Collect : log::Reader::Reporter {
+        std::vector<std::pair<uint64_t, uint64_t>> drops;
+        std::string prefix;
+        void Corruption(size_t, const Status&) override {}
+        void Dropped(uint64_t offset, uint64_t extent, size_t, const Status&) override {
+            drops.emplace_back(offset, extent);
+        }
+        void Prefix(uint64_t, const Slice& verified) override { prefix = verified.ToString(); }
+    };
+    for (bool resync : {false, true}) {
+        SCOPED_TRACE(resync ? "resync" : "plain");
+        auto file = platform::openRandomAccess(path, &err);
+        Collect c;
+        log::Reader reader(file.get(), &c);
+        reader.ResyncAfterDamage(resync);
+        Slice record;
+        std::string scratch, got;
+        while (reader.ReadRecord(&record, &scratch)) got += record.ToString().substr(0, 1);
+        // Plain, the rest of each damaged block goes: the big record's start, and "d".
+        EXPECT_EQ(got, resync ? "acd" : "a");
+        EXPECT_EQ(c.prefix, big.substr(0, c.prefix.size()));
+        if (resync) EXPECT_GT(c.prefix.size(), 30000u);
+        ASSERT_FALSE(c.drops.empty());
+        EXPECT_EQ(c.drops[0].first, 7u + 100u);  // where "b" begins
+        if (resync) EXPECT_EQ(c.drops[0].second, 7u + 100u);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ struct SalvageResult {
     uint64_t blocks_read = 0;       // data blocks read whole
     uint64_t records_read = 0;      // every version found, deletions too
     uint64_t records_kept = 0;      // live keys written into the new database
+    // Records kept from the verified start of a batch whose later fragments
+    // were damaged (their bytes are still counted in the loss).
+    uint64_t batch_records_saved = 0;
     uint64_t tables_written = 0;
     uint64_t bytes_written = 0;
     bool manifest_used = false;     // the manifest told which files are live

@@ -611,6 +611,73 @@ void LogGatherer::ApplyBatch(const Slice& record, bool cut_by_damage, const std:
     sink_->result->batch_records_saved += cut_by_damage ? applied : 0;
 }
 
+// A table's key range as its own blocks tell it, for grouping tables into runs:
+// the first key of its first data block and the user key of its last index
+// entry (at least its largest key). False when either cannot be read.
+bool ReadBounds(const Options& options, TableFile* t) {
+    std::string err;
+    auto file = platform::openRandomAccess(t->path, &err);
+    if (!file || file->size() < Footer::kEncodedLength) return false;
+    std::string raw(Footer::kEncodedLength, '\0');
+    if (file->read(file->size() - Footer::kEncodedLength, raw.size(), &raw[0]) != static_cast<int64_t>(raw.size()))
+        return false;
+    Slice input(raw);
+    Footer footer;
+    if (!footer.DecodeFrom(&input).ok()) return false;
+    ReadOptions ro;
+    ro.verify_checksums = true;
+    BlockContents index_contents;
+    if (!ReadBlock(file.get(), options.compressors, ro, footer.index_handle(), &index_contents).ok()) return false;
+    Block index(std::move(index_contents.owned));
+    std::unique_ptr<Iterator> it(index.NewIterator(&CompareInternalKey));
+    it->SeekToFirst();
+    if (!it->Valid()) return false;
+    Slice hv = it->value();
+    BlockHandle first;
+    if (!first.DecodeFrom(&hv).ok()) return false;
+    std::string last;
+    for (; it->Valid(); it->Next()) last = it->key().ToString();
+    if (!it->status().ok() || last.size() < 8) return false;
+    BlockContents data;
+    if (!ReadBlock(file.get(), options.compressors, ro, first, &data).ok()) return false;
+    Block block(std::move(data.owned));
+    std::unique_ptr<Iterator> d(block.NewIterator(&CompareInternalKey));
+    d->SeekToFirst();
+    if (!d->Valid() || d->key().size() < 8) return false;
+    t->lo = UserKeyOf(d->key());
+    t->hi = UserKeyOf(Slice(last));
+    return t->lo <= t->hi;
+}
+
+// Tables that may overlap (level 0, or every table when the manifest is gone)
+// become runs of tables whose ranges follow one another, so the merge holds one
+// open table per run instead of one per table. A table whose range is unknown
+// is a run of its own.
+std::vector<std::vector<TableFile>> GroupIntoRuns(std::vector<TableFile> tables, const Options& options) {
+    std::vector<std::vector<TableFile>> runs;
+    std::vector<TableFile> bounded;
+    for (auto& t : tables) {
+        if (t.bounded || ReadBounds(options, &t)) bounded.push_back(t);
+        else runs.push_back({t});
+    }
+    std::sort(bounded.begin(), bounded.end(), [](const TableFile& a, const TableFile& b) { return a.lo < b.lo; });
+    std::vector<size_t> open_runs;  // indexes into runs of the runs built from bounded tables
+    for (auto& t : bounded) {
+        bool placed = false;
+        for (size_t r : open_runs)
+            if (runs[r].back().hi < t.lo) {
+                runs[r].push_back(t);
+                placed = true;
+                break;
+            }
+        if (!placed) {
+            open_runs.push_back(runs.size());
+            runs.push_back({t});
+        }
+    }
+    return runs;
+}
+
 // The live state the manifest describes, read as far as it can be.
 struct ManifestView {
     bool usable = false;
@@ -802,10 +869,9 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
     sources.push_back(std::make_unique<MemorySource>(gatherer.TakeRecords()));
     for (const auto& t : gatherer.Spilled())
         sources.push_back(std::make_unique<TableSource>(t, gatherer.ScratchTableOptions(), &sink));
-    // Level 0 and tables without a manifest may overlap: each is a source of its
-    // own, unless their bounds (read from the tables) let them share a run.
     for (auto& l : levels) sources.push_back(std::make_unique<RunSource>(l.second, options, &sink));
-    for (const auto& t : tables) sources.push_back(std::make_unique<TableSource>(t, options, &sink));
+    for (auto& run : GroupIntoRuns(tables, options))
+        sources.push_back(std::make_unique<RunSource>(std::move(run), options, &sink));
 
     std::vector<Source*> heap;
     for (auto& s : sources)

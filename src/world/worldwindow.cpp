@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QPointer>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -538,6 +539,7 @@ void worldWindow::offerRescue(const QString& message) {
         "Tessellon can rescue every record that can still be read into a new copy of the world and tell you "
         "exactly what could not be read. This world is not changed."));
     box.button(QMessageBox::Save)->setText(QStringLiteral("Rescue into a Copy\u2026"));
+    box.button(QMessageBox::Save)->setIcon(QIcon());  // not a save to disk of this world
     // Closing the box, Escape or Enter only close it.
     box.setDefaultButton(QMessageBox::Close);
     box.setEscapeButton(QMessageBox::Close);

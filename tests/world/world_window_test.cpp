@@ -841,8 +841,17 @@ void worldWindowTest::damagedWorldOffersRescueIntoACopy() {
         auto* overworld = child<QCheckBox>(w, QStringLiteral("overworldCheck"));
         if (!overworld->isChecked()) overworld->click();
         // Closing the box rescues nothing; its button asks for the folder and runs.
-        MessageBoxAnswerer answers(rescue ? QList<QMessageBox::StandardButton>{QMessageBox::Save, QMessageBox::Ok}
-                                          : QList<QMessageBox::StandardButton>{MessageBoxAnswerer::PressEscape});
+        QList<QMessageBox::StandardButton> queue =
+            rescue ? QList<QMessageBox::StandardButton>{QMessageBox::Save, QMessageBox::Ok}
+                   : QList<QMessageBox::StandardButton>{MessageBoxAnswerer::PressEscape};
+        int shot = 0;
+        MessageBoxAnswerer answers([&](const testsupport::SeenBox&) {
+            // Both boxes as the user sees them, to be looked at by eye.
+            if (rescue && QApplication::activeModalWidget() && QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)))
+                QApplication::activeModalWidget()->grab().save(
+                    QStringLiteral(TESSELLON_SHOTS_DIR "/rescue_%1.png").arg(++shot));
+            return queue.isEmpty() ? QMessageBox::NoButton : queue.takeFirst();
+        });
         child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), rescue ? 2 : 1, 20000);
         QVERIFY(waitForFormFree(w));

@@ -11,6 +11,7 @@
 #include "engine/output_paths.h"
 #include "engine/progress.h"
 #include "engine/prune_values.h"
+#include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/trim_summary.h"
 #include "engine/world_keys.h"
@@ -160,6 +161,15 @@ SalvageOutcome salvageWorld(const SalvageRequest& req, Reporter& r) {
         std::string resolved;
         if (!guard.accept(req.out, "the rescued copy", "", nullptr, &resolved, &error)) return refuse(error);
         out.out = resolved;
+
+        // The game writing while the files are read would give a copy of no
+        // moment at all. The lock is taken only where its file exists: making
+        // one would be a write to the damaged world. A lock that cannot be
+        // taken for another reason (a read-only disk) does not stop a rescue.
+        std::unique_ptr<platform::FileLock> lock;
+        if (platform::fileExists(dbDir + "/LOCK") &&
+            platform::lockFile(dbDir + "/LOCK", &lock, &error) == platform::LockResult::InUse)
+            return fail(std::string(kWorldInUseMessage) + " No copy was made.");
 
         const fs::path target = u8(resolved);
         const fs::path parent = target.parent_path();

@@ -75,6 +75,24 @@ TEST(SalvageCommand, ExitStatusReportAndWorldFiles) {
     EXPECT_EQ(digests(world), before);
 }
 
+TEST(SalvageInUse, AWorldTheGameHoldsIsNotRead) {
+    testsupport::TempDir tmp;
+    const damage::Intact intact = damage::makeIntact(tmp.path() / "world");
+    std::unique_ptr<platform::FileLock> held;
+    std::string error;
+    ASSERT_EQ(platform::lockFile((intact.world / "db/LOCK").string(), &held, &error), platform::LockResult::Locked);
+    SalvageRequest req;
+    req.world = intact.world.string();
+    req.out = (tmp.path() / "out").string();
+    NullReporter quiet;
+    const SalvageOutcome o = salvageWorld(req, quiet);
+    EXPECT_EQ(o.exitCode(), 1);
+    EXPECT_NE(o.error.find(kWorldInUseMessage), std::string::npos) << o.error;
+    EXPECT_FALSE(fs::exists(req.out));
+    for (const auto& e : fs::directory_iterator(tmp.path()))
+        EXPECT_EQ(e.path().filename().string().find(".out.partial"), std::string::npos) << "a partial folder was left";
+}
+
 TEST(SalvageMutations, NoCrashAndNothingThatWasNotThere) {
     testsupport::TempDir tmp;
     const damage::Intact intact = damage::makeIntact(tmp.path() / "intact");

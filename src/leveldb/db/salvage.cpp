@@ -681,6 +681,8 @@ std::vector<std::vector<TableFile>> GroupIntoRuns(std::vector<TableFile> tables,
 // The live state the manifest describes, read as far as it can be.
 struct ManifestView {
     bool usable = false;
+    bool torn = false;  // it ends in a cut record: a last edit may be missing
+    std::string file;
     std::string why;  // when not usable
     std::map<uint64_t, std::pair<int, FileMetaData>> files;
     uint64_t log_number = 0, prev_log = 0;
@@ -707,8 +709,9 @@ ManifestView ReadManifest(const std::string& from) {
         return v;
     }
     struct Reporter : log::Reader::Reporter {
-        bool damaged = false;
+        bool damaged = false, torn = false;
         void Corruption(size_t, const Status&) override { damaged = true; }
+        void TornTail(uint64_t, size_t) override { torn = true; }
     } reporter;
     log::Reader reader(file.get(), &reporter);
     Slice record;
@@ -737,6 +740,8 @@ ManifestView ReadManifest(const std::string& from) {
         return v;
     }
     v.usable = true;
+    v.torn = reporter.torn;
+    v.file = name;
     return v;
 }
 
@@ -829,6 +834,14 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             if (level == 0) tables.push_back(t);
             else levels[level].push_back(t);
             table_names.erase(found);
+        }
+        if (manifest.torn && !table_names.empty()) {
+            // The cut edit may be the one that named them: read them too. At
+            // worst they repeat records the named tables hold.
+            sink.Lose(manifest.file, 0, 0,
+                      "it ends in a cut record, so the tables it does not name were read as well", false);
+            for (const auto& e : table_names) tables.push_back(fileOf(e.first, e.second));
+            table_names.clear();
         }
         result->tables_left_out = table_names.size();
     } else {

@@ -93,6 +93,23 @@ TEST(SalvageInUse, AWorldTheGameHoldsIsNotRead) {
         EXPECT_EQ(e.path().filename().string().find(".out.partial"), std::string::npos) << "a partial folder was left";
 }
 
+TEST(SalvageCancel, CancelledLeavesNoCopyAndNoPartialFolder) {
+    testsupport::TempDir tmp;
+    const damage::Intact intact = damage::makeIntact(tmp.path() / "world");
+    std::atomic<bool> cancel{true};
+    SalvageRequest req;
+    req.world = intact.world.string();
+    req.out = (tmp.path() / "out").string();
+    req.cancel = &cancel;
+    NullReporter quiet;
+    const SalvageOutcome o = salvageWorld(req, quiet);
+    EXPECT_EQ(o.status, SalvageStatus::Cancelled);
+    EXPECT_EQ(o.exitCode(), 1);
+    EXPECT_FALSE(fs::exists(req.out));
+    for (const auto& e : fs::directory_iterator(tmp.path()))
+        EXPECT_EQ(e.path().filename().string().find(".out.partial"), std::string::npos) << "a partial folder was left";
+}
+
 TEST(SalvageMutations, NoCrashAndNothingThatWasNotThere) {
     testsupport::TempDir tmp;
     const damage::Intact intact = damage::makeIntact(tmp.path() / "intact");

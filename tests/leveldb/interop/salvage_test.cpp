@@ -198,3 +198,34 @@ TEST(Salvage, EveryKindOfDamageOnASampleWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Log records past the memory bound go to sorted scratch tables, read back in
+// the merge and removed: the result is the same, and no scratch file is left.
+TEST(Salvage, LogRecordsSpilledPastTheMemoryBoundGiveTheSameResult) {
+    const fs::path source = fs::path(worldsDir()) / kWorld / "db";
+    if (!fs::exists(source)) GTEST_SKIP() << "no sample worlds";
+    TempDir tmp;
+    const fs::path db = fs::path(tmp.path()) / "db";
+    copyTree(source.string(), db.string());
+    std::string dumps[2];
+    for (int spill = 0; spill < 2; ++spill) {
+        const fs::path out = fs::path(tmp.path()) / ("out" + std::to_string(spill));
+        fs::create_directories(out);
+        leveldb::SalvageControl control;
+        if (spill) control.log_memory = 16 << 10;
+        TestOptions plain(false);
+        leveldb::SalvageResult result;
+        ASSERT_TRUE(leveldb::SalvageDatabase(db.string(), out.string(), plain.options, control, &result).ok());
+        EXPECT_FALSE(result.lost());
+        dumps[spill] = dumpDir(out.string());
+        size_t tables = 0;
+        for (const auto& e : fs::directory_iterator(out)) tables += e.path().extension() == ".ldb";
+        EXPECT_EQ(tables, result.tables_written) << "a scratch table was left";
+    }
+    EXPECT_EQ(dumps[1], dumps[0]);
+    EXPECT_EQ(dumps[0], dumpDir(db.string()));
+}
+
+}  // namespace

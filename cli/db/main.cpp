@@ -3,8 +3,9 @@
 //   tessellon-db stats DBDIR    live keys, tables per level, block compression ids
 //   tessellon-db compact DBDIR  full compaction with the options worlds are written with
 //   tessellon-db check DBDIR    reads every block and log, exit 4 with the problems found
+//   tessellon-db salvage WORLD OUT [--report FILE]  rescues a damaged world into a new folder
 // Exit codes are tessellon-trim's: 0 done, 1 failed, 2 usage, 3 cannot be opened
-// (not a database, or in use), 4 the database is damaged.
+// (not a database, or in use), 4 the database is damaged (salvage: records were lost).
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "platform/platform.h"
+#include "salvage_command.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -52,8 +54,9 @@ int usage() {
                  "usage: %s dump DBDIR\n"
                  "       %s stats DBDIR\n"
                  "       %s compact DBDIR\n"
-                 "       %s check DBDIR\n",
-                 kProgram, kProgram, kProgram, kProgram);
+                 "       %s check DBDIR\n"
+                 "       %s salvage WORLD OUT [--report FILE]\n",
+                 kProgram, kProgram, kProgram, kProgram, kProgram);
     return kExitUsage;
 }
 
@@ -245,6 +248,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const std::vector<std::string> args = arguments(argc, argv);
+    if (args.size() >= 2 && args[1] == "salvage") return salvageCommand({args.begin() + 2, args.end()});
     if (args.size() != 3) return usage();
     const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();

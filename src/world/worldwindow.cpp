@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QIcon>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -100,6 +103,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
+    connect(&rescue_, &QFutureWatcher<SalvageOutcome>::finished, this, &worldWindow::rescueFinished);
 }
 
 // The count reads the cancel flag up to its end.
@@ -111,6 +115,8 @@ worldWindow::~worldWindow() {
 void worldWindow::closeEvent(QCloseEvent* event) {
     // No question may come up for a world window that is gone.
     countCancel_ = true;
+    // A rescue stops and removes its unfinished copy; the world is never touched.
+    if (rescueCancel_) *rescueCancel_ = true;
     QMainWindow::closeEvent(event);
 }
 
@@ -350,6 +356,9 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             QMessageBox::warning(this, QStringLiteral("World in use"),
                                  QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
             return false;
+        case previewStatus::Damaged:
+            offerRescue(QString::fromStdString(plan.error));
+            return false;
         default:
             QMessageBox::warning(this, QStringLiteral("World not readable"),
                                  QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
@@ -521,4 +530,112 @@ void worldWindow::fieldsChanged() {
     ui.pruneButton->setToolTip(ok ? ui.pruneButton->property("plainToolTip").toString() : why);
     ui.previewButton->setToolTip(ok ? ui.previewButton->property("plainToolTip").toString() : why);
     statusBar()->showMessage(ok ? versionText : why);
+}
+
+void worldWindow::offerRescue(const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("World damaged"), message,
+                    QMessageBox::Save | QMessageBox::Close, this);
+    box.setInformativeText(QStringLiteral(
+        "Tessellon can rescue every record that can still be read into a new copy of the world and tell you "
+        "exactly what could not be read. This world is not changed."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Rescue into a Copy\u2026"));
+    box.button(QMessageBox::Save)->setIcon(QIcon());  // not a save to disk of this world
+    // Closing the box, Escape or Enter only close it.
+    box.setDefaultButton(QMessageBox::Close);
+    box.setEscapeButton(QMessageBox::Close);
+    if (box.exec() != QMessageBox::Save) return;
+    const QFileInfo world(worldDir);
+    QString suggested = world.absolutePath() + QLatin1Char('/') + world.fileName() + QStringLiteral(" - Rescued");
+    for (int n = 2; QFileInfo::exists(suggested); ++n)
+        suggested = world.absolutePath() + QLatin1Char('/') + world.fileName() + QStringLiteral(" - Rescued %1").arg(n);
+    const QString out = chooseRescueFolder(suggested);
+    if (!out.isEmpty()) startRescue(out);
+}
+
+QString worldWindow::chooseRescueFolder(const QString& suggested) {
+    // A name for a folder that does not exist yet: the rescue never writes into
+    // or over one.
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Rescue into a Copy"), suggested, QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite | QFileDialog::ShowDirsOnly);
+}
+
+void worldWindow::startRescue(const QString& out) {
+    setFormLocked(true);
+    rescueCancel_ = std::make_shared<std::atomic<bool>>(false);
+    rescueProgress_ = new QProgressDialog(QStringLiteral("Rescuing every record that can be read..."),
+                                          QStringLiteral("Cancel"), 0, 100, this);
+    rescueProgress_->setWindowTitle(appTitle);
+    rescueProgress_->setWindowModality(Qt::WindowModal);
+    rescueProgress_->setMinimumDuration(0);
+    rescueProgress_->setAutoReset(false);
+    rescueProgress_->setAutoClose(false);
+    std::shared_ptr<std::atomic<bool>> cancel = rescueCancel_;
+    connect(rescueProgress_, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+
+    // Progress crosses to the window's thread by queued calls; a window closed
+    // meanwhile is simply not updated.
+    class ProgressReporter : public Reporter {
+    public:
+        explicit ProgressReporter(QPointer<QProgressDialog> dialog) : dialog_(dialog) {}
+        void log(const std::string&) override {}
+        void progress(int percent) override {
+            QPointer<QProgressDialog> d = dialog_;
+            QMetaObject::invokeMethod(qApp, [d, percent] {
+                if (d) d->setValue(percent);
+            }, Qt::QueuedConnection);
+        }
+        void format(const std::string&) override {}
+        void label(const std::string&) override {}
+
+    private:
+        QPointer<QProgressDialog> dialog_;
+    };
+    SalvageRequest req;
+    req.world = worldDir.toStdString();
+    req.out = QDir::cleanPath(out).toStdString();
+    QPointer<QProgressDialog> dialog(rescueProgress_);
+    rescue_.setFuture(QtConcurrent::run([req, cancel, dialog]() mutable {
+        req.cancel = cancel.get();
+        ProgressReporter r(dialog);
+        return salvageWorld(req, r);
+    }));
+}
+
+void worldWindow::rescueFinished() {
+    const SalvageOutcome o = rescue_.result();
+    delete rescueProgress_;
+    rescueProgress_ = nullptr;
+    rescueCancel_.reset();
+    setFormLocked(false);
+    QString title, text;
+    QStringList details;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (o.status) {
+        case SalvageStatus::Whole:
+            title = QStringLiteral("Rescue Complete");
+            text = QStringLiteral("Every record was read: the copy at %1 holds the whole world.")
+                       .arg(QString::fromStdString(o.out));
+            break;
+        case SalvageStatus::Lost:
+            title = QStringLiteral("Rescue Complete, Records Lost");
+            icon = QMessageBox::Warning;
+            text = QStringLiteral("The copy at %1 holds every record that could be read (%2 keys). Some records "
+                                  "could not be read and are not in it; the details say where.")
+                       .arg(QString::fromStdString(o.out), QString::fromStdString(groupedNumber(o.db.records_kept)));
+            break;
+        case SalvageStatus::Cancelled:
+            title = QStringLiteral("Rescue Cancelled");
+            text = QStringLiteral("The rescue was cancelled; no copy was made.");
+            break;
+        default:
+            title = QStringLiteral("Rescue Failed");
+            icon = QMessageBox::Warning;
+            text = QString::fromStdString(o.error);
+            break;
+    }
+    for (const std::string& line : o.lines) details << QString::fromStdString(line);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.setInformativeText(QStringLiteral("The damaged world was not changed."));
+    if (!details.isEmpty()) box.setDetailedText(details.join(QLatin1Char('\n')));
+    box.exec();
 }

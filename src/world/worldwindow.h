@@ -12,6 +12,7 @@
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
+#include "engine/salvage.h"
 #include "world/dimensionbounds.h"
 #include "world/trimsettings.h"
 
@@ -182,6 +183,9 @@ protected:
     // Hands the request to the prune window just opened, which runs it; tests
     // that only look at the request stop here.
     virtual void startPrune(pruneWindow& window, const pruneValues& values, bool backup);
+    // Asks where the rescued copy goes (a new folder name); empty when the user
+    // cancels. Tests answer it without a file dialog.
+    virtual QString chooseRescueFolder(const QString& suggested);
 
 private slots:
     // Marks the fields that do not hold a block coordinate and keeps "Trim World"
@@ -189,6 +193,8 @@ private slots:
     void fieldsChanged();
     // The count before a trim is over: the confirmation, then the backup question.
     void pruneCountFinished();
+    // The rescue is over: its account in plain words.
+    void rescueFinished();
 
 private:
     // The four fields of one dimension, parsed; a text that is not an integer
@@ -217,6 +223,10 @@ private:
     // Makes areas this world's and stores them; a failed write is told plainly.
     void setKeepAreas(const areasFile& areas);
     void showAreasCount();
+    // Tells that the world is damaged and offers to rescue it into a copy.
+    void offerRescue(const QString& message);
+    // Runs the rescue into out on a worker thread, with progress and Cancel.
+    void startRescue(const QString& out);
 
     Ui_worldWindow ui;
     QString worldDir;
@@ -226,4 +236,9 @@ private:
     QFutureWatcher<previewResult> count_;
     std::atomic<bool> countCancel_{false};
     QProgressDialog* countProgress_ = nullptr;
+    // The rescue of a damaged world into a copy. The flag is shared with the
+    // worker, which may outlive the window.
+    QFutureWatcher<SalvageOutcome> rescue_;
+    std::shared_ptr<std::atomic<bool>> rescueCancel_;
+    QProgressDialog* rescueProgress_ = nullptr;
 };

@@ -54,6 +54,7 @@ private slots:
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
+    void damagedWorldOffersRescueIntoACopy();
 
 private:
     QString worldA, worldB;

@@ -1,5 +1,6 @@
 #include "world/areasstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ QString absoluteWorld(const QString& worldDir) { return QDir::cleanPath(QFileInf
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *error = QStringLiteral("%1 could not be written (%2).").arg(QDir::toNativeSeparators(path), out.errorString());
+        *error = QCoreApplication::translate("worldWindow", "%1 could not be written (%2).").arg(QDir::toNativeSeparators(path), out.errorString());
         return false;
     }
     return true;
@@ -42,7 +43,7 @@ areasFile loadWorldAreas(const QString& worldDir, QString* error) {
     QFile in(path);
     if (!in.exists()) return areasFile();
     if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QCoreApplication::translate("worldWindow", "%1 could not be read.").arg(QDir::toNativeSeparators(path));
         return areasFile();
     }
     const QByteArray text = in.readAll();
@@ -63,13 +64,13 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
     const QString path = worldAreasPath(worldDir);
     if (!hasAreas(areas)) {
         if (QFile::exists(path) && !QFile::remove(path)) {
-            *error = QStringLiteral("%1 could not be removed.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("worldWindow", "%1 could not be removed.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         return true;
     }
     if (!QDir().mkpath(areasFolder)) {
-        *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
+        *error = QCoreApplication::translate("worldWindow", "The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
         return false;
     }
     areasFile stored = areas;

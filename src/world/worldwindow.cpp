@@ -25,6 +25,7 @@
 #include <QStyle>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
@@ -125,29 +126,31 @@ void worldWindow::onMenuActionTriggered() {
                                      QMessageBox::NoButton) == QMessageBox::Yes;
     };
     if (name == QLatin1String("actionOpen")) {
-        if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
+        if (confirmed(tr("Confirm Close Window"),
+                      tr("Close this world and choose another one?<br>The values you entered are kept."))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
-        if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?"))) {
+        if (confirmed(tr("Confirm Exit"), tr("Are you sure you wish to exit?"))) {
             emit exitAll();
             close();
         }
     } else if (name == QLatin1String("actionAbout")) {
         actionAbout();
     } else {
-        QMessageBox::information(this, QCoreApplication::translate("worldWindow", "Error:"),
-                                 QStringLiteral("This feature has not been implemented yet"), QMessageBox::Ok);
+        //: Title of the box that says a menu entry does nothing yet.
+        QMessageBox::information(this, tr("Error:"), tr("This feature has not been implemented yet"),
+                                 QMessageBox::Ok);
     }
 }
 
 void worldWindow::actionAbout() {
-    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText +
+    //: %1 is the program's version, such as "v3.0 for MCBE 1.18.31+".
+    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>") + tr("Version: %1").arg(versionText) +
                          QStringLiteral("</p>");
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
+    //: Title of the About box; %1 is the program's name.
+    QMessageBox::about(this, tr("About %1").arg(appTitle), text);
 }
 
 void worldWindow::pruneWindowClosed() {
@@ -178,11 +181,14 @@ void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
         w.z1->setText(number(b.z1));
         w.z2->setText(number(b.z2));
     }
-    w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
-    w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
-    w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
-                      QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
-                      QStringLiteral(")"));
+    // Coordinates are written as the game writes them, never grouped: they are
+    // typed back into the game and into these fields.
+    //: A range of block coordinates, such as "-320 to 319".
+    w.xRange->setText(tr("%1 to %2").arg(number(b.blockX1), number(b.blockX2)));
+    w.zRange->setText(tr("%1 to %2").arg(number(b.blockZ1), number(b.blockZ2)));
+    //: The chunks a safe area keeps: first chunk X,Z to last chunk X,Z.
+    w.chunks->setText(tr("Chunks (%1,%2 to %3,%4)")
+                          .arg(number(b.chunkX1), number(b.chunkZ1), number(b.chunkX2 - 1), number(b.chunkZ2 - 1)));
     alignColumns();
 }
 
@@ -235,9 +241,10 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     areas_ = loadWorldAreas(worldDir, &error);
     showAreasCount();
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Areas not read"),
-                             QStringLiteral("The keep areas saved for this world could not be read: %1\n"
-                                            "The world opens without them.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not read"),
+                             tr("The keep areas saved for this world could not be read: %1\n"
+                                "The world opens without them.")
                                  .arg(error));
 }
 
@@ -286,15 +293,15 @@ void worldWindow::pruneWorld() {
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
         if (!values.optimize) {
-            QMessageBox::warning(this, QStringLiteral("No dimensions selected..."),
-                                 QStringLiteral("You must select at least one dimension to trim or enable the "
-                                                "optimize feature to just optimize the world."),
+            QMessageBox::warning(this, tr("No dimensions selected..."),
+                                 tr("You must select at least one dimension to trim or enable the "
+                                    "optimize feature to just optimize the world."),
                                  QMessageBox::Ok);
             return;
         }
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("Optimize Only?"),
-            QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
+            this, tr("Optimize Only?"),
+            tr("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
         loadPruneWorld(values);
@@ -317,8 +324,7 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
     setFormLocked(true);
     counted_ = values;
     countCancel_ = false;
-    countProgress_ = new QProgressDialog(QStringLiteral("Counting what the trim would delete..."),
-                                         QStringLiteral("Cancel"), 0, 0, this);
+    countProgress_ = new QProgressDialog(tr("Counting what the trim would delete..."), tr("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
     countProgress_->setMinimumDuration(300);
@@ -347,12 +353,13 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
         case previewStatus::Cancelled:
             return false;
         case previewStatus::InUse:
-            QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
+            QMessageBox::warning(this, tr("World in use"), uiWorldInUseMessage() + QLatin1Char('\n') +
+                                                                tr("Nothing was changed."));
             return false;
         default:
-            QMessageBox::warning(this, QStringLiteral("World not readable"),
-                                 QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
+            //: %1 is the storage engine's reason, in English.
+            QMessageBox::warning(this, tr("World not readable"),
+                                 tr("The world's database could not be read (%1).\nNothing was changed.")
                                      .arg(QString::fromStdString(plan.error)));
             return false;
     }
@@ -361,16 +368,16 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
     QStringList lines;
     for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
 
-    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Confirm Trim"),
-                    QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
+    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, tr("Confirm Trim"),
+                    tr("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     // Message boxes size themselves to their first line; the lines below need room
     // to stay one line each.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    //: The button that starts the trim, in the confirmation.
+    box.button(QMessageBox::Ok)->setText(tr("Trim"));
     // Enter, Escape and closing the box all keep the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -380,7 +387,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
 void worldWindow::loadPruneWorld(pruneValues values) {
     // Escape or closing the box means Cancel: only a plain "No" trims without a copy.
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QStringLiteral("Backup World?"), QStringLiteral("Do you want to make a backup before starting?"),
+        this, tr("Backup World?"), tr("Do you want to make a backup before starting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
     const bool backup = answer == QMessageBox::Yes;
@@ -428,25 +435,27 @@ void worldWindow::setKeepAreas(const areasFile& areas) {
     showAreasCount();
     QString error;
     if (!saveWorldAreas(worldDir, areas_, &error))
-        QMessageBox::warning(this, QStringLiteral("Areas not saved"),
-                             QStringLiteral("The keep areas could not be saved for next time: %1\n"
-                                            "They still apply to this session's trims.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not saved"),
+                             tr("The keep areas could not be saved for next time: %1\n"
+                                "They still apply to this session's trims.")
                                  .arg(error));
 }
 
 void worldWindow::showAreasCount() {
     size_t n = 0;
     for (const auto& list : areas_.areas) n += list.size();
-    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...") : QStringLiteral("Areas (%1)...").arg(n));
+    //: The keep-areas button; %1 is how many areas the world has.
+    ui.areasButton->setText(n == 0 ? tr("Areas...") : tr("Areas (%1)...").arg(uiNumber(uint64_t(n))));
 }
 
 void worldWindow::restoreFromBackup() {
     const std::vector<WorldBackup> backups =
         listWorldBackups(worldDir.toStdString(), QDir::homePath().toStdString());
     if (backups.empty()) {
-        QMessageBox::information(this, QStringLiteral("No Backups"),
-                                 QStringLiteral("This world has no backups to restore from. A backup is made beside "
-                                                "the world when you trim it with a backup."));
+        QMessageBox::information(this, tr("No Backups"),
+                                 tr("This world has no backups to restore from. A backup is made beside "
+                                    "the world when you trim it with a backup."));
         return;
     }
     restoreWindow window(worldDir, backups, areas_, this);
@@ -485,7 +494,11 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
-    static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
+    //: Names a coordinate field in a message, after the dimension's name: "Overworld X From: ...".
+    static const char* const fieldNames[4] = {QT_TRANSLATE_NOOP("worldWindow", "X From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "X To"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z To")};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
         const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
@@ -494,8 +507,7 @@ void worldWindow::fieldsChanged() {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             // Named, so a value in a dimension out of sight (or not ticked) is found.
             if (firstProblem.isEmpty() && !problem.isEmpty())
-                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionName(dim)),
-                                                               QLatin1String(fieldNames[i]), problem);
+                firstProblem = QStringLiteral("%1 %2: %3").arg(uiDimensionName(dim), tr(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {
                 f->setProperty("error", error);
@@ -513,7 +525,9 @@ void worldWindow::fieldsChanged() {
     ui.previewButton->setEnabled(ok);
     ui.actionPreview->setEnabled(ok);
     // A greyed-out button says why, on the button and below the form.
-    const QString why = firstProblem + QStringLiteral(" Trim World and Preview wait until it is fixed.");
+    //: Follows the description of a wrong coordinate; names the two buttons it disables.
+    const QString why = firstProblem + QLatin1Char(' ') + tr("Trim World and Preview wait until it is fixed.");
+
     if (!ui.pruneButton->property("plainToolTip").isValid()) {
         ui.pruneButton->setProperty("plainToolTip", ui.pruneButton->toolTip());
         ui.previewButton->setProperty("plainToolTip", ui.previewButton->toolTip());

@@ -473,6 +473,27 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>keepArea</name>
+    <message>
+        <source>Circle: centre %1,%2, radius %3 blocks</source>
+        <extracomment>A keep area: its name, its centre&apos;s X,Z block coordinates and its radius.</extracomment>
+        <translation>Kreis: Mitte %1,%2, Radius %3 Blöcke</translation>
+    </message>
+    <message>
+        <source>Circle &quot;%1&quot;: centre %2,%3, radius %4 blocks</source>
+        <translation>Kreis „%1“: Mitte %2,%3, Radius %4 Blöcke</translation>
+    </message>
+    <message>
+        <source>Rectangle: blocks %1,%2 to %3,%4</source>
+        <extracomment>A keep area: its name and its corners&apos; X,Z block coordinates.</extracomment>
+        <translation>Rechteck: Blöcke %1,%2 bis %3,%4</translation>
+    </message>
+    <message>
+        <source>Rectangle &quot;%1&quot;: blocks %2,%3 to %4,%5</source>
+        <translation>Rechteck „%1“: Blöcke %2,%3 bis %4,%5</translation>
+    </message>
+</context>
+<context>
     <name>previewWindow</name>
     <message>
         <source>Players</source>
@@ -1062,6 +1083,85 @@ Kein Bereich wurde hinzugefügt.</translation>
     <message>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks (%3 replaced), %4 chunk records, %5 digests, %6 entities, %7 portal records</source>
+        <extracomment>%1 is a dimension; then the counts of what comes back from the backup.</extracomment>
+        <translation>%1: %2 Chunks (%3 ersetzt), %4 Chunk-Einträge, %5 Digests, %6 Objekte, %7 Portaleinträge</translation>
+    </message>
+    <message>
+        <source>%1: skipped %2 chunks the world still has, %3 entities whose id the world holds</source>
+        <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
+        <translation>%1: %2 Chunks übersprungen, die die Welt noch hat, %3 Objekte, deren ID die Welt schon hat</translation>
+    </message>
+</context>
+<context>
+    <name>trimSummary</name>
+    <message>
+        <source>World: %1</source>
+        <extracomment>The confirmation&apos;s first line; %1 is the world&apos;s name.</extracomment>
+        <translation>Welt: %1</translation>
+    </message>
+    <message>
+        <source>%1: keep blocks X %2 to %3, Z %4 to %5 (chunks %6,%7 to %8,%9).</source>
+        <extracomment>%1 is a dimension; %2 to %5 the kept blocks&apos; X and Z ranges; %6,%7 to %8,%9 the same in chunks.</extracomment>
+        <translation>%1: Blöcke X %2 bis %3, Z %4 bis %5 behalten (Chunks %6,%7 bis %8,%9).</translation>
+    </message>
+    <message>
+        <source>%1: keep only the areas below.</source>
+        <extracomment>%1 is a dimension that has no safe area, only the keep areas listed below it.</extracomment>
+        <translation>%1: nur die Bereiche unten behalten.</translation>
+    </message>
+    <message>
+        <source>Keep %1.</source>
+        <extracomment>%1 describes one keep area.</extracomment>
+        <translation>%1 behalten.</translation>
+    </message>
+    <message>
+        <source>Keep &quot;%1&quot;: %2 areas.</source>
+        <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
+        <translation>„%1“ behalten: %2 Bereiche.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas.</source>
+        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
+        <translation>%1 weitere Bereiche behalten.</translation>
+    </message>
+    <message>
+        <source>Plus %1 chunk around every area.</source>
+        <translation>Dazu %1 Chunk um jeden Bereich.</translation>
+    </message>
+    <message>
+        <source>Plus %1 chunks around every area.</source>
+        <translation>Dazu %1 Chunks um jeden Bereich.</translation>
+    </message>
+    <message>
+        <source>Deletes %1 of %2 chunks, %3 digests, %4 entities and %5 portal records.</source>
+        <extracomment>%1 chunks of the %2 the dimension stores go, with %3 digests (the game&apos;s lists of a chunk&apos;s entities), %4 entities and %5 portal records.</extracomment>
+        <translation>Löscht %1 von %2 Chunks, %3 Digests, %4 Objekte und %5 Portaleinträge.</translation>
+    </message>
+    <message>
+        <source>The %1 safe area is still all zeros: only chunk 0,0 is kept.</source>
+        <extracomment>%1 is a dimension whose four safe-area fields are all 0.</extracomment>
+        <translation>Der sichere Bereich von %1 steht noch auf null: nur Chunk 0,0 bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>All %1 %2 chunks will be deleted.</source>
+        <extracomment>%1 is how many chunks, %2 the dimension: every chunk it stores goes.</extracomment>
+        <translation>Alle %1 Chunks von %2 werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>No dimension is trimmed: nothing will be deleted.</source>
+        <translation>Keine Dimension wird zugeschnitten: nichts wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Entities that no chunk digest lists: %1 will be deleted.</source>
+        <translation>Objekte, die kein Chunk-Digest aufführt: %1 werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Digests list %1 entities that no longer exist (%2): they are cut out of the digests, in every dimension, ticked or not.</source>
+        <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
+        <translation>Digests führen %1 Objekte auf, die nicht mehr existieren (%2): sie werden aus den Digests entfernt, in jeder Dimension, ob angehakt oder nicht.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
+
+#include "app/appresources.h"
+#include "engine/keep_areas.h"
+#include "engine/progress.h"
 
 const QString kSystemLanguage = QStringLiteral("system");
 
@@ -82,6 +87,8 @@ bool installLanguage(const QString& code) {
     removeTranslator(qtTranslator);
     installed.clear();
     if (code.isEmpty()) return true;
+    initAppResources();  // the .qm files are compiled into them
+
     auto* own = new QTranslator();
     if (!own->load(QStringLiteral(":/i18n/tessellon_") + code + QStringLiteral(".qm"))) {
         delete own;
@@ -158,4 +165,30 @@ QString uiProgressText(const QString& text) {
     if (text.isEmpty() || installed.isEmpty()) return text;
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate("progress", source.constData());
+}
+
+QString uiSize(uint64_t bytes) {
+    if (installed.isEmpty()) return QString::fromStdString(formatSize(bytes));
+    double v = double(bytes);
+    while (v >= 1024) v /= 1024;
+    const int decimals = bytes < 1024 ? 0 : v < 10 ? 2 : v < 100 ? 1 : 0;
+    return uiLocale().formattedDataSize(qint64(bytes), decimals, QLocale::DataSizeTraditionalFormat);
+}
+
+QString uiAreaText(const keepArea& a) {
+    if (installed.isEmpty()) return QString::fromStdString(describeArea(a));
+    const QString name = QString::fromStdString(a.name);
+    auto n = [](int64_t v) { return QString::number(static_cast<qlonglong>(v)); };
+    if (a.kind == keepArea::shape::circle)
+        //: A keep area: its name, its centre's X,Z block coordinates and its radius.
+        return name.isEmpty() ? QCoreApplication::translate("keepArea", "Circle: centre %1,%2, radius %3 blocks")
+                                    .arg(n(a.x), n(a.z), n(a.radius))
+                              : QCoreApplication::translate("keepArea", "Circle \"%1\": centre %2,%3, radius %4 blocks")
+                                    .arg(name, n(a.x), n(a.z), n(a.radius));
+    const QString x1 = n(std::min(a.x1, a.x2)), z1 = n(std::min(a.z1, a.z2)), x2 = n(std::max(a.x1, a.x2)),
+                  z2 = n(std::max(a.z1, a.z2));
+    //: A keep area: its name and its corners' X,Z block coordinates.
+    return name.isEmpty() ? QCoreApplication::translate("keepArea", "Rectangle: blocks %1,%2 to %3,%4").arg(x1, z1, x2, z2)
+                          : QCoreApplication::translate("keepArea", "Rectangle \"%1\": blocks %2,%3 to %4,%5")
+                                .arg(name, x1, z1, x2, z2);
 }

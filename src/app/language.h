@@ -53,3 +53,12 @@ QString uiWorldInUseMessage();
 // words, "[2/6] Scanning Database...") in the language in use; a text that is
 // not one of them (a percentage, the dots of a long count) comes back as it is.
 QString uiProgressText(const QString& text);
+
+// A size as the closing box shows it: the log's "2.23 MB" in English, the
+// language's own decimal mark and unit names ("2,23 Mo") in a translation.
+QString uiSize(uint64_t bytes);
+
+struct keepArea;
+// A keep area in words, as the areas lists and the confirmation show it: the
+// core's own words in English ("Rectangle \"Base\": blocks 0,0 to 15,15").
+QString uiAreaText(const keepArea& area);

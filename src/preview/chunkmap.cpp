@@ -299,7 +299,7 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
     if (compactLegend()) {
         // One row, beside the folded legend where it fits, else just above it.
         int rowW = 12;
-        for (terrain::worldMarker::kind k : kinds) rowW += 20 + fm.horizontalAdvance(QLatin1String(terrain::markerKindName(k))) + 12;
+        for (terrain::worldMarker::kind k : kinds) rowW += 20 + fm.horizontalAdvance(markerKindText(k)) + 12;
         const int besideLegend = compactLegendWidth(fm) + 16;
         const int boxH = lineH + 8;
         const int top = besideLegend + rowW + 8 <= width() ? height() - boxH - 8 : height() - 2 * boxH - 12;
@@ -307,7 +307,7 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
         p.fillRect(box, QColor(0, 0, 0, 170));
         int x = box.left() + 10;
         for (terrain::worldMarker::kind k : kinds) {
-            const QString name = QLatin1String(terrain::markerKindName(k));
+            const QString name = markerKindText(k);
             p.fillRect(QRect(x, box.top() + 4 + 4, 12, lineH - 8), markerColor(k));
             p.setPen(QColor(230, 230, 230));
             p.drawText(QRect(x + 18, box.top() + 4, fm.horizontalAdvance(name) + 4, lineH), Qt::AlignVCenter, name);
@@ -315,14 +315,16 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
         }
         return;
     }
-    const int boxW = 150, boxH = int(kinds.size()) * lineH + 12;
+    int widest = 0;
+    for (terrain::worldMarker::kind k : kinds) widest = std::max(widest, fm.horizontalAdvance(markerKindText(k)));
+    const int boxW = std::max(150, 36 + widest + 8), boxH = int(kinds.size()) * lineH + 12;
     const QRect box(width() - boxW - 8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
     int y = box.top() + 6;
     for (terrain::worldMarker::kind k : kinds) {
         p.fillRect(QRect(box.left() + 10, y + 4, 12, lineH - 8), markerColor(k));
         p.setPen(QColor(230, 230, 230));
-        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, QLatin1String(terrain::markerKindName(k)));
+        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, markerKindText(k));
         y += lineH;
     }
 }
@@ -820,7 +822,25 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 
 namespace {
 
+}  // namespace
+
+QString chunkMapWidget::markerKindText(int kind) {
+    // The names the core gives the marker kinds (terrain::markerKindName).
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Players"), QT_TRANSLATE_NOOP("chunkMapWidget", "World spawn"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Portals"), QT_TRANSLATE_NOOP("chunkMapWidget", "Villages"),
+        //: Areas the game keeps loaded (its /tickingarea command).
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Ticking areas")};
+    const char* name = terrain::markerKindName(terrain::worldMarker::kind(kind));
+    for (const char* n : names)
+        if (qstrcmp(n, name) == 0) return tr(n);
+    return QString::fromUtf8(name);
+}
+
+namespace {
+
 // The terrain legend's swatches: the colours that are not blocks.
+
 const char* const kTerrainLegend[4] = {
     QT_TRANSLATE_NOOP("chunkMapWidget", "water"), QT_TRANSLATE_NOOP("chunkMapWidget", "unreadable data"),
     QT_TRANSLATE_NOOP("chunkMapWidget", "no blocks stored"),

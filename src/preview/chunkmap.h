@@ -152,6 +152,13 @@ private:
     std::optional<QRectF> spawnLabelBox(const class QFontMetrics& fm) const;
     static QString spawnText();
 
+public:
+    // A marker kind's name (terrain::worldMarker::kind) in the language in use.
+    static QString markerKindText(int kind);
+
+private:
+
+
     void drawAreas(class QPainter& p) const;
     void drawMarkers(class QPainter& p) const;
     void drawMarkerLegend(class QPainter& p) const;

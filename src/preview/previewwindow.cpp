@@ -31,13 +31,6 @@
 
 namespace {
 
-// The marker kinds' names (terrain::markerKindName), for the translations.
-[[maybe_unused]] const char* const kMarkerKindTexts[] = {
-    QT_TRANSLATE_NOOP("previewWindow", "Players"), QT_TRANSLATE_NOOP("previewWindow", "World spawn"),
-    QT_TRANSLATE_NOOP("previewWindow", "Portals"), QT_TRANSLATE_NOOP("previewWindow", "Villages"),
-    //: Areas the game keeps loaded (its /tickingarea command).
-    QT_TRANSLATE_NOOP("previewWindow", "Ticking areas")};
-
 // Object names of the marker kinds' menu entries, by kind.
 
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
@@ -198,9 +191,18 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     // Tab moves on to the buttons instead of walking thirty cells.
     counts_->setTabKeyNavigation(false);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the width, but none is narrower than its name: a long
+    // translation ("Keine Dimension") scrolls rather than being cut.
+    int widestHeader = 0;
+    for (int c = 0; c < ColumnCount; ++c)
+        widestHeader = std::max(widestHeader,
+                                counts_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                    counts_->horizontalHeaderItem(c)->text()));
+    counts_->horizontalHeader()->setMinimumSectionSize(widestHeader + 16);
+
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
-    counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Every row where there is room; in a short window the map comes first and
     // the table gives way and scrolls (fitCountsTable).
     const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
@@ -247,7 +249,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     auto* markersMenu = new QMenu(markersButton);
     for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
         const auto kind = terrain::worldMarker::kind(k);
-        QAction* a = markersMenu->addAction(tr(terrain::markerKindName(kind)));
+        QAction* a = markersMenu->addAction(chunkMapWidget::markerKindText(kind));
         a->setObjectName(QLatin1String(kMarkerToggles[k]));
         a->setCheckable(true);
         a->setChecked(true);

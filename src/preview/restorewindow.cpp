@@ -47,6 +47,30 @@ QString lines(const std::vector<std::string>& text) {
     return out.join(QLatin1Char('\n'));
 }
 
+// What comes back, per dimension: the log's own lines in English, the same
+// counts worded in the language in use otherwise.
+QString countLines(const RestoreResult& r, const pruneValues& values) {
+    if (currentLanguage().isEmpty()) return lines(restoreCountLines(r, values));
+    QStringList out;
+    for (int d = 0; d < 3; ++d) {
+        if (!values.dimension(d).trim) continue;
+        const RestoreCounts& c = r.dims[d];
+        //: %1 is a dimension; then the counts of what comes back from the backup.
+        out << QCoreApplication::translate("restoreWindow",
+                                           "%1: %2 chunks (%3 replaced), %4 chunk records, %5 digests, %6 entities, "
+                                           "%7 portal records")
+                   .arg(uiDimensionName(d), uiNumber(uint64_t(c.chunks)), uiNumber(uint64_t(c.replacedChunks)),
+                        uiNumber(uint64_t(c.chunkRecords)), uiNumber(uint64_t(c.digests)),
+                        uiNumber(uint64_t(c.entities)), uiNumber(uint64_t(c.portalRecords)));
+        //: %1 is a dimension; %2 chunks and %3 entities stay as the world has them.
+        out << QCoreApplication::translate("restoreWindow",
+                                           "%1: skipped %2 chunks the world still has, %3 entities whose id the "
+                                           "world holds")
+                   .arg(uiDimensionName(d), uiNumber(uint64_t(c.skippedChunks)), uiNumber(uint64_t(c.skippedEntities)));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 uint64_t comingBack(const RestoreResult& r) {
     uint64_t n = 0;
     for (const RestoreCounts& c : r.dims) n += c.chunks + c.entities + c.portalRecords;
@@ -264,7 +288,7 @@ void restoreWindow::showAreas() {
         maps_[d]->setAreas(areas_[d]);
         for (size_t i = 0; i < areas_[d].size(); ++i) {
             auto* item = new QListWidgetItem(uiDimensionName(d) + QStringLiteral(": ") +
-                                             QString::fromStdString(describeArea(areas_[d][i])));
+                                             uiAreaText(areas_[d][i]));
             item->setData(Qt::UserRole, d);
             item->setData(Qt::UserRole + 1, int(i));
             areaList_->addItem(item);
@@ -343,7 +367,7 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
                              QString::fromStdString(plan.failure) + QLatin1Char('\n') + tr("Nothing was changed."));
         return;
     }
-    const QString counts = lines(restoreCountLines(plan, req.values));
+    const QString counts = countLines(plan, req.values);
     if (comingBack(plan) == 0) {
         state_->setText(tr("Nothing in these areas is missing from the world."));
         QMessageBox::information(this, tr("Nothing to Restore"),
@@ -373,7 +397,8 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
 void restoreWindow::finished(const RestoreResult& result) {
     last_ = result;
     if (last_.status == RunStatus::Completed) {
-        QString text = lines(restoreCountLines(last_, running_.values));
+        QString text = countLines(last_, running_.values);
+
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));

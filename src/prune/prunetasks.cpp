@@ -217,8 +217,8 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
             lines << tr("Nothing lay outside the safe areas; nothing was deleted.");
         //: The world's database size before and after the trim, such as "1.2 GiB".
         lines << tr("Database size: %1 before, %2 after.")
-                     .arg(QString::fromStdString(formatSize(lastStats_.dbBytesBefore)),
-                          QString::fromStdString(formatSize(lastStats_.dbBytesAfter)));
+                     .arg(uiSize(lastStats_.dbBytesBefore), uiSize(lastStats_.dbBytesAfter));
+
         if (lastPlan_.anySelected && !lastStats_.optimized && lastStats_.deleted)
             //: "Optimize after Trim" is the world window's box of that name.
             lines << tr("The deleted records free their disk space once the world is optimized "

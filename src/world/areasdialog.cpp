@@ -40,7 +40,7 @@ const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMarg
 
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
-QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
+QString areaText(const keepArea& a) { return uiAreaText(a); }
 
 }  // namespace
 

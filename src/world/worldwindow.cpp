@@ -46,6 +46,67 @@ const char* const sectionNames[3] = {"Overworld", "Nether", "End"};
 
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
+// One line of the confirmation in the language in use: counts grouped its way,
+// coordinates as the game writes them.
+QString summaryLine(const trimSummaryItem& i) {
+    using kind = trimSummaryItem::kind;
+    const QString dim = uiDimensionName(i.dimension);
+    auto count = [&i](size_t at) { return uiNumber(i.numbers.at(at)); };
+    const QString indent = QStringLiteral("  ");
+    switch (i.what) {
+        case kind::World:
+            //: The confirmation's first line; %1 is the world's name.
+            return QCoreApplication::translate("trimSummary", "World: %1").arg(QString::fromStdString(i.text));
+        case kind::KeepBlocks: {
+            QStringList n;
+            for (int64_t v : i.numbers) n << number(v);
+            //: %1 is a dimension; %2 to %5 the kept blocks' X and Z ranges; %6,%7 to %8,%9 the same in chunks.
+            return QCoreApplication::translate("trimSummary", "%1: keep blocks X %2 to %3, Z %4 to %5 (chunks %6,%7 to %8,%9).")
+                .arg(dim, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+        }
+        case kind::KeepOnlyAreas:
+            //: %1 is a dimension that has no safe area, only the keep areas listed below it.
+            return QCoreApplication::translate("trimSummary", "%1: keep only the areas below.").arg(dim);
+        case kind::KeepArea:
+            //: %1 describes one keep area.
+            return indent + QCoreApplication::translate("trimSummary", "Keep %1.").arg(uiAreaText(i.area));
+        case kind::KeepNamedAreas:
+            //: %1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).
+            return indent + QCoreApplication::translate("trimSummary", "Keep \"%1\": %2 areas.").arg(QString::fromStdString(i.text), count(0));
+        case kind::KeepMoreAreas:
+            //: After the first ten areas: %1 is how many more are kept.
+            return indent + QCoreApplication::translate("trimSummary", "Keep %1 more areas.").arg(count(0));
+        case kind::Margin:
+            return indent + (i.numbers.at(0) == 1 ? QCoreApplication::translate("trimSummary", "Plus %1 chunk around every area.")
+                                                  : QCoreApplication::translate("trimSummary", "Plus %1 chunks around every area."))
+                                .arg(count(0));
+        case kind::Deletes:
+            //: %1 chunks of the %2 the dimension stores go, with %3 digests (the game's lists of a chunk's
+            //: entities), %4 entities and %5 portal records.
+            return indent + QCoreApplication::translate("trimSummary", "Deletes %1 of %2 chunks, %3 digests, %4 entities and %5 portal records.")
+                                .arg(count(0), count(1), count(2), count(3), count(4));
+        case kind::AllZeros:
+            //: %1 is a dimension whose four safe-area fields are all 0.
+            return indent + QCoreApplication::translate("trimSummary", "The %1 safe area is still all zeros: only chunk 0,0 is kept.").arg(dim);
+        case kind::AllDeleted:
+            //: %1 is how many chunks, %2 the dimension: every chunk it stores goes.
+            return indent + QCoreApplication::translate("trimSummary", "All %1 %2 chunks will be deleted.").arg(count(0), dim);
+        case kind::NothingTrimmed:
+            return QCoreApplication::translate("trimSummary", "No dimension is trimmed: nothing will be deleted.");
+        case kind::Unlisted:
+            return QCoreApplication::translate("trimSummary", "Entities that no chunk digest lists: %1 will be deleted.").arg(count(0));
+        case kind::LostIds: {
+            QStringList where;
+            for (const auto& d : i.perDimension) where << uiDimensionName(d.first) + QLatin1Char(' ') + uiNumber(d.second);
+            //: %1 is how many entity ids, %2 where they are ("Overworld 6, Nether 17").
+            return QCoreApplication::translate("trimSummary", "Digests list %1 entities that no longer exist (%2): they are cut out of the digests, in "
+                             "every dimension, ticked or not.")
+                .arg(count(0), where.join(QStringLiteral(", ")));
+        }
+    }
+    return QString();
+}
+
 // Anything that is not a whole decimal number (empty, a lone "-", "12a", "1.5")
 // counts as 0.
 int64_t fieldValue(const QLineEdit* field) { return field->text().toLongLong(); }
@@ -365,8 +426,13 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
     }
 
     const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
+    // English shows the core's own lines, exactly as the command line's dry run does.
     QStringList lines;
-    for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+    if (currentLanguage().isEmpty())
+        for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+    else
+        for (const trimSummaryItem& item : summary.items) lines << summaryLine(item);
+
 
     QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, tr("Confirm Trim"),
                     tr("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel, this);

@@ -444,6 +444,27 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>sicherer Bereich (bleibt)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>Weltspawn</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>Portale</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>Dörfer</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>Tickbereiche</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ Kein Bereich wurde hinzugefügt.</translation>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>Weltspawn</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>Portale</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>Dörfer</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>Tickbereiche</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ Kein Bereich wurde hinzugefügt.</translation>
     <message>
         <source>Drawn %1</source>
         <translation>Gezeichnet %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 – Zuschnitt-Vorschau</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>%1 Einträge konnten für die Spielerspuren nicht gelesen werden und wurden übersprungen (der erste: %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: %2 Chunks übersprungen, die die Welt noch hat, %3 Objekte, deren ID die Welt schon hat</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>Das Backup enthält %1 Chunks; %2 davon sind nicht in der Welt (schattiert).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>Die Welt ist im Spiel oder auf einem Server geöffnet. Schließe sie und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1582,7 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     </message>
     <message>
         <source>The End Dimension</source>
-        <translation>Dimension Das Ende</translation>
+        <translation>Dimension Ende</translation>
     </message>
     <message>
         <source>If selected, the End dimension will be trimmed.</source>

@@ -444,6 +444,27 @@ No se añadió ninguna zona.</translation>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>zona segura (se conserva)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>Punto de aparición del mundo</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>Portales</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>Aldeas</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>Áreas de tick</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ No se añadió ninguna zona.</translation>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>Jugadores</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>Punto de aparición del mundo</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>Portales</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>Aldeas</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>Áreas de tick</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ No se añadió ninguna zona.</translation>
     <message>
         <source>Drawn %1</source>
         <translation>Dibujada %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Vista previa del recorte</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>No se pudieron leer %1 registros para los rastros de jugadores y se omitieron (el primero: %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ No se añadió ninguna zona.</translation>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: omitidos %2 chunks que el mundo aún tiene, %3 entidades cuyo id ya tiene el mundo</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>La copia de seguridad tiene %1 chunks; %2 de ellos no están en el mundo (sombreados).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ No se añadió ninguna zona.</translation>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>El mundo está abierto en el juego o en un servidor. Ciérralo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>error</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1582,7 @@ Siguen valiendo para los recortes de esta sesión.</translation>
     </message>
     <message>
         <source>The End Dimension</source>
-        <translation>Dimensión El End</translation>
+        <translation>Dimensión del End</translation>
     </message>
     <message>
         <source>If selected, the End dimension will be trimmed.</source>

@@ -444,6 +444,27 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>zone sûre (gardée)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>Point d&apos;apparition du monde</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>Portails</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>Villages</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>Zones de tick</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>Joueurs</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>Point d&apos;apparition du monde</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>Portails</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>Villages</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>Zones de tick</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ Aucune zone n&apos;a été ajoutée.</translation>
     <message>
         <source>Drawn %1</source>
         <translation>Dessinée %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Aperçu du rognage</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>%1 enregistrements n&apos;ont pas pu être lus pour les traces de joueurs et ont été ignorés (le premier : %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1 : %2 chunks ignorés que le monde a encore, %3 entités dont le monde a déjà l&apos;id</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>La sauvegarde contient %1 chunks ; %2 d&apos;entre eux ne sont pas dans le monde (ombrés).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>Le monde est ouvert dans le jeu ou sur un serveur. Fermez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>erreur</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,27 @@ No area was added.</source>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>安全エリア (保持)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>ワールドのスポーン地点</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>ポータル</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>村</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>ティッキングエリア</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ No area was added.</source>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>プレイヤー</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>ワールドのスポーン地点</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>ポータル</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>村</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>ティッキングエリア</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ No area was added.</source>
     <message>
         <source>Drawn %1</source>
         <translation>描画 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - トリムのプレビュー</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>プレイヤーの痕跡のために %1 件の記録を読み込めず、スキップしました (最初: %2)。</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ No area was added.</source>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: ワールドにまだあるチャンク %2 個と、ID がワールドにあるエンティティ %3 件をスキップ</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>バックアップにはチャンクが %1 個あり、そのうち %2 個はワールドにありません (影付き)。</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ No area was added.</source>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>ワールドがゲームまたはサーバーで開かれています。閉じてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,27 @@ No area was added.</source>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>안전 영역 (보존)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>월드 스폰</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>포털</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>마을</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>틱 영역</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ No area was added.</source>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>월드 스폰</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>포털</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>마을</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>틱 영역</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ No area was added.</source>
     <message>
         <source>Drawn %1</source>
         <translation>그림 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - 트림 미리보기</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>플레이어 흔적을 위한 기록 %1개를 읽을 수 없어 건너뛰었습니다 (첫 번째: %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ No area was added.</source>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: 월드에 아직 있는 청크 %2개, 월드에 ID가 있는 엔티티 %3개 건너뜀</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>백업에 청크 %1개가 있으며, 그중 %2개는 월드에 없습니다 (음영 표시).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ No area was added.</source>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>월드가 게임이나 서버에서 열려 있습니다. 닫은 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>오류</translation>
     </message>
 </context>
 <context>

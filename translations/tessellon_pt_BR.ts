@@ -444,6 +444,27 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>área segura (mantida)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>Spawn do mundo</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>Portais</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>Vilas</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>Áreas de tick</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ Nenhuma área foi adicionada.</translation>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>Jogadores</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>Spawn do mundo</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>Portais</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>Vilas</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>Áreas de tick</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ Nenhuma área foi adicionada.</translation>
     <message>
         <source>Drawn %1</source>
         <translation>Desenhada %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Prévia do recorte</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>%1 registros não puderam ser lidos para os rastros de jogadores e foram ignorados (o primeiro: %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: ignorados %2 chunks que o mundo ainda tem, %3 entidades cujo id o mundo já tem</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>O backup tem %1 chunks; %2 deles não estão no mundo (sombreados).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ Nenhuma área foi adicionada.</translation>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>O mundo está aberto no jogo ou em um servidor. Feche-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>erro</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1582,7 @@ Elas continuam valendo para os recortes desta sessão.</translation>
     </message>
     <message>
         <source>The End Dimension</source>
-        <translation>Dimensão O End</translation>
+        <translation>Dimensão do End</translation>
     </message>
     <message>
         <source>If selected, the End dimension will be trimmed.</source>

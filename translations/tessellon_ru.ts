@@ -444,6 +444,27 @@ No area was added.</source>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>безопасная зона (сохраняется)</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>Точка спавна мира</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>Порталы</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>Деревни</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>Тикающие области</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ No area was added.</source>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>Игроки</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>Точка спавна мира</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>Порталы</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>Деревни</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>Тикающие области</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ No area was added.</source>
     <message>
         <source>Drawn %1</source>
         <translation>Нарисованная %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 — Предпросмотр обрезки</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>Не удалось прочитать записей для следов игроков: %1, они пропущены (первая: %2).</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ No area was added.</source>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1: пропущено чанков, которые ещё есть в мире: %2; сущностей, чьи ID уже есть в мире: %3</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>Чанков в резервной копии: %1; из них нет в мире: %2 (затенены).</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ No area was added.</source>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>Мир открыт в игре или на сервере. Закройте его и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>ошибка</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1494,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Overworld Dimension</source>
-        <translation>Измерение «Верхний мир»</translation>
+        <translation>Верхний мир</translation>
     </message>
     <message>
         <source>If selected, the Overworld dimension will be trimmed.</source>
@@ -1519,7 +1538,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Nether Dimension</source>
-        <translation>Измерение «Нижний мир»</translation>
+        <translation>Нижний мир</translation>
     </message>
     <message>
         <source>If selected, the Nether dimension will be trimmed.</source>
@@ -1563,7 +1582,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>The End Dimension</source>
-        <translation>Измерение «Край»</translation>
+        <translation>Край</translation>
     </message>
     <message>
         <source>If selected, the End dimension will be trimmed.</source>

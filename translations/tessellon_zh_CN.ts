@@ -444,6 +444,27 @@ No area was added.</source>
         <extracomment>Map legend: what the outlined rectangle means.</extracomment>
         <translation>安全区域（保留）</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>World spawn</source>
+        <translation>世界出生点</translation>
+    </message>
+    <message>
+        <source>Portals</source>
+        <translation>传送门</translation>
+    </message>
+    <message>
+        <source>Villages</source>
+        <translation>村庄</translation>
+    </message>
+    <message>
+        <source>Ticking areas</source>
+        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
+        <translation>常加载区域</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>
@@ -495,27 +516,6 @@ No area was added.</source>
 </context>
 <context>
     <name>previewWindow</name>
-    <message>
-        <source>Players</source>
-        <translation>玩家</translation>
-    </message>
-    <message>
-        <source>World spawn</source>
-        <translation>世界出生点</translation>
-    </message>
-    <message>
-        <source>Portals</source>
-        <translation>传送门</translation>
-    </message>
-    <message>
-        <source>Villages</source>
-        <translation>村庄</translation>
-    </message>
-    <message>
-        <source>Ticking areas</source>
-        <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
-        <translation>常加载区域</translation>
-    </message>
     <message>
         <source>Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the world  |  Shift+drag: add an area</source>
         <extracomment>Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.</extracomment>
@@ -747,6 +747,16 @@ No area was added.</source>
     <message>
         <source>Drawn %1</source>
         <translation>绘制 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Trim Preview</source>
+        <extracomment>Window title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - 裁剪预览</translation>
+    </message>
+    <message>
+        <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
+        <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
+        <translation>有 %1 条记录无法读取玩家痕迹，已跳过（第一条：%2）。</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1104,10 @@ No area was added.</source>
         <extracomment>%1 is a dimension; %2 chunks and %3 entities stay as the world has them.</extracomment>
         <translation>%1：跳过世界中仍有的 %2 个区块，以及世界已有其 ID 的 %3 个实体</translation>
     </message>
+    <message>
+        <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
+        <translation>备份中有 %1 个区块；其中 %2 个不在世界中（带阴影）。</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1273,6 +1287,11 @@ No area was added.</source>
         <source>The world is open in the game or a server. Close it and try again.</source>
         <extracomment>Shown when the world&apos;s database is locked by the game or a server.</extracomment>
         <translation>世界已在游戏或服务器中打开。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>Title of the box that says the about text could not be read.</extracomment>
+        <translation>错误</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     // While the scan holds the database's lock a trim could not open it; and the
     // form must not change under a preview of its values.
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(appTitle + QStringLiteral(" - Trim Preview"));
+    //: Window title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Trim Preview").arg(appTitle));
     resize(1100, 860);
     setStyleSheet(QStringLiteral(
         "#previewWindow { background-color: #48494a; }\n"
@@ -464,10 +465,10 @@ void previewWindow::evidenceDone() {
         maps_[d]->setEvidenceNote(none ? tr("No player evidence was found in this dimension.") : note);
     }
     if (ok && !r->evidence.skipped.empty())
-        showMessage(QStringLiteral("%1 records could not be read for the player evidence and were skipped (the "
-                                   "first: %2).")
-                        .arg(r->evidence.skipped.size())
-                        .arg(QString::fromStdString(r->evidence.skipped.front())));
+        //: %1 is how many records, %2 the first one's reason, in English.
+        showMessage(tr("%1 records could not be read for the player evidence and were skipped (the first: %2).")
+                        .arg(uiNumber(uint64_t(r->evidence.skipped.size())),
+                             QString::fromStdString(r->evidence.skipped.front())));
     emit evidenceFinished();
 }
 

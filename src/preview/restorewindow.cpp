@@ -248,7 +248,7 @@ void restoreWindow::mapDone() {
         if (collector) maps_[d]->addTerrain(collector->take(d));
         maps_[d]->frameWorld();
     }
-    state_->setText(QStringLiteral("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
+    state_->setText(tr("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
                         .arg(uiNumber(total), uiNumber(missing)));
     showAreas();
     emit mapRead();

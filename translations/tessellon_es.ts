@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>ERROR:</source>
+        <extracomment>Title of the box that says the chosen folder holds no world.</extracomment>
         <translation>ERROR:</translation>
     </message>
     <message>
@@ -51,6 +52,7 @@
     </message>
     <message>
         <source>Open</source>
+        <extracomment>Short form of &quot;Choose World&quot;, where an icon has little room.</extracomment>
         <translation>Abrir</translation>
     </message>
     <message>
@@ -576,14 +578,17 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Terrain</source>
+        <extracomment>What the map shows: the blocks seen from above.</extracomment>
         <translation>Terreno</translation>
     </message>
     <message>
         <source>Data size</source>
+        <extracomment>What the map shows: how many bytes each chunk takes.</extracomment>
         <translation>Tamaño de datos</translation>
     </message>
     <message>
         <source>Player activity</source>
+        <extracomment>What the map shows: what players left in each chunk.</extracomment>
         <translation>Actividad de jugadores</translation>
     </message>
     <message>
@@ -592,10 +597,12 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
         <translation>Mapa:</translation>
     </message>
     <message>
         <source>Markers</source>
+        <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Marcadores</translation>
     </message>
     <message>
@@ -628,14 +635,17 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Stops the scan of the world.</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Recount</source>
+        <extracomment>Scans the world again and counts what a trim would delete.</extracomment>
         <translation>Recontar</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the preview window.</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -958,6 +968,7 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Backup:</source>
+        <extracomment>Before the list of the world&apos;s backups to restore from.</extracomment>
         <translation>Copia de seguridad:</translation>
     </message>
     <message>
@@ -986,10 +997,12 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Restore...</source>
+        <extracomment>Counts what would come back, then asks before restoring.</extracomment>
         <translation>Restaurar...</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the restore window.</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -1068,6 +1081,7 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Restore</source>
+        <extracomment>The button that starts the restore, in its confirmation.</extracomment>
         <translation>Restaurar</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>ERROR:</source>
+        <extracomment>Title of the box that says the chosen folder holds no world.</extracomment>
         <translation>ERREUR :</translation>
     </message>
     <message>
@@ -51,6 +52,7 @@
     </message>
     <message>
         <source>Open</source>
+        <extracomment>Short form of &quot;Choose World&quot;, where an icon has little room.</extracomment>
         <translation>Ouvrir</translation>
     </message>
     <message>
@@ -576,14 +578,17 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Terrain</source>
+        <extracomment>What the map shows: the blocks seen from above.</extracomment>
         <translation>Terrain</translation>
     </message>
     <message>
         <source>Data size</source>
+        <extracomment>What the map shows: how many bytes each chunk takes.</extracomment>
         <translation>Taille des données</translation>
     </message>
     <message>
         <source>Player activity</source>
+        <extracomment>What the map shows: what players left in each chunk.</extracomment>
         <translation>Activité des joueurs</translation>
     </message>
     <message>
@@ -592,10 +597,12 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
         <translation>Carte :</translation>
     </message>
     <message>
         <source>Markers</source>
+        <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Repères</translation>
     </message>
     <message>
@@ -628,14 +635,17 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Stops the scan of the world.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Recount</source>
+        <extracomment>Scans the world again and counts what a trim would delete.</extracomment>
         <translation>Recompter</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the preview window.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -958,6 +968,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Backup:</source>
+        <extracomment>Before the list of the world&apos;s backups to restore from.</extracomment>
         <translation>Sauvegarde :</translation>
     </message>
     <message>
@@ -986,10 +997,12 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Restore...</source>
+        <extracomment>Counts what would come back, then asks before restoring.</extracomment>
         <translation>Restaurer...</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the restore window.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -1068,6 +1081,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Restore</source>
+        <extracomment>The button that starts the restore, in its confirmation.</extracomment>
         <translation>Restaurer</translation>
     </message>
     <message>

@@ -114,8 +114,14 @@ QLocale uiLocale() {
     return QLocale(installed);
 }
 
-QString uiNumber(uint64_t n) { return uiLocale().toString(static_cast<qulonglong>(n)); }
-QString uiNumber(int64_t n) { return uiLocale().toString(static_cast<qlonglong>(n)); }
+// English keeps the plain figures the windows have always shown.
+QString uiNumber(uint64_t n) {
+    return installed.isEmpty() ? QString::number(static_cast<qulonglong>(n)) : uiLocale().toString(static_cast<qulonglong>(n));
+}
+QString uiNumber(int64_t n) {
+    return installed.isEmpty() ? QString::number(static_cast<qlonglong>(n)) : uiLocale().toString(static_cast<qlonglong>(n));
+}
+
 
 QString uiDimensionName(int dimension) {
     //: The dimensions' names as the game itself shows them in this language.

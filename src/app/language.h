@@ -34,12 +34,13 @@ bool installLanguage(const QString& code);
 // The language installLanguage last set; empty for English.
 QString currentLanguage();
 
-// The locale the windows format numbers in: the language's own, or English
-// grouping ("4,167") when no translation is installed, so the English texts stay
-// exactly as they always were.
+// The locale of the language in use (English when no translation is installed).
 QLocale uiLocale();
 
-// A count or size as the window shows it, grouped the language's way.
+// A count as the window shows it: grouped the language's way ("4.167"), or in
+// English the plain figures ("4167") the windows have always shown. The closing
+// box keeps the log's own grouping in English ("4,167").
+
 QString uiNumber(uint64_t n);
 QString uiNumber(int64_t n);
 

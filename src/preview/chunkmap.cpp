@@ -859,7 +859,8 @@ QString evidenceShortWord(int kind) {
 
 QString scaleBarText(double blocks) {
     //: Beside the map's scale bar; %1 is a round number of blocks.
-    return chunkMapWidget::tr("%1 blocks, north up").arg(qlonglong(blocks));
+    return chunkMapWidget::tr("%1 blocks, north up").arg(uiNumber(int64_t(blocks)));
+
 }
 
 QString bytesPerChunkText() {

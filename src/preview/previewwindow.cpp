@@ -227,12 +227,16 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     mapRow->setContentsMargins(0, 0, 0, 2);
     modeBox_ = new QComboBox(this);
     modeBox_->setObjectName(QStringLiteral("mapMode"));
+    //: What the map shows: the blocks seen from above.
     modeBox_->addItem(tr("Terrain"));
+    //: What the map shows: how many bytes each chunk takes.
     modeBox_->addItem(tr("Data size"));
+    //: What the map shows: what players left in each chunk.
     modeBox_->addItem(tr("Player activity"));
     modeBox_->setToolTip(tr("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
                                         "holds.  Player activity: what players left in each chunk (built blocks, "
                                         "used containers, signs, beds, frames and stands, pets)."));
+    //: Before the list of what the map shows.
     mapRow->addWidget(new QLabel(tr("Map:"), this));
     mapRow->addWidget(modeBox_);
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
@@ -244,6 +248,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     // screen beside everything else.
     auto* markersButton = new QToolButton(this);
     markersButton->setObjectName(QStringLiteral("markersButton"));
+    //: A button with a menu: which kinds of places are marked on the map.
     markersButton->setText(tr("Markers"));
     markersButton->setToolTip(tr("Which places the world records are marked on the map"));
     markersButton->setPopupMode(QToolButton::InstantPopup);
@@ -288,12 +293,15 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     });
     // Drawing keeps more by default: a stray drag never shrinks the safe area.
     drawAddsAreaButton_->setChecked(true);
+    //: Stops the scan of the world.
     cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     footer->addWidget(cancelButton_);
+    //: Scans the world again and counts what a trim would delete.
     recountButton_ = new QPushButton(tr("Recount"), this);
     recountButton_->setObjectName(QStringLiteral("recountButton"));
     footer->addWidget(recountButton_);
+    //: Closes the preview window.
     closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     footer->addWidget(closeButton_);

@@ -89,6 +89,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
+    //: Before the list of the world's backups to restore from.
     top->addWidget(new QLabel(tr("Backup:"), this));
     backupBox_ = new QComboBox(this);
     backupBox_->setObjectName(QStringLiteral("backupBox"));
@@ -147,8 +148,10 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    //: Counts what would come back, then asks before restoring.
     restoreButton_ = new QPushButton(tr("Restore..."), this);
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
+    //: Closes the restore window.
     closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     // Enter never starts a restore: no button is pressed by it.
@@ -383,6 +386,7 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
                                                        tr("The world's own copies of the replaced chunks are deleted.")
                                                  : QString()));
     widenForCounts(box);
+    //: The button that starts the restore, in its confirmation.
     box.button(QMessageBox::Ok)->setText(tr("Restore"));
     // Enter, Escape and closing the box all leave the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);

@@ -264,6 +264,7 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     //: Help menu: the About box.
     actionAbout->setText(tr("About"));
     actionChooseWorld->setText(tr("Choose World"));
+    //: Short form of "Choose World", where an icon has little room.
     actionChooseWorld->setIconText(tr("Open"));
     actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
     actionChooseWorld->setStatusTip(chooseWorldStatusTip());
@@ -345,6 +346,7 @@ bool Corvane::checkWorld(QString worldFolder, QString type) {
     const QString text = type == QLatin1String("file")
                              ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
                              : QCoreApplication::translate("Corvane", "World files not found in selected folder.");
+    //: Title of the box that says the chosen folder holds no world.
     QMessageBox::information(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
     return false;
 }

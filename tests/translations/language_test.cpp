@@ -242,7 +242,7 @@ private slots:
             const QString cancel = QCoreApplication::translate("worldWindow", "Confirm Trim");
             if (language == "en") {
                 QCOMPARE(cancel, QString("Confirm Trim"));
-                QCOMPARE(uiNumber(uint64_t(4167)), QString("4,167"));
+                QCOMPARE(uiNumber(uint64_t(4167)), QString("4167"));
                 QCOMPARE(uiDimensionName(2), QString("The End"));
                 QCOMPARE(uiProgressText("[2/6] Scanning Database..."), QString("[2/6] Scanning Database..."));
             } else {
@@ -255,8 +255,12 @@ private slots:
             // A text the core reports that is no label at all passes as it is.
             QCOMPARE(uiProgressText("42%"), QString("42%"));
         }
-        QCOMPARE(uiNumber(uint64_t(4167)), QString("4,167"));
-        QCOMPARE(QLocale("de").toString(4167), QString("4.167"));
+        QVERIFY(installLanguage(QString()));
+        QCOMPARE(currentLanguage(), QString());
+        QCOMPARE(uiNumber(uint64_t(4167)), QString("4167"));
+        QCOMPARE(QCoreApplication::translate("worldWindow", "Confirm Trim"), QString("Confirm Trim"));
+
+
     }
 
     // The Language menu lists every language by its own name, applies the choice at

@@ -38,7 +38,9 @@
 #include "shell/worldchooser.h"
 #include "support/qt_test_main.h"
 #include "world/areasdialog.h"
+#include "engine/restore.h"
 #include "world/worldwindow.h"
+
 
 namespace {
 
@@ -371,8 +373,8 @@ private slots:
             QCOMPARE(a->met[1].defaultButton, QMessageBox::NoButton);
             QVERIFY(topLevel<pruneWindow>().isEmpty());
         }
-        // Trim, no backup, and the closing box in the language.
-        auto a = trimUntil([&](const metBox& b) { return b.title == backupTitle ? QMessageBox::No : QMessageBox::Ok; }, 3);
+        // Trim with a backup, and the closing box in the language.
+        auto a = trimUntil([&](const metBox& b) { return b.title == backupTitle ? QMessageBox::Yes : QMessageBox::Ok; }, 3);
         QCOMPARE(a->met.size(), 3);
         QCOMPARE(a->met[2].title, tr("pruneWindow", "Prune Completed..."));
         QVERIFY2(a->met[2].text.startsWith(tr("pruneWindow", "The trim is complete.") + "\n"), qPrintable(a->met[2].text));
@@ -397,6 +399,31 @@ private slots:
         QVERIFY(logText.contains("Scanning database complete."));
         QVERIFY(prune->close());
         QTRY_VERIFY(prune.isNull());
+        a.reset();  // its answers were for the trim
+
+
+        // The restore from that backup asks in the language too, and Escape keeps the world.
+        const std::vector<WorldBackup> backups = listWorldBackups(world.toStdString(), QDir::homePath().toStdString());
+        QVERIFY(!backups.empty());
+        restoreWindow restore(world, backups, areasFile{});
+        restore.show();
+        restore.waitForMap();
+        QTRY_VERIFY2(!restore.map(0)->cells().empty(), qPrintable(restore.findChild<QLabel*>("restoreState")->text()));
+        QVERIFY2(overflowing(&restore).isEmpty(), qPrintable(overflowing(&restore).join("\n")));
+
+        restore.addArea(0, -256, 255, -256, 255);
+        saveShot(&restore, "restore");
+        boxAnswerer escape([](const metBox&) { return QMessageBox::Escape; });
+        restore.restoreAreas();
+        restore.waitForRun();
+        QVERIFY2(escape.met.size() == 1, qPrintable(restore.findChild<QLabel*>("restoreState")->text()));
+
+        QCOMPARE(escape.met[0].title, tr("restoreWindow", "Confirm Restore"));
+        QCOMPARE(escape.met[0].defaultButton, QMessageBox::Cancel);
+        QCOMPARE(escape.met[0].escapeButton, QMessageBox::Cancel);
+        QVERIFY2(escape.met[0].overflowing.isEmpty(), qPrintable(escape.met[0].overflowing.join("\n")));
+        QCOMPARE(restore.findChild<QLabel*>("restoreState")->text(), tr("restoreWindow", "Not restored; nothing was changed."));
+        restore.close();
         ww->close();
     }
 

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>&amp;Durchsuchen</translation>
+        <translation>Durch&amp;suchen</translation>
     </message>
     <message>
         <source>Browse for your Minecraft World folder (Ctrl+B)</source>
@@ -1662,7 +1662,7 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     </message>
     <message>
         <source>Keep &amp;Areas...</source>
-        <translation>&amp;Behaltebereiche...</translation>
+        <translation>Be&amp;haltebereiche...</translation>
     </message>
     <message>
         <source>More places to keep in each dimension, besides the safe area</source>

@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation>&amp;Modifier...</translation>
+        <translation>Mo&amp;difier...</translation>
     </message>
     <message>
         <source>Re&amp;move</source>

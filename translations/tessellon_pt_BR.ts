@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation>Re&amp;mover</translation>
+        <translation>Remo&amp;ver</translation>
     </message>
     <message>
         <source>&amp;Import...</source>

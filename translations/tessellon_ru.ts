@@ -212,7 +212,7 @@
     <message>
         <source>&amp;Import...</source>
         <extracomment>Reads keep areas from a file.</extracomment>
-        <translation>&amp;Импорт...</translation>
+        <translation>Импор&amp;т...</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -1662,7 +1662,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Keep &amp;Areas...</source>
-        <translation>Сохраняемые &amp;области...</translation>
+        <translation>Сохраняемые о&amp;бласти...</translation>
     </message>
     <message>
         <source>More places to keep in each dimension, besides the safe area</source>

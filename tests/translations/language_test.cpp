@@ -114,6 +114,47 @@ QStringList overflowing(QWidget* window) {
     return out;
 }
 
+// The letter after a single "&" (Alt+letter presses it), lower case; none: 0.
+QChar accelerator(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// Letters that press two things at once: among a window's shown buttons and menu
+// titles, and among each menu's entries.
+QStringList sharedAccelerators(QWidget* window) {
+    QStringList out;
+    auto check = [&out](const QString& where, const QStringList& texts) {
+        QHash<QChar, QString> seen;
+        for (const QString& t : texts) {
+            const QChar a = accelerator(t);
+            if (a.isNull()) continue;
+            if (seen.contains(a)) out << QString("%1: \"%2\" and \"%3\" share Alt+%4").arg(where, seen[a], t, a);
+            seen.insert(a, t);
+        }
+    };
+    QStringList top;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(window)) top << b->text();
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions()) top << a->text();
+    check("window", top);
+    for (QMenu* m : window->findChildren<QMenu*>()) {
+        QStringList entries;
+        for (QAction* a : m->actions())
+            if (a->isVisible()) entries << a->text();
+        check(m->title(), entries);
+    }
+    return out;
+}
+
 // One message box as the user met it.
 struct metBox {
     QString title, text, info;
@@ -441,7 +482,9 @@ private slots:
     }
 
     // Every window with its texts whole: each window fits the screen (scrolling
-    // where it must), and no label, button or box is narrower than its text.
+    // where it must), no label, button or box is narrower than its text, and no
+    // two of its buttons or menu entries answer the same Alt+letter.
+
     void textsFit() {
         QFETCH(QString, language);
         QFETCH(QRect, screen);
@@ -481,6 +524,7 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             for (const QString& p : overflowing(w.get())) problems << QString("%1: %2").arg(m.name, p);
+            for (const QString& p : sharedAccelerators(w.get())) problems << QString("%1: %2").arg(m.name, p);
             saveShot(w.get(), m.name);
 
             w->close();

@@ -471,9 +471,11 @@ private slots:
     void textsFit_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QRect>("screen");
-        // 1366 x 768 less a task bar; 1920 x 1080 and 1600 x 1000 (the smallest the
-        // windows are made for) at 200 %.
+        // 1366 x 768 less a task bar, the 1024 x 700 laptop; 1920 x 1080 and
+        // 1600 x 1000 (the smallest the windows are made for) at 200 %.
         const QList<QPair<const char*, QRect>> screens = {{"1366x768", QRect(0, 0, 1366, 728)},
+                                                          {"1024x700", QRect(0, 0, 1024, 700)},
+
                                                           {"1920x1080 at 2", QRect(0, 0, 960, 520)},
                                                           {"1600x1000 at 2", QRect(0, 0, 800, 500)}};
         for (const QString& l : kLanguages)

@@ -848,6 +848,15 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>Reading the world...</source>
         <translation>Welt wird gelesen...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -848,6 +848,15 @@ No se añadió ninguna zona.</translation>
         <source>Reading the world...</source>
         <translation>Leyendo el mundo...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Falló.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -848,6 +848,15 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>Reading the world...</source>
         <translation>Lecture du monde...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Échec.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -848,6 +848,15 @@ No area was added.</source>
         <source>Reading the world...</source>
         <translation>ワールドを読み込み中...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>完了。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

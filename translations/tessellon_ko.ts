@@ -848,6 +848,15 @@ No area was added.</source>
         <source>Reading the world...</source>
         <translation>월드 읽는 중...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>완료.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>실패.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -848,6 +848,15 @@ Nenhuma área foi adicionada.</translation>
         <source>Reading the world...</source>
         <translation>Lendo o mundo...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>Pronto.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Falhou.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

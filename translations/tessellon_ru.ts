@@ -848,6 +848,15 @@ No area was added.</source>
         <source>Reading the world...</source>
         <translation>Чтение мира...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Ошибка.</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -848,6 +848,15 @@ No area was added.</source>
         <source>Reading the world...</source>
         <translation>正在读取世界...</translation>
     </message>
+    <message>
+        <source>Done.</source>
+        <extracomment>The whole trim has ended, and how.</extracomment>
+        <translation>完成。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
 </context>
 <context>
     <name>pruneWindow</name>

@@ -1,7 +1,6 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
@@ -122,7 +121,6 @@ QString uiNumber(int64_t n) {
     return installed.isEmpty() ? QString::number(static_cast<qlonglong>(n)) : uiLocale().toString(static_cast<qlonglong>(n));
 }
 
-
 QString uiDimensionName(int dimension) {
     //: The dimensions' names as the game itself shows them in this language.
     static const char* const names[3] = {QT_TRANSLATE_NOOP("dimension", "Overworld"),
@@ -156,6 +154,10 @@ namespace {
     QT_TRANSLATE_NOOP("progress", "Finishing Backup..."),
     //: The trim's last step has ended.
     QT_TRANSLATE_NOOP("progress", "Done..."),
+    //: The whole trim has ended, and how.
+    QT_TRANSLATE_NOOP("progress", "Done."),
+    QT_TRANSLATE_NOOP("progress", "Failed."),
+
     QT_TRANSLATE_NOOP("progress", "Optimizing World... This can take a long time!"),
     QT_TRANSLATE_NOOP("progress", "Finished Optimizing..."),
     //: On the progress bar once the world is optimized.

@@ -58,7 +58,32 @@ def check_texts(root, lupdate):
                     problems.append("%s: unfinished: [%s] %r" % (lang, key[0], key[1]))
     if problems:
         problems.append("Run tools/translations.sh update, translate what it marks unfinished, and commit the .ts files.")
+    problems += check_core_labels(root, ts_files[0])
     return problems
+
+
+LABEL_CALL = re.compile(r"\.(?:label|format)\((.*)")
+LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def check_core_labels(root, ts):
+    """The progress labels and bar texts the core reports reach the window as text;
+    each must be in the window's table of them (the "progress" context)."""
+    known = {source for (context, source) in messages(ts) if context == "progress"}
+    problems = []
+    for folder in ("src/engine", "src/terrain"):
+        for path in sorted(glob.glob(os.path.join(root, folder, "*.cpp"))):
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    call = LABEL_CALL.search(line)
+                    if not call:
+                        continue
+                    for text in LITERAL.findall(call.group(1)):
+                        if text and "%p" not in text and text not in known:
+                            problems.append("%s:%d: progress text %r is not in uiProgressText's table (src/app/language.cpp)"
+                                            % (os.path.relpath(path, root), number, text))
+    return problems
+
 
 
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")

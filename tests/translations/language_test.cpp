@@ -39,6 +39,8 @@
 #include "support/qt_test_main.h"
 #include "world/areasdialog.h"
 #include "engine/restore.h"
+#include "engine/run_messages.h"
+
 #include "world/worldwindow.h"
 
 
@@ -288,6 +290,8 @@ private slots:
                 QCOMPARE(uiNumber(uint64_t(4167)), QString("4167"));
                 QCOMPARE(uiDimensionName(2), QString("The End"));
                 QCOMPARE(uiProgressText("[2/6] Scanning Database..."), QString("[2/6] Scanning Database..."));
+                // The window's copy of the core's message is word for word the core's.
+                QCOMPARE(uiWorldInUseMessage(), QString::fromUtf8(kWorldInUseMessage));
             } else {
                 QVERIFY2(cancel != "Confirm Trim", qPrintable(language));
                 QVERIFY2(uiDimensionName(0) != "Overworld" || language == "fr", qPrintable(language));
@@ -429,6 +433,10 @@ private slots:
         QCOMPARE(topLevel<pruneWindow>().size(), 1);
         QPointer<pruneWindow> prune = topLevel<pruneWindow>().first();
         QVERIFY2(overflowing(prune).isEmpty(), qPrintable(overflowing(prune).join("\n")));
+        // The trim's last label, reported by the core in its log's words, is shown in the language.
+        QCOMPARE(prune->findChild<QLabel*>("progressLabel")->text(), tr("progress", "Done."));
+        if (language != "en") QVERIFY(prune->findChild<QLabel*>("progressLabel")->text() != "Done.");
+
         saveShot(prune, "prune window");
         // The log stays English whatever the windows speak.
         const QStringList logs = QDir("logs").entryList(QDir::Files, QDir::Time);

@@ -467,6 +467,31 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>Tickbereiche</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>gebaute Blöcke: %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>benutzte Behälter: %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>Schilder: %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>Betten: %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>Rahmen und Ständer: %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>Haustiere: %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

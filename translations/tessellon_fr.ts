@@ -467,6 +467,31 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>Zones de tick</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>blocs construits : %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>conteneurs utilisés : %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>panneaux : %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>lits : %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>cadres et supports : %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>animaux : %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

@@ -467,6 +467,31 @@ No area was added.</source>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>ティッキングエリア</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>建築ブロック: %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>使用済みの容器: %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>看板: %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>ベッド: %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>額縁と防具立て: %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>ペット: %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

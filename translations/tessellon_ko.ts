@@ -467,6 +467,31 @@ No area was added.</source>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>틱 영역</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>건축 블록: %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>사용한 보관함: %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>표지판: %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>침대: %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>액자와 갑옷 거치대: %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>애완동물: %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

@@ -467,6 +467,31 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>Áreas de tick</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>blocos construídos: %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>contêineres usados: %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>placas: %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>camas: %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>molduras e suportes: %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>pets: %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

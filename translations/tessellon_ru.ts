@@ -467,6 +467,31 @@ No area was added.</source>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>Тикающие области</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>построенные блоки: %1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>использованные контейнеры: %1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>таблички: %1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>кровати: %1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>рамки и стойки: %1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>питомцы: %1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

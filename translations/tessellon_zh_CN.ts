@@ -467,6 +467,31 @@ No area was added.</source>
         <extracomment>Areas the game keeps loaded (its /tickingarea command).</extracomment>
         <translation>常加载区域</translation>
     </message>
+    <message>
+        <source>built blocks: %1</source>
+        <extracomment>Under the mouse on the map: how many of each kind of player evidence a chunk holds.</extracomment>
+        <translation>建造的方块：%1</translation>
+    </message>
+    <message>
+        <source>used containers: %1</source>
+        <translation>使用过的容器：%1</translation>
+    </message>
+    <message>
+        <source>signs: %1</source>
+        <translation>告示牌：%1</translation>
+    </message>
+    <message>
+        <source>beds: %1</source>
+        <translation>床：%1</translation>
+    </message>
+    <message>
+        <source>frames and stands: %1</source>
+        <translation>展示框和盔甲架：%1</translation>
+    </message>
+    <message>
+        <source>pets: %1</source>
+        <translation>宠物：%1</translation>
+    </message>
 </context>
 <context>
     <name>dialog_worldChooser</name>

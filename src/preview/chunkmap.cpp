@@ -13,6 +13,8 @@
 #include <unordered_map>
 
 namespace {
+// Defined with the legends below.
+QString evidenceText(const terrain::chunkEvidence& e);
 
 // Dark blue for a nearly empty chunk, through teal and green to yellow and red
 // for the chunks where players built and lived.
@@ -584,9 +586,10 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
         const long i = findChunkCell(cells_, int32_t(cx), int32_t(cz));
         if (mode_ == mode::Activity) {
             const terrain::chunkEvidence* e = evidenceAt(int32_t(cx), int32_t(cz));
-            const std::string held = e ? terrain::describeEvidence(*e) : std::string();
-            if (!held.empty()) {
-                text += QStringLiteral("  |  ") + QString::fromStdString(held);
+            const QString held = e ? evidenceText(*e) : QString();
+            if (!held.isEmpty()) {
+                text += QStringLiteral("  |  ") + held;
+
                 // A few built blocks alone are what villages and ruins have too.
                 if (!e->shows(kAllEvidence, terrain::kDefaultMinBlocks))
                     text += QLatin1Char(' ') +
@@ -857,7 +860,30 @@ QString evidenceShortWord(int kind) {
     return kind >= 0 && kind < terrain::kEvidenceKinds ? chunkMapWidget::tr(words[kind]) : QString();
 }
 
+// What a chunk holds, under the mouse: the core's words in English ("12 built
+// blocks, 1 tamed wolf"), the counts by kind in a translation; what the pets are
+// keeps the core's English name.
+QString evidenceText(const terrain::chunkEvidence& e) {
+    if (currentLanguage().isEmpty()) return QString::fromStdString(terrain::describeEvidence(e));
+    static const char* const kinds[terrain::kEvidenceKinds] = {
+        //: Under the mouse on the map: how many of each kind of player evidence a chunk holds.
+        QT_TRANSLATE_NOOP("chunkMapWidget", "built blocks: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "used containers: %1"), QT_TRANSLATE_NOOP("chunkMapWidget", "signs: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "beds: %1"), QT_TRANSLATE_NOOP("chunkMapWidget", "frames and stands: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "pets: %1")};
+    QStringList parts;
+    for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+        const uint32_t n = e.count[size_t(k)];
+        if (!n) continue;
+        QString part = chunkMapWidget::tr(kinds[k]).arg(uiNumber(uint64_t(n)));
+        if (k == terrain::kPets && !e.pet.empty()) part += QStringLiteral(" (%1)").arg(QString::fromStdString(e.pet));
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 QString scaleBarText(double blocks) {
+
     //: Beside the map's scale bar; %1 is a round number of blocks.
     return chunkMapWidget::tr("%1 blocks, north up").arg(uiNumber(int64_t(blocks)));
 

@@ -644,6 +644,7 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Draw adds an area</source>
+        <extracomment>A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.</extracomment>
         <translation>Zeichnen fügt Bereich hinzu</translation>
     </message>
     <message>
@@ -781,6 +782,7 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Drawn %1</source>
+        <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Gezeichnet %1</translation>
     </message>
     <message>
@@ -1542,6 +1544,7 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     </message>
     <message>
         <source>Overworld Dimension</source>
+        <extracomment>The title of a dimension&apos;s part of the form.</extracomment>
         <translation>Dimension Oberwelt</translation>
     </message>
     <message>
@@ -1554,6 +1557,7 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     </message>
     <message>
         <source>Overworld X</source>
+        <extracomment>Heads the row of the two X block coordinates (west to east) of the kept range.</extracomment>
         <translation>Oberwelt X</translation>
     </message>
     <message>

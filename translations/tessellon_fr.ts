@@ -644,6 +644,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Draw adds an area</source>
+        <extracomment>A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.</extracomment>
         <translation>Dessiner ajoute une zone</translation>
     </message>
     <message>
@@ -781,6 +782,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Drawn %1</source>
+        <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Dessinée %1</translation>
     </message>
     <message>
@@ -1542,6 +1544,7 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
     </message>
     <message>
         <source>Overworld Dimension</source>
+        <extracomment>The title of a dimension&apos;s part of the form.</extracomment>
         <translation>Dimension Overworld</translation>
     </message>
     <message>
@@ -1554,6 +1557,7 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
     </message>
     <message>
         <source>Overworld X</source>
+        <extracomment>Heads the row of the two X block coordinates (west to east) of the kept range.</extracomment>
         <translation>Overworld X</translation>
     </message>
     <message>

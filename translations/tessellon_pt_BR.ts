@@ -644,6 +644,7 @@ Nenhuma área foi adicionada.</translation>
     </message>
     <message>
         <source>Draw adds an area</source>
+        <extracomment>A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.</extracomment>
         <translation>Desenhar adiciona uma área</translation>
     </message>
     <message>
@@ -781,6 +782,7 @@ Nenhuma área foi adicionada.</translation>
     </message>
     <message>
         <source>Drawn %1</source>
+        <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Desenhada %1</translation>
     </message>
     <message>
@@ -1542,6 +1544,7 @@ Elas continuam valendo para os recortes desta sessão.</translation>
     </message>
     <message>
         <source>Overworld Dimension</source>
+        <extracomment>The title of a dimension&apos;s part of the form.</extracomment>
         <translation>Dimensão Superfície</translation>
     </message>
     <message>
@@ -1554,6 +1557,7 @@ Elas continuam valendo para os recortes desta sessão.</translation>
     </message>
     <message>
         <source>Overworld X</source>
+        <extracomment>Heads the row of the two X block coordinates (west to east) of the kept range.</extracomment>
         <translation>Superfície X</translation>
     </message>
     <message>

@@ -644,6 +644,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Draw adds an area</source>
+        <extracomment>A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.</extracomment>
         <translation>Рисование добавляет область</translation>
     </message>
     <message>
@@ -781,6 +782,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Drawn %1</source>
+        <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Нарисованная %1</translation>
     </message>
     <message>
@@ -1542,6 +1544,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Overworld Dimension</source>
+        <extracomment>The title of a dimension&apos;s part of the form.</extracomment>
         <translation>Верхний мир</translation>
     </message>
     <message>
@@ -1554,6 +1557,7 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Overworld X</source>
+        <extracomment>Heads the row of the two X block coordinates (west to east) of the kept range.</extracomment>
         <translation>Верхний мир X</translation>
     </message>
     <message>

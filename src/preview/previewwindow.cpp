@@ -280,6 +280,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
+    //: A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.
     drawAddsAreaButton_ = new QPushButton(tr("Draw adds an area"), this);
     drawAddsAreaButton_->setObjectName(QStringLiteral("drawAddsAreaButton"));
     drawAddsAreaButton_->setCheckable(true);
@@ -666,6 +667,7 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
 void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
     if (dimension < 0 || dimension > 2) return;
     dimensionValues& d = values_.dimension(dimension);
+    //: The name of an area drawn on the map; %1 is its number.
     const QString name = tr("Drawn %1").arg(d.areas.size() + 1);
     d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
     valuesChanged(dimension);

@@ -213,9 +213,11 @@ struct rowTexts {
     const char* zRangeTip;
 };
 const rowTexts rowTextTable[3] = {
+    //: The title of a dimension's part of the form.
     {QT_TRANSLATE_NOOP("worldWindow", "Overworld Dimension"),
      QT_TRANSLATE_NOOP("worldWindow", "If selected, the Overworld dimension will be trimmed."),
      QT_TRANSLATE_NOOP("worldWindow", "Relative Chunk Coordinates of the Safe Area"),
+     //: Heads the row of the two X block coordinates (west to east) of the kept range.
      QT_TRANSLATE_NOOP("worldWindow", "Overworld X"),
      QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest X coordinate in the Overworld dimension"),
      QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest X coordinate in the Overworld dimension"),

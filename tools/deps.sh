@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
+  qttools5-dev-tools    # lupdate and lrelease: the windows' translations
+  qttranslations5-l10n  # Qt's own texts (standard buttons, file dialogs) in those languages
+  fonts-wqy-microhei    # Chinese, Japanese and Korean glyphs (Apache 2.0 / GPL 3 with font exception)
+
   zlib1g-dev libdeflate-dev libsnappy-dev libzip-dev
   nlohmann-json3-dev  # JSON: keep-areas files and reports
   libgtest-dev

@@ -14,6 +14,8 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initResourcesOnce() {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
+
 }
 
 void initAppResources() {

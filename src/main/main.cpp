@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     initAppResources();
     QApplication app(argc, argv);
     installAppFonts();
+    applySavedLanguage();
+
     prepareDataFolders();
     Corvane window;
     window.show();

@@ -242,7 +242,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
     mapRow->addWidget(clearCache);
     tabs_->setCornerWidget(corner, Qt::TopRightCorner);
-    cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
+    cacheDir_ = QDir(terrainCacheFolder).absolutePath();
 
     auto* footer = new QHBoxLayout();
     // What the scan is doing, in words: a bar without a percentage shows no text.

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
@@ -349,8 +350,7 @@ void Corvane::worldWindowClosed() {
 }
 
 void Corvane::openAbout() {
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle,
-                       readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText + QStringLiteral("</p>"));
+    QMessageBox::about(this, QStringLiteral("About ") + appTitle, aboutBoxText());
 }
 
 void Corvane::exitAllMain() {

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
@@ -97,6 +98,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     connect(ui.actionRestore, &QAction::triggered, this, &worldWindow::restoreFromBackup);
+    connect(ui.actionOpenLogs, &QAction::triggered, this, [this] { openLogsFolder(this); });
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
@@ -145,9 +147,7 @@ void worldWindow::onMenuActionTriggered() {
 }
 
 void worldWindow::actionAbout() {
-    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText +
-                         QStringLiteral("</p>");
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
+    QMessageBox::about(this, QStringLiteral("About ") + appTitle, aboutBoxText());
 }
 
 void worldWindow::pruneWindowClosed() {

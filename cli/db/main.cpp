@@ -3,6 +3,7 @@
 //   tessellon-db stats DBDIR    live keys, tables per level, block compression ids
 //   tessellon-db compact DBDIR  full compaction with the options worlds are written with
 //   tessellon-db check DBDIR    reads every block and log, exit 1 with the problems found
+//   tessellon-db --version      the program's version
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -37,8 +38,9 @@ int usage() {
                  "usage: %s dump DBDIR\n"
                  "       %s stats DBDIR\n"
                  "       %s compact DBDIR\n"
-                 "       %s check DBDIR\n",
-                 kProgram, kProgram, kProgram, kProgram);
+                 "       %s check DBDIR\n"
+                 "       %s --version\n",
+                 kProgram, kProgram, kProgram, kProgram, kProgram);
     return 2;
 }
 
@@ -230,6 +232,10 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const std::vector<std::string> args = arguments(argc, argv);
+    if (args.size() == 2 && args[1] == "--version") {
+        std::printf("%s %s\n", kProgram, TESSELLON_VERSION);
+        return 0;
+    }
     if (args.size() != 3) return usage();
     const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Makes the packages people install, into build-package/packages (or $PACKAGE_OUT):
+#   tessellon_<version>_amd64.deb           the Debian package (CPack)
+#   Tessellon-<version>-win64-cli.zip       tessellon-trim.exe and tessellon-db.exe,
+#                                           whenever MinGW-w64 is installed
+#   Tessellon-<version>-win64.zip           the three .exe, portable from its folder
+#   Tessellon-<version>-win64-setup.exe     a per-user installer (NSIS)
+#                                           (both only where the static Qt for Windows
+#                                           of tools/windows/build-qt.sh is installed)
+#   SHA256SUMS                              of every package made
+# The version is the CMake project's, read back from the configured build.
+#   --check   then checks the .deb (tools/check-package.sh)
+#   --no-windows  the .deb alone
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+check= windows=1
+for arg in "$@"; do
+  case $arg in
+    --check) check=1 ;;
+    --no-windows) windows= ;;
+    *) echo "usage: $0 [--check] [--no-windows]" >&2; exit 2 ;;
+  esac
+done
+build=${PACKAGE_BUILD:-build-package}
+out=$(realpath -m "${PACKAGE_OUT:-$build/packages}")
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+umask 022
+
+. tools/apt.sh
+ensure_packages dpkg-dev file gzip
+
+echo "== The Debian package"
+# Debian's own compiler and linker flags (hardening: fortified calls, a read-only
+# relocation table), the ones a package built by dpkg-buildpackage would get.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSELLON_TESTS=OFF -DTESSELLON_BENCH=OFF \
+      >/dev/null
+cmake --build "$build" -j"$jobs" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+mkdir -p "$out"
+rm -f "$out"/tessellon_*.deb "$out"/Tessellon-*.zip "$out"/Tessellon-*-setup.exe "$out/SHA256SUMS"
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+rm -rf "$out/_CPack_Packages"
+deb=$out/tessellon_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "no package $deb" >&2; exit 1; }
+echo "   $(basename "$deb")"
+
+if [ -n "$windows" ] && command -v x86_64-w64-mingw32-g++ >/dev/null; then
+  qt=$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")
+  gui=
+  [ -f "$qt/lib/libQt5Widgets.a" ] && gui=--gui
+  win_build=$(realpath -m "${WIN_BUILD:-build-windows}")
+  echo "== The Windows packages${gui:+ (with the window program)}"
+  WIN_BUILD=$win_build tools/windows/build.sh $gui >/dev/null
+  stage=$(mktemp -d)
+  trap 'rm -rf "$stage"' EXIT
+  # What every Windows package holds besides the programs; Windows opens .txt
+  # files with a double click.
+  texts() {
+    mkdir -p "$1/data"
+    cp data/about.txt data/built-blocks.txt "$1/data/"
+    cp README.md "$1/README.txt"
+    cp LICENSE "$1/LICENSE.txt"
+    cp resources/fonts/OFL.txt "$1/OFL.txt"
+  }
+  zip_folder() {  # folder zip: the folder's contents under one top folder of the zip's name
+    local name
+    name=$(basename "$2" .zip)
+    rm -rf "$stage/zip" && mkdir -p "$stage/zip" && cp -R "$1" "$stage/zip/$name"
+    (cd "$stage/zip" && cmake -E tar cf "$2" --format=zip "$name")
+  }
+  cli=$stage/cli
+  mkdir -p "$cli"
+  cp "$win_build/bin/tessellon-trim.exe" "$win_build/bin/tessellon-db.exe" "$cli/"
+  texts "$cli"
+  zip_folder "$cli" "$out/Tessellon-$version-win64-cli.zip"
+  echo "   Tessellon-$version-win64-cli.zip"
+  if [ -n "$gui" ]; then
+    full=$stage/full
+    mkdir -p "$full"
+    cp "$win_build/bin/tessellon.exe" "$win_build/bin/tessellon-trim.exe" "$win_build/bin/tessellon-db.exe" "$full/"
+    texts "$full"
+    zip_folder "$full" "$out/Tessellon-$version-win64.zip"
+    echo "   Tessellon-$version-win64.zip"
+    ensure_packages nsis
+    version4=$(echo "$version.0.0.0" | cut -d. -f1-4)  # Windows' file version has four parts
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$full" \
+             -DOUTFILE="$out/Tessellon-$version-win64-setup.exe" -DICON="$root/resources/icons/tessellon.ico" \
+             packaging/windows/tessellon.nsi >/dev/null
+    echo "   Tessellon-$version-win64-setup.exe"
+  fi
+fi
+
+(cd "$out" && shopt -s nullglob && sha256sum tessellon_*.deb Tessellon-* > SHA256SUMS)
+echo "== In $out"
+(cd "$out" && ls -l)
+if [ -n "$check" ]; then
+  tools/check-package.sh "$deb"
+fi

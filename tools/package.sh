@@ -13,7 +13,6 @@
 #   --no-windows  the .deb alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 check= windows=1
 for arg in "$@"; do
   case $arg in
@@ -50,49 +49,10 @@ deb=$out/tessellon_${version}_$(dpkg --print-architecture).deb
 echo "   $(basename "$deb")"
 
 if [ -n "$windows" ] && command -v x86_64-w64-mingw32-g++ >/dev/null; then
-  qt=$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")
   gui=
-  [ -f "$qt/lib/libQt5Widgets.a" ] && gui=--gui
-  win_build=$(realpath -m "${WIN_BUILD:-build-windows}")
+  [ -f "$(realpath -m "${QT_WIN_PREFIX:-$HOME/.cache/tessellon/qt-win64}")/lib/libQt5Widgets.a" ] && gui=--gui
   echo "== The Windows packages${gui:+ (with the window program)}"
-  WIN_BUILD=$win_build tools/windows/build.sh $gui >/dev/null
-  stage=$(mktemp -d)
-  trap 'rm -rf "$stage"' EXIT
-  # What every Windows package holds besides the programs; Windows opens .txt
-  # files with a double click.
-  texts() {
-    mkdir -p "$1/data"
-    cp data/about.txt data/built-blocks.txt "$1/data/"
-    cp README.md "$1/README.txt"
-    cp LICENSE "$1/LICENSE.txt"
-    cp resources/fonts/OFL.txt "$1/OFL.txt"
-  }
-  zip_folder() {  # folder zip: the folder's contents under one top folder of the zip's name
-    local name
-    name=$(basename "$2" .zip)
-    rm -rf "$stage/zip" && mkdir -p "$stage/zip" && cp -R "$1" "$stage/zip/$name"
-    (cd "$stage/zip" && cmake -E tar cf "$2" --format=zip "$name")
-  }
-  cli=$stage/cli
-  mkdir -p "$cli"
-  cp "$win_build/bin/tessellon-trim.exe" "$win_build/bin/tessellon-db.exe" "$cli/"
-  texts "$cli"
-  zip_folder "$cli" "$out/Tessellon-$version-win64-cli.zip"
-  echo "   Tessellon-$version-win64-cli.zip"
-  if [ -n "$gui" ]; then
-    full=$stage/full
-    mkdir -p "$full"
-    cp "$win_build/bin/tessellon.exe" "$win_build/bin/tessellon-trim.exe" "$win_build/bin/tessellon-db.exe" "$full/"
-    texts "$full"
-    zip_folder "$full" "$out/Tessellon-$version-win64.zip"
-    echo "   Tessellon-$version-win64.zip"
-    ensure_packages nsis
-    version4=$(echo "$version.0.0.0" | cut -d. -f1-4)  # Windows' file version has four parts
-    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$full" \
-             -DOUTFILE="$out/Tessellon-$version-win64-setup.exe" -DICON="$root/resources/icons/tessellon.ico" \
-             packaging/windows/tessellon.nsi >/dev/null
-    echo "   Tessellon-$version-win64-setup.exe"
-  fi
+  tools/windows/package.sh $gui "$out"
 fi
 
 (cd "$out" && shopt -s nullglob && sha256sum tessellon_*.deb Tessellon-* > SHA256SUMS)

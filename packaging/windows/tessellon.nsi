@@ -7,7 +7,9 @@
 ; the uninstaller never touches; nor does it touch any world. The uninstaller
 ; removes exactly the files listed here, and the folder only when that leaves it
 ; empty.
-Unicode true
+; A 64-bit installer for a 64-bit program (and one that runs where only 64-bit
+; Windows programs can, as on a Wine without its 32-bit half).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Tessellon ${VERSION}"

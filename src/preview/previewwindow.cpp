@@ -210,7 +210,10 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
                                         "holds.  Player activity: what players left in each chunk (built blocks, "
                                         "used containers, signs, beds, frames and stands, pets)."));
-    mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
+    // Alt+M reaches the mode from the keyboard, as a mnemonic on the label.
+    auto* modeLabel = new QLabel(QStringLiteral("&Map:"), this);
+    modeLabel->setBuddy(modeBox_);
+    mapRow->addWidget(modeLabel);
     mapRow->addWidget(modeBox_);
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         setMapMode(i == 1   ? chunkMapWidget::mode::DataSize

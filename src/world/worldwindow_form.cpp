@@ -648,8 +648,8 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     areasButton->setText(tr("Areas..."));
     setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
     optimizeCheck->setText(tr("Optimize after Trim"));
-    menuFile->setTitle(tr("File"));
+    menuFile->setTitle(tr("&File"));
     actionOpenLogs->setText(tr("Open &Logs Folder"));
     actionOpenLogs->setToolTip(tr("Show the folder the trims' logs are saved in"));
-    menuHelp->setTitle(tr("Help"));
+    menuHelp->setTitle(tr("&Help"));
 }

@@ -50,6 +50,7 @@ class AppLocationsTest : public QObject {
 private slots:
     void decision_data();
     void decision();
+    void workingFolderWithAboutTextIsPortable();
     void installedCopyWritesOnlyInTheUsersFolders();
     void installedFolderThatCannotBeMadeIsNamed();
 };
@@ -100,6 +101,15 @@ void AppLocationsTest::decision() {
     QCOMPARE((QStringList{l.aboutFile, l.trimSettingsFile, l.areasFolder, l.terrainCacheFolder, l.logsFolder}),
              expected);
     if (marker) QVERIFY(asked.isEmpty());  // a portable copy reads its own folder only
+}
+
+// The shell tests run where data/about.txt is, as a copy started from its folder.
+void AppLocationsTest::workingFolderWithAboutTextIsPortable() {
+    QVERIFY(QFileInfo(QStringLiteral("data/about.txt")).isFile());
+    const LocationFacts f = currentLocationFacts();
+    QVERIFY(f.portableMarker);
+    QCOMPARE(f.executableFolder, QCoreApplication::applicationDirPath());
+    QVERIFY(!decideLocations(f).installed);
 }
 
 // Installed: the settings the form writes, the folder the about box names and

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -142,10 +143,14 @@ void AppLocationsTest::installedCopyWritesOnlyInTheUsersFolders() {
         QVERIFY(x1);
         x1->setText(QStringLiteral("-96"));
         emit x1->textEdited(QStringLiteral("-96"));
+        auto* help = w.findChild<QMenu*>(QStringLiteral("menuHelp"));
+        QVERIFY(help);
+        QCOMPARE(help->actions(), (QList<QAction*>{w.findChild<QAction*>(QStringLiteral("actionOpenLogs")),
+                                                    w.findChild<QAction*>(QStringLiteral("actionAbout"))}));
         MessageBoxAnswerer answer({QMessageBox::Ok});
-        w.findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+        help->actions()[1]->trigger();
         for (const auto& box : answer.seen) aboutTexts << box.text;
-        w.findChild<QAction*>(QStringLiteral("actionOpenLogs"))->trigger();
+        help->actions()[0]->trigger();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QStringList left = contents(work.path());

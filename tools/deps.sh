@@ -20,6 +20,9 @@ packages=(
   python3          # tests build hostile .mcworld archives; the Wine test holds a lock
   xvfb xauth       # a virtual display for ./run on machines without one
   locales          # a non-English locale: the tests hold the hints to other languages
+  # The packages (tools/package.sh) and their checks (tools/check-package.sh):
+  dpkg-dev file gzip lintian desktop-file-utils appstream
+  nsis             # the Windows installer, where the static Qt for Windows is
 )
 ensure_packages "${packages[@]}"
 

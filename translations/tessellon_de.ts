@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Über %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Version: %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>Protokolle werden in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ Kein Bereich wurde hinzugefügt.</translation>
         <translation>Gelände: die Blöcke von oben gesehen.  Datengröße: wie viele Bytes jeder Chunk enthält.  Spieleraktivität: was Spieler in jedem Chunk hinterlassen haben (gebaute Blöcke, benutzte Behälter, Schilder, Betten, Rahmen und Ständer, Haustiere).</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>Karte:</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Markierungen</translation>
@@ -794,6 +797,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>%1 Einträge konnten für die Spielerspuren nicht gelesen werden und wurden übersprungen (der erste: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>&amp;Karte:</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ Kein Bereich wurde hinzugefügt.</translation>
         <translation>Diese Funktion ist noch nicht verfügbar</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Version: %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Über %1</translation>
@@ -1787,8 +1790,20 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
         <translation>Nach Zuschnitt optimieren</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>&amp;Protokollordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>Den Ordner zeigen, in dem die Protokolle des Zuschneidens gespeichert werden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

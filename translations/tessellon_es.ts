@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Acerca de %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Versión: %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>Los registros se guardan en %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>Versión: %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ No se añadió ninguna zona.</translation>
         <translation>Terreno: los bloques vistos desde arriba.  Tamaño de datos: cuántos bytes contiene cada chunk.  Actividad de jugadores: lo que dejaron los jugadores en cada chunk (bloques construidos, contenedores usados, carteles, camas, marcos y soportes, mascotas).</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>Mapa:</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Marcadores</translation>
@@ -794,6 +797,11 @@ No se añadió ninguna zona.</translation>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>No se pudieron leer %1 registros para los rastros de jugadores y se omitieron (el primero: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>&amp;Mapa:</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ No se añadió ninguna zona.</translation>
         <translation>Esta función aún no está disponible</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Versión: %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Acerca de %1</translation>
@@ -1787,8 +1790,20 @@ Siguen valiendo para los recortes de esta sesión.</translation>
         <translation>Optimizar tras el recorte</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>Abrir la carpeta de &amp;registros</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>Mostrar la carpeta donde se guardan los registros de los recortes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 </TS>

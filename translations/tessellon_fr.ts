@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>À propos de %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Version : %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>Les journaux sont enregistrés dans %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <translation>Terrain : les blocs vus du dessus.  Taille des données : combien d&apos;octets contient chaque chunk.  Activité des joueurs : ce que les joueurs ont laissé dans chaque chunk (blocs construits, conteneurs utilisés, panneaux, lits, cadres et supports, animaux).</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>Carte :</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Repères</translation>
@@ -794,6 +797,11 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>%1 enregistrements n&apos;ont pas pu être lus pour les traces de joueurs et ont été ignorés (le premier : %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>&amp;Carte :</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <translation>Cette fonction n&apos;est pas encore disponible</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>À propos de %1</translation>
@@ -1787,8 +1790,20 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
         <translation>Optimiser après le rognage</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>Ouvrir le dossier des &amp;journaux</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>Afficher le dossier où sont enregistrés les journaux des rognages</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 </TS>

@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>%1 について</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>バージョン: %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>システムの設定</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>ログの保存先: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>バージョン: %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ No area was added.</source>
         <translation>地形: 上から見たブロック。  データサイズ: 各チャンクのバイト数。  プレイヤーの活動: 各チャンクにプレイヤーが残したもの (建築ブロック、使用済みの容器、看板、ベッド、額縁と防具立て、ペット)。</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>マップ:</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>マーカー</translation>
@@ -794,6 +797,11 @@ No area was added.</source>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>プレイヤーの痕跡のために %1 件の記録を読み込めず、スキップしました (最初: %2)。</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>マップ(&amp;M):</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ No area was added.</source>
         <translation>この機能はまだ実装されていません</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>バージョン: %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>%1 について</translation>
@@ -1787,8 +1790,20 @@ They still apply to this session&apos;s trims.</source>
         <translation>トリム後に最適化</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>ログフォルダーを開く(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>トリムのログが保存されるフォルダーを表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 </TS>

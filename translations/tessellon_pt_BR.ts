@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Sobre o %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Versão: %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>Padrão do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>Os registros são salvos em %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>Versão: %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ Nenhuma área foi adicionada.</translation>
         <translation>Terreno: os blocos vistos de cima.  Tamanho dos dados: quantos bytes cada chunk contém.  Atividade dos jogadores: o que os jogadores deixaram em cada chunk (blocos construídos, contêineres usados, placas, camas, molduras e suportes, pets).</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>Mapa:</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Marcadores</translation>
@@ -794,6 +797,11 @@ Nenhuma área foi adicionada.</translation>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>%1 registros não puderam ser lidos para os rastros de jogadores e foram ignorados (o primeiro: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>&amp;Mapa:</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ Nenhuma área foi adicionada.</translation>
         <translation>Este recurso ainda não foi implementado</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Versão: %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>Sobre o %1</translation>
@@ -1787,8 +1790,20 @@ Elas continuam valendo para os recortes desta sessão.</translation>
         <translation>Otimizar após o recorte</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>Abrir a pasta de &amp;registros</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>Mostrar a pasta em que os registros dos recortes são salvos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 </TS>

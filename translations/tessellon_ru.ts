@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>О программе %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Версия: %1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>Как в системе</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>Журналы сохраняются в %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>Версия: %1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ No area was added.</source>
         <translation>Местность: блоки, видимые сверху.  Объём данных: сколько байт в каждом чанке.  Активность игроков: что игроки оставили в каждом чанке (построенные блоки, использованные контейнеры, таблички, кровати, рамки и стойки, питомцы).</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>Карта:</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>Метки</translation>
@@ -794,6 +797,11 @@ No area was added.</source>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>Не удалось прочитать записей для следов игроков: %1, они пропущены (первая: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>&amp;Карта:</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ No area was added.</source>
         <translation>Эта функция ещё не реализована</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>Версия: %1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>О программе %1</translation>
@@ -1787,8 +1790,20 @@ They still apply to this session&apos;s trims.</source>
         <translation>Оптимизировать после обрезки</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>Открыть папку &amp;журналов</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>Показать папку, в которой сохраняются журналы обрезки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 </TS>

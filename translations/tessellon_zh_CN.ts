@@ -25,11 +25,6 @@
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>关于 %1</translation>
     </message>
-    <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>版本：%1</translation>
-    </message>
 </context>
 <context>
     <name>CorvaneClass</name>
@@ -109,6 +104,19 @@
         <source>System default</source>
         <extracomment>The Language menu&apos;s first entry: follow the system&apos;s language.</extracomment>
         <translation>跟随系统</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>Logs are saved in %1</source>
+        <extracomment>In the About box; %1 is the folder the trims&apos; logs are saved in.</extracomment>
+        <translation>日志保存在 %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
+        <translation>版本：%1</translation>
     </message>
 </context>
 <context>
@@ -621,11 +629,6 @@ No area was added.</source>
         <translation>地形：从上方看到的方块。  数据大小：每个区块包含多少字节。  玩家活动：玩家在每个区块中留下的东西（建造的方块、使用过的容器、告示牌、床、展示框和盔甲架、宠物）。</translation>
     </message>
     <message>
-        <source>Map:</source>
-        <extracomment>Before the list of what the map shows.</extracomment>
-        <translation>地图：</translation>
-    </message>
-    <message>
         <source>Markers</source>
         <extracomment>A button with a menu: which kinds of places are marked on the map.</extracomment>
         <translation>标记</translation>
@@ -794,6 +797,11 @@ No area was added.</source>
         <source>%1 records could not be read for the player evidence and were skipped (the first: %2).</source>
         <extracomment>%1 is how many records, %2 the first one&apos;s reason, in English.</extracomment>
         <translation>有 %1 条记录无法读取玩家痕迹，已跳过（第一条：%2）。</translation>
+    </message>
+    <message>
+        <source>&amp;Map:</source>
+        <extracomment>Before the list of what the map shows.</extracomment>
+        <translation>地图(&amp;M):</translation>
     </message>
 </context>
 <context>
@@ -1404,11 +1412,6 @@ No area was added.</source>
         <translation>此功能尚未实现</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <extracomment>%1 is the program&apos;s version, such as &quot;v3.0 for MCBE 1.18.31+&quot;.</extracomment>
-        <translation>版本：%1</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <extracomment>Title of the About box; %1 is the program&apos;s name.</extracomment>
         <translation>关于 %1</translation>
@@ -1787,8 +1790,20 @@ They still apply to this session&apos;s trims.</source>
         <translation>裁剪后优化</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Logs Folder</source>
+        <translation>打开日志文件夹(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Show the folder the trims&apos; logs are saved in</source>
+        <translation>显示保存裁剪日志的文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 </TS>

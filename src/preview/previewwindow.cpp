@@ -236,8 +236,11 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     modeBox_->setToolTip(tr("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
                                         "holds.  Player activity: what players left in each chunk (built blocks, "
                                         "used containers, signs, beds, frames and stands, pets)."));
+    // Alt+M reaches the mode from the keyboard, as a mnemonic on the label.
     //: Before the list of what the map shows.
-    mapRow->addWidget(new QLabel(tr("Map:"), this));
+    auto* modeLabel = new QLabel(tr("&Map:"), this);
+    modeLabel->setBuddy(modeBox_);
+    mapRow->addWidget(modeLabel);
     mapRow->addWidget(modeBox_);
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         setMapMode(i == 1   ? chunkMapWidget::mode::DataSize
@@ -270,7 +273,7 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
     mapRow->addWidget(clearCache);
     tabs_->setCornerWidget(corner, Qt::TopRightCorner);
-    cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
+    cacheDir_ = QDir(terrainCacheFolder).absolutePath();
 
     auto* footer = new QHBoxLayout();
     // What the scan is doing, in words: a bar without a percentage shows no text.

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "app/language.h"
 #include "app/screenfit.h"
@@ -394,10 +395,7 @@ void Corvane::worldWindowClosed() {
 
 void Corvane::openAbout() {
     //: Title of the About box; %1 is the program's name.
-    QMessageBox::about(this, tr("About %1").arg(appTitle),
-                       //: %1 is the program's version, such as "v3.0 for MCBE 1.18.31+".
-                       readTextFile(aboutFile) + QStringLiteral("<p>") + tr("Version: %1").arg(versionText) +
-                           QStringLiteral("</p>"));
+    QMessageBox::about(this, tr("About %1").arg(appTitle), aboutBoxText());
 }
 
 void Corvane::chooseLanguage(const QString& choice) {

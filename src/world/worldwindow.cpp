@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "app/language.h"
 #include "app/screenfit.h"
@@ -162,6 +163,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     connect(ui.actionRestore, &QAction::triggered, this, &worldWindow::restoreFromBackup);
+    connect(ui.actionOpenLogs, &QAction::triggered, this, [this] { openLogsFolder(this); });
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
@@ -213,11 +215,8 @@ void worldWindow::onMenuActionTriggered() {
 }
 
 void worldWindow::actionAbout() {
-    //: %1 is the program's version, such as "v3.0 for MCBE 1.18.31+".
-    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>") + tr("Version: %1").arg(versionText) +
-                         QStringLiteral("</p>");
     //: Title of the About box; %1 is the program's name.
-    QMessageBox::about(this, tr("About %1").arg(appTitle), text);
+    QMessageBox::about(this, tr("About %1").arg(appTitle), aboutBoxText());
 }
 
 void worldWindow::pruneWindowClosed() {

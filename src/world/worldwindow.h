@@ -135,6 +135,9 @@ public:
     QAction* actionAreas = nullptr;
     // Bringing areas back from one of the world's backups.
     QAction* actionRestore = nullptr;
+    // Help: the about box and the folder the trims' logs are saved in.
+    QMenu* menuHelp = nullptr;
+    QAction* actionOpenLogs = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

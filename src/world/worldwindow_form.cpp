@@ -528,6 +528,12 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
+    menuHelp = new QMenu(menubar);
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    menubar->addAction(menuHelp->menuAction());
+    actionOpenLogs = makeAction(window, "actionOpenLogs");
+    menuHelp->addAction(actionOpenLogs);
+    menuHelp->addAction(actionAbout);
 
     retranslateUi(window);
 
@@ -660,6 +666,9 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     setTips(optimizeCheck, QT_TRANSLATE_NOOP("worldWindow", "Reduces database size and helps improve game performance."));
     //: After the trim, rewrite the world's database compactly (slower, smaller world).
     optimizeCheck->setText(tr("Optimize after Trim"));
-    menuFile->setTitle(tr("File"));
+    menuFile->setTitle(tr("&File"));
+    actionOpenLogs->setText(tr("Open &Logs Folder"));
+    actionOpenLogs->setToolTip(tr("Show the folder the trims' logs are saved in"));
+    menuHelp->setTitle(tr("&Help"));
 
 }

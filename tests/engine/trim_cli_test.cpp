@@ -1202,4 +1202,15 @@ TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
     }
 }
 
+// Both programs say the build's version, the project's one number, and nothing
+// else: scripts and package checks compare it.
+TEST(TrimCli, VersionIsTheProjects) {
+    for (const std::string program : {"tessellon-trim", "tessellon-db"}) {
+        const auto r = testsupport::runTool({std::string(TESSELLON_BIN_DIR) + "/" + program, "--version"});
+        EXPECT_EQ(r.exitCode, 0) << program;
+        EXPECT_EQ(r.out, program + " " TESSELLON_VERSION "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 #endif

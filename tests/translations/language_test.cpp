@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
@@ -77,6 +78,9 @@ QString overflow(QWidget* w) {
             QTextDocument doc;
             doc.setHtml(plain);
             plain = doc.toPlainText();
+        } else if (l->buddy()) {
+            // A label with a buddy shows its "&" as the underline of the next letter.
+            plain.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
         }
         int need = 0;
         for (const QString& line : plain.split('\n')) need = qMax(need, l->fontMetrics().horizontalAdvance(line));

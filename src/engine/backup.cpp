@@ -270,6 +270,16 @@ private:
             return false;
         }
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec == std::errc::io_error) {
+            // A copy that stops short inside a file is reported as an I/O error,
+            // the system's own reason lost: when the rest of the file has no room
+            // on the backup's disk, that is why.
+            std::error_code spaceError, sizeError;
+            const fs::space_info room = fs::space(to.parent_path(), spaceError);
+            const uint64_t copied = fs::file_size(to, sizeError);
+            if (!spaceError && !sizeError && copied < size && room.available < size - copied)
+                ec = std::make_error_code(std::errc::no_space_on_device);
+        }
         if (ec) {
             diskFull |= fullDisk(ec);
             *error = copyError(ec, from, to);

@@ -18,6 +18,7 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/trim_world.h"
+#include "platform/file_events.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -739,6 +740,63 @@ TEST(TrimCli, ABackupThatFillsTheDiskNamesItAndTheSpace) {
         << o.err;
     EXPECT_NE(o.err.find(" are free, but it has no room for more files."), std::string::npos) << o.err;
     EXPECT_NE(o.out.find(" |- The trim was not started."), std::string::npos) << o.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    for (const auto& e : fs::directory_iterator(disk))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+
+// The disk fills partway through one of the backup's files (another program
+// takes the space between two files): the copy stops short, which the system
+// library reports as an I/O error, and it is still told as a full disk with
+// the space needed and free.
+TEST(TrimCli, ABackupThatRunsOutOfBytesInsideAFileNamesTheDisk) {
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=8m", "tmpfs", disk.string()}}, disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    makeWorld(world, kRecords);
+    std::mt19937 random(7);
+    for (int i = 0; i < 4; ++i) {
+        std::string bytes(512 * 1024, '\0');
+        for (char& c : bytes) c = char(random());
+        std::ofstream(world / ("big" + std::to_string(i) + ".bin"), std::ios::binary) << bytes;
+    }
+    // Once the first copied file is synced, all but 32 KiB of the disk is taken.
+    struct Filler : platform::FileEvents {
+        fs::path disk;
+        bool filled = false;
+        void beforeSync(const std::string&) override {}
+        void synced(const std::string& path) override {
+            if (filled || path.find(".partial-") == std::string::npos) return;
+            filled = true;
+            const uintmax_t free = fs::space(disk).available;
+            std::ofstream(disk / "fill", std::ios::binary) << std::string(free > 32768 ? free - 32768 : 0, 'x');
+        }
+        void beforeFolderSync(const std::string&) override {}
+        void folderSynced(const std::string&) override {}
+        void beforeRename(const std::string&, const std::string&) override {}
+        void beforeRemove(const std::string&) override {}
+        void written(const std::string&) override {}
+    } filler;
+    filler.disk = disk;
+    const auto before = snapshotFiles(world);
+    pruneValues values;
+    values.worldDir = world.generic_string();
+    values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+    BackupChoice backup;
+    backup.make = true;
+    backup.homeDir = dir.path().string();
+    RecordingReporter rep;
+    platform::setFileEvents(&filler);
+    const TrimResult result = trimWorld(values, backup, rep);
+    platform::setFileEvents(nullptr);
+    ASSERT_TRUE(filler.filled);
+    EXPECT_TRUE(result.backupFailed);
+    EXPECT_EQ(result.backup.error.rfind("The disk of " + disk.generic_string() + " is full: the backup needs about ", 0),
+              0u)
+        << result.backup.error;
     EXPECT_TRUE(snapshotFiles(world) == before);
     for (const auto& e : fs::directory_iterator(disk))
         EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();

@@ -657,13 +657,16 @@ private:
 
 // Read-only media: a dry run reads the world although LOCK is there and cannot be
 // opened for writing; a trim and a backup say the world is read-only and write
-// nowhere, not even a backup in the home folder.
+// nowhere, not even a backup in the home folder. A copy without LOCK (the game
+// never opened it there) is told the same way.
 TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
     const fs::path source = dir.path() / "source", media = dir.path() / "media";
     makeWorld(source / "w", kRecords);
     std::ofstream(source / "w" / "db" / "LOCK").flush();  // left by the game
+    makeWorld(source / "bare", kRecords);
+    fs::remove(source / "bare" / "db" / "LOCK");
     fs::create_directories(media);
     const fs::path home = dir.path() / "home";
     fs::create_directories(home);
@@ -679,7 +682,12 @@ TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
     EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
     testsupport::ToolOptions withHome;
     withHome.env = {"HOME=" + home.string()};
-    EXPECT_EQ(testsupport::runTool({kTrim, world, "--overworld", "0,0,16,16", "--backup"}, withHome).exitCode, 3);
+    for (const std::string& w : {world, (media / "bare").string()}) {
+        const testsupport::ToolResult backup =
+            testsupport::runTool({kTrim, w, "--overworld", "0,0,16,16", "--backup"}, withHome);
+        EXPECT_EQ(backup.exitCode, 3) << w << ": " << backup.err;
+        EXPECT_NE(backup.err.find("tessellon-trim: The world is read-only"), std::string::npos) << w << ": " << backup.err;
+    }
     EXPECT_TRUE(fs::is_empty(home));
 }
 

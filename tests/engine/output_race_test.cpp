@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/scratch_files.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -140,26 +141,39 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
 }
 
 // A run killed while it packs leaves only its own temporary beside the output;
-// the next run removes it, and nothing of a user's that only looks like one.
+// the next run removes it, and nothing of a user's that only looks like one, nor
+// a temporary of a run that may still run (in another space of process ids).
 TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
     const fs::path world = dir.path() / "w", o = dir.path() / "o";
     makeWorld(world, kRecords);
     fs::create_directories(o);
-    const std::string alive = "x.mcworld.tessellon-" + std::to_string(::getpid()) + "-0123456789abcdef.partial";
+    const scratchOwner me = thisScratchOwner();
+    auto tempName = [&](const std::string& output, int64_t pid, const std::string& start, const char* random,
+                         const std::string& pidSpace = "") {
+        scratchOwner w = me;
+        w.pid = pid;
+        w.start = start;
+        w.random = random;
+        if (!pidSpace.empty()) w.place.pidSpace = pidSpace;
+        return ownedNameOf(w, output + ".tessellon-") + ".partial";
+    };
+    const std::string dead = tempName("x.mcworld", 999999999, "", "0123456789abcdef");
     std::set<std::string> users = {
-        "x.mcworld.partial",                                   // a user's, starting as an archive
-        "x.mcworld.tessellon-999999999-0123456789abcdef.partial.zip",  // not our form
-        "x.mcworld.tessellon-999999999-0123456789ABCDEF.partial",      // not our form
-        "x.mcworld.tessellon-999999999-fedcba9876543210.partial",      // our form, not an archive
-        "y.mcworld.tessellon-999999999-0123456789abcdef.partial",      // another output's
-        alive,                                                         // a running process's
+        "x.mcworld.partial",                                                 // a user's, starting as an archive
+        dead + ".zip",                                                       // not our form
+        tempName("x.mcworld", 999999999, "", "0123456789ABCDEF"),           // not our form
+        "x.mcworld.tessellon-999999999-0123456789abcdef.partial",            // not our form (no place, no start)
+        tempName("x.mcworld", 999999999, "", "fedcba9876543210"),           // our form, not an archive
+        tempName("y.mcworld", 999999999, "", "0123456789abcdef"),           // another output's
+        tempName("x.mcworld", me.pid, me.start, "0123456789abcdef"),        // a running process's
+        tempName("x.mcworld", 999999999, "", "0123456789abcdef", "pid:[1]"),  // another pid space's
     };
     for (const std::string& n : users)
         std::ofstream(o / n) << (n.find("fedcba") != std::string::npos ? "notes" : "PK\x03\x04 a user's archive");
     // Our form exactly, of a dead process, but another user's (when we may give it away).
-    const std::string others = "x.mcworld.tessellon-999999998-0123456789abcdef.partial";
+    const std::string others = tempName("x.mcworld", 999999998, "", "0123456789abcdef");
     std::ofstream(o / others) << "PK\x03\x04";
     if (::chown((o / others).c_str(), 65534, 65534) == 0)
         users.insert(others);
@@ -212,6 +226,7 @@ TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     if (ours().empty() || ours() == std::set<std::string>{"x.mcworld"}) {
         ASSERT_EQ(runKilledAt(lo - 2), -1);
     }
+    std::ofstream(o / dead) << "PK\x03\x04";  // ours exactly, of a process that is gone
     const testsupport::ToolResult r = testsupport::runTool(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ours(), std::set<std::string>{"x.mcworld"});

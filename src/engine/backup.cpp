@@ -441,6 +441,8 @@ bool within(const std::string& inner, const std::string& outer) {
 
 }  // namespace
 
+bool folderWithin(const std::string& inner, const std::string& outer) { return within(inner, outer); }
+
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                          const std::function<bool(const std::string&)>& isWritable) {
     BackupResult result;

@@ -29,6 +29,10 @@ std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, b
 // another program's lock by then.
 void releaseWorldLock(std::unique_ptr<platform::FileLock>& lock, const std::string& worldDir, bool removeLockFile);
 
+// True when inner is outer or lies inside it, both resolved ("." and "..",
+// links and trailing separators).
+bool folderWithin(const std::string& inner, const std::string& outer);
+
 // Copies the world folder source into target recursively, overwriting existing
 // files. A symbolic link to the world's own files is followed and what it leads
 // to copied: the "db" folder wherever it lives (a database moved to another disk

@@ -1050,6 +1050,33 @@ TEST(TrimCli, InputsHaveBounds) {
     }
 }
 
+// A temporary folder inside the world (TMPDIR set to it, or to its database)
+// would take --out's copy of the world into the world, and into itself without
+// end: refused before anything is made, naming TMPDIR, the world left as it was.
+TEST(TrimCli, OutWithTheTemporaryFolderInsideTheWorldIsRefused) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    for (const fs::path& tmp : {world, world / "db", world / "db" / "."}) {
+        testsupport::ToolOptions options;
+        options.env = {"TMPDIR=" + tmp.string()};
+        const fs::path out = dir.path() / "o.mcworld";
+        const testsupport::ToolResult r =
+            testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--out", out.string()}, options);
+        EXPECT_EQ(r.exitCode, 1) << tmp << ": " << r.err;
+        EXPECT_NE(r.err.find("set TMPDIR to a folder outside it"), std::string::npos) << tmp << ": " << r.err;
+        EXPECT_FALSE(fs::exists(out)) << tmp;
+        std::set<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(world)) names.insert(e.path().string());
+        for (const auto& [name, bytes] : before) names.erase((world / name).string());
+        names.erase((world / "db").string());
+        EXPECT_TRUE(names.empty()) << tmp << ": " << (names.empty() ? std::string() : *names.begin());
+        EXPECT_TRUE(snapshotFiles(world) == before) << tmp;
+    }
+}
+
 // "." and a trailing "/." name the world's own folder: the backup goes beside
 // it under the world's folder name.
 TEST(TrimCli, BackupOfAWorldNamedByDot) {

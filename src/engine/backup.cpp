@@ -131,6 +131,13 @@ private:
         const fs::path target = fs::canonical(from, ec);  // fails for a link that leads nowhere or loops
         bool ours = !ec && rel == fs::path("db");
         for (size_t i = 0; !ec && !ours && i < worldFolders_.size(); ++i) ours = pathWithin(target, worldFolders_[i]);
+        // A file of the database that is a link (a table moved to another disk)
+        // is read through it by the engine: it is the database's file wherever
+        // it lives, as the db folder is.
+        if (!ec && !ours && rel.parent_path() == fs::path("db")) {
+            std::error_code fileEc;
+            ours = fs::status(target, fileEc).type() == fs::file_type::regular && !fileEc;
+        }
         if (!ours) return (*visit_)(Kind::Link, from, rel, error);
         const fs::file_status st = fs::status(target, ec);
         if (ec) return (*visit_)(Kind::Link, from, rel, error);

@@ -81,6 +81,12 @@ void OutputGuard::protectTree(const fs::path& root, const std::string& role) {
         platform::PathInfo info;
         if (platform::pathInfo(it->path().u8string(), &info, nullptr) && info.kind != platform::PathKind::Missing)
             addIdentity(info.id, role);
+        // A file the world reads through a link (a table moved to another disk)
+        // is the world's wherever it lives.
+        platform::FileIdentity target;
+        if (info.kind == platform::PathKind::Link && !platform::isDirectory(it->path().u8string()) &&
+            platform::fileIdentity(it->path().u8string(), &target, nullptr))
+            addIdentity(target, role);
     }
 }
 

@@ -90,8 +90,10 @@ tessellon-trim for servers and scripts, and the database inspector
 tessellon-db.")
 # The libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows ask for DejaVu for numbers and names.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+# The windows ask for DejaVu for numbers and names; Qt's own button and dialog
+# texts in the shipped languages come from qttranslations5-l10n, and the Chinese,
+# Japanese and Korean letters from WenQuanYi Micro Hei.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qttranslations5-l10n, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

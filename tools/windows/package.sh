@@ -54,8 +54,18 @@ full=$stage/full
 mkdir -p "$full"
 cp "$win_build/bin/tessellon.exe" "$win_build/bin/tessellon-trim.exe" "$win_build/bin/tessellon-db.exe" "$full/"
 texts "$full"
-zip_folder "$full" "$out/Tessellon-$version-win64.zip"
+# Qt's own texts (standard buttons, file dialogs) in each shipped language: the
+# window program looks for them in "translations" beside itself. Debian's
+# qttranslations5-l10n has them, under the GPL-3 with the Qt exception.
 . tools/apt.sh
+ensure_packages qttranslations5-l10n
+mkdir -p "$full/translations"
+for ts in translations/tessellon_*.ts; do
+  code=$(basename "$ts" .ts); code=${code#tessellon_}
+  qm=/usr/share/qt5/translations/qtbase_$code.qm
+  [ -f "$qm" ] && cp "$qm" "$full/translations/"
+done
+zip_folder "$full" "$out/Tessellon-$version-win64.zip"
 ensure_packages nsis
 version4=$(echo "$version.0.0.0" | cut -d. -f1-4)  # Windows' file version has four parts
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$full" \

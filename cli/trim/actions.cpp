@@ -14,6 +14,7 @@
 #include "dbcheck/dbcheck.h"
 #include "engine/backup.h"
 #include "engine/areas_file.h"
+#include "engine/backup.h"
 #include "engine/keep_areas.h"
 #include "engine/output_paths.h"
 #include "engine/previewscan.h"
@@ -204,6 +205,17 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     const bool archive = isArchiveName(args.world);
     if (archive || args.outFile) {
         std::error_code ec;
+        if (!archive && platform::isDirectory(args.world)) {
+            // The copy to pack goes into the temporary folder: inside the world
+            // it would change the world and copy itself into itself without end.
+            std::error_code tmpError;
+            const std::string tmp = std::filesystem::temp_directory_path(tmpError).u8string();
+            if (!tmpError && (folderWithin(tmp, args.world) || folderWithin(tmp, args.world + "/db"))) {
+                say("the temporary folder " + tmp + " is inside the world " + args.world +
+                    ", which --out leaves unchanged; set TMPDIR to a folder outside it");
+                return kExitFailure;
+            }
+        }
         work.path = newScratchPath("");
         if (work.path.empty() || !std::filesystem::create_directories(work.path / "world", ec) || ec) {
             say("cannot make a scratch folder in the temporary folder" +
@@ -294,11 +306,11 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         backup.stopWithoutLock = true;  // a world in use is told before anything is copied
         TrimResult result = trimWorld(values, backup, reporter, options);
         if (result.backupFailed) {
-            if (!result.lockRefused) {
-                rep.error = result.backup.error.empty() ? "the backup failed; the trim was not started"
-                                                        : result.backup.error;
-                reporter.log(" |- The trim was not started.");
-            }
+            if (!result.lockRefused) reporter.log(" |- The trim was not started.");
+            reporter.clearProgress();
+            // The backup's own words, on stderr too: a script sees why (a full
+            // disk names the folder and the space), not only that it failed.
+            say(result.backup.error.empty() ? "the backup failed; the trim was not started" : result.backup.error);
             return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
         }
         if (result.backup.ok) {
@@ -338,7 +350,9 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;
             std::vector<std::string> leftOut;
-            if (!packMcworld(args.world, *args.outFile, &error, &leftOut)) {
+            std::string name;
+            std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+            if (!folder || !packMcworld(args.world, *folder, name, &error, &leftOut)) {
                 reporter.clearProgress();
                 say(error);
                 return finish(kExitFailure);
@@ -438,6 +452,15 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
         const bool inUse = platform::fileExists(args.world + "/db/LOCK") &&
                            platform::lockFile(args.world + "/db/LOCK", &lock, &lockError) ==
                                platform::LockResult::InUse;
+        // The copy goes into the temporary folder: inside the world it would
+        // copy itself into itself.
+        std::error_code tmpError;
+        const std::string tmp = std::filesystem::temp_directory_path(tmpError).u8string();
+        if (!tmpError && (folderWithin(tmp, args.world) || folderWithin(tmp, args.world + "/db"))) {
+            say("the temporary folder " + tmp + " is inside the world " + args.world +
+                ", which --live-backup leaves unchanged; set TMPDIR to a folder outside it");
+            return finish(kExitFailure);
+        }
         WorkFolder work;
         work.path = newScratchPath("");
         std::error_code ec;
@@ -462,7 +485,9 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
                      "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.entries) +
                      " records read back and verified.");
         std::vector<std::string> leftOut;
-        if (!packMcworld(copy, *args.outFile, &error, &leftOut)) {
+        std::string name;
+        std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+        if (!folder || !packMcworld(copy, *folder, name, &error, &leftOut)) {
             say(error);
             return finish(kExitFailure);
         }
@@ -530,7 +555,9 @@ int trimWithReport(Args& args) {
                 if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
-    accept(args.outFile, "--out", ".partial", "PK");
+    // The archive's temporary file has a name of its own (packMcworld), so a
+    // user's "OUT.partial" is nothing to this run.
+    accept(args.outFile, "--out", "", "");
     accept(args.reportFile, "the report", ".partial", kReportSignature);
     accept(args.logFile, "the log file", "", "");
     if (!refused.empty()) {
@@ -538,7 +565,7 @@ int trimWithReport(Args& args) {
         report.error = refused;
         report.exitStatus = kExitUsage;
         std::string error;
-        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+        if (args.reportFile && !writeReport(guard, *args.reportFile, report, &error))
             std::cerr << "tessellon-trim: " << error << "\n";
         return kExitUsage;
     }
@@ -546,7 +573,7 @@ int trimWithReport(Args& args) {
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!writeReport(*args.reportFile, report, &error)) {
+        if (!writeReport(guard, *args.reportFile, report, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }
@@ -557,7 +584,7 @@ int trimWithReport(Args& args) {
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
                                                     std::string* error) {
     platform::FileIdentity opened;
-    std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
+    std::unique_ptr<platform::WritableFile> file = guard.openAppend(path, &opened, error);
     const std::string owner = file ? guard.whose(opened) : std::string();
     if (!owner.empty()) {
         file.reset();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/output_folder.h"
+
 // True when this build can read and write .mcworld files.
 bool mcworldSupported();
 
@@ -27,9 +29,19 @@ constexpr uint64_t kMaxMcworldRatio = 200;
 McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error);
 
-// Packs every regular file under dir into a new archive at path, written beside
-// it as path + ".partial" and renamed into place when complete. Links are never
-// followed nor packed; each one left out is added to *leftOut (its name and
-// where it leads) when given.
-bool packMcworld(const std::string& dir, const std::string& path, std::string* error,
-                 std::vector<std::string>* leftOut = nullptr);
+// Packs every regular file under dir into a new archive named name in folder.
+// Links are never followed nor packed; each one left out is added to *leftOut
+// (its name and where it leads) when given. It is
+// written there first under a temporary name of its own
+// ("name.tessellon-<pid>-<place>-<start>-<random>.partial", as ownedName makes
+// names), synced, renamed into place and the folder synced. Such temporaries
+// that killed runs left beside name are removed first: only those of exactly
+// that form, made on this machine in this space of process ids by a process
+// that no longer runs, owned by this user and holding nothing but the start of
+// an archive.
+bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const std::string& name,
+                 std::string* error, std::vector<std::string>* leftOut = nullptr);
+
+// Whether candidate is a temporary that packMcworld made for name, by a process
+// of this machine and process-id space that no longer runs (abandonedName).
+bool abandonedArchiveTemporary(const std::string& name, const std::string& candidate);

@@ -32,14 +32,14 @@ std::string describe(const std::error_code& ec, const fs::path& p) {
     return ec.message() + ": " + p.u8string();
 }
 
-bool diskFull(const std::error_code& ec) {
+bool fullDisk(const std::error_code& ec) {
     return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large;
 }
 
 // A copy error names the side that failed: a full or read-only destination is
 // about where the backup goes, not the world's file that was being read.
 std::string copyError(const std::error_code& ec, const fs::path& from, const fs::path& to) {
-    if (diskFull(ec)) return "the disk is full: cannot write " + to.u8string();
+    if (fullDisk(ec)) return "the disk is full: cannot write " + to.u8string();
     if (ec == std::errc::read_only_file_system) return "the backup's disk is read-only: cannot write " + to.u8string();
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
@@ -145,6 +145,13 @@ private:
         const fs::path target = fs::canonical(from, ec);  // fails for a link that leads nowhere or loops
         bool ours = !ec && rel == fs::path("db");
         for (size_t i = 0; !ec && !ours && i < worldFolders_.size(); ++i) ours = pathWithin(target, worldFolders_[i]);
+        // A file of the database that is a link (a table moved to another disk)
+        // is read through it by the engine: it is the database's file wherever
+        // it lives, as the db folder is.
+        if (!ec && !ours && rel.parent_path() == fs::path("db")) {
+            std::error_code fileEc;
+            ours = fs::status(target, fileEc).type() == fs::file_type::regular && !fileEc;
+        }
         if (!ours) return (*visit_)(Kind::Link, from, rel, error);
         const fs::file_status st = fs::status(target, ec);
         if (ec) return (*visit_)(Kind::Link, from, rel, error);
@@ -168,8 +175,11 @@ private:
 };
 
 // Bytes of the files a copy of the world holds (see WorldWalk). Errors are left
-// for the copy itself to report.
-uint64_t treeBytes(const fs::path& dir) {
+// for the copy itself to report. With onDisk, what a copy takes on a disk: every
+// file and folder rounded up to whole blocks of 4 KiB, as the common file systems
+// store them, so a world of many small files is not taken for a few bytes.
+uint64_t treeBytes(const fs::path& dir, bool onDisk = false) {
+    constexpr uint64_t kBlock = 4096;
     uint64_t total = 0;
     std::string ignored;
     WorldWalk().run(dir,
@@ -177,7 +187,9 @@ uint64_t treeBytes(const fs::path& dir) {
                         std::error_code ec;
                         if (kind == WorldWalk::Kind::File) {
                             const uint64_t size = fs::file_size(from, ec);
-                            if (!ec) total += size;
+                            if (!ec) total += onDisk ? (size + kBlock - 1) / kBlock * kBlock : size;
+                        } else if (onDisk && kind == WorldWalk::Kind::Folder) {
+                            total += kBlock;
                         }
                         return true;
                     },
@@ -192,6 +204,8 @@ public:
 
     // Folders created by the copy, deepest last, for syncing once their files are in.
     std::vector<fs::path> folders;
+    // Set when a write failed for want of space (or of room for one more file).
+    bool diskFull = false;
 
     bool copyWorld(const fs::path& from, const fs::path& to, std::string* error,
                    const std::function<bool(const fs::path& rel)>& skip = {}) {
@@ -224,6 +238,7 @@ private:
         ec.clear();
         fs::create_directories(to, ec);
         if (ec || !fs::is_directory(fs::symlink_status(to, ec))) {
+            diskFull |= ec && fullDisk(ec);
             *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), to);
             return false;
         }
@@ -248,6 +263,7 @@ private:
                 fs::create_symlink(target, to, ec);
         }
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = describe(ec, from);
             return false;
         }
@@ -268,6 +284,7 @@ private:
             // is made.
             std::string err;
             if (!platform::writeFileAtomic(to.u8string(), std::string(), &err)) {
+                diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
                 *error = err;
                 return false;
             }
@@ -279,13 +296,25 @@ private:
             return false;
         }
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec == std::errc::io_error) {
+            // A copy that stops short inside a file is reported as an I/O error,
+            // the system's own reason lost: when the rest of the file has no room
+            // on the backup's disk, that is why.
+            std::error_code spaceError, sizeError;
+            const fs::space_info room = fs::space(to.parent_path(), spaceError);
+            const uint64_t copied = fs::file_size(to, sizeError);
+            if (!spaceError && !sizeError && copied < size && room.available < size - copied)
+                ec = std::make_error_code(std::errc::no_space_on_device);
+        }
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = copyError(ec, from, to);
             return false;
         }
         // On stable storage before the backup is published under its name.
         std::string err;
         if (!platform::syncFile(to.u8string(), &err)) {
+            diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
             *error = err;
             return false;
         }
@@ -554,7 +583,10 @@ void removeLeftoverPartials(const std::string& parent, const std::string& name, 
         if (digitsEnd == prefix.size() || digitsEnd == std::string::npos ||
             entry.compare(digitsEnd, middle.size(), middle) != 0)
             continue;
-        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size()))) found.push_back(it->path());
+        // Another user's is never ours to judge: their processes may be hidden from us.
+        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size())) &&
+            platform::ownedByThisUser(it->path().u8string()))
+            found.push_back(it->path());
     }
     for (const fs::path& p : found) {
         std::error_code rec;
@@ -582,6 +614,8 @@ bool within(const std::string& inner, const std::string& outer) {
 }
 
 }  // namespace
+
+bool folderWithin(const std::string& inner, const std::string& outer) { return within(inner, outer); }
 
 namespace {
 
@@ -680,7 +714,7 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         }
 
         // A disk that cannot hold the copy is found out before anything is written.
-        const uint64_t needed = treeBytes(u8path(worldDir));
+        const uint64_t needed = treeBytes(u8path(worldDir), true);
         std::error_code spaceError;
         const fs::space_info space = fs::space(u8path(parent), spaceError);
         const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
@@ -717,6 +751,7 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         LiveCopySummary summary;
         bool ok = live ? copyWhileInUse(u8path(worldDir), u8path(partialPath), copy, *live, &summary, &error)
                        : copy.copyWorld(u8path(worldDir), u8path(partialPath), &error);
+        const bool copied = ok;  // a later failure is a sync's or the rename's, with its kind
         if (live) {
             result.whileInUse = heldElsewhere;
             result.live = summary;
@@ -758,10 +793,29 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         }
         if (ok) ok = platform::syncDirectory(parent, &error);
         if (!ok) {
+            const bool full =
+                copy.diskFull || (copied && platform::lastErrorKind() == platform::ErrorKind::DiskFull);
             result.error = error;
             r.log("File Copy Error: " + error);
             std::error_code rec;
             fs::remove_all(u8path(partialPath), rec);  // frees the space again; the next backup would anyway
+            if (full) {
+                // The disk filled during the copy (another program wrote to it, or
+                // it ran out of room for files): named with the figures, as
+                // before the copy, measured once the partial copy is gone.
+                std::error_code nowError;
+                const fs::space_info now = fs::space(u8path(parent), nowError);
+                const uint64_t want = needed + margin;
+                result.error = "The disk of " + parent + " is full: the backup needs about " + megabytes(want, true) +
+                               " there";
+                if (!nowError)
+                    result.error += now.available >= want
+                                        ? " and " + megabytes(now.available, false) +
+                                              " are free, but it has no room for more files"
+                                        : "; " + megabytes(now.available, false) + " are free";
+                result.error += ".";
+                r.log(" |- " + result.error);
+            }
             r.log(" |- No backup was made; the world was not changed.");
             return result;
         }

@@ -27,6 +27,12 @@
 
 namespace {
 
+// The restore's words for a world it cannot write; the trim says the same of
+// itself ("so it cannot be trimmed").
+const char* const kReadOnlyWorld =
+    "The world is read-only (read-only media or no permission to write it), so nothing can be brought back "
+    "into it. --dry-run can still read it.";
+
 struct ChunkPos {
     int32_t dim, x, z;
     bool operator==(const ChunkPos& o) const { return dim == o.dim && x == o.x && z == o.z; }
@@ -423,6 +429,17 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         const std::string lockFile = world + "/db/LOCK";
         const bool hadLockFile = platform::fileExists(lockFile);
         if (!options.dryRun) {
+            // Refused as the trim refuses it at its open (exit 3), before the lock
+            // and the backup: a copy of a world nothing can be written into would
+            // only fill a disk, and its words would speak of a trim.
+            if (!platform::mayWriteIn(world + "/db")) {
+                out.status = RunStatus::OpenFailed;
+                out.failure = kReadOnlyWorld;
+                r.log("");
+                r.log(" |- " + out.failure);
+                r.log(" |- Nothing was changed.");
+                return out;
+            }
             bool inUse = false;
             std::string lockError;
             lock = holdWorldLock(world, &inUse, &lockError);
@@ -636,8 +653,8 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         return;
     }
     if (!platform::mayWriteIn(worldDir + "/db")) {
-        out.status = RunStatus::Failed;
-        out.failure = "The world is read-only, so nothing can be brought back into it.";
+        out.status = RunStatus::OpenFailed;
+        out.failure = kReadOnlyWorld;
         r.log(" |- " + out.failure);
         return;
     }

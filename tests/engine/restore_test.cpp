@@ -441,6 +441,52 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
     }
 }
 
+// A world on read-only media is refused as the trim refuses one, exit 3, in
+// the restore's own words, with and without a backup, and nothing is written
+// anywhere (not even a backup in the home folder).
+TEST(RestoreCli, AReadOnlyWorldIsRefusedAsTheTrimRefusesIt) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path source = dir.path() / "source", media = dir.path() / "media", home = dir.path() / "home";
+    makeSeededWorld(source / "world", {});
+    makeSeededWorld(dir.path() / "backup", backupRecords());
+    fs::create_directories(media);
+    fs::create_directories(home);
+    auto mount = [](std::vector<std::string> args) {
+        args.insert(args.begin(), {"/usr/bin/env", "mount"});
+        return testsupport::runTool(args).exitCode == 0;
+    };
+    if (!mount({"--bind", source.string(), media.string()})) GTEST_SKIP() << "cannot mount here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { testsupport::runTool({"/usr/bin/env", "umount", at.string()}); }
+    } unmount{media};
+    if (!mount({"-o", "remount,bind,ro", media.string()})) GTEST_SKIP() << "cannot make a read-only mount here";
+    const fs::path world = media / "world";
+    const auto before = damage::snapshot(world);
+    for (const bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup ? "with --backup" : "without a backup");
+        std::vector<std::string> argv{kTrim, world.string(), "--restore-from", (dir.path() / "backup").string(),
+                                      "--overworld", "64,64,111,111"};
+        if (withBackup) argv.push_back("--backup");
+        testsupport::ToolOptions options;
+        options.env = {"HOME=" + home.string()};
+        const testsupport::ToolResult r = testsupport::runTool(argv, options);
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_NE(r.err.find("tessellon-trim: The world is read-only (read-only media or no permission to write it), "
+                             "so nothing can be brought back into it."),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out.find("trimmed"), std::string::npos) << r.out;
+        EXPECT_EQ(damage::snapshot(world), before);
+        EXPECT_TRUE(fs::is_empty(home));
+    }
+    // Looking is still allowed.
+    EXPECT_EQ(runTool({world.string(), "--restore-from", (dir.path() / "backup").string(), "--overworld",
+                       "64,64,111,111", "--dry-run"}),
+              0);
+}
+
 TEST(RestoreCli, ADamagedBackupChangesNothingAndExitsFour) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

@@ -55,6 +55,7 @@ private slots:
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
+    void damagedWorldOffersRescueIntoACopy();
 
 private:
     QString worldA, worldB;
@@ -72,9 +73,11 @@ private slots:
     void badImportChangesNothing_data();
     void badImportChangesNothing();
     void importReplacesTheDimensionsItNames();
+    void exportRefusesWhatIsNoPlainFileOutsideTheWorld();
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void addFromWorldOnADamagedWorldSaysSo();
 
 private:
     QString worldA, worldB;

@@ -1814,18 +1814,6 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
         <translation>Sicherung abgeschlossen</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>Während der Nutzung gesichert; Stand vom %1.
-Die Sicherung liegt in %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>Gesichert; die Welt war nicht mehr in Benutzung.
-Die Sicherung liegt in %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>Sicherung fehlgeschlagen</translation>
@@ -1839,6 +1827,18 @@ Die Welt wurde nicht verändert.</translation>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>Trotzdem sichern (während es läuft)</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Während der Nutzung gesichert; Stand vom %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Gesichert; die Welt war nicht mehr in Benutzung.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>Die Sicherung liegt in %1</translation>
     </message>
 </context>
 </TS>

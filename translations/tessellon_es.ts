@@ -1814,18 +1814,6 @@ Siguen valiendo para los recortes de esta sesión.</translation>
         <translation>Copia completada</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>Copia hecha mientras estaba en uso; coherente a fecha de %1.
-La copia está en %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>Copia hecha; el mundo ya no estaba en uso.
-La copia está en %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>Copia fallida</translation>
@@ -1839,6 +1827,18 @@ El mundo no se modificó.</translation>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>Hacer copia de todos modos (en marcha)</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Copia hecha mientras estaba en uso; coherente a fecha de %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Copia hecha; el mundo ya no estaba en uso.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>La copia está en %1</translation>
     </message>
 </context>
 </TS>

@@ -1814,18 +1814,6 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
         <translation>Sauvegarde terminée</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>Sauvegardé pendant l&apos;utilisation ; cohérent au %1.
-La sauvegarde est dans %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>Sauvegardé ; le monde n&apos;était plus utilisé.
-La sauvegarde est dans %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>Échec de la sauvegarde</translation>
@@ -1839,6 +1827,18 @@ Le monde n&apos;a pas été modifié.</translation>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>Sauvegarder quand même (en cours d&apos;exécution)</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Sauvegardé pendant l&apos;utilisation ; cohérent au %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Sauvegardé ; le monde n&apos;était plus utilisé.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>La sauvegarde est dans %1</translation>
     </message>
 </context>
 </TS>

@@ -1814,18 +1814,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>バックアップ完了</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>使用中にバックアップしました。%1 時点で一貫しています。
-バックアップの場所: %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>バックアップしました。ワールドはもう使用されていませんでした。
-バックアップの場所: %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>バックアップ失敗</translation>
@@ -1839,6 +1827,18 @@ The world was not changed.</source>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>実行中のままバックアップ</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>使用中にバックアップしました。%1 時点で一貫しています。</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>バックアップしました。ワールドはもう使用されていませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>バックアップの場所: %1</translation>
     </message>
 </context>
 </TS>

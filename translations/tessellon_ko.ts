@@ -1814,18 +1814,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>백업 완료</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>사용 중에 백업했습니다. %1 기준으로 일관됩니다.
-백업 위치: %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>백업했습니다. 월드는 더 이상 사용 중이 아니었습니다.
-백업 위치: %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>백업 실패</translation>
@@ -1839,6 +1827,18 @@ The world was not changed.</source>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>실행 중에도 백업</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>사용 중에 백업했습니다. %1 기준으로 일관됩니다.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>백업했습니다. 월드는 더 이상 사용 중이 아니었습니다.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>백업 위치: %1</translation>
     </message>
 </context>
 </TS>

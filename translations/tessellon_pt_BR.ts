@@ -1814,18 +1814,6 @@ Elas continuam valendo para os recortes desta sessão.</translation>
         <translation>Backup concluído</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>Backup feito durante o uso; consistente em %1.
-O backup está em %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>Backup feito; o mundo não estava mais em uso.
-O backup está em %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>Falha no backup</translation>
@@ -1839,6 +1827,18 @@ O mundo não foi alterado.</translation>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>Fazer backup mesmo assim (em execução)</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Backup feito durante o uso; consistente em %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Backup feito; o mundo não estava mais em uso.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>O backup está em %1</translation>
     </message>
 </context>
 </TS>

@@ -1814,18 +1814,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>Копия готова</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>Копия сделана во время работы; согласована на %1.
-Копия находится в %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>Копия сделана; мир уже не использовался.
-Копия находится в %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>Копия не удалась</translation>
@@ -1839,6 +1827,18 @@ The world was not changed.</source>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>Всё равно сделать копию (на ходу)</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Копия сделана во время работы; согласована на %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Копия сделана; мир уже не использовался.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>Копия находится в %1</translation>
     </message>
 </context>
 </TS>

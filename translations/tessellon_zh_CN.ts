@@ -1814,18 +1814,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>备份完成</translation>
     </message>
     <message>
-        <source>Backed up while in use; consistent as of %1.
-The backup is in %2</source>
-        <translation>已在使用中备份；一致于 %1。
-备份位于 %2</translation>
-    </message>
-    <message>
-        <source>Backed up; the world was no longer in use.
-The backup is in %1</source>
-        <translation>已备份；世界已不再被使用。
-备份位于 %1</translation>
-    </message>
-    <message>
         <source>Backup Failed</source>
         <extracomment>%1 is the reason, in English.</extracomment>
         <translation>备份失败</translation>
@@ -1839,6 +1827,18 @@ The world was not changed.</source>
     <message>
         <source>Back Up Anyway (While Running)</source>
         <translation>仍然备份（运行中）</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>已在使用中备份；一致于 %1。</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>已备份；世界已不再被使用。</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>备份位于 %1</translation>
     </message>
 </context>
 </TS>

@@ -444,13 +444,19 @@ void worldWindow::liveBackupFinished() {
     setFormLocked(false);
     const QString folder = QDir::toNativeSeparators(QString::fromStdString(result.backupPath));
     const QString asOf = QString::fromStdString(result.live.consistentAsOf);
-    if (result.ok && result.whileInUse)
-        QMessageBox::information(this, tr("Backup Complete"),
-                                 tr("Backed up while in use; consistent as of %1.\nThe backup is in %2").arg(asOf, folder));
-    else if (result.ok)
-        QMessageBox::information(this, tr("Backup Complete"),
-                                 tr("Backed up; the world was no longer in use.\nThe backup is in %1").arg(folder));
-    else
+    if (result.ok) {
+        QMessageBox box(QMessageBox::Information, tr("Backup Complete"),
+                        result.whileInUse ? tr("Backed up while in use; consistent as of %1.").arg(asOf)
+                                          : tr("Backed up; the world was no longer in use."),
+                        QMessageBox::Ok, this);
+        box.setInformativeText(tr("The backup is in %1").arg(folder));
+        // A box sizes itself to its first line; the folder below needs room to
+        // stay on one line.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(520, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                          1, grid->columnCount());
+        box.exec();
+    } else
         //: %1 is the reason, in English.
         QMessageBox::warning(this, tr("Backup Failed"),
                              tr("No backup was made (%1).\nThe world was not changed.")

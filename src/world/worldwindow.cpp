@@ -741,7 +741,12 @@ void worldWindow::startRescue(const QString& out) {
 
 void worldWindow::rescueFinished() {
     const SalvageOutcome o = rescue_.result();
-    delete rescueProgress_;
+    // Later, not here: a modal dialog's setValue runs the event loop, which may
+    // be what brought this slot in, and it goes on using the dialog after.
+    if (rescueProgress_) {
+        rescueProgress_->hide();
+        rescueProgress_->deleteLater();
+    }
     rescueProgress_ = nullptr;
     rescueCancel_.reset();
     setFormLocked(false);

@@ -482,8 +482,8 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
         if (summary.attempts > 1)
             reporter.log(" |- The database moved on during the copy; tries: " + std::to_string(summary.attempts));
         reporter.log(std::string(" |- ") + (inUse ? "Backed up while in use" : "Backed up (the world was not in use)") +
-                     "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.entries) +
-                     " records read back and verified.");
+                     "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
+                     " blocks read back and verified.");
         std::vector<std::string> leftOut;
         std::string name;
         std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);

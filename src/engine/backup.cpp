@@ -398,7 +398,7 @@ bool copyWhileInUse(const fs::path& from, const fs::path& to, TreeCopy& copy, co
         return false;
     }
     summary->consistentAsOf = localNow();
-    return verifyDatabaseCopy(toDb.u8string(), &summary->entries, error);
+    return verifyDatabaseCopy(toDb.u8string(), &summary->blocks, error);
 }
 
 void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
@@ -448,8 +448,8 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
 }
 
 
-bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string* error) {
-    *entries = 0;
+bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* blocks, std::string* error) {
+    *blocks = 0;
     WorldOptions wo(true);
     wo.options.paranoid_checks = true;
     // The open reads the manifest and replays the logs, checking every record.
@@ -461,7 +461,9 @@ bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string
     if (s.ok() && !platform::listDirectory(dbDir, &names, &listError)) s = leveldb::Status::IOError(dbDir, listError);
     // Every table is read once, block by block with its checksum, on every core
     // the process may use: tables are independent, and one merged walk of them
-    // would leave the other cores idle while the copy is checked.
+    // would leave the other cores idle while the copy is checked. The blocks are
+    // not inflated: their checksums cover the stored bytes, which are all a copy
+    // can get wrong, and inflating took four times as long as reading.
     std::vector<std::string> tables;
     for (const std::string& name : names) {
         const size_t dot = name.rfind('.');
@@ -475,8 +477,7 @@ bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string
     auto work = [&] {
         for (size_t i; (i = next++) < tables.size();) {
             uint64_t n = 0;
-            const leveldb::Status t = leveldb::ForEachStoredShare(
-                wo.options, tables[i], [&](const leveldb::Slice&, size_t, double) { return ++n, true; });
+            const leveldb::Status t = leveldb::VerifyTableBlocks(wo.options, tables[i], &n);
             counted += n;
             if (!t.ok()) {
                 std::lock_guard<std::mutex> l(mu);
@@ -493,7 +494,7 @@ bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string
         for (std::thread& t : pool) t.join();
         s = firstBad;
     }
-    *entries = counted;
+    *blocks = counted;
     if (!s.ok()) *error = "the copy did not read back whole: " + s.ToString();
     return s.ok();
 }
@@ -823,8 +824,8 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         rule.step(1, 1);  // an empty world copies no bytes but is still done
         if (live)
             r.log(std::string(" |- ") + (heldElsewhere ? "Backed up while in use" : "Backed up (the world was not in use)") +
-                  "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.entries) +
-                  " records read back and verified.");
+                  "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
+                  " blocks read back and verified.");
         r.log(" |- Backup saved at " + backupPath);
         if (!levelDatRenamed) r.log("There was an error saving updating the backup world name!");
         r.log(" |- Backup Complete.");

@@ -15,7 +15,7 @@ struct LiveCopySummary {
     int attempts = 0;             // reads of the database's file set it took
     uint64_t tables = 0;          // tables in the copy
     uint64_t linked = 0;          // of them, hard-linked rather than copied
-    uint64_t entries = 0;         // records read back from the copy
+    uint64_t blocks = 0;          // table blocks read back from the copy, checksums verified
     std::string consistentAsOf;   // local time, "YYYY-MM-DD HH:MM:SS"
     bool notShared = false;       // a file the running program does not let others read
 };
@@ -95,10 +95,10 @@ BackupResult liveBackupWorld(const std::string& worldDir, const std::string& hom
 bool copyWorldWhileInUse(const std::string& source, const std::string& target, std::string* error,
                          LiveCopySummary* summary = nullptr, const LiveBackupOptions& options = {});
 
-// Opens the database in dbDir on its own, read-only, and reads every record
-// with every checksum verified; *entries counts them. False with *error when
-// anything does not read back.
-bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* entries, std::string* error);
+// Opens the database in dbDir on its own, read-only (the manifest and every log
+// record checked), and reads every block of every table once with its checksum;
+// *blocks counts the blocks. False with *error when anything does not read back.
+bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* blocks, std::string* error);
 
 // Keeps the newest keep of this program's own backups of the world whose backup
 // is backupPath ("<folder>/<name>-Backup[n]"), in that folder, and removes the

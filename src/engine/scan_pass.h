@@ -9,22 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/world_keys.h"  // scanReadOptions: how every whole-database pass reads
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
 
-// A whole-database pass: every block's checksum verified (a damaged block must
-// stop the trim before it decides anything), buffers reused across blocks. The
-// blocks stay out of the cache: a pass reads each block once, in order, so a
-// cached block is evicted long before another pass could use it, and filling
-// the cache would only make the trim's memory grow with the world.
-inline leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    ro.fill_cache = false;
-    ro.decompress_allocator = allocator;
-    return ro;
-}
 
 // A key range (lower, upper] of a whole-database pass; unbounded ends are open.
 struct KeyRange {

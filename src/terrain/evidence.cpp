@@ -26,10 +26,6 @@ namespace {
 
 const char* const kWords[kEvidenceKinds] = {"built", "containers", "signs", "beds", "frames", "pets"};
 
-constexpr uint8_t kSubChunkTag = 47;
-constexpr uint8_t kLegacyTerrainTag = 48;
-constexpr uint8_t kBlockEntityTag = 49;
-constexpr uint8_t kLegacyActorTag = 50;
 constexpr size_t kMaxSkippedNames = 1000;
 constexpr size_t kMaxRememberedNames = 1 << 16;
 
@@ -236,14 +232,12 @@ std::string hex(std::string_view bytes) {
 
 // The key of a record that could not be read, as the user can find it again.
 std::string describeKey(std::string_view key, const KeyInfo& info) {
-    if (info.kind == KeyKind::Entity) return "actorprefix" + hex(key.substr(11));
+    if (info.kind == KeyKind::Entity) return std::string(kActorKeyPrefix) + hex(actorIdBytesOfKey(key));
     if (info.kind == KeyKind::Chunk) {
-        const bool sub = key.size() == 10 || key.size() == 14;
-        const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
         std::string s = "chunk " + std::to_string(info.x) + "," + std::to_string(info.z);
         if (info.dim != 0) s += " (dimension " + std::to_string(info.dim) + ")";
-        s += " tag " + std::to_string(tag);
-        if (sub) s += " sub-chunk " + std::to_string(int8_t(key.back()));
+        s += " tag " + std::to_string(info.tag);
+        if (info.hasSubChunk) s += " sub-chunk " + std::to_string(info.subChunk);
         return s;
     }
     return hex(key);
@@ -522,7 +516,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
         std::array<uint32_t, kEvidenceKinds> count{};
         std::string pet;
     };
-    std::map<std::string, actorEvidence> actors;
+    std::map<int64_t, actorEvidence> actors;  // by actor id
 
     bool haveChunk = false;
     evidenceAt current{};
@@ -536,28 +530,14 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             }
     };
 
-    leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    ro.fill_cache = false;
-    ro.decompress_allocator = &allocator;
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
-    uint64_t n = 0;
-    for (it->SeekToFirst(); it->Valid(); it->Next()) {
-        if ((++n & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
-            *error = "cancelled";
-            return false;
-        }
-        const std::string_view key(it->key().data(), it->key().size());
+    const auto visit = [&](std::string_view key, std::string_view value) {
         const KeyInfo info = classifyKey(key);
-        const std::string_view value(it->value().data(), it->value().size());
         if (info.kind == KeyKind::Chunk) {
-            const bool sub = key.size() == 10 || key.size() == 14;
-            const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
+            const uint8_t tag = info.tag;
             const bool blockTag = tag == kSubChunkTag || tag == kLegacyTerrainTag;
             if (!(wantBlocks && blockTag) && !(wantBlockEntities && tag == kBlockEntityTag) &&
                 !(wantActors && tag == kLegacyActorTag))
-                continue;
+                return;
             if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
             if (!haveChunk) {
                 current = evidenceAt{info.dim, info.x, info.z, {}, {}};
@@ -566,7 +546,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             auto& c = current.count;
             if (blockTag) {
                 counter->add(info, key, value, tag == kLegacyTerrainTag);
-                continue;
+                return;
             }
             // Block entities and the actors of old worlds: root compounds one
             // after another.
@@ -590,29 +570,35 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             actorFacts f;
             if (!readActor(r, f)) {
                 skip(key, info);
-                continue;
+                return;
             }
             actorEvidence a;
             addActor(f, a.count);
             if (a.count[kPets]) a.pet = petName(f);
-            if (a.count[kFrames] || a.count[kPets]) actors[std::string(key.substr(11))] = std::move(a);
+            if (a.count[kFrames] || a.count[kPets]) actors[info.actorId] = std::move(a);
         } else if (info.kind == KeyKind::Digest && !actors.empty()) {
             evidenceAt e{info.dim, info.x, info.z, {}, {}};
             bool any = false;
-            for (size_t off = 0; off + 8 <= value.size(); off += 8) {
-                const auto a = actors.find(std::string(value.substr(off, 8)));
-                if (a == actors.end()) continue;
+            forEachDigestId(value, [&](int64_t id) {
+                const auto a = actors.find(id);
+                if (a == actors.end()) return;
                 if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
                 for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
                 any = true;
-            }
+            });
             if (any) found.push_back(e);
         }
+    };
+    bool cancelled = false;
+    const leveldb::Status read = walkDatabase(db, visit, cancel, &cancelled);
+    if (cancelled) {
+        *error = "cancelled";
+        return false;
     }
     flush();
-    if (!it->status().ok()) {
-        *error = it->status().ToString();
-        out->readError = it->status();
+    if (!read.ok()) {
+        *error = read.ToString();
+        out->readError = read;
         return false;
     }
     if (counter) counter->finish(found, skipped);

@@ -14,13 +14,11 @@ constexpr size_t kBatch = 32;     // chunks
 }  // namespace
 
 bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
-    switch (key.size()) {
-        case 9: *tag = uint8_t(key[8]); *y = 0; return *tag != 47;
-        case 13: *tag = uint8_t(key[12]); *y = 0; return *tag != 47;
-        case 10: *tag = uint8_t(key[8]); *y = int8_t(key[9]); return *tag == 47;
-        case 14: *tag = uint8_t(key[12]); *y = int8_t(key[13]); return *tag == 47;
-        default: return false;
-    }
+    const ChunkKeyTail t = chunkKeyTail(key);
+    if (!t.valid) return false;
+    *tag = t.tag;
+    *y = t.subChunk;
+    return t.hasSubChunk == (t.tag == kSubChunkTag);
 }
 
 terrainCollector::terrainCollector(unsigned workers) {
@@ -33,11 +31,11 @@ terrainCollector::terrainCollector(unsigned workers) {
 
 terrainCollector::~terrainCollector() { cancel(); }
 
-void terrainCollector::record(const KeyInfo& info, std::string_view key, std::string_view value, bool) {
+void terrainCollector::record(const KeyInfo& info, std::string_view, std::string_view value, bool) {
     if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) return;
-    uint8_t tag = 0;
-    int8_t y = 0;
-    if (!chunkKeyTag(key, &tag, &y) || (tag != 47 && tag != 48)) return;
+    // A sub-chunk index belongs to sub-chunk records only; any other shape is not terrain.
+    const uint8_t tag = info.tag;
+    if (info.hasSubChunk != (tag == kSubChunkTag) || (tag != kSubChunkTag && tag != kLegacyTerrainTag)) return;
     if (haveCurrent_ && (current_.dim != info.dim || current_.x != info.x || current_.z != info.z)) flush();
     if (!haveCurrent_) {
         current_ = job();
@@ -46,7 +44,7 @@ void terrainCollector::record(const KeyInfo& info, std::string_view key, std::st
         current_.z = info.z;
         haveCurrent_ = true;
     }
-    if (tag == 47) current_.subChunks.emplace_back(y, std::string(value));
+    if (tag == kSubChunkTag) current_.subChunks.emplace_back(info.subChunk, std::string(value));
     else current_.legacy.assign(value.data(), value.size());
 }
 

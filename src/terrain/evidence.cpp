@@ -1,10 +1,6 @@
 #include "terrain/evidence.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +14,7 @@
 #include "leveldb/iterator.h"
 #include "nbt/nbt_stream.h"
 #include "platform/platform.h"
+#include "platform/worker_pool.h"
 #include "terrain/terrain_decode.h"
 
 namespace terrain {
@@ -267,12 +264,10 @@ struct skippedRecords {
 // itself, so the blocks held in memory stay bounded.
 class blockCounter {
 public:
-    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks) {
-        const unsigned cores = platform::usableCores();
-        const unsigned workers = cores > 1 ? cores - 1 : 1;
-        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks), pool_(workerCount(), kMaxQueued) {
+        results_.resize(pool_.size() + 1);  // one per worker, the last for the scanning thread
     }
-    ~blockCounter() { stop(); }
+    ~blockCounter() { pool_.stop(); }
 
     void add(const KeyInfo& info, std::string_view key, std::string_view value, bool legacy) {
         batch_.push_back({info.dim, info.x, info.z, legacy, std::string(key), std::string(value)});
@@ -281,11 +276,8 @@ public:
     // Waits for every count; the chunks with built blocks go to found.
     void finish(std::vector<evidenceAt>& found, skippedRecords& skipped) {
         submit();
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
-        }
-        stop();
+        pool_.wait();
+        pool_.stop();
         for (result& r : results_) {
             found.insert(found.end(), r.found.begin(), r.found.end());
             for (auto& n : r.skipped.names) {
@@ -294,6 +286,7 @@ public:
             }
             skipped.more += r.skipped.more;
         }
+        results_.clear();
     }
 
 private:
@@ -310,6 +303,11 @@ private:
     };
     static constexpr size_t kBatch = 64;     // sub-chunks
     static constexpr size_t kMaxQueued = 8;  // batches
+
+    static unsigned workerCount() {
+        const unsigned cores = platform::usableCores();
+        return cores > 1 ? cores - 1 : 1;
+    }
 
     void count(std::vector<item>& batch, result& r) {
         const blockNameTest wanted = [&](const std::string& name) {
@@ -336,63 +334,15 @@ private:
     }
     void submit() {
         if (batch_.empty()) return;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (queue_.size() < kMaxQueued) {
-                queue_.push_back(std::move(batch_));
-                batch_.clear();
-                wake_.notify_one();
-                return;
-            }
-        }
-        count(batch_, own_);
+        auto batch = std::make_shared<std::vector<item>>(std::move(batch_));
         batch_.clear();
-    }
-    void work() {
-        result mine;
-        for (;;) {
-            std::vector<item> batch;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) break;  // stopping, and nothing left
-                batch = std::move(queue_.front());
-                queue_.pop_front();
-                ++busy_;
-            }
-            count(batch, mine);
-            std::lock_guard<std::mutex> lock(mutex_);
-            --busy_;
-            if (queue_.empty() && busy_ == 0) idle_.notify_all();
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        results_.push_back(std::move(mine));
-    }
-    void stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            if (t.joinable()) t.join();
-        threads_.clear();
-        if (!own_.found.empty() || !own_.skipped.names.empty() || own_.skipped.more) {
-            results_.push_back(std::move(own_));
-            own_ = result();
-        }
+        pool_.submit([this, batch](unsigned thread) { count(*batch, results_[thread]); });
     }
 
     const builtBlockList& blocks_;
     std::vector<item> batch_;
-    result own_;  // what the scanning thread counted itself
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<std::vector<item>> queue_;
-    size_t busy_ = 0;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
     std::vector<result> results_;
+    platform::WorkerPool pool_;  // last: it stops before what its tasks use goes
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "terrain/terrain_collect.h"
 
+#include <memory>
+
 #include "terrain/terrain_decode.h"
 #include "terrain/terrain_tile.h"
 #include "platform/platform.h"
@@ -21,13 +23,15 @@ bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
     return t.hasSubChunk == (t.tag == kSubChunkTag);
 }
 
-terrainCollector::terrainCollector(unsigned workers) {
-    if (workers == 0) {
-        const unsigned cores = platform::usableCores();
-        workers = cores > 1 ? cores - 1 : 1;
-    }
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+namespace {
+unsigned workerCount(unsigned asked) {
+    if (asked != 0) return asked;
+    const unsigned cores = platform::usableCores();
+    return cores > 1 ? cores - 1 : 1;
 }
+}  // namespace
+
+terrainCollector::terrainCollector(unsigned workers) : pool_(workerCount(workers), kMaxQueued) {}
 
 terrainCollector::~terrainCollector() { cancel(); }
 
@@ -57,21 +61,9 @@ void terrainCollector::flush() {
 
 void terrainCollector::submit() {
     if (batch_.empty()) return;
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (stopping_) {
-            batch_.clear();
-            return;
-        }
-        if (!threads_.empty() && queue_.size() < kMaxQueued) {
-            queue_.push_back(std::move(batch_));
-            batch_.clear();
-            wake_.notify_one();
-            return;
-        }
-    }
-    runBatch(batch_);
+    auto batch = std::make_shared<std::vector<job>>(std::move(batch_));
     batch_.clear();
+    pool_.submit([this, batch](unsigned) { runBatch(*batch); });  // dropped once stopped
 }
 
 packedTile terrainCollector::run(job& j, bool* damaged) {
@@ -99,42 +91,18 @@ void terrainCollector::runBatch(std::vector<job>& batch) {
         for (packedTile& t : tiles[d]) done_[d].push_back(std::move(t));
 }
 
-void terrainCollector::work() {
-    for (;;) {
-        std::vector<job> batch;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            batch = std::move(queue_.front());
-            queue_.pop_front();
-            ++busy_;
-        }
-        runBatch(batch);
-        std::lock_guard<std::mutex> lock(mutex_);
-        --busy_;
-        if (queue_.empty() && busy_ == 0) idle_.notify_all();
-    }
-}
-
 void terrainCollector::finish() {
     flush();
     submit();
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && busy_ == 0); });
+    pool_.wait();
 }
 
 void terrainCollector::stopWorkers() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
-        queue_.clear();
     }
-    wake_.notify_all();
-    idle_.notify_all();
-    for (std::thread& t : threads_)
-        if (t.joinable()) t.join();
-    threads_.clear();
+    pool_.stop();
 }
 
 void terrainCollector::cancel() {

@@ -146,6 +146,14 @@ void countByDimension(ScanPart& part, const KeyInfo& info, std::string_view valu
     if (digest) forEachDigestId(value, [&](int64_t id) { part.listedByRemoved.emplace_back(id, column); });
 }
 
+// A kept digest that lists an id: the ids are matched against the entity keys
+// later, each pointing back at its digest.
+void noteKeptDigest(ScanPart& part, std::string_view key, std::string_view value) {
+    if (value.size() < kActorIdBytes) return;
+    const uint32_t at = part.digestKeys.add(key);
+    forEachDigestId(value, [&](int64_t id) { part.listed.push_back(ListedId{id, at}); });
+}
+
 // Records a stretch of a run's reports to give them later, in the same order:
 // the steps that a trim with optimize works out before its one read of the
 // database report only once that read has told the numbers that come first.
@@ -607,10 +615,8 @@ std::vector<std::unique_ptr<ScanPart>> scanDatabase(leveldb::DB* db, const Prune
                     part.counts.bytesToDelete += key.size() + v.size();
                     ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
                     ++part.deletions;
-                } else if (digest && v.size() >= 8) {
-                    const uint32_t at = part.digestKeys.add(key);
-                    forEachDigestId(std::string_view(v.data(), v.size()),
-                                    [&](int64_t id) { part.listed.push_back(ListedId{id, at}); });
+                } else if (digest) {
+                    noteKeptDigest(part, key, std::string_view(v.data(), v.size()));
                 }
                 break;
             }
@@ -695,10 +701,8 @@ std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, c
                     // Left out by the compaction's own rule, not as a deletion.
                     part.counts.bytesToDelete += key.size() + v.size();
                     ++part.counts.digestsOutside;
-                } else if (v.size() >= 8) {
-                    const uint32_t at = part.digestKeys.add(key);
-                    forEachDigestId(std::string_view(v.data(), v.size()),
-                                    [&](int64_t id) { part.listed.push_back(ListedId{id, at}); });
+                } else {
+                    noteKeptDigest(part, key, std::string_view(v.data(), v.size()));
                 }
             }
         }

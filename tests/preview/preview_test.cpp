@@ -29,6 +29,7 @@
 #include "damage_util.h"
 #include "support/qt_test_main.h"
 #include "engine/prune_scan.h"
+#include "engine/restore.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
 #include "leveldb/write_batch.h"
@@ -137,6 +138,7 @@ private slots:
 
 private:
     QString copyWorld(const QString& realWorld = QString());
+    QString copyFolder(const QString& from);
     QTemporaryDir dir_;
     QString master_;
     int copies_ = 0;
@@ -159,8 +161,11 @@ void previewTest::init() {
 QString previewTest::copyWorld(const QString& realWorld) {
     // The sample worlds are read-only and shared: every test works on a copy,
     // made writable so a trim of the copy can run.
+    return copyFolder(realWorld.isEmpty() ? master_ : QStringLiteral(TESSELLON_WORLDS_DIR "/") + realWorld);
+}
+
+QString previewTest::copyFolder(const QString& from) {
     namespace fs = std::filesystem;
-    const QString from = realWorld.isEmpty() ? master_ : QStringLiteral(TESSELLON_WORLDS_DIR "/") + realWorld;
     const QString to = dir_.path() + QStringLiteral("/copy%1").arg(++copies_);
     fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive);
     for (const auto& e : fs::recursive_directory_iterator(to.toStdString()))
@@ -1162,19 +1167,49 @@ void previewTest::keyboardZoomPanAndFrame() {
 // "On disk, about" is what the trim frees on disk: the optimized world is that
 // much smaller with the trim than without it (an optimize alone also shrinks a
 // world, writing out its log compressed and dropping old versions), and far
-// below the keys' and values' own size.
+// below the keys' and values' own size. A world trimmed before without optimize
+// still stores the deleted records beside their deletion markers, and one
+// restored into holds the records that came back in fresh tables above the old
+// versions: neither frees more than the newest versions.
 void previewTest::onDiskFigureIsWhatTheOptimizeFrees_data() {
     QTest::addColumn<QString>("world");  // a sample world, or empty for the generated one
-    QTest::newRow("generated") << QString();
-    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017");
-    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200");
+    QTest::addColumn<QString>("before");  // "", "trimmed" or "restored"
+    QTest::addColumn<int>("keep");        // the previewed trim keeps -keep..keep in the Overworld
+    QTest::newRow("generated") << QString() << QString() << 60;
+    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017") << QString() << 60;
+    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200") << QString() << 60;
+    QTest::newRow("trimmed before without optimize")
+        << QStringLiteral("skywars-edu-1.21") << QStringLiteral("trimmed") << 100;
+    QTest::newRow("generated, trimmed before") << QString() << QStringLiteral("trimmed") << 40;
+    QTest::newRow("restored into") << QStringLiteral("skywars-edu-1.21") << QStringLiteral("restored") << 100;
 }
 
 void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     QFETCH(QString, world);
+    QFETCH(QString, before);
+    QFETCH(int, keep);
     REQUIRE_WORLD(world);
-    const QString previewed = copyWorld(world), trimmed = copyWorld(world), optimized = copyWorld(world);
-    previewWindow p(values(previewed, true, -60, 60, -60, 60, true, true));
+    QString start = copyWorld(world);
+    if (!before.isEmpty()) {
+        // Trimmed without optimize to twice the area previewed, the way a window
+        // trim without optimize leaves a world.
+        const QString original = copyWorld(world);
+        const int earlier = before == QLatin1String("restored") ? keep : 2 * keep;
+        logRecorder log;
+        QCOMPARE(runPrune(values(start, true, -earlier, earlier, -earlier, earlier, true, true), log),
+                 RunStatus::Completed);
+        if (before == QLatin1String("restored")) {
+            // Then the chunks out to twice the area come back from the copy made first.
+            RestoreRequest request;
+            request.values = values(start, true, -2 * keep, 2 * keep, -2 * keep, 2 * keep);
+            request.sourceDir = original.toStdString();
+            const RestoreResult restored = restoreWorld(request, BackupChoice{}, log);
+            QCOMPARE(restored.status, RunStatus::Completed);
+            QVERIFY(restored.dims[0].chunks > 0);
+        }
+    }
+    const QString previewed = copyFolder(start), trimmed = copyFolder(start), optimized = copyFolder(start);
+    previewWindow p(values(previewed, true, -keep, keep, -keep, keep, true, true));
     p.startScan();
     QVERIFY(waitForScan(p));
     QCOMPARE(p.result().status, previewStatus::Ok);
@@ -1188,7 +1223,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     uint64_t after[2] = {};
     uint64_t rawDeleted = 0;
     for (int trim = 0; trim < 2; ++trim) {
-        pruneValues v = values(trim ? trimmed : optimized, trim, -60, 60, -60, 60, trim, trim);
+        pruneValues v = values(trim ? trimmed : optimized, trim, -keep, keep, -keep, keep, trim, trim);
         v.optimize = true;
         logRecorder log;
         PruneStats real;

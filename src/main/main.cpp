@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/appresources.h"
+#include "app/screenfit.h"
 #include "platform/platform.h"
 #include "shell/corvane.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     initAppResources();
     QApplication app(argc, argv);
     installAppFonts();
+    keepWindowsOnScreen();
     prepareDataFolders();
     Corvane window;
     window.show();

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
 
@@ -71,6 +72,10 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
         backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) + QStringLiteral("  |  ") +
                             QDir::toNativeSeparators(QString::fromStdString(b.folder)));
     }
+    // A backup's folder can be a long path: the box shows what fits and the list
+    // opens wide, rather than widening the window past the screen.
+    backupBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    backupBox_->setMinimumContentsLength(24);
     top->addWidget(backupBox_, 1);
     layout->addLayout(top);
 
@@ -143,6 +148,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
     showAreas();
     readBackup();
+    fitWindowToScreen(this);
 }
 
 restoreWindow::~restoreWindow() {

@@ -16,6 +16,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -24,6 +26,7 @@
 #include <memory>
 
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "engine/prune_values.h"
 #include "engine/run_messages.h"
 #include "engine/world_options.h"
@@ -154,7 +157,18 @@ void areaEditor::accept() {
 worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("worldAreasPicker"));
     setWindowTitle(QStringLiteral("Add Areas from the World"));
-    auto* layout = new QVBoxLayout(this);
+    // The choices scroll where the screen is too low for them (a small screen at
+    // 200 % scaling); the buttons below them stay in sight.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pickerScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
     layout->addWidget(new QLabel(QStringLiteral("Keep the places the world itself records:"), this));
     struct kindText {
         unsigned kind;
@@ -242,7 +256,12 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     ok_->setText(QStringLiteral("Read the World"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
+    // Opens with every choice in sight where the screen has the room.
+    const QMargins m = outer->contentsMargins();
+    resize(body->sizeHint().width() + m.left() + m.right() + scroll->verticalScrollBar()->sizeHint().width(),
+           body->sizeHint().height() + buttons->sizeHint().height() + outer->spacing() + m.top() + m.bottom());
+    fitWindowToScreen(this);
     // Nothing ticked, nothing to read.
     for (QCheckBox* c : kinds_) connect(c, &QCheckBox::toggled, this, &worldAreasPicker::updateOk);
     for (QCheckBox* c : evidenceKinds_) {
@@ -280,6 +299,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
     setObjectName(QStringLiteral("areasDialog"));
     setWindowTitle(appTitle + QStringLiteral(" - Keep Areas"));
     resize(640, 460);
+    fitWindowToScreen(this);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QStringLiteral("The safe area typed in the window is always kept. The areas below are "
                                             "kept as well, and the margin widens every area of the dimension, the "
@@ -331,9 +351,12 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
     addButton("addFromWorldButton", QStringLiteral("Add from &World..."), &areasDialog::addFromWorld);
     editButton_ = addButton("editButton", QStringLiteral("&Edit..."), &areasDialog::editArea);
     removeButton_ = addButton("removeButton", QStringLiteral("Re&move"), &areasDialog::removeArea);
-    side->addSpacing(16);
-    addButton("importButton", QStringLiteral("&Import..."), &areasDialog::importFile);
-    addButton("exportButton", QStringLiteral("E&xport..."), &areasDialog::exportFile);
+    // Import and Export sit with OK and Cancel, so the column of buttons is short
+    // enough for a small screen at 200 % scaling.
+    QPushButton* fileButtons[] = {
+        addButton("importButton", QStringLiteral("&Import..."), &areasDialog::importFile),
+        addButton("exportButton", QStringLiteral("E&xport..."), &areasDialog::exportFile)};
+    for (QPushButton* b : fileButtons) side->removeWidget(b);
     side->addStretch();
     body->addLayout(side);
     layout->addLayout(body, 1);
@@ -347,6 +370,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("dialogButtons"));
+    for (QPushButton* b : fileButtons) buttons->addButton(b, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -109,9 +109,27 @@ worldWindow::~worldWindow() {
 }
 
 void worldWindow::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        // The title bar's close button leaves the program, as Exit does: it asks
+        // the same question first, and No keeps the window. A count for a trim
+        // still running is given up first, so its confirmation can never come up
+        // behind this question.
+        countCancel_ = true;
+        if (!confirmExit()) {
+            event->ignore();
+            return;
+        }
+        leaving_ = true;
+        emit exitAll();
+    }
     // No question may come up for a world window that is gone.
     countCancel_ = true;
     QMainWindow::closeEvent(event);
+}
+
+bool worldWindow::confirmExit() {
+    return QMessageBox::question(this, QStringLiteral("Confirm Exit"), QStringLiteral("Are you sure you wish to exit?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
 }
 
 void worldWindow::onMenuActionTriggered() {
@@ -127,12 +145,13 @@ void worldWindow::onMenuActionTriggered() {
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(QStringLiteral("Confirm Close Window"),
                       QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
+            leaving_ = true;
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
-        if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?"))) {
+        if (confirmExit()) {
+            leaving_ = true;
             emit exitAll();
             close();
         }

@@ -191,6 +191,11 @@ private slots:
     void pruneCountFinished();
 
 private:
+    // "Are you sure you wish to exit?": Exit and the title bar's close button.
+    bool confirmExit();
+    // The window goes because the user said so (Exit, Change World, or the close
+    // button answered Yes): closing asks nothing more.
+    bool leaving_ = false;
     // The four fields of one dimension, parsed; a text that is not an integer
     // counts as 0.
     dimensionBounds readDimensionFields(int dimension) const;

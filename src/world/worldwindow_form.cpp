@@ -598,7 +598,8 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     actionAreas->setText(tr("Keep &Areas..."));
     actionAreas->setToolTip(tr("More places to keep in each dimension, besides the safe area"));
     actionAreas->setShortcut(QKeySequence(tr("Ctrl+K")));
-    actionRestore->setText(QString::fromUtf8("Restore from Backup\u2026"));
+    actionRestore->setText(QString::fromUtf8("&Restore from Backup\u2026"));
+    actionRestore->setShortcut(QKeySequence(tr("Ctrl+R")));
     actionRestore->setToolTip(tr("Bring chunks back from one of the world's backups"));
     actionTrim->setText(tr("&Trim World..."));
     actionTrim->setToolTip(tr("Start the trim process..."));
@@ -642,5 +643,5 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     areasButton->setText(tr("Areas..."));
     setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
     optimizeCheck->setText(tr("Optimize after Trim"));
-    menuFile->setTitle(tr("File"));
+    menuFile->setTitle(tr("&File"));
 }

@@ -216,7 +216,7 @@ void restoreWindowTest::menuOpensTheWorldsBackups() {
     ww.receiveWorldDirectory(QString::fromStdString(f.world.string()));
     QAction* action = ww.findChild<QAction*>(QStringLiteral("actionRestore"));
     QVERIFY(action);
-    QCOMPARE(action->text(), QString::fromUtf8("Restore from Backup\u2026"));
+    QCOMPARE(action->text(), QString::fromUtf8("&Restore from Backup\u2026"));
     bool opened = false;
     QTimer::singleShot(50, [&opened] {
         if (auto* w = qobject_cast<restoreWindow*>(QApplication::activeModalWidget())) {

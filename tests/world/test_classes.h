@@ -50,7 +50,8 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void enterPressesTheFocusedButton();
-    void titleBarCloseEmitsNothing();
+    void titleBarCloseAsksAsExitDoes_data();
+    void titleBarCloseAsksAsExitDoes();
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();

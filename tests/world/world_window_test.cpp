@@ -582,7 +582,12 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     openWorld(*w, worldB);
     child<QCheckBox>(*w, QStringLiteral("overworldCheck"))->click();
-    MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+    // Closing asks only whether to leave; the count's questions never come.
+    std::unique_ptr<MessageBoxAnswerer> answers(
+        closeWindow ? new MessageBoxAnswerer([](const testsupport::SeenBox& box) {
+            return box.title == QLatin1String("Confirm Exit") ? QMessageBox::Yes : QMessageBox::NoButton;
+        })
+                    : new MessageBoxAnswerer({QMessageBox::Ok, QMessageBox::No}));
     child<QPushButton>(*w, QStringLiteral("pruneButton"))->click();
     // The click returns while the count runs, the form locked.
     auto* progress = w->findChild<QProgressDialog*>();
@@ -591,6 +596,7 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
     if (closeWindow) {
         QVERIFY(w->close());
         QTRY_VERIFY(w.isNull());
+        QCOMPARE(answers->titles().join("; "), QStringLiteral("Confirm Exit"));
     } else {
         progress->findChild<QPushButton*>()->click();
         QVERIFY(waitForFormFree(*w));
@@ -598,7 +604,8 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
         delete w;
     }
     QTest::qWait(50);
-    QVERIFY(answers.seen.isEmpty());
+    QCOMPARE(answers->seen.size(), closeWindow ? 1 : 0);
+    QCOMPARE(answers->unanswered, 0);
     QVERIFY(pruneWindows().isEmpty());
     QCOMPARE(snapshot(worldB), before);
 }
@@ -719,14 +726,40 @@ void worldWindowTest::enterPressesTheFocusedButton() {
     opened->close();
 }
 
-void worldWindowTest::titleBarCloseEmitsNothing() {
+// The title bar's close button leaves the program as Ctrl+Q does, after the same
+// question: No, Escape or closing the box keeps the window and says nothing.
+void worldWindowTest::titleBarCloseAsksAsExitDoes_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+    QTest::newRow("Escape") << int(MessageBoxAnswerer::PressEscape) << false;
+    QTest::newRow("box closed") << int(MessageBoxAnswerer::CloseBox) << false;
+}
+
+void worldWindowTest::titleBarCloseAsksAsExitDoes() {
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
     worldWindow w;
     openWorld(w, worldA);
     QSignalSpy closingSpy(&w, &worldWindow::closingWindow);
     QSignalSpy exitSpy(&w, &worldWindow::exitAll);
-    QVERIFY(w.close());
-    QVERIFY(!w.isVisible());
-    QCOMPARE(closingSpy.count() + exitSpy.count(), 0);
+    {
+        MessageBoxAnswerer answers({QMessageBox::StandardButton(answer)});
+        QCOMPARE(w.close(), leaves);
+        QCOMPARE(answers.titles(), QStringList{QStringLiteral("Confirm Exit")});
+        QCOMPARE(answers.texts(), QStringList{QStringLiteral("Are you sure you wish to exit?")});
+    }
+    QCOMPARE(w.isVisible(), !leaves);
+    QCOMPARE(exitSpy.count(), leaves ? 1 : 0);
+    QCOMPARE(closingSpy.count(), 0);
+    // Ctrl+Q asks the same and does the same.
+    if (!leaves) {
+        MessageBoxAnswerer again({QMessageBox::StandardButton(answer)});
+        child<QAction>(w, QStringLiteral("actionExit"))->trigger();
+        QCOMPARE(again.titles(), QStringList{QStringLiteral("Confirm Exit")});
+        QCOMPARE(w.isVisible(), true);
+    }
 }
 
 void worldWindowTest::statusBarMenuAndTabOrder() {
@@ -734,6 +767,8 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Tessellon"));
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
+    // Alt+F opens the menu, as in the start window.
+    QCOMPARE(child<QMenu>(w, QStringLiteral("menuFile"))->title(), QStringLiteral("&File"));
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
     QCOMPARE(menu.size(), 7);
     QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
@@ -742,7 +777,8 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     QCOMPARE(menu[2]->text(), QStringLiteral("&Trim World..."));
     QCOMPARE(menu[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    QCOMPARE(menu[3]->text(), QString::fromUtf8("Restore from Backup\u2026"));
+    QCOMPARE(menu[3]->text(), QString::fromUtf8("&Restore from Backup\u2026"));
+    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     QVERIFY(menu[4]->isSeparator());
     QCOMPARE(menu[5]->text(), QStringLiteral("&Change World"));
     QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));

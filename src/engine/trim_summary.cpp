@@ -1,5 +1,9 @@
 #include "engine/trim_summary.h"
 
+#include <optional>
+
+#include "nbt/leveldat.h"
+
 namespace {
 
 std::string plural(uint64_t n, const char* one, const char* many) {
@@ -58,12 +62,24 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                           plural(c.entities, "entity", "entities") + " and " +
                           plural(c.portals, "portal record", "portal records") + ".");
         if (dv.areaAllZeros) {
-            s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
+            const std::string the = name.rfind("The ", 0) == 0 ? "" : "The ";
+            s.lines.push_back("  " + the + name + " safe area is still all zeros: only chunk 0,0 is kept.");
             s.warning = true;
         }
         if (!cells.empty() && gone == cells.size()) {
             s.lines.push_back("  All " + groupedNumber(gone) + " " + name + " chunks will be deleted.");
             s.warning = true;
+        }
+        if (d == 0) {
+            // Players who join at the world spawn would land in a chunk the trim
+            // deleted, and the game would make new terrain there for them.
+            const std::optional<worldSpawn> spawn = readWorldSpawn(values.worldDir);
+            if (spawn && isRemoved(bounds, 0, int32_t(blockToChunk(spawn->x)), int32_t(blockToChunk(spawn->z)))) {
+                s.lines.push_back("  The world spawn (X " + std::to_string(spawn->x) + ", Z " + std::to_string(spawn->z) +
+                                  ") is outside every kept area: its chunk is deleted, and players who join there "
+                                  "get new terrain.");
+                s.warning = true;
+            }
         }
     }
     if (!any) s.lines.push_back("No dimension is trimmed: nothing will be deleted.");

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -19,6 +20,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "engine/trim_summary.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
 
@@ -67,11 +69,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     top->addWidget(new QLabel(QStringLiteral("Backup:"), this));
     backupBox_ = new QComboBox(this);
     backupBox_->setObjectName(QStringLiteral("backupBox"));
-    for (const WorldBackup& b : backups_) {
-        const QString date = QDateTime::fromSecsSinceEpoch(b.made).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) + QStringLiteral("  |  ") +
-                            QDir::toNativeSeparators(QString::fromStdString(b.folder)));
-    }
+    fillBackupBox(std::string());
     // A backup's folder can be a long path: the box shows what fits and the list
     // opens wide, rather than widening the window past the screen.
     backupBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -165,6 +163,22 @@ void restoreWindow::waitForMap() {
     }
 }
 
+void restoreWindow::fillBackupBox(const std::string& folder) {
+    const QSignalBlocker quiet(backupBox_);
+    backupBox_->clear();
+    int chosen = 0;
+    for (size_t i = 0; i < backups_.size(); ++i) {
+        const WorldBackup& b = backups_[i];
+        const QString date = QDateTime::fromSecsSinceEpoch(b.made).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const bool madeHere = std::find(madeHere_.begin(), madeHere_.end(), b.folder) != madeHere_.end();
+        backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) +
+                            (madeHere ? QStringLiteral(" (the world before a restore)") : QString()) +
+                            QStringLiteral("  |  ") + QDir::toNativeSeparators(QString::fromStdString(b.folder)));
+        if (b.folder == folder) chosen = int(i);
+    }
+    if (!backups_.empty()) backupBox_->setCurrentIndex(chosen);
+}
+
 void restoreWindow::readBackup() {
     const int index = backupBox_->currentIndex();
     if (index < 0 || size_t(index) >= backups_.size()) {
@@ -227,8 +241,8 @@ void restoreWindow::mapDone() {
         maps_[d]->frameWorld();
     }
     state_->setText(QStringLiteral("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
-                        .arg(total)
-                        .arg(missing));
+                        .arg(QString::fromStdString(groupedNumber(total)))
+                        .arg(QString::fromStdString(groupedNumber(missing))));
     showAreas();
     emit mapRead();
 }
@@ -357,9 +371,16 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm Restore"),
                     QStringLiteral("These records come back into the world from the backup:"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced "
-                                                                  "chunks are deleted.")
-                                                 : QString()));
+    // Whether there is a way back is part of the question.
+    const QString backup = backupCheck_->isChecked()
+                               ? QStringLiteral("The world is backed up first.")
+                               : QStringLiteral("No backup of the world is made first: the world as it is now "
+                                                "cannot be brought back.");
+    box.setInformativeText(counts +
+                           (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced chunks are deleted.")
+                                        : QString()) +
+                           QStringLiteral("\n\n") + backup);
+    if (!backupCheck_->isChecked()) box.setIcon(QMessageBox::Warning);
     widenForCounts(box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Restore"));
     // Enter, Escape and closing the box all leave the world as it is.
@@ -393,6 +414,16 @@ void restoreWindow::finished(const RestoreResult& result) {
             text += QStringLiteral("\n\nThe world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
         QMessageBox::warning(this, QStringLiteral("Restore Failed"), text);
+    }
+    // A backup made first joins the list, marked for what it holds; the backup
+    // restored from stays chosen, as it still holds whatever else is missing.
+    if (last_.backup.ok) {
+        const int index = backupBox_->currentIndex();
+        const std::string from = index >= 0 && size_t(index) < backups_.size() ? backups_[size_t(index)].folder
+                                                                              : std::string();
+        madeHere_.push_back(QDir::fromNativeSeparators(QString::fromStdString(last_.backup.backupPath)).toStdString());
+        backups_ = listWorldBackups(worldDir_.toStdString(), QDir::homePath().toStdString());
+        fillBackupBox(from);
     }
     // The world changed: the shading follows it.
     readBackup();

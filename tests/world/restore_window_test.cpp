@@ -160,6 +160,44 @@ void restoreWindowTest::onlyRestoreRestores() {
     QCOMPARE(readWorld(f.world), expected);
     // The world was backed up before it changed.
     QCOMPARE(readWorld(f.world.parent_path() / "W-Backup[2]"), before);
+    // That copy is listed at once, marked for what it holds, and the backup
+    // restored from stays chosen.
+    auto* box = child<QComboBox>(w, QStringLiteral("backupBox"));
+    QCOMPARE(box->count(), 2);
+    QVERIFY2(box->currentText().contains(QStringLiteral("W-Backup[1]")), qPrintable(box->currentText()));
+    const int made = box->findText(QStringLiteral("W-Backup[2]"), Qt::MatchContains);
+    QVERIFY(made >= 0);
+    QVERIFY2(box->itemText(made).contains(QStringLiteral("the world before a restore")), qPrintable(box->itemText(made)));
+}
+
+// The confirmation says whether the world is backed up first; without a backup
+// it is a warning, and Cancel stays its default.
+void restoreWindowTest::confirmationSaysWhetherABackupIsMade_data() {
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("backed up") << true;
+    QTest::newRow("no backup") << false;
+}
+
+void restoreWindowTest::confirmationSaysWhetherABackupIsMade() {
+    QFETCH(bool, backup);
+    fixture f;
+    const Records before = readWorld(f.world);
+    restoreWindow w(QString::fromStdString(f.world.string()), listWorldBackups(f.world.string()), areasFile{});
+    w.show();
+    w.waitForMap();
+    child<QCheckBox>(w, QStringLiteral("backupCheck"))->setChecked(backup);
+    emit w.map(0)->areaDrawn(0, 80, 159, 80, 159);
+    MessageBoxAnswerer answerer({QMessageBox::Cancel});
+    child<QPushButton>(w, QStringLiteral("restoreButton"))->click();
+    w.waitForRun();
+    QCOMPARE(answerer.seen.size(), 1);
+    const testsupport::SeenBox& box = answerer.seen[0];
+    QCOMPARE(box.title, QStringLiteral("Confirm Restore"));
+    QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(box.info.contains(QStringLiteral("The world is backed up first.")), backup);
+    QCOMPARE(box.info.contains(QStringLiteral("No backup of the world is made first")), !backup);
+    QCOMPARE(box.icon, backup ? QMessageBox::Question : QMessageBox::Warning);
+    QCOMPARE(readWorld(f.world), before);
 }
 
 // A sample world trimmed with a backup: the backup's terrain, the trimmed-away

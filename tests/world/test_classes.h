@@ -87,6 +87,8 @@ private slots:
     void mapShadesWhatTheWorldLacks();
     void onlyRestoreRestores_data();
     void onlyRestoreRestores();
+    void confirmationSaysWhetherABackupIsMade_data();
+    void confirmationSaysWhetherABackupIsMade();
     void screenshot();
     void menuOpensTheWorldsBackups();
 };

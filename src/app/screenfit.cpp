@@ -36,13 +36,20 @@ public:
         if (!w->isWindow()) return false;
         const Qt::WindowType type = w->windowType();
         if (type != Qt::Window && type != Qt::Dialog) return false;
-        // Dialogs Qt centres over their parent; a window it leaves to the window
-        // manager, which may put it partly past the bottom: centred instead,
-        // the first time only, so a window shown again stays where it was.
+        // The first time a window is shown it is centred: a dialog over the
+        // window it belongs to, anything else on the screen (left to itself, the
+        // window manager may put it partly past the bottom, or with none in the
+        // corner). Shown again, it stays where it was, only kept on the screen.
         const bool first = !w->property(placedProperty).toBool();
-        const bool center = first && !w->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(w);
         w->setProperty(placedProperty, true);
-        placeWindowInto(w, availableAreaFor(w), center);
+        const QWidget* over = qobject_cast<QDialog*>(w) && w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        const QRect available = availableAreaFor(w);
+        if (first && over && over->isVisible()) {
+            QRect g = w->geometry();
+            g.moveCenter(over->geometry().center());
+            w->move(g.topLeft() - QPoint(frameOf(w).left(), frameOf(w).top()));
+        }
+        placeWindowInto(w, available, first && !w->testAttribute(Qt::WA_Moved) && !(over && over->isVisible()));
         return false;
     }
     static constexpr const char* placedProperty = "tessellonPlacedOnScreen";

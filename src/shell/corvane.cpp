@@ -303,7 +303,8 @@ bool Corvane::checkWorld(QString worldFolder, QString type) {
     const QString text = type == QLatin1String("file")
                              ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
                              : QCoreApplication::translate("Corvane", "World files not found in selected folder.");
-    QMessageBox::information(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
+    // An error box carries the warning icon, never the information one.
+    QMessageBox::warning(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
     return false;
 }
 

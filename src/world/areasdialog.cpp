@@ -114,7 +114,7 @@ areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent),
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("areaError"));
     error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    error_->setStyleSheet(QStringLiteral("color: #ff6b5e; font-weight: bold;"));
     error_->hide();
     layout->addWidget(error_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -158,7 +158,7 @@ void worldWindow::onMenuActionTriggered() {
     } else if (name == QLatin1String("actionAbout")) {
         actionAbout();
     } else {
-        QMessageBox::information(this, QCoreApplication::translate("worldWindow", "Error:"),
+        QMessageBox::warning(this, QCoreApplication::translate("worldWindow", "Error:"),
                                  QStringLiteral("This feature has not been implemented yet"), QMessageBox::Ok);
     }
 }

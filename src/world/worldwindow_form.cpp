@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "world/worldwindow.h"
+#include "app/dialogstyle.h"
 
 namespace {
 
@@ -330,7 +331,8 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
     window->setSizePolicy(expanding);
     window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
-    window->setStyleSheet(QString::fromLatin1(styleSheet));
+    // The dialogs and message boxes the window opens share its dark look.
+    window->setStyleSheet(QString::fromLatin1(styleSheet) + dialogStyleSheet());
 
     actionOpen = makeAction(window, "actionOpen");
     actionSave = makeAction(window, "actionSave");

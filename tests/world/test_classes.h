@@ -50,6 +50,8 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void enterPressesTheFocusedButton();
+    void everyFocusableWidgetShowsFocus_data();
+    void everyFocusableWidgetShowsFocus();
     void titleBarCloseAsksAsExitDoes_data();
     void titleBarCloseAsksAsExitDoes();
     void statusBarMenuAndTabOrder();

@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 
 #include "../common/rounding_cases.h"
 #include <cstring>
+#include <memory>
 
 #include "app/constants.h"
 #include "leveldb/db.h"
@@ -28,6 +31,7 @@
 #include "prune/prunewindow.h"
 #include "test_classes.h"
 #include "world_window_support.h"
+#include "world/areasdialog.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
 #include "app/screenfit.h"
@@ -663,6 +667,7 @@ void worldWindowTest::menuActions() {
         QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(answers.seen[0].title, title);
         QCOMPARE(answers.seen[0].text, text);
+        if (title == QLatin1String("Error:")) QCOMPARE(answers.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(answers.unanswered, 0);
     }
     QCOMPARE(closingSpy.count(), closing);
@@ -831,4 +836,46 @@ void worldWindowTest::fieldsLineUpUnderTheirHeadings() {
             QCOMPARE(field(w, dim, i)->width(), field(w, 0, i)->width());
         }
     }
+}
+
+// Whoever works with the keyboard sees where they are: every button, box and
+// field of each window looks different with the focus than without it.
+void worldWindowTest::everyFocusableWidgetShowsFocus_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"world window", "keep areas", "add from world", "area editor"}) QTest::newRow(name) << name;
+}
+
+void worldWindowTest::everyFocusableWidgetShowsFocus() {
+    QFETCH(QString, window);
+    worldWindow w;
+    openWorld(w, worldA);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    std::unique_ptr<QWidget> dialog;
+    if (window == QLatin1String("keep areas")) dialog.reset(new areasDialog(worldA, areasFile{}, &w));
+    if (window == QLatin1String("add from world")) dialog.reset(new worldAreasPicker(&w));
+    if (window == QLatin1String("area editor")) dialog.reset(new areaEditor(keepArea{}, &w));
+    QWidget* shown = dialog ? dialog.get() : &w;
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QStringList unseen;
+    int checked = 0;
+    for (QWidget* c : shown->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QAbstractSpinBox*>(c) && !qobject_cast<QLineEdit*>(c))
+            continue;
+        shown->setFocus();
+        c->clearFocus();
+        QApplication::processEvents();
+        const QImage without = c->grab().toImage();
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(c->hasFocus());
+        if (c->grab().toImage() == without)
+            unseen << QStringLiteral("%1 \"%2\"").arg(c->objectName(), c->property("text").toString());
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
 }

@@ -1,5 +1,7 @@
 #include "app/dialogstyle.h"
 
+#include <QProgressDialog>
+
 QString dialogStyleSheet() {
     // Each widget keeps a border of the same width with the focus and without it,
     // only its colour changes: a focused widget is marked, not moved.
@@ -31,4 +33,9 @@ QString dialogStyleSheet() {
         "text-align: center; }\n"
         "QDialog QProgressBar::chunk { background-color: #2f6b3f; }\n"
         "QDialog QScrollArea, QDialog QScrollArea > QWidget > QWidget { background-color: transparent; }\n");
+}
+
+void showProgressSoon(QProgressDialog* progress) {
+    progress->setMinimumDuration(300);
+    progress->setValue(progress->minimum());
 }

@@ -4,6 +4,14 @@
 // keyboard focus drawn on every button, box and field.
 #include <QString>
 
+class QProgressDialog;
+
 // Rules for QDialog and what it holds; a window appends them to its own style
 // sheet, so the dialogs and message boxes it opens take them.
 QString dialogStyleSheet();
+
+// Makes a progress dialog for work of unknown length come up once the work has
+// taken a moment (300 ms). Qt shows one only after its first value is set, so
+// without this a dialog that is never given a value never appears, and the
+// window looks hung with no Cancel.
+void showProgressSoon(QProgressDialog* progress);

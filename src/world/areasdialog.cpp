@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
 #include "engine/prune_values.h"
 #include "engine/run_messages.h"
@@ -479,7 +480,7 @@ void areasDialog::addFromWorld() {
                                          QStringLiteral("Cancel"), 0, 0, this);
     progress->setWindowTitle(appTitle);
     progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
+    showProgressSoon(progress);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
     // A panel closed mid-read leaves nothing reading the world behind it.

@@ -25,6 +25,7 @@
 #include <QStyle>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
@@ -340,7 +341,7 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
                                          QStringLiteral("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
-    countProgress_->setMinimumDuration(300);
+    showProgressSoon(countProgress_);
     connect(countProgress_, &QProgressDialog::canceled, this, [this] { countCancel_ = true; });
     const std::atomic<bool>* cancel = &countCancel_;
     count_.setFuture(QtConcurrent::run([values, cancel] {

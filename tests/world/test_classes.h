@@ -50,6 +50,7 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void enterPressesTheFocusedButton();
+    void slowWorkShowsItsProgress();
     void everyFocusableWidgetShowsFocus_data();
     void everyFocusableWidgetShowsFocus();
     void titleBarCloseAsksAsExitDoes_data();

@@ -34,6 +34,7 @@
 #include "world/areasdialog.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
 
 using testsupport::MessageBoxAnswerer;
@@ -878,4 +879,22 @@ void worldWindowTest::everyFocusableWidgetShowsFocus() {
     }
     QVERIFY(checked > 0);
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
+}
+
+// The count before a trim and "Add from World" show their progress, with
+// Cancel, once they take a moment: a dialog that Qt is never given a value for
+// never comes up at all, and the window would look hung.
+void worldWindowTest::slowWorkShowsItsProgress() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
+                             &w);
+    showProgressSoon(&progress);
+    QVERIFY(!progress.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isVisible(), 3000);
+    QPushButton* cancel = progress.findChild<QPushButton*>();
+    QVERIFY(cancel && cancel->isVisible());
+    QSignalSpy cancelled(&progress, &QProgressDialog::canceled);
+    cancel->click();
+    QCOMPARE(cancelled.count(), 1);
 }

@@ -1,5 +1,7 @@
 #include "preview/chunkmap.h"
 
+#include "engine/progress.h"
+
 #include <QLinearGradient>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,15 +60,8 @@ const QColor kDrawing(80, 220, 255);
 }  // namespace
 
 QString formatBytes(uint64_t bytes) {
-    if (bytes < 1024) return QString::number(static_cast<qulonglong>(bytes)) + QStringLiteral(" B");
-    const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
-    double v = double(bytes);
-    int u = -1;
-    while (v >= 1024 && u < 3) {
-        v /= 1024;
-        ++u;
-    }
-    return QString::number(v, 'f', v < 10 ? 1 : 0) + QLatin1Char(' ') + QLatin1String(units[u]);
+    // The one way sizes are written, in the log and the closing message too.
+    return QString::fromStdString(formatSize(bytes));
 }
 
 const QColor chunkMapWidget::kAxisColor(250, 250, 250);

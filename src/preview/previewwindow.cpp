@@ -21,6 +21,7 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "engine/trim_summary.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "nbt/leveldat.h"
@@ -517,7 +518,7 @@ void previewWindow::scanDone() {
     switch (result_.status) {
         case previewStatus::Ok:
             progress_->setValue(100);
-            progress_->setFormat(QStringLiteral("Scanned %1 keys").arg(static_cast<qulonglong>(result_.keyCount)));
+            progress_->setFormat(QStringLiteral("Scanned %1 keys").arg(QString::fromStdString(groupedNumber(result_.keyCount))));
             if (!result_.anySelected)
                 text = QStringLiteral("No dimension is included in the trim, so a trim would delete nothing. "
                                       "Tick \"Include in Trim\" for a dimension to see what it would delete.");

@@ -344,6 +344,11 @@ void chunkMapWidget::setLegendTexts(const QString& shaded, const QString& outlin
     update();
 }
 
+void chunkMapWidget::setUntouchedText(const QString& text) {
+    untouchedText_ = text;
+    update();
+}
+
 void chunkMapWidget::setAreas(std::vector<keepArea> areas) {
     areas_ = std::move(areas);
     update();
@@ -782,8 +787,8 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
         p.setPen(QColor(240, 240, 240));
         p.drawText(box, Qt::AlignCenter, text);
     }
-    if (!b.trim) {
-        const QString text = QStringLiteral("Not included in the trim: nothing here is deleted");
+    if (!b.trim && !untouchedText_.isEmpty()) {
+        const QString& text = untouchedText_;
         const QRect box(width() - fm.horizontalAdvance(text) - 24, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));

@@ -69,8 +69,13 @@ public:
     // line; an empty outline text leaves the outline and its legend entry out
     // (a map that shades by its keep areas alone).
     void setLegendTexts(const QString& shaded, const QString& outline);
+    // The label of a map whose dimension the trim leaves alone; empty for none
+    // (the restore window's map is never a trim's).
+    void setUntouchedText(const QString& text);
+    const QString& untouchedText() const { return untouchedText_; }
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
+    const QString& message() const { return message_; }
     // The world spawn in blocks, marked on the map; none by default.
     void setSpawn(std::optional<QPoint> blocks);
     std::optional<QPoint> spawn() const { return spawn_; }
@@ -171,6 +176,7 @@ private:
     std::optional<QPoint> spawn_;
     QString shadedText_ = QStringLiteral("deleted by the trim");
     QString outlineText_ = QStringLiteral("safe area (kept)");
+    QString untouchedText_ = QStringLiteral("Not included in the trim: nothing here is deleted");
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area

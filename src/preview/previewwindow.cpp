@@ -553,9 +553,13 @@ void previewWindow::scanDone() {
         maps_[d]->setCells(std::move(result_.chunks[d]));
         result_.chunks[d] = std::vector<chunkCell>();
         QString note;
-        if (!drawn)
-            note = result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
-                                                              : QStringLiteral("Nothing to show");
+        // Terrain from the map cache stays in sight, clear of any note: the line
+        // above the counts says why the world could not be read.
+        if (!drawn) {
+            if (maps_[d]->terrain().empty())
+                note = result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
+                                                                  : QStringLiteral("Nothing to show");
+        }
         else if (maps_[d]->cells().empty())
             note = QStringLiteral("No chunks of this dimension are stored in the world.");
         maps_[d]->setMessage(note);

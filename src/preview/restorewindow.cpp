@@ -81,6 +81,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     for (int d = 0; d < 3; ++d) {
         maps_[d] = new chunkMapWidget(d, tabs_);
         maps_[d]->setLegendTexts(QStringLiteral("not in the world (can come back)"), QString());
+        maps_[d]->setUntouchedText(QString());
         maps_[d]->setDrawAddsArea(true);
         tabs_->addTab(maps_[d], QString::fromLatin1(dimensionName(d)));
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &restoreWindow::addArea);

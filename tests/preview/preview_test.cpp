@@ -1062,6 +1062,25 @@ void previewTest::reopenedPreviewDrawsFromCache() {
         QCOMPARE(p.map(0)->terrain().size(), tiles);  // before the scan has ended
         QVERIFY(waitForScan(p));
         QCOMPARE(p.map(0)->terrain().size(), tiles);
+    }
+    {
+        // The world in use: the terrain from the cache stays in sight, with no
+        // "Nothing to show" drawn over it; the message line says why.
+        const QString lockPath = world + QStringLiteral("/db/LOCK");
+        const bool hadLock = QFile::exists(lockPath);
+        std::unique_ptr<platform::FileLock> held;
+        std::string error;
+        QCOMPARE(platform::lockFile(lockPath.toStdString(), &held, &error), platform::LockResult::Locked);
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(waitForScan(p));
+        held.reset();
+        if (!hadLock) QVERIFY(QFile::remove(lockPath));  // the game's lock file, not the world's
+        QCOMPARE(p.result().status, previewStatus::InUse);
+        QCOMPARE(p.map(0)->terrain().size(), tiles);
+        QCOMPARE(p.map(0)->message(), QString());
+        QVERIFY(!p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().isEmpty());
         QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("clearCacheButton")), Qt::LeftButton);
         QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).isEmpty());
     }

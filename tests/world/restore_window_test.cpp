@@ -99,6 +99,8 @@ void restoreWindowTest::mapShadesWhatTheWorldLacks() {
     QVERIFY(shading.areas);
     QVERIFY(shading.areas->contains(9, 9));   // the world has it: plain
     QVERIFY(!shading.areas->contains(5, 5));  // missing: shaded
+    // Nothing on this map is a trim's: no "Not included in the trim" label.
+    QVERIFY(map->untouchedText().isEmpty());
     QVERIFY(!child<QPushButton>(w, QStringLiteral("restoreButton"))->isEnabled());  // no area yet
     QVERIFY(child<QComboBox>(w, QStringLiteral("backupBox"))->currentText().contains(QStringLiteral("W-Backup[1]")));
 }

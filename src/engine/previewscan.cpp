@@ -175,6 +175,19 @@ void finishCells(previewResult& result) {
     }
 }
 
+// The chunk positions of each dimension that the trim deletes, from the cells.
+void countWholeChunks(previewResult& result, const pruneValues& values) {
+    if (!result.anySelected) return;
+    const PruneBounds bounds = narrowBounds(values);
+    for (int d = 0; d < 3; ++d) {
+        uint64_t gone = 0;
+        for (const chunkCell& c : result.chunks[d])
+            if (isRemoved(bounds, d, c.x, c.z)) ++gone;
+        result.dims[d].wholeChunks = gone;
+        result.total.wholeChunks += gone;
+    }
+}
+
 }  // namespace
 
 trimPlanObserver::trimPlanObserver(previewResult& result, const std::atomic<bool>* cancel, PruneObserver* also)
@@ -294,6 +307,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     }
     result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
     finishCells(result);
+    countWholeChunks(result, values);
     return result;
 }
 

@@ -34,6 +34,9 @@ struct previewCounts : DimensionCounts {
     // is taken at that compression, so records the write-ahead log alone holds
     // count too.
     uint64_t diskBytes = 0;
+    // Chunk positions the trim deletes (each holds several chunk records): the
+    // number the confirmation gives as "Deletes N of M chunks".
+    uint64_t wholeChunks = 0;
 };
 
 enum class previewStatus {

@@ -77,6 +77,7 @@ const QString kEvidenceAgain = QStringLiteral(" Press Recount to read it again."
 
 quint64 columnValue(const previewCounts& c, previewWindow::row r) {
     switch (r) {
+        case previewWindow::WholeChunks: return c.wholeChunks;
         case previewWindow::Chunks: return c.chunks;
         case previewWindow::Digests: return c.digests;
         case previewWindow::Entities: return c.entities;
@@ -164,11 +165,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     counts_->setHorizontalHeaderLabels({QLatin1String(dimensionName(0)), QLatin1String(dimensionName(1)),
                                         QLatin1String(dimensionName(2)), QStringLiteral("No dimension"),
                                         QStringLiteral("Total")});
-    counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
+    counts_->setVerticalHeaderLabels({QStringLiteral("Chunks"), QStringLiteral("Chunk records"), QStringLiteral("Digests"),
                                       QStringLiteral("Entities"), QStringLiteral("Lost ids cut from digests"),
                                       QStringLiteral("Portal records"), QStringLiteral("On disk, about")});
     counts_->horizontalHeaderItem(NoDimension)
         ->setToolTip(QStringLiteral("Entities that no digest lists at all: any trim deletes them"));
+    counts_->verticalHeaderItem(WholeChunks)
+        ->setToolTip(QStringLiteral("Chunks the trim deletes, each with all its records (the confirmation counts "
+                                    "these)"));
     counts_->verticalHeaderItem(LostDigestValues)
         ->setToolTip(QStringLiteral("Entities that kept digests list but that no longer exist: they are cut out of "
                                     "the digests, in every dimension, ticked or not (the confirmation says so too)"));
@@ -584,8 +588,9 @@ void previewWindow::showCounts() {
         for (int c = 0; c < ColumnCount; ++c) {
             // Bytes on disk add up from the dimensions (the engine counts only the
             // uncompressed sizes); every other total is the engine's own.
-            const quint64 v = c == Total && r != Bytes ? totalValue(result_.totals, row(r))
-                              : c == Total            ? result_.total.diskBytes
+            const quint64 v = c == Total && r == WholeChunks ? result_.total.wholeChunks
+                              : c == Total && r != Bytes     ? totalValue(result_.totals, row(r))
+                              : c == Total                   ? result_.total.diskBytes
                                                       : columnValue(result_.dims[c], row(r));
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")

@@ -27,7 +27,8 @@ class previewWindow : public QWidget {
 
 public:
     // Rows and columns of the counts table.
-    enum row { Chunks, Digests, Entities, LostDigestValues, Portals, Bytes, RowCount };
+    // WholeChunks counts chunk positions, Chunks the records they hold.
+    enum row { WholeChunks, Chunks, Digests, Entities, LostDigestValues, Portals, Bytes, RowCount };
     enum column { Overworld, Nether, End, NoDimension, Total, ColumnCount };
 
     explicit previewWindow(const pruneValues& values, QWidget* parent = nullptr);

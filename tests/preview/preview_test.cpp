@@ -31,7 +31,9 @@
 #include "engine/prune_scan.h"
 #include "engine/restore.h"
 #include "engine/trim_world.h"
+#include "engine/world_keys.h"
 #include "engine/world_options.h"
+#include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "world/areasstore.h"
@@ -89,6 +91,19 @@ void moveMouse(QWidget* w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, modifiers);
     QApplication::sendEvent(w, &e);
+}
+
+// Every chunk position (dimension, x, z) that holds a record in the world.
+std::set<std::tuple<int, int, int>> chunkPositions(const QString& world) {
+    std::set<std::tuple<int, int, int>> out;
+    std::unique_ptr<ReadOnlyDatabase> db;
+    if (!openDatabaseReadOnly((world + QStringLiteral("/db")).toStdString(), &db).ok()) return out;
+    std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
+        if (info.kind == KeyKind::Chunk) out.emplace(info.dim, info.x, info.z);
+    }
+    return out;
 }
 
 bool waitForScan(previewWindow& p) {
@@ -232,6 +247,18 @@ void previewTest::countsEqualRealTrim() {
     if (overworld) {
         QVERIFY(p.count(W::Chunks, W::Total) > 0);  // the case shows something
         QCOMPARE(quint64(p.result().keyCount), log.number(" |- Source Database has ", " keys to process."));
+    }
+    // The chunks row counts the positions the trim emptied, each once.
+    {
+        const auto all = chunkPositions(previewed), left = chunkPositions(trimmed);
+        quint64 gone[3] = {};
+        for (const auto& pos : all)
+            if (!left.count(pos) && std::get<0>(pos) >= 0 && std::get<0>(pos) <= 2) ++gone[std::get<0>(pos)];
+        QCOMPARE(p.count(W::WholeChunks, W::Overworld), gone[0]);
+        QCOMPARE(p.count(W::WholeChunks, W::Nether), gone[1]);
+        QCOMPARE(p.count(W::WholeChunks, W::End), gone[2]);
+        QCOMPARE(p.count(W::WholeChunks, W::Total), gone[0] + gone[1] + gone[2]);
+        if (overworld && gone[0] > 0) QVERIFY(p.count(W::WholeChunks, W::Total) < p.count(W::Chunks, W::Total));
     }
     // The split by dimension accounts for every record of the total.
     for (int r = 0; r < W::RowCount; ++r) {

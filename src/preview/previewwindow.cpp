@@ -516,7 +516,13 @@ void previewWindow::scanDone() {
     }
     pendingMarkers_.reset();
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
-    if (counted) countedVersion_ = scanningVersion_;
+    if (counted) {
+        countedVersion_ = scanningVersion_;
+        // What the new counts include is no longer a change to tell.
+        changes_.erase(std::remove_if(changes_.begin(), changes_.end(),
+                                      [this](const std::pair<int, QString>& c) { return c.first <= countedVersion_; }),
+                       changes_.end());
+    }
     const QString error = QString::fromStdString(result_.error);
     QString text;
     switch (result_.status) {
@@ -615,9 +621,18 @@ void previewWindow::showCountsState() {
     const bool stale = countsOutOfDate();
     countsState_->setVisible(stale);
     counts_->setEnabled(!stale);
-    if (stale)
-        countsState_->setText(QStringLiteral("These counts are out of date: the safe area changed after they were "
-                                             "counted. Press Recount for the new numbers."));
+    if (stale) {
+        // The latest changes, in words; older ones are summed up.
+        constexpr size_t kTold = 3;
+        QStringList told;
+        const size_t first = changes_.size() > kTold ? changes_.size() - kTold : 0;
+        for (size_t i = first; i < changes_.size(); ++i) told << changes_[i].second;
+        QString what = told.isEmpty() ? QStringLiteral("the areas changed") : told.join(QStringLiteral("; "));
+        if (first > 0) what += QStringLiteral("; and %1 earlier changes").arg(first);
+        countsState_->setText(QStringLiteral("These counts are out of date: %1 after they were counted. Press "
+                                             "Recount for the new numbers.")
+                                  .arg(what));
+    }
 }
 
 quint64 previewWindow::count(row r, column c) const {
@@ -634,7 +649,12 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     d.chunkX2 = drawn.chunkX2;
     d.chunkZ1 = drawn.chunkZ1;
     d.chunkZ2 = drawn.chunkZ2;
-    valuesChanged(dimension);
+    valuesChanged(dimension, QStringLiteral("the %1 safe area became X %2 to %3, Z %4 to %5")
+                                 .arg(QLatin1String(dimensionName(dimension)))
+                                 .arg(std::min(x1, x2))
+                                 .arg(std::max(x1, x2))
+                                 .arg(std::min(z1, z2))
+                                 .arg(std::max(z1, z2)));
     emit sendSafeArea(dimension, x1, x2, z1, z2);
 }
 
@@ -643,17 +663,24 @@ void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1,
     dimensionValues& d = values_.dimension(dimension);
     const QString name = QStringLiteral("Drawn %1").arg(d.areas.size() + 1);
     d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
-    valuesChanged(dimension);
+    valuesChanged(dimension, QStringLiteral("the keep area \"%1\" (X %2 to %3, Z %4 to %5) was added to the %6")
+                                 .arg(name)
+                                 .arg(std::min(x1, x2))
+                                 .arg(std::max(x1, x2))
+                                 .arg(std::min(z1, z2))
+                                 .arg(std::max(z1, z2))
+                                 .arg(QLatin1String(dimensionName(dimension))));
     emit sendArea(dimension, name, x1, z1, x2, z2);
 }
 
-void previewWindow::valuesChanged(int dimension) {
+void previewWindow::valuesChanged(int dimension, const QString& what) {
     const dimensionValues& d = values_.dimension(dimension);
     maps_[dimension]->setSafeArea(narrowBounds(d));
     maps_[dimension]->setAreas(d.areas);
     // The shading follows at once; the counts need the scan again (lost entities
     // depend on every digest that stays).
     ++valuesVersion_;
+    changes_.emplace_back(valuesVersion_, what);
     showCountsState();
 }
 

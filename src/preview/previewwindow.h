@@ -93,7 +93,8 @@ private:
     void setBusy(bool busy);
     void showCountsState();
     // The safe area drawn again after the values of a dimension changed.
-    void valuesChanged(int dimension);
+    // what: the change in words, for the line that marks the counts out of date.
+    void valuesChanged(int dimension, const QString& what);
     // Moves the tiles decoded so far onto the maps.
     void pollTerrain();
     // Writes the maps' tiles to the cache, in the background.
@@ -112,6 +113,8 @@ private:
     // values_ changes with every safe area drawn; the counts shown are of the
     // version the last finished scan was started with.
     int valuesVersion_ = 0;
+    // The changes since the counts shown, each with the version it made.
+    std::vector<std::pair<int, QString>> changes_;
     int scanningVersion_ = 0;
     int countedVersion_ = 0;
 

@@ -689,7 +689,14 @@ void previewTest::recountKeepsViewAndMarksStaleCounts() {
     QVERIFY(p->countsOutOfDate());
     QVERIFY(state->isVisible());
     QVERIFY(state->text().contains(QStringLiteral("out of date")));
+    // It says what changed.
+    QVERIFY2(state->text().contains(QStringLiteral("the Overworld safe area became X -32 to 32, Z -32 to 32")),
+             qPrintable(state->text()));
     QCOMPARE(p->count(previewWindow::Chunks, previewWindow::Total), before);  // the old numbers, marked
+    emit map->areaDrawn(0, 200, 263, -64, -1);
+    QVERIFY2(state->text().contains(QStringLiteral("the keep area \"Drawn 1\" (X 200 to 263, Z -64 to -1) was "
+                                                   "added to the Overworld")),
+             qPrintable(state->text()));
 
     // A safe area drawn while the recount runs leaves the new counts stale too.
     QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);

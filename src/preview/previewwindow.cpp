@@ -518,6 +518,22 @@ void previewWindow::scanDone() {
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     if (counted) {
         countedVersion_ = scanningVersion_;
+        // The scan held the world's lock: nothing else wrote to it meanwhile.
+        worldChanged_ = false;
+        countedFiles_ = terrain::databaseFingerprint(values_.worldDir);
+        const QString dbDir = QString::fromStdString(values_.worldDir) + QStringLiteral("/db");
+        if (!filesWatcher_) {
+            filesWatcher_ = new QFileSystemWatcher(this);
+            connect(filesWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+                // Reading the world comes and goes with a lock file; only its
+                // tables, log and manifest tell that it was written.
+                if (worldChanged_ || watcher_.isRunning()) return;
+                if (terrain::databaseFingerprint(values_.worldDir) == countedFiles_) return;
+                worldChanged_ = true;
+                showCountsState();
+            });
+        }
+        if (!filesWatcher_->directories().contains(dbDir)) filesWatcher_->addPath(dbDir);
         // What the new counts include is no longer a change to tell.
         changes_.erase(std::remove_if(changes_.begin(), changes_.end(),
                                       [this](const std::pair<int, QString>& c) { return c.first <= countedVersion_; }),
@@ -621,7 +637,11 @@ void previewWindow::showCountsState() {
     const bool stale = countsOutOfDate();
     countsState_->setVisible(stale);
     counts_->setEnabled(!stale);
-    if (stale) {
+    if (stale && worldChanged_) {
+        countsState_->setText(QStringLiteral("These figures are out of date: the world's files changed after they "
+                                             "were counted (another window or program wrote to the world). Press "
+                                             "Recount for the new numbers."));
+    } else if (stale) {
         // The latest changes, in words; older ones are summed up.
         constexpr size_t kTold = 3;
         QStringList told;

@@ -135,6 +135,7 @@ private slots:
     void wheelZoomKeepsPointedChunk();
     void keyboard();
     void recountKeepsViewAndMarksStaleCounts();
+    void trimElsewhereMarksFiguresOutOfDate();
     void gridAndSpawnAreDrawn();
     void renderMap_data();
     void renderMap();
@@ -666,6 +667,32 @@ void previewTest::keyboard() {
     QVERIFY(QApplication::focusWidget() != table);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(p.isNull() || !p->isVisible());
+}
+
+// A preview left open while the world is trimmed elsewhere (another window or
+// program) says that its figures are of the world as it was; only reading the
+// world, as the evidence does, changes nothing.
+void previewTest::trimElsewhereMarksFiguresOutOfDate() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QVERIFY(!p.countsOutOfDate());
+    p.setMapMode(chunkMapWidget::mode::Activity);  // reads the world again
+    p.waitForScan();
+    QTest::qWait(300);
+    QVERIFY(!p.countsOutOfDate());
+    logRecorder log;
+    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), RunStatus::Completed);
+    QTRY_VERIFY(p.countsOutOfDate());
+    auto* state = p.findChild<QLabel*>(QStringLiteral("countsState"));
+    QVERIFY(state->isVisible());
+    QVERIFY2(state->text().contains(QStringLiteral("the world's files changed")), qPrintable(state->text()));
+    // A recount is of the world as it is now.
+    QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    QVERIFY(waitForScan(p));
+    QVERIFY(!p.countsOutOfDate());
 }
 
 void previewTest::recountKeepsViewAndMarksStaleCounts() {

@@ -40,17 +40,18 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         constexpr size_t kAreasNamed = 10;
         size_t i = 0;
         for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
-            // Areas of one name in a row are one place (nearby chunks with player
-            // evidence): one line, as the Areas list shows them.
-            size_t n = 1;
-            while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
+            // One line per place, as the Areas list shows them.
+            const size_t n = placeLength(dv.areas, i);
             s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])
                                                   : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
                               ".");
             i += n;
         }
-        if (i < dv.areas.size())
-            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - i) + " more areas.");
+        if (i < dv.areas.size()) {
+            const std::vector<keepArea> rest(dv.areas.begin() + long(i), dv.areas.end());
+            s.lines.push_back("  Keep " + plural(rest.size(), "more area", "more areas") + " in " +
+                              plural(countPlaces(rest), "more place", "more places") + ".");
+        }
         if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
         const std::vector<chunkCell>& cells = plan.chunks[d];
         uint64_t gone = 0;

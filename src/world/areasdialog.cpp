@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <memory>
 
@@ -44,6 +45,40 @@ const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMarg
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
 QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
+
+// "1 place", "32 places": what the tab, the Areas button and the message count.
+QString placesText(size_t n) { return n == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(n); }
+
+// Where a place of n areas from first lies: the blocks around all of them, and
+// the chunks they keep (before the dimension's margin).
+QString placeText(const std::vector<keepArea>& all, size_t first, size_t n) {
+    int64_t x1 = INT64_MAX, z1 = INT64_MAX, x2 = INT64_MIN, z2 = INT64_MIN;
+    dimensionValues place;
+    place.trim = true;
+    place.rectangle = false;
+    for (size_t k = first; k < first + n; ++k) {
+        const keepArea& a = all[k];
+        const bool circle = a.kind == keepArea::shape::circle;
+        x1 = std::min(x1, circle ? a.x - a.radius : std::min(a.x1, a.x2));
+        x2 = std::max(x2, circle ? a.x + a.radius : std::max(a.x1, a.x2));
+        z1 = std::min(z1, circle ? a.z - a.radius : std::min(a.z1, a.z2));
+        z2 = std::max(z2, circle ? a.z + a.radius : std::max(a.z1, a.z2));
+        place.areas.push_back(a);
+    }
+    QString text = QStringLiteral("X %1 to %2, Z %3 to %4").arg(x1).arg(x2).arg(z1).arg(z2);
+    // Counted chunk by chunk over the box around them, when that box is of a
+    // size a place of player evidence has.
+    const int64_t cx1 = blockToChunk(x1), cx2 = blockToChunk(x2), cz1 = blockToChunk(z1), cz2 = blockToChunk(z2);
+    if ((cx2 - cx1 + 1) * (cz2 - cz1 + 1) <= 1000000) {
+        const DimensionRule rule = narrowBounds(place);
+        uint64_t chunks = 0;
+        for (int64_t x = cx1; x <= cx2; ++x)
+            for (int64_t z = cz1; z <= cz2; ++z)
+                if (rule.areas && rule.areas->contains(int32_t(x), int32_t(z))) ++chunks;
+        text += QStringLiteral(" (%1 chunk%2)").arg(chunks).arg(chunks == 1 ? QString() : QStringLiteral("s"));
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -396,20 +431,32 @@ void areasDialog::showAreas(int d) {
     rows_[d].clear();
     const std::vector<keepArea>& all = areas_.areas[d];
     for (size_t i = 0; i < all.size();) {
-        size_t n = 1;
-        // A place of player evidence is many areas of one name: one row.
-        while (i + n < all.size() && all[i + n].name == all[i].name && !all[i].name.empty()) ++n;
+        // A place of player evidence is many areas of one name: one row, which
+        // says where it lies and what it keeps.
+        const size_t n = placeLength(all, i);
         rows_[d].emplace_back(i, n);
-        list->addItem(n == 1 ? areaText(all[i])
-                             : QStringLiteral("%1: %2 areas")
-                                   .arg(QString::fromStdString(all[i].name))
-                                   .arg(n));
+        if (n == 1) {
+            list->addItem(areaText(all[i]));
+        } else {
+            const QString where = placeText(all, i, n);
+            auto* item = new QListWidgetItem(QStringLiteral("%1: %2 areas, %3")
+                                                 .arg(QString::fromStdString(all[i].name))
+                                                 .arg(n)
+                                                 .arg(where));
+            QStringList tip;
+            constexpr size_t kShown = 8;
+            for (size_t k = i; k < i + std::min(n, kShown); ++k) tip << areaText(all[k]);
+            if (n > kShown) tip << QStringLiteral("... and %1 more").arg(n - kShown);
+            item->setToolTip(tip.join(QLatin1Char('\n')));
+            list->addItem(item);
+        }
         i += n;
     }
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
-    tabs_->setTabText(d, areas_.areas[d].empty()
-                             ? QLatin1String(dimensionName(d))
-                             : QStringLiteral("%1 (%2)").arg(QLatin1String(dimensionName(d))).arg(list->count()));
+    // The tab counts the rows below it: places, as the Areas button does.
+    tabs_->setTabText(d, areas_.areas[d].empty() ? QLatin1String(dimensionName(d))
+                                                 : QStringLiteral("%1 (%2)").arg(QLatin1String(dimensionName(d)),
+                                                                                 placesText(list->count())));
     updateButtons();
 }
 
@@ -525,23 +572,25 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
-        added << QStringLiteral("%1: %2").arg(QLatin1String(dimensionName(d))).arg(found.size());
+        added << QStringLiteral("%1: %2").arg(QLatin1String(dimensionName(d)), placesText(countPlaces(found)));
         if (evidenceKinds) {
             uint64_t chunks = 0;
             std::vector<keepArea> areas =
                 terrain::evidenceAreas(read.evidence.chunks[d], evidenceKinds, choice.minBlocks, nullptr,
                                        choice.evidenceMargin, &chunks);
+            const size_t places = countPlaces(areas);
             areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
                                    std::make_move_iterator(areas.end()));
-            evidence << QStringLiteral("%1: %2 chunk%3")
+            evidence << QStringLiteral("%1: %2 chunk%3 in %4")
                             .arg(QLatin1String(dimensionName(d)))
                             .arg(static_cast<qulonglong>(chunks))
-                            .arg(chunks == 1 ? QString() : QStringLiteral("s"));
+                            .arg(chunks == 1 ? QString() : QStringLiteral("s"))
+                            .arg(placesText(places));
         }
         showAreas(d);
     }
     QString text;
-    if (kinds) text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    if (kinds) text = QStringLiteral("Places added from the world (%1).").arg(added.join(QStringLiteral(", ")));
     if (evidenceKinds) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
         text += QStringLiteral("Chunks with player evidence, each kept with a margin of %1 chunk%2 (%3).")

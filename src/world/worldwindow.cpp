@@ -455,9 +455,12 @@ void worldWindow::setKeepAreas(const areasFile& areas) {
 }
 
 void worldWindow::showAreasCount() {
+    // Places, as the Keep Areas tabs count them: a find of player evidence of
+    // many areas is one.
     size_t n = 0;
-    for (const auto& list : areas_.areas) n += list.size();
-    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...") : QStringLiteral("Areas (%1)...").arg(n));
+    for (const auto& list : areas_.areas) n += countPlaces(list);
+    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...")
+                                   : QStringLiteral("Areas (%1 place%2)...").arg(n).arg(n == 1 ? "" : "s"));
 }
 
 void worldWindow::restoreFromBackup() {

@@ -216,7 +216,7 @@ TEST(KeepAreas, TheConfirmationNamesOnePlaceOnce) {
     EXPECT_EQ(keeps[0], "  Keep " + describeArea(v.overworld.areas[0]) + ".");
     EXPECT_EQ(keeps[1], "  Keep \"Player evidence 1\": 3 areas.");
     EXPECT_EQ(keeps[2], "  Keep " + describeArea(v.overworld.areas[4]) + ".");
-    EXPECT_EQ(keeps[10], "  Keep 4 more areas.");
+    EXPECT_EQ(keeps[10], "  Keep 4 more areas in 4 more places.");
 }
 
 // A trim that deletes the world spawn's chunk says so: players who join there

@@ -211,7 +211,7 @@ void areasPanelTest::panelEditsReachTheRequest() {
     QCOMPARE(int(kept.areas[1].size()), 1);
     QCOMPARE(QString::fromStdString(kept.areas[1][0].name), QStringLiteral("Hub"));
     QCOMPARE(int(kept.areas[2].size()), 0);
-    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3)..."));
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3 places)..."));
 
     // "Trim World" carries them: the confirmation names them and the request
     // holds them beside the form's rectangle. The window is held before it can
@@ -521,4 +521,30 @@ void areasPanelTest::addFromWorldKeepsTheChunksWithPlayerEvidence() {
     std::vector<keepArea> left = start.areas[0];
     left.insert(left.end(), found[0].begin() + std::ptrdiff_t(firstCluster), found[0].end());
     QCOMPARE(described(panel.areas().areas[0]), described(left));
+}
+
+// One count of places everywhere: the tab and the Areas button count rows (a
+// find of many areas is one place), and a row of many areas says where it lies:
+// the blocks around them and the chunks they keep, each area in its tooltip.
+void areasPanelTest::placesAreCountedOnceAndShowWhereTheyAre() {
+    areasFile start;
+    start.areas[0] = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    // Three chunks in a row and one overlapping the middle one: four areas, three chunks.
+    for (int64_t x : {0, 16, 32, 20})
+        start.areas[0].push_back(keepArea::rectangle("Player evidence 1", x, 64, x + 15, 79));
+    start.present[0] = true;
+    areasDialog panel(worldA, start);
+    panel.show();
+    auto* list = child<QListWidget>(panel, QStringLiteral("overworldAreas"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Player evidence 1: 4 areas, X 0 to 47, Z 64 to 79 (3 chunks)"));
+    QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("blocks 16,64 to 31,79")));
+    QCOMPARE(child<QTabWidget>(panel, QStringLiteral("areaTabs"))->tabText(0), QStringLiteral("Overworld (2 places)"));
+
+    // The world window's button counts the same places.
+    worldWindow w;
+    w.receiveWorldDirectory(worldA);
+    for (const keepArea& a : start.areas[0])
+        w.receiveArea(0, QString::fromStdString(a.name), a.x1, a.z1, a.x2, a.z2);
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (2 places)..."));
 }

@@ -78,6 +78,7 @@ private slots:
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void placesAreCountedOnceAndShowWhereTheyAre();
 
 private:
     QString worldA, worldB;

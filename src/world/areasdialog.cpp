@@ -1,5 +1,7 @@
 #include "world/areasdialog.h"
 
+#include "world/coordinatefield.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -158,6 +160,40 @@ areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent),
     connect(buttons, &QDialogButtonBox::accepted, this, &areaEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &areaEditor::reject);
     layout->addWidget(buttons);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    // Checked as the user types, by the rule of the form's fields: what is
+    // wrong shows at once, and OK waits until nothing is.
+    for (QLineEdit* f : fields_) {
+        if (!f) continue;
+        f->setValidator(new blockCoordinateValidator(f));
+        connect(f, &QLineEdit::textChanged, this, [this] { showProblem(problem()); });
+    }
+    showProblem(problem());
+}
+
+QString areaEditor::problem() const {
+    static const char* const rectangleNames[4] = {"From X", "From Z", "To X", "To Z"};
+    static const char* const circleNames[3] = {"Centre X", "Centre Z", "Radius"};
+    keepArea a = area_;
+    const bool circle = a.kind == keepArea::shape::circle;
+    qint64 v[4] = {};
+    for (int i = 0; i < (circle ? 3 : 4); ++i) {
+        const QString problem = coordinateProblem(checkCoordinate(fields_[i]->text(), &v[i]));
+        if (!problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(QLatin1String(circle ? circleNames[i] : rectangleNames[i]), problem);
+    }
+    if (circle) {
+        a.x = v[0], a.z = v[1], a.radius = v[2];
+    } else {
+        a.x1 = v[0], a.z1 = v[1], a.x2 = v[2], a.z2 = v[3];
+    }
+    return QString::fromStdString(checkArea(a));
+}
+
+void areaEditor::showProblem(const QString& problem) {
+    error_->setText(problem);
+    error_->setVisible(!problem.isEmpty());
+    if (ok_) ok_->setEnabled(problem.isEmpty());
 }
 
 void areaEditor::accept() {

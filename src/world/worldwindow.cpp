@@ -263,7 +263,21 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 
 void worldWindow::valueChanged() {
     // The fields keep what is being typed ("-" on the way to "-320").
-    for (int dim = 0; dim < 3; ++dim) showDimensionBounds(computeDimensionBounds(readDimensionFields(dim)), false);
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionRow& row = ui.dimensions[size_t(dim)];
+        bool usable = true;
+        for (const QLineEdit* f : row.fields()) usable = usable && checkCoordinate(f->text()) == coordinateState::Ok;
+        if (usable) {
+            showDimensionBounds(computeDimensionBounds(readDimensionFields(dim)), false);
+        } else {
+            // A field in error names no block: the labels show none rather than
+            // the chunks of a number the trim would never take.
+            const QString none = QString::fromUtf8("\u2014");
+            row.xRange->setText(none);
+            row.zRange->setText(none);
+            row.chunks->setText(QStringLiteral("Chunks (") + none + QStringLiteral(")"));
+        }
+    }
     // One replacement of the file per keystroke rather than twelve.
     writeWorldSettings(worldDir, typedSettings());
 }

@@ -548,3 +548,39 @@ void areasPanelTest::placesAreCountedOnceAndShowWhereTheyAre() {
         w.receiveArea(0, QString::fromStdString(a.name), a.x1, a.z1, a.x2, a.z2);
     QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (2 places)..."));
 }
+
+// The area editor checks what is typed as it is typed, by the form's rule: the
+// reason shows at once and OK waits, instead of any text passing until OK.
+void areasPanelTest::areaEditorChecksAsYouType_data() {
+    QTest::addColumn<bool>("circle");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");  // empty: accepted
+    QTest::newRow("whole number") << false << 0 << "-320" << "";
+    QTest::newRow("exponent") << false << 0 << "1.5e3" << "whole number";
+    QTest::newRow("letters") << false << 3 << "12a" << "whole number";
+    QTest::newRow("past the block range") << false << 2 << "99999999999" << "Block coordinates run from";
+    QTest::newRow("lone minus") << false << 1 << "-" << "whole number";
+    QTest::newRow("radius") << true << 2 << "64" << "";
+    QTest::newRow("radius too large") << true << 2 << "200000" << "radius";
+}
+
+void areasPanelTest::areaEditorChecksAsYouType() {
+    QFETCH(bool, circle);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const char* const names[4] = {"areaX1", "areaZ1", "areaX2", "areaZ2"};
+    areaEditor editor(circle ? keepArea::circle("Farm", 0, 0, 16) : keepArea::rectangle("Base", 0, 0, 15, 15));
+    editor.show();
+    auto* ok = child<QDialogButtonBox>(editor, QStringLiteral("areaButtons"))->button(QDialogButtonBox::Ok);
+    auto* error = child<QLabel>(editor, QStringLiteral("areaError"));
+    QVERIFY(ok->isEnabled());
+    QLineEdit* f = child<QLineEdit>(editor, QLatin1String(names[field]));
+    f->clear();
+    QTest::keyClicks(f, typed);
+    QCOMPARE(f->text(), typed);
+    QCOMPARE(ok->isEnabled(), reason.isEmpty());
+    QCOMPARE(error->isVisible(), !reason.isEmpty());
+    if (!reason.isEmpty()) QVERIFY2(error->text().contains(reason), qPrintable(error->text()));
+}

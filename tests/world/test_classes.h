@@ -79,6 +79,8 @@ private slots:
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
     void placesAreCountedOnceAndShowWhereTheyAre();
+    void areaEditorChecksAsYouType_data();
+    void areaEditorChecksAsYouType();
 
 private:
     QString worldA, worldB;

@@ -197,9 +197,12 @@ void worldWindowTest::typingIntoAField_data() {
     QTest::addColumn<QString>("stored");  // the last good value typed (40 before)
     QTest::newRow("negative, key by key") << "-320" << "-320" << true << "-320";
     QTest::newRow("lone minus waits for digits") << "-" << "-" << false << "40";
-    QTest::newRow("letter refused") << "12a" << "12" << true << "12";
-    QTest::newRow("point refused") << "1.5" << "15" << true << "15";
-    QTest::newRow("minus only in front") << "3-2" << "32" << true << "32";
+    // What is no whole number stays as typed and is marked, never silently
+    // made into another number ("1.5e3" into 153).
+    QTest::newRow("letter marked") << "12a" << "12a" << false << "12";
+    QTest::newRow("point marked") << "1.5" << "1.5" << false << "1";
+    QTest::newRow("exponent marked") << "1.5e3" << "1.5e3" << false << "1";
+    QTest::newRow("minus only in front") << "3-2" << "3-2" << false << "3";
     QTest::newRow("spaces dropped") << " -7 " << "-7" << true << "-7";
     QTest::newRow("highest block") << "2147483647" << "2147483647" << true << "2147483647";
     QTest::newRow("lowest block") << "-2147483648" << "-2147483648" << true << "-2147483648";
@@ -223,6 +226,8 @@ void worldWindowTest::typingIntoAField() {
     QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), stored);
     QCOMPARE(f->property("error").toBool(), !ok);
     QCOMPARE(child<QPushButton>(w, QStringLiteral("pruneButton"))->isEnabled(), ok);
+    // The labels beside a field in error name no chunk of a number never taken.
+    QCOMPARE(label(w, 1, "Coords").contains(QString::fromUtf8("\u2014")), !ok);
 }
 
 void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {

@@ -224,7 +224,7 @@ void chunkMapWidget::drawMarkers(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
     // The spawn's name is drawn last, over everything: no other name goes under it.
-    std::vector<QRectF> labels;
+    std::vector<QRectF> labels = areaLabels_;
     if (const std::optional<QRectF> spawnLabel = spawnLabelBox(fm)) labels.push_back(*spawnLabel);
     for (const terrain::worldMarker& m : markers_) {
         if (!markerKindVisible(m.type)) continue;
@@ -354,7 +354,28 @@ void chunkMapWidget::setAreas(std::vector<keepArea> areas) {
     update();
 }
 
+void chunkMapWidget::setAreaNamesVisible(bool visible) {
+    areaNames_ = visible;
+    update();
+}
+
+QRect chunkMapWidget::untouchedBox(const QFontMetrics& fm) const {
+    if (safeArea_.trim || untouchedText_.isEmpty()) return QRect();
+    const int w = fm.horizontalAdvance(untouchedText_) + 16;
+    // Below the top ruler's labels, left of the right ruler's.
+    return QRect(width() - w - 60, fm.height() + 10, w, fm.height() + 8);
+}
+
+QRect chunkMapWidget::hoverBox(const QFontMetrics& fm, const QString& text) const {
+    QRect box(8, fm.height() + 10, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+    // A long line under the label of an untouched dimension goes a row lower.
+    const QRect label = untouchedBox(fm);
+    if (label.isValid() && box.intersects(label)) box.moveTop(label.bottom() + 4);
+    return box;
+}
+
 void chunkMapWidget::drawAreas(QPainter& p) const {
+    areaLabels_.clear();
     if (areas_.empty()) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -386,7 +407,7 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
         else if (!circle) p.drawRect(box.intersected(view));
         if (labelled && *labelled != a.name) labelled = nullptr;
         // Names where there is room for them.
-        if (!a.name.empty() && box.width() >= 40 && !labelled) {
+        if (areaNames_ && !a.name.empty() && box.width() >= 40 && !labelled) {
             labelled = &a.name;
             const QString t = QString::fromStdString(a.name);
             const QSizeF size(fm.horizontalAdvance(t) + 6, fm.height() + 2);
@@ -399,6 +420,7 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     }
     // On top of every outline, so the areas after one never cross out its name.
     for (const auto& [label, t] : labels) {
+        areaLabels_.push_back(label);
         p.fillRect(label, QColor(0, 0, 0, 170));
         p.setPen(kAreaColor);
         p.drawText(label, Qt::AlignCenter, t);
@@ -782,17 +804,15 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     }
     if (hoverPos_.x() >= 0) {
         const QString text = hoverText(hoverPos_);
-        const QRect box(8, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+        const QRect box = hoverBox(fm, text);
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));
         p.drawText(box, Qt::AlignCenter, text);
     }
-    if (!b.trim && !untouchedText_.isEmpty()) {
-        const QString& text = untouchedText_;
-        const QRect box(width() - fm.horizontalAdvance(text) - 24, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+    if (const QRect box = untouchedBox(fm); box.isValid()) {
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));
-        p.drawText(box, Qt::AlignCenter, text);
+        p.drawText(box, Qt::AlignCenter, untouchedText_);
     }
     drawLegend(p);
     if (hasFocus()) {

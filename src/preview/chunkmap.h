@@ -61,6 +61,13 @@ public:
     const std::vector<terrain::worldMarker>& markers() const { return markers_; }
     void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
     bool markerKindVisible(terrain::worldMarker::kind k) const { return !(hiddenKinds_ & (1u << k)); }
+    // The names of the keep areas drawn on the map (their outlines stay).
+    void setAreaNamesVisible(bool visible);
+    bool areaNamesVisible() const { return areaNames_; }
+    // Where the pointer's line and the label of an untouched dimension go: under
+    // the top ruler, never over each other (for tests).
+    QRect hoverBox(const QFontMetrics& fm, const QString& text) const;
+    QRect untouchedBox(const QFontMetrics& fm) const;
     // The marker drawn under a widget position (the nearest point, else the
     // smallest area), or -1.
     int markerAt(QPointF pos) const;
@@ -183,6 +190,10 @@ private:
     mode mode_ = mode::Terrain;
     std::vector<terrain::worldMarker> markers_;
     unsigned hiddenKinds_ = 0;
+    bool areaNames_ = true;
+    // The names drawn this paint, so the markers' names never pile onto the
+    // areas' (filled by drawAreas, read by drawMarkers).
+    mutable std::vector<QRectF> areaLabels_;
     terrainLayer terrain_;
     std::vector<terrain::chunkEvidence> evidence_;
     uint64_t maxEvidence_ = 0;  // the largest count of a coloured chunk, all kinds together

@@ -238,6 +238,15 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         a->setChecked(true);
         connect(a, &QAction::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
     }
+    // The keep areas' names pile up where many lie close: they can go too.
+    markersMenu->addSeparator();
+    QAction* areaNames = markersMenu->addAction(QStringLiteral("Keep area names"));
+    areaNames->setObjectName(QStringLiteral("showAreaNames"));
+    areaNames->setCheckable(true);
+    areaNames->setChecked(true);
+    connect(areaNames, &QAction::toggled, this, [this](bool on) {
+        for (chunkMapWidget* map : maps_) map->setAreaNamesVisible(on);
+    });
     markersButton->setMenu(markersMenu);
     mapRow->addWidget(markersButton);
     auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);

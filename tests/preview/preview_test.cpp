@@ -145,6 +145,7 @@ private slots:
     void activityLayerShowsThePlayerEvidence();
     void cancelledEvidenceIsReadOnRecount();
     void markersWithTooltipAndToggles();
+    void hoverLineAndLabelsKeepClear();
     void reopenedPreviewDrawsFromCache();
     void mapFramesTheWorldAtAnySize_data();
     void mapFramesTheWorldAtAnySize();
@@ -693,6 +694,40 @@ void previewTest::trimElsewhereMarksFiguresOutOfDate() {
     QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
     QVERIFY(waitForScan(p));
     QVERIFY(!p.countsOutOfDate());
+}
+
+// The pointer's line sits under the top ruler and never over the label of a
+// dimension the trim leaves alone, at any width; the Markers menu hides the
+// keep areas' names too.
+void previewTest::hoverLineAndLabelsKeepClear() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* nether = p.map(1);  // not ticked: labelled as untouched
+    const QFontMetrics fm(nether->font());
+    const int rulerBottom = 2 + fm.height() + 2;
+    for (int width : {320, 700, 1400}) {
+        nether->resize(width, 300);
+        const QRect label = nether->untouchedBox(fm);
+        QVERIFY(label.isValid());
+        for (const QString& text : {QStringLiteral("Chunk 1,2"),
+                                    QStringLiteral("Chunk -123456,654321  |  block -1975296,10469136  |  9.5 KiB  |  "
+                                                   "deleted by the trim")}) {
+            const QRect hover = nether->hoverBox(fm, text);
+            QVERIFY2(hover.top() > rulerBottom, qPrintable(QString::number(width)));
+            QVERIFY2(!hover.intersects(label), qPrintable(QString::number(width)));
+        }
+        QVERIFY(label.top() > rulerBottom);
+    }
+    QVERIFY(!p.map(0)->untouchedBox(fm).isValid());  // ticked: no such label
+    auto* names = p.findChild<QAction*>(QStringLiteral("showAreaNames"));
+    QVERIFY(names && names->isChecked());
+    names->setChecked(false);
+    for (int d = 0; d < 3; ++d) QVERIFY(!p.map(d)->areaNamesVisible());
+    names->setChecked(true);
+    QVERIFY(p.map(0)->areaNamesVisible());
 }
 
 void previewTest::recountKeepsViewAndMarksStaleCounts() {

@@ -6,8 +6,9 @@
 
 class QProgressDialog;
 
-// Rules for QDialog and what it holds; a window appends them to its own style
-// sheet, so the dialogs and message boxes it opens take them.
+// Rules for the program's dialogs, Qt's message, progress and input boxes, and
+// what they hold (never a file dialog); a window appends them to its own style
+// sheet, so the dialogs and boxes it opens take them.
 QString dialogStyleSheet();
 
 // Makes a progress dialog for work of unknown length come up once the work has

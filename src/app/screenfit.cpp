@@ -47,7 +47,7 @@ public:
         if (first && over && over->isVisible()) {
             QRect g = w->geometry();
             g.moveCenter(over->geometry().center());
-            w->move(g.topLeft() - QPoint(frameOf(w).left(), frameOf(w).top()));
+            w->move(w->pos() + (g.topLeft() - w->geometry().topLeft()));
         }
         placeWindowInto(w, available, first && !w->testAttribute(Qt::WA_Moved) && !(over && over->isVisible()));
         return false;
@@ -83,7 +83,10 @@ void placeWindowInto(QWidget* window, const QRect& available, bool center) {
     if (g.bottom() > inside.bottom()) g.moveBottom(inside.bottom());
     if (g.left() < inside.left()) g.moveLeft(inside.left());
     if (g.top() < inside.top()) g.moveTop(inside.top());
-    if (g.topLeft() != window->geometry().topLeft()) window->move(g.topLeft() - QPoint(frame.left(), frame.top()));
+    // Moved by the difference: pos() is the frame's corner where the window
+    // manager has drawn one, the client's where there is none.
+    const QPoint by = g.topLeft() - window->geometry().topLeft();
+    if (!by.isNull()) window->move(window->pos() + by);
 }
 
 void keepWindowsOnScreen() {

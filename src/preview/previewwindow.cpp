@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
 #include "engine/trim_summary.h"
 #include "engine/world_options.h"
@@ -124,7 +125,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         "border-radius: 3px; padding: 4px 10px; }\n"
         "#drawAddsAreaButton:checked { background-color: #2f6b3f; color: #ffffff; border: 2px solid #78dc9a; }\n"
         "#drawAddsAreaButton:focus { border-style: dashed; }\n"
-        "#previewStep { color: #e0e0e0; }\n"));
+        "#previewStep { color: #e0e0e0; }\n") +
+                  dialogStyleSheet());
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "shell/worldchooser.h"
@@ -94,7 +95,8 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     window->setWindowIcon(QIcon(QString::fromLatin1(kIconGrass)));
     window->setWindowOpacity(1.0);
     window->setAutoFillBackground(false);
-    window->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    // Its boxes (About, a folder that is no world) share the dialogs' look.
+    window->setStyleSheet(QString::fromLatin1(kStyleSheet) + dialogStyleSheet());
     window->setIconSize(QSize(24, 24));
     window->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->setAnimated(true);

@@ -136,6 +136,11 @@ private slots:
                 QVERIFY2(child->visibleRegion().boundingRect() == child->rect(),
                          qPrintable(what + " " + name + " is cut off"));
             }
+            // Shown again (a window hidden behind the one it opened), it stays put.
+            const QPoint at = w->pos();
+            w->hide();
+            w->show();
+            QCOMPARE(w->pos(), at);
             QVERIFY(w->grab().save(shots + what + ".png"));
             if (auto* p = qobject_cast<previewWindow*>(w.get())) p->waitForScan();
             if (auto* r = qobject_cast<restoreWindow*>(w.get())) r->waitForMap();

@@ -18,7 +18,8 @@ std::string groupedNumber(uint64_t n) {
     return digits;
 }
 
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan) {
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
+                          size_t areasNamed) {
     trimSummary s;
     s.lines.push_back("World: " + worldName);
     const PruneBounds bounds = narrowBounds(values);
@@ -37,9 +38,8 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                               " to " + n(int64_t(b.chunkX2) - 1) + "," + n(int64_t(b.chunkZ2) - 1) + ").");
         else
             s.lines.push_back(name + ": keep only the areas below.");
-        constexpr size_t kAreasNamed = 10;
         size_t i = 0;
-        for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
+        for (size_t lines = 0; i < dv.areas.size() && lines < areasNamed; ++lines) {
             // One line per place, as the Areas list shows them.
             const size_t n = placeLength(dv.areas, i);
             s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])
@@ -49,8 +49,13 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         }
         if (i < dv.areas.size()) {
             const std::vector<keepArea> rest(dv.areas.begin() + long(i), dv.areas.end());
-            s.lines.push_back("  Keep " + plural(rest.size(), "more area", "more areas") + " in " +
-                              plural(countPlaces(rest), "more place", "more places") + ".");
+            const char* more = i > 0 ? "more " : "";
+            s.lines.push_back("  Keep " + plural(rest.size(), (std::string(more) + "area").c_str(),
+                                                 (std::string(more) + "areas").c_str()) +
+                              " in " +
+                              plural(countPlaces(rest), (std::string(more) + "place").c_str(),
+                                     (std::string(more) + "places").c_str()) +
+                              ".");
         }
         if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
         const std::vector<chunkCell>& cells = plan.chunks[d];

@@ -15,8 +15,11 @@ struct trimSummary {
     bool warning = false;
 };
 
-// plan is a finished dry run of values.
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan);
+// plan is a finished dry run of values. Each dimension names its first
+// areasNamed places one line each and counts the rest; with 0 it gives one line
+// of how many areas in how many places it keeps (a box that must fit a screen).
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
+                          size_t areasNamed = 10);
 
 // 4167 -> "4,167".
 std::string groupedNumber(uint64_t n);

@@ -374,6 +374,44 @@ void worldWindow::pruneCountFinished() {
     if (confirmed) loadPruneWorld(counted_);
 }
 
+void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
+                          const previewResult& plan) {
+    const trimSummary summary = summarizeTrim(worldName, values, plan);
+    auto joined = [](const trimSummary& s) {
+        QStringList lines;
+        for (const std::string& line : s.lines) lines << QString::fromStdString(line);
+        return lines;
+    };
+    QStringList lines = joined(summary);
+    // The box must fit the screen with its buttons: where the lines would not,
+    // each dimension counts its areas in one line and the box lists them all
+    // under "Show Details...".
+    const QRect screen = availableAreaFor(&box);
+    const QFontMetrics fm(box.font());
+    const int textWidth = std::max(200, std::min(screen.width() - 160, 900));
+    int rows = 0;
+    for (const QString& line : lines) rows += 1 + fm.horizontalAdvance(line) / textWidth;
+    const int room = (screen.height() - 48 - 170) / std::max(1, fm.lineSpacing());
+    if (screen.isValid() && rows > room) {
+        box.setDetailedText(lines.join(QLatin1Char('\n')));
+        lines = joined(summarizeTrim(worldName, values, plan, 0));
+    }
+    box.setIcon(summary.warning ? QMessageBox::Warning : QMessageBox::Question);
+    box.setWindowTitle(QStringLiteral("Confirm Trim"));
+    box.setText(QStringLiteral("The trim will delete these records for good:"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    // Message boxes size themselves to their first line; the lines below need room
+    // to stay one line each, where the screen has it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(560, textWidth), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    // Enter, Escape and closing the box all keep the world as it is.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
 bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
     switch (plan.status) {
         case previewStatus::Ok:
@@ -391,23 +429,8 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             return false;
     }
 
-    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
-    QStringList lines;
-    for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
-
-    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Confirm Trim"),
-                    QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
-    box.setInformativeText(lines.join(QLatin1Char('\n')));
-    // Message boxes size themselves to their first line; the lines below need room
-    // to stay one line each.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
-    // Enter, Escape and closing the box all keep the world as it is.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
+    QMessageBox box(this);
+    fillTrimConfirmation(box, worldDisplayName(worldDir.toStdString()), values, plan);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -23,6 +23,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QMenu;
 class QMenuBar;
 class QProgressDialog;
@@ -132,6 +133,13 @@ struct Ui_worldWindow {
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
 };
+
+// The confirmation before a trim: the summary's lines as they fit the screen
+// (where they do not, each dimension counts its areas in one line and every
+// line is under "Show Details..."), Trim and Cancel, Cancel the default and
+// Escape.
+void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
+                          const previewResult& plan);
 
 class worldWindow : public QMainWindow {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +75,22 @@ QList<windowCase> windowCases() {
          [](const QString& games) { return new areasDialog(games + "/w1", areasFile{}); }},
         {"add_from_world", QSize(), {}, [](const QString&) { return new worldAreasPicker; }},
         {"area_editor", QSize(), {}, [](const QString&) { return new areaEditor(keepArea{}); }},
+        // The longest confirmation a trim gives: every dimension ticked, the most
+        // areas it names, a margin, a warning in each dimension.
+        {"confirmation_box", QSize(), {}, [](const QString&) {
+             pruneValues v;
+             for (int d = 0; d < 3; ++d) {
+                 dimensionValues& dim = v.dimension(d);
+                 dim = dimensionFromBlocks(true, 0, 0, 0, 0);
+                 dim.margin = 2;
+                 for (int i = 0; i < 14; ++i)
+                     dim.areas.push_back(keepArea::rectangle("Player evidence " + std::to_string(i), -1200000,
+                                                             -1200000, 1200000, 1200000));
+             }
+             auto* box = new QMessageBox;
+             fillTrimConfirmation(*box, "A world with a long name", v, previewResult());
+             return box;
+         }},
     };
 }
 

@@ -22,6 +22,8 @@
 #include "app/constants.h"
 #include "app/dialogstyle.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "engine/run_messages.h"
 #include "engine/trim_summary.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
@@ -560,9 +562,15 @@ void previewWindow::scanDone() {
                 text = QStringLiteral("No dimension is included in the trim, so a trim would delete nothing. "
                                       "Tick \"Include in Trim\" for a dimension to see what it would delete.");
             break;
-        case previewStatus::InUse:
-            text = QStringLiteral("This world is open in Minecraft (or another program is using it), so it cannot be "
-                                  "read now. Close the world in the game, then press Recount.");
+        case previewStatus::InUse: {
+            // Another copy of Tessellon may be the one reading it: then say so.
+            const QString worldDir = QString::fromStdString(values_.worldDir);
+            const QString held = worldInUseText(worldDir);
+            text = held != QString::fromUtf8(kWorldInUseMessage)
+                       ? held + QStringLiteral(" Then press Recount.")
+                       : QStringLiteral("This world is open in Minecraft (or another program is using it), so it "
+                                        "cannot be read now. Close the world in the game, then press Recount.");
+            }
             break;
         case previewStatus::OpenFailed:
             text = QStringLiteral("The world's database could not be opened: ") + error;

@@ -20,6 +20,8 @@
 
 #include "app/constants.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "engine/run_messages.h"
 #include "engine/trim_summary.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
@@ -355,9 +357,12 @@ void restoreWindow::restoreAreas() {
 
 void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
     if (plan.status != RunStatus::Completed) {
-        state_->setText(QString::fromStdString(plan.failure));
+        // Held by another copy of Tessellon, the words say so.
+        const QString failure = plan.failure == kWorldInUseMessage ? worldInUseText(worldDir_)
+                                                                   : QString::fromStdString(plan.failure);
+        state_->setText(failure);
         QMessageBox::warning(this, QStringLiteral("Restore not possible"),
-                             QString::fromStdString(plan.failure) + QStringLiteral("\nNothing was changed."));
+                             failure + QStringLiteral("\nNothing was changed."));
         return;
     }
     const QString counts = lines(restoreCountLines(plan, req.values));

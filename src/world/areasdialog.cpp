@@ -31,6 +31,7 @@
 #include "app/constants.h"
 #include "app/dialogstyle.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
 #include "engine/prune_values.h"
 #include "engine/run_messages.h"
 #include "engine/world_options.h"
@@ -595,7 +596,7 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     }
     if (read.result == worldRead::status::InUse) {
         QMessageBox::warning(this, QStringLiteral("World in use"),
-                             QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNo area was added."));
+                             worldInUseText(worldDir_) + QStringLiteral("\nNo area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed) {

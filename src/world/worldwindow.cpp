@@ -27,6 +27,7 @@
 #include "app/constants.h"
 #include "app/dialogstyle.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
 #include "engine/run_messages.h"
@@ -229,6 +230,9 @@ void worldWindow::alignColumns() {
 
 void worldWindow::receiveWorldDirectory(QString dir) {
     worldDir = dir;
+    // Marked open for as long as this window shows it, so another copy of the
+    // program that finds it in use can say who may hold it.
+    presence_.reset(new worldPresence(worldDir));
     setWindowTitle(appTitle + QStringLiteral(" - ") +
                    QString::fromStdString(worldDisplayName(worldDir.toStdString())));
 
@@ -420,7 +424,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             return false;
         case previewStatus::InUse:
             QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
+                                 worldInUseText(worldDir) + QStringLiteral("\nNothing was changed."));
             return false;
         default:
             QMessageBox::warning(this, QStringLiteral("World not readable"),

@@ -3,6 +3,7 @@
 // the include and optimize boxes and the "Trim World" button.
 #include <QFutureWatcher>
 #include <QMainWindow>
+#include <memory>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -16,6 +17,7 @@
 #include "world/trimsettings.h"
 
 class QAction;
+class worldPresence;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
@@ -234,6 +236,7 @@ private:
     Ui_worldWindow ui;
     QString worldDir;
     areasFile areas_;
+    std::unique_ptr<worldPresence> presence_;
     // The count before a trim: the values it counts, its task and its dialog.
     pruneValues counted_;
     QFutureWatcher<previewResult> count_;

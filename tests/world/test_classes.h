@@ -51,6 +51,8 @@ private slots:
     void shortcuts();
     void enterPressesTheFocusedButton();
     void slowWorkShowsItsProgress();
+    void worldHeldByAnotherCopySaysSo_data();
+    void worldHeldByAnotherCopySaysSo();
     void everyFocusableWidgetShowsFocus_data();
     void everyFocusableWidgetShowsFocus();
     void titleBarCloseAsksAsExitDoes_data();

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSysInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
@@ -36,6 +38,8 @@
 #include "world/worldwindow.h"
 #include "app/dialogstyle.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "platform/platform.h"
 
 using testsupport::MessageBoxAnswerer;
 
@@ -902,4 +906,51 @@ void worldWindowTest::slowWorkShowsItsProgress() {
     QSignalSpy cancelled(&progress, &QProgressDialog::canceled);
     cancel->click();
     QCOMPARE(cancelled.count(), 1);
+}
+
+// A world in use while another running copy of Tessellon has it open is told as
+// such, not only as the game's; with no other copy, the usual words.
+void worldWindowTest::worldHeldByAnotherCopySaysSo_data() {
+    QTest::addColumn<bool>("otherCopy");
+    QTest::newRow("another copy has it open") << true;
+    QTest::newRow("only the game") << false;
+}
+
+void worldWindowTest::worldHeldByAnotherCopySaysSo() {
+    QFETCH(bool, otherCopy);
+    const QString lockPath = worldB + QStringLiteral("/db/LOCK");
+    const bool hadLock = QFile::exists(lockPath);
+    std::unique_ptr<platform::FileLock> held;
+    std::string error;
+    QCOMPARE(platform::lockFile(lockPath.toStdString(), &held, &error), platform::LockResult::Locked);
+    // Another copy: a running process (here a sleeping one) whose mark names it.
+    QProcess other;
+    const QString mark = worldPresenceMarkPath(worldB);
+    if (otherCopy) {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        QFile f(mark);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    {
+        worldWindow w;
+        openWorld(w, worldB);
+        child<QCheckBox>(w, QStringLiteral("overworldCheck"))->setChecked(true);
+        MessageBoxAnswerer answers({QMessageBox::Ok});
+        child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QVERIFY(waitForFormFree(w));
+        QCOMPARE(answers.titles(), QStringList{QStringLiteral("World in use")});
+        const QString said = answers.seen[0].text;
+        QCOMPARE(said.contains(QStringLiteral("Another copy of Tessellon (process %1)").arg(other.processId())),
+                 otherCopy);
+        QCOMPARE(said.contains(QStringLiteral("open in the game or a server")), true);
+    }
+    held.reset();
+    if (!hadLock) QFile::remove(lockPath);
+    if (otherCopy) {
+        other.kill();
+        other.waitForFinished();
+        QFile::remove(mark);
+    }
 }

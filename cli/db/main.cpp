@@ -2,7 +2,11 @@
 //   tessellon-db dump DBDIR     one line per live key: hex key, value length, SHA-1 of value
 //   tessellon-db stats DBDIR    live keys, tables per level, block compression ids
 //   tessellon-db compact DBDIR  full compaction with the options worlds are written with
-//   tessellon-db check DBDIR    reads every block and log, exit 1 with the problems found
+//   tessellon-db check DBDIR    reads every block and log, exit 4 with the problems found
+//   tessellon-db salvage WORLD OUT [--report FILE]  rescues a damaged world into a new folder
+//   tessellon-db --version      the program's version
+// Exit codes are tessellon-trim's: 0 done, 1 failed, 2 usage, 3 cannot be opened
+// (not a database, or in use), 4 the database is damaged (salvage: records were lost).
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +18,13 @@
 #include "dbcheck/dbcheck.h"
 #include "dbcheck/layout.h"
 #include "dbcheck/sha1.h"
+#include "engine/run_messages.h"
 #include "engine/world_options.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "platform/platform.h"
+#include "salvage_command.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -32,14 +38,28 @@ namespace {
 
 const char* kProgram = "tessellon-db";
 
+// The same codes as tessellon-trim, so one script can read both.
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitCannotOpen = 3;
+constexpr int kExitDamaged = 4;
+
+// The exit code of a failed open or read: damage is told apart from the rest.
+int failureCode(const leveldb::Status& s) {
+    if (s.IsInUse()) return kExitCannotOpen;
+    return isDamage(s) ? kExitDamaged : kExitFailure;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: %s dump DBDIR\n"
                  "       %s stats DBDIR\n"
                  "       %s compact DBDIR\n"
-                 "       %s check DBDIR\n",
-                 kProgram, kProgram, kProgram, kProgram);
-    return 2;
+                 "       %s check DBDIR\n"
+                 "       %s salvage WORLD OUT [--report FILE]\n"
+                 "       %s --version\n",
+                 kProgram, kProgram, kProgram, kProgram, kProgram, kProgram);
+    return kExitUsage;
 }
 
 // Refuses anything that is not plainly a database before the engine sees it, so
@@ -92,12 +112,12 @@ int check(const std::string& dir) {
     }
     std::printf("The database is damaged:\n");
     for (const std::string& p : r.problems) std::printf("  %s\n", p.c_str());
-    return 1;
+    return kExitDamaged;
 }
 
 int dump(const std::string& dir) {
     std::unique_ptr<ReadOnlyDatabase> db;
-    if (!opened(dir, openDatabaseReadOnly(dir, &db))) return 1;
+    if (const leveldb::Status s = openDatabaseReadOnly(dir, &db); !opened(dir, s)) return failureCode(s);
     leveldb::DecompressAllocator allocator;
     std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanOptions(&allocator)));
     std::string line;
@@ -107,20 +127,20 @@ int dump(const std::string& dir) {
         line += '\n';
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size()) {
             std::fprintf(stderr, "%s: cannot write the dump\n", kProgram);
-            return 1;
+            return kExitFailure;
         }
     }
     if (!it->status().ok()) {
         std::fprintf(stderr, "%s: reading %s failed: %s\n", kProgram, dir.c_str(), it->status().ToString().c_str());
-        return 1;
+        return failureCode(it->status());
     }
-    if (std::fflush(stdout) != 0) return 1;
+    if (std::fflush(stdout) != 0) return kExitFailure;
     return 0;
 }
 
 int stats(const std::string& dir) {
     std::unique_ptr<ReadOnlyDatabase> db;
-    if (!opened(dir, openDatabaseReadOnly(dir, &db))) return 1;
+    if (const leveldb::Status s = openDatabaseReadOnly(dir, &db); !opened(dir, s)) return failureCode(s);
     uint64_t keys = 0, keyBytes = 0, valueBytes = 0;
     {
         leveldb::DecompressAllocator allocator;
@@ -132,7 +152,7 @@ int stats(const std::string& dir) {
         }
         if (!it->status().ok()) {
             std::fprintf(stderr, "%s: reading %s failed: %s\n", kProgram, dir.c_str(), it->status().ToString().c_str());
-            return 1;
+            return failureCode(it->status());
         }
     }
     std::printf("live keys: %llu\nkey bytes: %llu\nvalue bytes: %llu\n", (unsigned long long)keys,
@@ -144,7 +164,7 @@ int stats(const std::string& dir) {
     std::string error;
     if (!tooling::readManifest(dir, &state, &error)) {
         std::fprintf(stderr, "%s: %s: %s\n", kProgram, dir.c_str(), error.c_str());
-        return 1;
+        return kExitFailure;
     }
     std::printf("manifest: %s, log number %llu, last sequence %llu\n", state.manifestName.c_str(),
                 (unsigned long long)state.logNumber, (unsigned long long)state.lastSequence);
@@ -164,7 +184,7 @@ int stats(const std::string& dir) {
         std::vector<tooling::BlockInfo> blocks;
         if (!tooling::readFile(path, &contents, &error) || !tooling::walkTable(contents, &blocks, &error)) {
             std::fprintf(stderr, "%s: %s: %s\n", kProgram, path.c_str(), error.c_str());
-            return 1;
+            return kExitFailure;
         }
         for (const auto& b : blocks) ++ids[b.compression][int(b.kind)];
     }
@@ -194,11 +214,11 @@ int compact(const std::string& dir) {
         leveldb::DB* raw = nullptr;
         const leveldb::Status openStatus = leveldb::DB::Open(oo.options, dir, &raw);
         std::unique_ptr<leveldb::DB> db(raw);
-        if (!opened(dir, openStatus)) return 1;
+        if (!opened(dir, openStatus)) return failureCode(openStatus);
         leveldb::Status s = db->CompactRange(nullptr, nullptr);
         if (!s.ok()) {
             std::fprintf(stderr, "%s: compacting %s failed: %s\n", kProgram, dir.c_str(), s.ToString().c_str());
-            return 1;
+            return failureCode(s);
         }
     }
     std::printf("compacted %s: %llu bytes before, %llu bytes after\n", dir.c_str(), (unsigned long long)before,
@@ -230,10 +250,15 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const std::vector<std::string> args = arguments(argc, argv);
+    if (args.size() >= 2 && args[1] == "salvage") return salvageCommand({args.begin() + 2, args.end()});
+    if (args.size() == 2 && args[1] == "--version") {
+        std::printf("%s %s\n", kProgram, TESSELLON_VERSION);
+        return 0;
+    }
     if (args.size() != 3) return usage();
     const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();
-    if (!looksLikeDatabase(dir)) return 1;
+    if (!looksLikeDatabase(dir)) return kExitCannotOpen;
     if (command == "dump") return dump(dir);
     if (command == "check") return check(dir);
     if (command == "stats") return stats(dir);

@@ -189,7 +189,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        logFile = openLogFile(*args.logFile, guard, "a file of the world; choose one outside it", &error);
+        logFile = openLogFile(*args.logFile, guard, &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;
@@ -293,11 +293,11 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         backup.stopWithoutLock = true;  // a world in use is told before anything is copied
         TrimResult result = trimWorld(values, backup, reporter, options);
         if (result.backupFailed) {
-            if (!result.lockRefused) {
-                rep.error = result.backup.error.empty() ? "the backup failed; the trim was not started"
-                                                        : result.backup.error;
-                reporter.log(" |- The trim was not started.");
-            }
+            if (!result.lockRefused) reporter.log(" |- The trim was not started.");
+            reporter.clearProgress();
+            // The backup's own words, on stderr too: a script sees why (a full
+            // disk names the folder and the space), not only that it failed.
+            say(result.backup.error.empty() ? "the backup failed; the trim was not started" : result.backup.error);
             return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
         }
         if (result.backup.ok) rep.backup = result.backup.backupPath;
@@ -333,13 +333,18 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         }
         if (args.outFile && status == RunStatus::Completed) {
             std::string error;
-            if (!packMcworld(args.world, *args.outFile, &error)) {
+            std::vector<std::string> leftOut;
+            std::string name;
+            std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+            if (!folder || !packMcworld(args.world, *folder, name, &error, &leftOut)) {
                 reporter.clearProgress();
                 say(error);
                 return finish(kExitFailure);
             }
             reporter.log("");
             reporter.log("-> The trimmed world is in " + *args.outFile + "; " + named + " was not changed.");
+            for (const std::string& link : leftOut)
+                reporter.log(" |- Left out of the archive, not a file of the world: " + link);
         }
         if (args.dryRun && status == RunStatus::Completed) {
             // The same summary the window shows before a trim, after the log.
@@ -425,7 +430,9 @@ int trimWithReport(Args& args) {
                 if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
         }
     };
-    accept(args.outFile, "--out", ".partial", "PK");
+    // The archive's temporary file has a name of its own (packMcworld), so a
+    // user's "OUT.partial" is nothing to this run.
+    accept(args.outFile, "--out", "", "");
     accept(args.reportFile, "the report", ".partial", kReportSignature);
     accept(args.logFile, "the log file", "", "");
     if (!refused.empty()) {
@@ -433,7 +440,7 @@ int trimWithReport(Args& args) {
         report.error = refused;
         report.exitStatus = kExitUsage;
         std::string error;
-        if (args.reportFile && !writeReport(*args.reportFile, report, &error))
+        if (args.reportFile && !writeReport(guard, *args.reportFile, report, &error))
             std::cerr << "tessellon-trim: " << error << "\n";
         return kExitUsage;
     }
@@ -441,7 +448,7 @@ int trimWithReport(Args& args) {
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!writeReport(*args.reportFile, report, &error)) {
+        if (!writeReport(guard, *args.reportFile, report, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }
@@ -450,12 +457,15 @@ int trimWithReport(Args& args) {
 }
 
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
-                                                    const std::string& taken, std::string* error) {
+                                                    std::string* error) {
     platform::FileIdentity opened;
-    std::unique_ptr<platform::WritableFile> file = platform::openAppendRegular(path, &opened, error);
-    if (file && guard.isProtected(opened)) {
+    std::unique_ptr<platform::WritableFile> file = guard.openAppend(path, &opened, error);
+    const std::string owner = file ? guard.whose(opened) : std::string();
+    if (!owner.empty()) {
         file.reset();
-        *error = "the log file " + path + " is " + taken;
+        *error = "the log file " + path +
+                 (owner == "the input" ? " is the input, which is never changed; name another file"
+                                       : " is a file of " + owner + "; choose one outside it");
     }
     return file;
 }

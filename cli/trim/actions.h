@@ -16,7 +16,7 @@ int trimWithReport(Args& args);
 
 // The --log file, opened for appending only as the plain file that was checked:
 // never through a link, never a pipe or a device, and never a file the guard
-// protects that took the checked name since. Null with *error set when refused;
-// taken names what it is then ("a file of the world; choose one outside it").
+// protects that took the checked name since. Null with *error set when refused,
+// naming whose file it is ("a file of the backup; choose one outside it").
 std::unique_ptr<platform::WritableFile> openLogFile(const std::string& path, const OutputGuard& guard,
-                                                    const std::string& taken, std::string* error);
+                                                    std::string* error);

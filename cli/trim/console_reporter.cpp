@@ -33,7 +33,8 @@ void ConsoleReporter::log(const std::string& line) {
 bool ConsoleReporter::closeLog() {
     std::lock_guard<std::mutex> lock(mutex_);
     clearProgressLocked();
-    if (logFile_ && !logFailed_ && !logFile_->close()) logFailedLocked();
+    // Synced before the run ends: the log is the record of what happened.
+    if (logFile_ && !logFailed_ && (!logFile_->sync() || !logFile_->close())) logFailedLocked();
     logFile_ = nullptr;
     return !logFailed_;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/output_paths.h"
@@ -22,10 +23,12 @@ McworldResult unpackMcworld(const std::string&, const std::string&, uint64_t, st
     *error = "this build cannot read .mcworld files";
     return McworldResult::Refused;
 }
-bool packMcworld(const std::string&, const std::string&, std::string* error) {
+bool packMcworld(const std::string&, platform::OutputFolder&, const std::string&, std::string* error,
+                 std::vector<std::string>*) {
     *error = "this build cannot write .mcworld files";
     return false;
 }
+bool archiveTemporaryOf(const std::string&, const std::string&, int64_t*) { return false; }
 
 #else
 
@@ -160,56 +163,201 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
     return McworldResult::Ok;
 }
 
-bool packMcworld(const std::string& dir, const std::string& path, std::string* error) {
-    const std::string partial = path + ".partial";
-    std::error_code ec;
-    // Made new (never through a link or over another file) before libzip fills
-    // it; a stale one is replaced only when it is an archive a killed run left.
-    {
-        std::unique_ptr<platform::WritableFile> made = platform::createTemporary(
-            partial, [](const std::string& p) { return beginsAsOurs(p, "PK"); }, error);
-        if (!made) return false;
-        made->close();
+namespace {
+
+constexpr const char* kTemporaryMark = ".tessellon-";
+constexpr const char* kTemporaryEnd = ".partial";
+constexpr size_t kRandomDigits = 16;
+constexpr const char* kZipStart = "PK\x03\x04";
+
+// libzip writes the archive through this source into a file we made inside the
+// output's folder, so there is no temporary file of libzip's own anywhere.
+// Writes are gathered into large ones; the headers libzip fills in afterwards
+// arrive as writes at earlier offsets.
+struct ZipSink {
+    platform::PositionedFile* file = nullptr;
+    uint64_t pos = 0, size = 0, bufAt = 0;
+    std::string buf;
+    zip_error_t error;
+
+    bool flush() {
+        if (buf.empty()) return true;
+        const bool ok = file->write(bufAt, buf.data(), buf.size());
+        buf.clear();
+        if (!ok) zip_error_set(&error, ZIP_ER_WRITE, 0);
+        return ok;
     }
-    int code = 0;
-    zip_t* z = zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!z) {
-        *error = "cannot create " + partial;
-        fs::remove(fs::u8path(partial), ec);
+};
+
+zip_int64_t zipSink(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
+    ZipSink& s = *static_cast<ZipSink*>(state);
+    switch (cmd) {
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_READ:  // the archive is always new: nothing to read back
+        case ZIP_SOURCE_TELL:
+        case ZIP_SOURCE_SEEK: return 0;
+        case ZIP_SOURCE_STAT: {
+            if (len < sizeof(zip_stat_t)) return -1;
+            zip_stat_t* st = static_cast<zip_stat_t*>(data);
+            zip_stat_init(st);
+            st->size = 0;
+            st->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&s.error, data, len);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            s.pos = s.size = s.bufAt = 0;
+            s.buf.clear();
+            return 0;
+        case ZIP_SOURCE_WRITE: {
+            if (!s.buf.empty() && s.pos != s.bufAt + s.buf.size() && !s.flush()) return -1;
+            if (s.buf.empty()) s.bufAt = s.pos;
+            s.buf.append(static_cast<const char*>(data), size_t(len));
+            s.pos += len;
+            s.size = std::max(s.size, s.pos);
+            if (s.buf.size() >= (1u << 20) && !s.flush()) return -1;
+            return zip_int64_t(len);
+        }
+        case ZIP_SOURCE_SEEK_WRITE: {
+            const zip_int64_t at = zip_source_seek_compute_offset(s.pos, s.size, data, len, &s.error);
+            if (at < 0) return -1;
+            s.pos = uint64_t(at);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE: return zip_int64_t(s.pos);
+        case ZIP_SOURCE_COMMIT_WRITE: return s.flush() ? 0 : -1;
+        case ZIP_SOURCE_ROLLBACK_WRITE: s.buf.clear(); return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+                ZIP_SOURCE_REMOVE, -1);
+        default: zip_error_set(&s.error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+}
+
+// The temporaries of killed runs for name: our exact name, ours, of no running
+// process, a plain file holding only the start of an archive.
+void removeLeftoverTemporaries(platform::OutputFolder& folder, const std::string& name) {
+    std::vector<std::string> names;
+    if (!folder.list(&names, nullptr)) return;
+    for (const std::string& candidate : names) {
+        int64_t pid = 0;
+        if (!archiveTemporaryOf(name, candidate, &pid)) continue;
+        if (pid == platform::processId() || platform::processRunning(pid)) continue;
+        platform::PathInfo info;
+        if (!folder.info(candidate, &info, nullptr) || info.kind != platform::PathKind::Regular || info.links != 1 ||
+            !folder.ownedBySelf(candidate))
+            continue;
+        std::unique_ptr<platform::RandomAccessFile> f = folder.openRead(candidate, nullptr);
+        if (!f || !platform::beginsWith(*f, kZipStart)) continue;
+        f.reset();
+        folder.remove(candidate, nullptr);
+    }
+}
+
+}  // namespace
+
+bool archiveTemporaryOf(const std::string& name, const std::string& candidate, int64_t* pid) {
+    const std::string head = name + kTemporaryMark, tail = kTemporaryEnd;
+    if (candidate.size() <= head.size() + tail.size() || candidate.compare(0, head.size(), head) != 0 ||
+        candidate.compare(candidate.size() - tail.size(), tail.size(), tail) != 0)
         return false;
+    const std::string middle = candidate.substr(head.size(), candidate.size() - head.size() - tail.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != kRandomDigits) return false;
+    int64_t value = 0;
+    for (size_t i = 0; i < dash; ++i) {
+        if (middle[i] < '0' || middle[i] > '9') return false;
+        value = value * 10 + (middle[i] - '0');
+    }
+    for (size_t i = dash + 1; i < middle.size(); ++i)
+        if (!((middle[i] >= '0' && middle[i] <= '9') || (middle[i] >= 'a' && middle[i] <= 'f'))) return false;
+    *pid = value;
+    return true;
+}
+
+bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const std::string& name,
+                 std::string* error, std::vector<std::string>* leftOut) {
+    removeLeftoverTemporaries(folder, name);
+    const std::string tmp = name + kTemporaryMark + std::to_string(platform::processId()) + "-" +
+                            platform::randomHex(kRandomDigits) + kTemporaryEnd;
+    const std::string shown = folder.path() + "/" + name;
+    bool exists = false;
+    std::unique_ptr<platform::PositionedFile> file = folder.createNewPositioned(tmp, &exists, error);
+    if (!file) return false;
+    auto failed = [&](const std::string& why) {
+        *error = why;
+        file.reset();
+        folder.remove(tmp, nullptr);
+        return false;
+    };
+    ZipSink sink;
+    sink.file = file.get();
+    zip_error_init(&sink.error);
+    struct ErrorEnd {
+        zip_error_t* e;
+        ~ErrorEnd() { zip_error_fini(e); }
+    } errorEnd{&sink.error};
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* source = zip_source_function_create(zipSink, &sink, &openError);
+    zip_t* z = source ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &openError) : nullptr;
+    const std::string openWhy = zip_error_strerror(&openError);
+    zip_error_fini(&openError);
+    if (!z) {
+        if (source) zip_source_free(source);
+        return failed("cannot create " + shown + ": " + openWhy);
     }
     const fs::path root = fs::u8path(dir);
+    std::error_code ec;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        const std::string name = it->path().lexically_relative(root).generic_u8string();
+        std::error_code typeEc;
+        const fs::file_type type = it->symlink_status(typeEc).type();
+        const std::string entry = it->path().lexically_relative(root).generic_u8string();
+        // The copy being packed already holds the world's own files in place of
+        // the links that led to them; a link still standing leads elsewhere, and
+        // what it leads to is no part of the world, so it stays out.
+        if (type == fs::file_type::symlink && leftOut) {
+            std::error_code linkEc;
+            leftOut->push_back(entry + " (a link to " + fs::read_symlink(it->path(), linkEc).u8string() + ")");
+        }
+        if (type != fs::file_type::regular) continue;
         zip_source_t* src = zip_source_file(z, it->path().u8string().c_str(), 0, -1);
-        if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
-            *error = "cannot add " + name + " to " + path + ": " + zipError(z);
+        if (!src || zip_file_add(z, entry.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
+            const std::string why = "cannot add " + entry + " to " + shown + ": " + zipError(z);
             if (src) zip_source_free(src);
             zip_discard(z);
-            fs::remove(fs::u8path(partial), ec);
-            return false;
+            return failed(why);
         }
     }
     if (ec) {
-        *error = "cannot read " + dir + ": " + ec.message();
         zip_discard(z);
-        fs::remove(fs::u8path(partial), ec);
-        return false;
+        return failed("cannot read " + dir + ": " + ec.message());
     }
     if (zip_close(z) != 0) {
-        *error = "cannot write " + path + ": " + zipError(z);
+        const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
+        const std::string why =
+            full ? "the disk is full: cannot write " + shown : "cannot write " + shown + ": " + zipError(z);
         zip_discard(z);
-        fs::remove(fs::u8path(partial), ec);
+        return failed(why);
+    }
+    // On the disk before it takes the name, and the name on the disk before the
+    // run says the archive is there.
+    if (!file->sync() || !file->close()) {
+        const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
+        return failed(full ? "the disk is full: cannot write " + shown : "cannot write " + shown);
+    }
+    file.reset();
+    if (!folder.rename(tmp, name, error)) {
+        folder.remove(tmp, nullptr);
         return false;
     }
-    // On the disk before it takes the name, so a crash never leaves half an
-    // archive under it.
-    if (!platform::syncFile(partial, error) || !platform::renameReplace(partial, path, error)) {
-        fs::remove(fs::u8path(partial), ec);
-        return false;
-    }
-    return platform::syncDirectory(platform::parentFolder(path), error);
+    return folder.sync(error);
 }
 
 #endif

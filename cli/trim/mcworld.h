@@ -3,6 +3,9 @@
 // exports and imports worlds. Built only where libzip is available.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/output_folder.h"
 
 // True when this build can read and write .mcworld files.
 bool mcworldSupported();
@@ -26,6 +29,17 @@ constexpr uint64_t kMaxMcworldRatio = 200;
 McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error);
 
-// Packs every file under dir into a new archive at path, written beside it as
-// path + ".partial" and renamed into place when complete.
-bool packMcworld(const std::string& dir, const std::string& path, std::string* error);
+// Packs every regular file under dir into a new archive named name in folder.
+// Links are never followed nor packed; each one left out is added to *leftOut
+// (its name and where it leads) when given. It is
+// written there first under a temporary name of its own
+// ("name.tessellon-<pid>-<random>.partial"), synced, renamed into place and the
+// folder synced. Such temporaries that killed runs left beside name are removed
+// first: only those of exactly that form, owned by this user, of no running
+// process and holding nothing but the start of an archive.
+bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const std::string& name,
+                 std::string* error, std::vector<std::string>* leftOut = nullptr);
+
+// Whether candidate is a temporary that packMcworld made for name; *pid is the
+// process that made it.
+bool archiveTemporaryOf(const std::string& name, const std::string& candidate, int64_t* pid);

@@ -16,8 +16,11 @@ std::string reportJson(const trimReport& r) {
     o["format"] = "tessellon-trim-report";
     o["version"] = 1;
     o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
-    o["world"] = r.world;
-    o["out"] = textOrNull(r.out);
+    setPathMember(o, "world", r.world);
+    if (r.out.empty())
+        o["out"] = nullptr;
+    else
+        setPathMember(o, "out", r.out);
     o["dryRun"] = r.dryRun;
     o["repair"] = r.repair;
     o["optimize"] = r.request.optimize;
@@ -53,15 +56,17 @@ std::string reportJson(const trimReport& r) {
     for (const auto& [step, seconds] : r.steps)
         steps.push_back({{"step", step}, {"seconds", std::round(seconds * 1000) / 1000}});
     o["steps"] = std::move(steps);
-    o["backup"] = textOrNull(r.backup);
+    if (r.backup.empty())
+        o["backup"] = nullptr;
+    else
+        setPathMember(o, "backup", r.backup);
     o["exitStatus"] = r.exitStatus;
     o["error"] = textOrNull(r.error);
     return jsonText(o);
 }
 
-bool writeReport(const std::string& path, const trimReport& report, std::string* error) {
+bool writeReport(const OutputGuard& guard, const std::string& path, const trimReport& report, std::string* error) {
     // Through a temporary file beside it that only a killed run of ours can have
     // left: a reader never sees half a report, and nothing else is written over.
-    return platform::writeFileAtomic(path, reportJson(report), error, ".partial",
-                                     [](const std::string& partial) { return beginsAsOurs(partial, kReportSignature); });
+    return guard.publish(path, reportJson(report), ".partial", kReportSignature, error);
 }

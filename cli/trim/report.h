@@ -34,4 +34,6 @@ std::string reportJson(const trimReport& report);
 
 // Writes beside path as path + ".partial" and renames it into place. False with
 // *error set when it cannot.
-bool writeReport(const std::string& path, const trimReport& report, std::string* error);
+class OutputGuard;
+// Writes the report as the output guard accepted under path.
+bool writeReport(const OutputGuard& guard, const std::string& path, const trimReport& report, std::string* error);

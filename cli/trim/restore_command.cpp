@@ -107,8 +107,8 @@ std::string reportJson(const RestoreReport& r) {
     o["format"] = "tessellon-restore-report";
     o["version"] = 1;
     o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
-    o["world"] = r.args.world;
-    o["source"] = r.args.source;
+    setPathMember(o, "world", r.args.world);
+    setPathMember(o, "source", r.args.source);
     o["dryRun"] = r.args.dryRun;
     o["replace"] = r.args.replace;
     o["anySeed"] = r.args.anySeed;
@@ -127,7 +127,10 @@ std::string reportJson(const RestoreReport& r) {
     }
     o["dimensions"] = std::move(dimensions);
     o["changed"] = r.ran && r.result.wrote;
-    o["backup"] = r.result.backup.ok ? json(r.result.backup.backupPath) : json(nullptr);
+    if (r.result.backup.ok)
+        setPathMember(o, "backup", r.result.backup.backupPath);
+    else
+        o["backup"] = nullptr;
     o["exitStatus"] = r.exitStatus;
     o["error"] = textOrNull(r.error);
     return jsonText(o);
@@ -147,8 +150,7 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
     std::unique_ptr<platform::WritableFile> logFile;
     if (args.logFile) {
         std::string error;
-        logFile = openLogFile(*args.logFile, guard, "a file of the world or the backup; choose one outside them",
-                              &error);
+        logFile = openLogFile(*args.logFile, guard, &error);
         if (!logFile) {
             say("cannot write the log file: " + error);
             return kExitUsage;
@@ -257,7 +259,7 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
     RestoreArgs& args = rep.args;
     OutputGuard guard;
     guard.protectWorld(args.world);
-    guard.protectWorld(args.source);
+    guard.protectWorld(args.source, "the backup");
     std::string refused;
     auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
                       const std::string& signature) {
@@ -287,8 +289,7 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
     rep.exitStatus = code;
     if (args.reportFile) {
         std::string error;
-        if (!platform::writeFileAtomic(*args.reportFile, reportJson(rep), &error, ".partial",
-                                       [](const std::string& p) { return beginsAsOurs(p, kRestoreReportSignature); })) {
+        if (!guard.publish(*args.reportFile, reportJson(rep), ".partial", kRestoreReportSignature, &error)) {
             std::cerr << "tessellon-trim: cannot write the report: " << error << "\n";
             if (code == kExitOk) code = kExitFailure;
         }

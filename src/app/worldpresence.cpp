@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include "engine/run_messages.h"
+#include "app/language.h"
 
 namespace {
 
@@ -40,10 +40,12 @@ QString worldInUseText(const QString& worldDir) {
     QString host, app;
     if (!probe.tryLock(0) && probe.error() == QLockFile::LockFailedError && probe.getLockInfo(&pid, &host, &app) &&
         pid != QCoreApplication::applicationPid())
-        return QStringLiteral("The world is in use. Another copy of Tessellon (process %1) has this world open, and "
-                              "its preview, trim or restore may be reading it: wait for it to finish or close that "
-                              "window. If it is not that, the world is open in the game or a server: close it and "
-                              "try again.")
+        //: %1 is the process id of the other running copy of the program.
+        return QCoreApplication::translate("worldMessages",
+                                           "The world is in use. Another copy of Tessellon (process %1) has this world "
+                                           "open, and its preview, trim or restore may be reading it: wait for it to "
+                                           "finish or close that window. If it is not that, the world is open in the "
+                                           "game or a server: close it and try again.")
             .arg(pid);
-    return QString::fromUtf8(kWorldInUseMessage);
+    return uiWorldInUseMessage();
 }

@@ -290,6 +290,50 @@ void layOut(const orderedJson& value, int indent, std::string* out) {
 
 }  // namespace
 
+namespace {
+
+// The length of the valid UTF-8 sequence at text[i], 0 when there is none.
+size_t utf8Length(const std::string& text, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char d = static_cast<unsigned char>(text[i + k]);
+        if ((d >> 6) != 2) return 0;
+        cp = (cp << 6) | (d & 0x3f);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    const uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return n;
+}
+
+}  // namespace
+
+void setPathMember(nlohmann::ordered_json& document, const std::string& key, const std::string& path) {
+    document[key] = path;
+    std::string escaped;
+    bool plain = true;
+    for (size_t i = 0; i < path.size();) {
+        const size_t n = utf8Length(path, i);
+        if (n == 0) {
+            static const char hex[] = "0123456789abcdef";
+            const unsigned char c = static_cast<unsigned char>(path[i]);
+            escaped += "\\x";
+            escaped += hex[c >> 4];
+            escaped += hex[c & 15];
+            plain = false;
+            ++i;
+            continue;
+        }
+        if (path[i] == '\\') escaped += '\\';
+        escaped.append(path, i, n);
+        i += n;
+    }
+    if (!plain) document[key + "Bytes"] = escaped;
+}
+
 std::string jsonText(const nlohmann::ordered_json& document) {
     std::string text;
     layOut(document, 0, &text);

@@ -52,6 +52,12 @@ nlohmann::ordered_json keepAreaJson(const keepArea& area);
 // becomes U+FFFD, so every JSON reader takes the text.
 std::string jsonText(const nlohmann::ordered_json& document);
 
+// Sets document[key] to a path. A path that is not UTF-8 reads as U+FFFD
+// there, which leads nowhere, so its bytes also go to key + "Bytes": the path
+// with a backslash doubled and each byte outside valid UTF-8 as \xHH, which
+// gives the path back byte for byte. A UTF-8 path gets no such member.
+void setPathMember(nlohmann::ordered_json& document, const std::string& key, const std::string& path);
+
 // The largest keep-areas file read.
 constexpr uint64_t kMaxAreasFileBytes = 16u << 20;
 

@@ -23,14 +23,14 @@ std::string describe(const std::error_code& ec, const fs::path& p) {
     return ec.message() + ": " + p.u8string();
 }
 
-bool diskFull(const std::error_code& ec) {
+bool fullDisk(const std::error_code& ec) {
     return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large;
 }
 
 // A copy error names the side that failed: a full or read-only destination is
 // about where the backup goes, not the world's file that was being read.
 std::string copyError(const std::error_code& ec, const fs::path& from, const fs::path& to) {
-    if (diskFull(ec)) return "the disk is full: cannot write " + to.u8string();
+    if (fullDisk(ec)) return "the disk is full: cannot write " + to.u8string();
     if (ec == std::errc::read_only_file_system) return "the backup's disk is read-only: cannot write " + to.u8string();
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
@@ -46,19 +46,134 @@ std::string megabytes(uint64_t bytes, bool roundUp) {
     return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MiB";
 }
 
-// Bytes of the regular files below dir, links not followed. Errors are left for
-// the copy itself to report.
-uint64_t treeBytes(const fs::path& dir) {
-    uint64_t total = 0;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code sec;
-        if (it->symlink_status(sec).type() == fs::file_type::regular) {
-            const uint64_t size = it->file_size(sec);
-            if (!sec) total += size;
+// True when inner is outer or lies inside it; both resolved, absolute paths.
+bool pathWithin(const fs::path& inner, const fs::path& outer) {
+    auto ii = inner.begin();
+    for (auto oi = outer.begin(); oi != outer.end(); ++oi, ++ii) {
+        if (oi->empty()) continue;  // a trailing separator
+        if (ii == inner.end() || *ii != *oi) return false;
+    }
+    return true;
+}
+
+// A world's folder walked as its copy must hold it. A link is followed when
+// what it leads to is the world's own: the "db" folder wherever it lives (moved
+// to another disk to make room, it is still the world's database), or a file or
+// folder inside the world or that database. Any other link (out of the world,
+// leading nowhere, or to a folder that holds the link itself) is handed over as
+// a link, never followed: it could drag files from elsewhere in, or never end.
+class WorldWalk {
+public:
+    enum class Kind { Folder, File, Link, Other };
+    // rel is the entry's path inside the copy; from is where its bytes are read.
+    using Visit = std::function<bool(Kind kind, const fs::path& from, const fs::path& rel, std::string* error)>;
+
+    bool run(const fs::path& root, const Visit& visit, std::string* error) {
+        std::error_code ec;
+        const fs::path world = fs::canonical(root, ec);
+        if (ec) {
+            *error = describe(ec, root);
+            return false;
+        }
+        worldFolders_ = {world};
+        if (fs::symlink_status(root / "db", ec).type() == fs::file_type::symlink) {
+            std::error_code dbEc;
+            const fs::path db = fs::canonical(root / "db", dbEc);
+            if (!dbEc) worldFolders_.push_back(db);
+        }
+        visit_ = &visit;
+        return walk(root, world, fs::path(), error);
+    }
+
+private:
+    // At most this many links are followed in one walk: links to folders that
+    // hold links to the same folders would otherwise multiply without end.
+    static constexpr size_t kMaxFollowed = 10000;
+
+    bool walk(const fs::path& dir, const fs::path& real, const fs::path& rel, std::string* error) {
+        stack_.push_back(real);
+        std::error_code ec;
+        fs::directory_iterator it(dir, ec);
+        if (ec) {
+            *error = describe(ec, dir);
+            return false;
+        }
+        for (fs::directory_iterator end; it != end; it.increment(ec)) {
+            if (ec) break;
+            if (!entry(it->path(), rel / it->path().filename(), error)) return false;
+        }
+        if (ec) {
+            *error = describe(ec, dir);
+            return false;
+        }
+        stack_.pop_back();
+        return true;
+    }
+
+    bool entry(const fs::path& from, const fs::path& rel, std::string* error) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(from, ec);
+        if (ec) {
+            *error = describe(ec, from);
+            return false;
+        }
+        switch (st.type()) {
+            case fs::file_type::directory: {
+                const fs::path real = stack_.back() / from.filename();
+                return (*visit_)(Kind::Folder, from, rel, error) && walk(from, real, rel, error);
+            }
+            case fs::file_type::regular: return (*visit_)(Kind::File, from, rel, error);
+            case fs::file_type::symlink: return link(from, rel, error);
+            default: return (*visit_)(Kind::Other, from, rel, error);
         }
     }
+
+    bool link(const fs::path& from, const fs::path& rel, std::string* error) {
+        std::error_code ec;
+        const fs::path target = fs::canonical(from, ec);  // fails for a link that leads nowhere or loops
+        bool ours = !ec && rel == fs::path("db");
+        for (size_t i = 0; !ec && !ours && i < worldFolders_.size(); ++i) ours = pathWithin(target, worldFolders_[i]);
+        if (!ours) return (*visit_)(Kind::Link, from, rel, error);
+        const fs::file_status st = fs::status(target, ec);
+        if (ec) return (*visit_)(Kind::Link, from, rel, error);
+        if (st.type() == fs::file_type::regular) return (*visit_)(Kind::File, from, rel, error);
+        if (st.type() != fs::file_type::directory) return (*visit_)(Kind::Other, from, rel, error);
+        // A folder that holds this link (or is being walked) would be copied into itself.
+        for (const fs::path& walking : stack_)
+            if (pathWithin(walking, target)) return (*visit_)(Kind::Link, from, rel, error);
+        if (++followed_ > kMaxFollowed) {
+            *error = "more than " + std::to_string(kMaxFollowed) + " links to follow in " + stack_.front().u8string();
+            return false;
+        }
+        return (*visit_)(Kind::Folder, from, rel, error) && walk(from, target, rel, error);
+    }
+
+    std::vector<fs::path> worldFolders_;  // resolved: the world's folder, and its database's when a link
+    std::vector<fs::path> stack_;         // resolved folders being walked, outermost first
+    const Visit* visit_ = nullptr;
+    size_t followed_ = 0;
+};
+
+// Bytes of the files a copy of the world holds (see WorldWalk). Errors are left
+// for the copy itself to report. With onDisk, what a copy takes on a disk: every
+// file and folder rounded up to whole blocks of 4 KiB, as the common file systems
+// store them, so a world of many small files is not taken for a few bytes.
+uint64_t treeBytes(const fs::path& dir, bool onDisk = false) {
+    constexpr uint64_t kBlock = 4096;
+    uint64_t total = 0;
+    std::string ignored;
+    WorldWalk().run(dir,
+                    [&](WorldWalk::Kind kind, const fs::path& from, const fs::path&, std::string*) {
+                        std::error_code ec;
+                        if (kind == WorldWalk::Kind::File) {
+                            const uint64_t size = fs::file_size(from, ec);
+                            if (!ec) total += onDisk ? (size + kBlock - 1) / kBlock * kBlock : size;
+                        } else if (onDisk && kind == WorldWalk::Kind::Folder) {
+                            total += kBlock;
+                        }
+                        return true;
+                    },
+                    &ignored);
     return total;
 }
 
@@ -69,51 +184,42 @@ public:
 
     // Folders created by the copy, deepest last, for syncing once their files are in.
     std::vector<fs::path> folders;
+    // Set when a write failed for want of space (or of room for one more file).
+    bool diskFull = false;
 
-    bool copyDir(const fs::path& from, const fs::path& to, std::string* error) {
+    bool copyWorld(const fs::path& from, const fs::path& to, std::string* error) {
+        haveLock_ = platform::fileIdentity((from / "db" / "LOCK").u8string(), &lockId_, nullptr);
+        if (!makeFolder(to, error)) return false;
+        return WorldWalk().run(
+            from,
+            [&](WorldWalk::Kind kind, const fs::path& source, const fs::path& rel, std::string* err) {
+                switch (kind) {
+                    case WorldWalk::Kind::Folder: return makeFolder(to / rel, err);
+                    case WorldWalk::Kind::File: return copyFile(source, to / rel, rel, err);
+                    case WorldWalk::Kind::Link: return copyLink(source, to / rel, err);
+                    case WorldWalk::Kind::Other: break;
+                }
+                // A pipe or device would block or stream forever; a world never holds one.
+                *err = "not a regular file, folder or link: " + source.u8string();
+                return false;
+            },
+            error);
+    }
+
+private:
+    bool makeFolder(const fs::path& to, std::string* error) {
         std::error_code ec;
+        // A link standing where a folder goes is replaced, never written through.
+        if (fs::symlink_status(to, ec).type() == fs::file_type::symlink) fs::remove(to, ec);
+        ec.clear();
         fs::create_directories(to, ec);
-        if (ec || !fs::is_directory(to)) {
+        if (ec || !fs::is_directory(fs::symlink_status(to, ec))) {
+            diskFull |= ec && fullDisk(ec);
             *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), to);
             return false;
         }
         folders.push_back(to);
-        fs::directory_iterator it(from, ec);
-        if (ec) {
-            *error = describe(ec, from);
-            return false;
-        }
-        for (fs::directory_iterator end; it != end; it.increment(ec)) {
-            if (ec) break;
-            if (!copyEntry(*it, to / it->path().filename(), error)) return false;
-        }
-        if (ec) {
-            *error = describe(ec, from);
-            return false;
-        }
         return true;
-    }
-
-private:
-    bool copyEntry(const fs::directory_entry& entry, const fs::path& to, std::string* error) {
-        std::error_code ec;
-        const fs::file_status st = entry.symlink_status(ec);
-        if (ec) {
-            *error = describe(ec, entry.path());
-            return false;
-        }
-        switch (st.type()) {
-            case fs::file_type::directory:
-                return copyDir(entry.path(), to, error);
-            case fs::file_type::symlink:
-                return copyLink(entry.path(), to, error);
-            case fs::file_type::regular:
-                return copyFile(entry.path(), to, error);
-            default:
-                // A pipe or device would block or stream forever; a world never holds one.
-                *error = "not a regular file, folder or link: " + entry.path().u8string();
-                return false;
-        }
     }
 
     // The link itself, as written: following it could pull in (or loop through)
@@ -133,23 +239,28 @@ private:
                 fs::create_symlink(target, to, ec);
         }
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = describe(ec, from);
             return false;
         }
         return true;
     }
 
-    bool copyFile(const fs::path& from, const fs::path& to, std::string* error) {
+    bool copyFile(const fs::path& from, const fs::path& to, const fs::path& rel, std::string* error) {
         std::error_code ec;
         // An existing link at the target must be replaced, not written through.
         if (fs::symlink_status(to, ec).type() == fs::file_type::symlink) fs::remove(to, ec);
         ec.clear();
-        if (from.filename() == "LOCK" && from.parent_path().filename() == "db") {
-            // Opening and closing the database's LOCK would drop the lock this
-            // process holds on it (POSIX record locks die with any descriptor of
-            // the file); its contents mean nothing, so an empty one is made.
+        platform::FileIdentity id;
+        if (rel == fs::path("db") / "LOCK" ||
+            (haveLock_ && platform::fileIdentity(from.u8string(), &id, nullptr) && id == lockId_)) {
+            // Opening and closing the database's LOCK (under any name) would drop
+            // the lock this process holds on it (POSIX record locks die with any
+            // descriptor of the file); its contents mean nothing, so an empty one
+            // is made.
             std::string err;
             if (!platform::writeFileAtomic(to.u8string(), std::string(), &err)) {
+                diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
                 *error = err;
                 return false;
             }
@@ -162,12 +273,14 @@ private:
         }
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         if (ec) {
+            diskFull |= fullDisk(ec);
             *error = copyError(ec, from, to);
             return false;
         }
         // On stable storage before the backup is published under its name.
         std::string err;
         if (!platform::syncFile(to.u8string(), &err)) {
+            diskFull |= platform::lastErrorKind() == platform::ErrorKind::DiskFull;
             *error = err;
             return false;
         }
@@ -179,6 +292,8 @@ private:
     uint64_t done_ = 0;
     uint64_t total_;
     std::function<void(uint64_t, uint64_t)> progress_;
+    platform::FileIdentity lockId_;
+    bool haveLock_ = false;
 };
 
 void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
@@ -218,7 +333,7 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
             return false;
         }
         TreeCopy copy(progress ? treeBytes(from) : 0, progress);
-        return copy.copyDir(from, u8path(target), error);
+        return copy.copyWorld(from, u8path(target), error);
     } catch (const std::exception& e) {
         *error = e.what();
     } catch (...) {
@@ -286,7 +401,10 @@ void removeLeftoverPartials(const std::string& parent, const std::string& name, 
         if (digitsEnd == prefix.size() || digitsEnd == std::string::npos ||
             entry.compare(digitsEnd, middle.size(), middle) != 0)
             continue;
-        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size()))) found.push_back(it->path());
+        // Another user's is never ours to judge: their processes may be hidden from us.
+        if (abandonedName(entry, entry.substr(0, digitsEnd + middle.size())) &&
+            platform::ownedByThisUser(it->path().u8string()))
+            found.push_back(it->path());
     }
     for (const fs::path& p : found) {
         std::error_code rec;
@@ -310,13 +428,7 @@ std::string resolvedFolder(const std::string& dir) {
 
 // True when inner is outer or lies inside it (both resolved).
 bool within(const std::string& inner, const std::string& outer) {
-    const fs::path i = u8path(resolvedFolder(inner)), o = u8path(resolvedFolder(outer));
-    auto ii = i.begin();
-    for (auto oi = o.begin(); oi != o.end(); ++oi, ++ii) {
-        if (oi->empty()) continue;
-        if (ii == i.end() || *ii != *oi) return false;
-    }
-    return true;
+    return pathWithin(u8path(resolvedFolder(inner)), u8path(resolvedFolder(outer)));
 }
 
 }  // namespace
@@ -383,8 +495,9 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
             r.log(" |- Consider running this app with Administrator Privileges to fix.");
             parent = homeDir;
         }
-        // A backup inside the world would copy itself without end.
-        if (within(parent, worldDir)) {
+        // A backup inside the world would copy itself without end; a database
+        // that is a link to another folder is the world's as much.
+        if (within(parent, worldDir) || within(parent, worldDir + "/db")) {
             result.error = "The backup would go inside the world's own folder (" + parent + ").";
             r.log(" |- " + result.error);
             r.log(" |- No backup was made and the world was not changed.");
@@ -407,7 +520,7 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
 
         // A disk that cannot hold the copy is found out before anything is written.
-        const uint64_t needed = treeBytes(u8path(worldDir));
+        const uint64_t needed = treeBytes(u8path(worldDir), true);
         std::error_code spaceError;
         const fs::space_info space = fs::space(u8path(parent), spaceError);
         const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
@@ -441,7 +554,8 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         ProgressRule rule(r);
         std::string error;
         TreeCopy copy(needed, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
-        bool ok = copy.copyDir(u8path(worldDir), u8path(partialPath), &error);
+        bool ok = copy.copyWorld(u8path(worldDir), u8path(partialPath), &error);
+        const bool copied = ok;  // a later failure is a sync's or the rename's, with its kind
 
         // The copy carries the world's own name, so the game lists "My World - Backup 1"
         // rather than the folder's code. Unreadable name files are left as copied.
@@ -477,10 +591,29 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
         if (ok) ok = platform::syncDirectory(parent, &error);
         if (!ok) {
+            const bool full =
+                copy.diskFull || (copied && platform::lastErrorKind() == platform::ErrorKind::DiskFull);
             result.error = error;
             r.log("File Copy Error: " + error);
             std::error_code rec;
             fs::remove_all(u8path(partialPath), rec);  // frees the space again; the next backup would anyway
+            if (full) {
+                // The disk filled during the copy (another program wrote to it, or
+                // it ran out of room for files): named with the figures, as
+                // before the copy, measured once the partial copy is gone.
+                std::error_code nowError;
+                const fs::space_info now = fs::space(u8path(parent), nowError);
+                const uint64_t want = needed + margin;
+                result.error = "The disk of " + parent + " is full: the backup needs about " + megabytes(want, true) +
+                               " there";
+                if (!nowError)
+                    result.error += now.available >= want
+                                        ? " and " + megabytes(now.available, false) +
+                                              " are free, but it has no room for more files"
+                                        : "; " + megabytes(now.available, false) + " are free";
+                result.error += ".";
+                r.log(" |- " + result.error);
+            }
             r.log(" |- No backup was made; the world was not changed.");
             return result;
         }

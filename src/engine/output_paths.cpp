@@ -27,20 +27,30 @@ bool beginsAsOurs(const std::string& path, const std::string& signature) {
     return f->read(0, head.size(), &head[0]) == int64_t(head.size()) && signature.compare(0, head.size(), head) == 0;
 }
 
-void OutputGuard::addIdentity(const platform::FileIdentity& id) { ids_.push_back(id); }
+void OutputGuard::addIdentity(const platform::FileIdentity& id, const std::string& role) {
+    ids_.push_back(id);
+    idRoles_.push_back(role);
+}
 
 bool OutputGuard::isProtected(const platform::FileIdentity& id) const {
     return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
 }
 
-void OutputGuard::protectTree(const fs::path& root) {
+std::string OutputGuard::whose(const platform::FileIdentity& id) const {
+    const auto found = std::find(ids_.begin(), ids_.end(), id);
+    return found == ids_.end() ? std::string() : idRoles_[size_t(found - ids_.begin())];
+}
+
+void OutputGuard::protectTree(const fs::path& root, const std::string& role) {
     std::error_code ec;
     const fs::path resolved = resolvedPath(root.u8string(), ec);
     if (ec) return;
     platform::FileIdentity id;
-    if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id);
+    if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id, role);
     if (!platform::isDirectory(resolved.u8string())) return;
     folders_.push_back(resolved);
+    folderRoles_.push_back(role);
+    rootIds_.push_back(id);
     // Every entry by identity, so a hard link or another mount of a world file is
     // known whatever path reaches it; links inside are not followed out of it.
     size_t walked = 0;
@@ -52,22 +62,27 @@ void OutputGuard::protectTree(const fs::path& root) {
         }
         platform::PathInfo info;
         if (platform::pathInfo(it->path().u8string(), &info, nullptr) && info.kind != platform::PathKind::Missing)
-            addIdentity(info.id);
+            addIdentity(info.id, role);
     }
 }
 
-void OutputGuard::protectWorld(const std::string& named) {
+void OutputGuard::protectWorld(const std::string& named, const std::string& role) {
     std::error_code ec;
     const fs::path resolved = resolvedPath(named, ec);
     if (ec) return;
-    protectTree(resolved);
+    protectTree(resolved, role);
+    // A database that is a link (moved to another disk) is the world's wherever
+    // it lives; the walk above does not follow links out of the folder.
+    platform::PathInfo db;
+    if (platform::pathInfo((resolved / "db").u8string(), &db, nullptr) && db.kind == platform::PathKind::Link)
+        protectTree(resolved / "db", role);
     // A part of a world named in its place (its db folder): the world around it
     // is just as much at stake.
     const fs::path parent = resolved.parent_path();
     if (!parent.empty() && parent != resolved &&
         (platform::fileExists((parent / "levelname.txt").u8string()) ||
          platform::fileExists((parent / "level.dat").u8string())))
-        protectTree(parent);
+        protectTree(parent, role);
 }
 
 void OutputGuard::protectFile(const std::string& path) {
@@ -75,14 +90,15 @@ void OutputGuard::protectFile(const std::string& path) {
     const fs::path resolved = resolvedPath(path, ec);
     platform::FileIdentity id;
     if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) {
-        addIdentity(id);
+        addIdentity(id, "the input");
         inputIds_.push_back(id);
     }
     if (!ec) outputs_.push_back(resolved);  // no output may take its name either
 }
 
-bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
-    for (const fs::path& folder : folders_) {
+const std::string* OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
+    for (size_t i = 0; i < folders_.size(); ++i) {
+        const fs::path& folder = folders_[i];
         auto r = resolved.begin();
         bool inside = true;
         for (auto f = folder.begin(); f != folder.end(); ++f, ++r) {
@@ -92,9 +108,9 @@ bool OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
                 break;
             }
         }
-        if (inside) return true;
+        if (inside) return &folderRoles_[i];
     }
-    return false;
+    return nullptr;
 }
 
 bool OutputGuard::accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
@@ -108,34 +124,64 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     const std::string another = "is also the input or another output of this run; name another file.";
     std::error_code ec;
     const fs::path resolved = resolvedPath(path, ec);
-    if (ec || resolved.filename().empty() || resolved.filename() == "." || resolved.filename() == "..")
-        return refuse("is not a file name.");
-    const fs::path folder = resolved.parent_path();
-    if (!platform::isDirectory(folder.u8string()))
-        return refuse("cannot be written: the folder " + folder.u8string() + " does not exist.");
-    if (!platform::mayWriteIn(folder.u8string()))
-        return refuse("cannot be written: the folder " + folder.u8string() + " is not writable.");
+    // A working folder deeper than a path may spell out cannot be resolved by
+    // name; a relative path is then judged from the folder handles alone.
+    const bool deep = ec && fs::u8path(path).is_relative();
+    // (A path that changes while it is resolved, a folder swapped meanwhile, is said as such.)
+    if (ec && !deep) return refuse("cannot be examined (" + ec.message() + ").");
+    const fs::path named = deep ? fs::u8path(path) : resolved;
+    const std::string name = named.filename().u8string();
+    if (name.empty() || name == "." || name == "..") return refuse("is not a file name.");
+    const std::string folderPath = deep ? (named.has_parent_path() ? named.parent_path().u8string() : ".")
+                                        : resolved.parent_path().u8string();
+    const std::string target = deep ? path : resolved.u8string();
 
-    const std::string target = resolved.u8string();
+    std::string why;
+    // Resolved paths hold no links; a deep one's folder is as the user named it,
+    // and is held to what was opened here by identity alone.
+    std::unique_ptr<platform::OutputFolder> folder = platform::openOutputFolder(folderPath, nullptr, &why, deep);
+    if (!folder) {
+        if (!platform::isDirectory(folderPath))
+            return refuse("cannot be written: the folder " + folderPath + " does not exist.");
+        return refuse("cannot be written: " + why + ".");
+    }
+    if (!platform::mayWriteIn(folderPath))
+        return refuse("cannot be written: the folder " + folderPath + " is not writable.");
+
     const std::string worldHint = "; choose one outside it.";
     platform::PathInfo info;
-    std::string why;
-    if (!platform::pathInfo(target, &info, &why)) return refuse("cannot be examined (" + why + ").");
+    if (!folder->info(name, &info, &why)) return refuse("cannot be examined (" + why + ").");
     switch (info.kind) {
         case platform::PathKind::Missing:
         case platform::PathKind::Regular: break;
         case platform::PathKind::Directory: return refuse("is a folder; name a file.");
-        case platform::PathKind::Link: return refuse("is a link that leads nowhere; name a file.");
+        case platform::PathKind::Link:
+            return refuse(deep ? "is a link; name the file it leads to."
+                               : "is a link that leads nowhere; name a file.");
         case platform::PathKind::Other: return refuse("is not a regular file (a device or a pipe); name a file.");
     }
-    platform::FileIdentity folderId;
-    const bool inWorld = insideProtectedFolder(resolved) ||
-                         (platform::fileIdentity(folder.u8string(), &folderId, nullptr) && isProtected(folderId));
+    // Whose file it would be (the world's, the backup's), named in the refusal:
+    // inside a protected folder by name, or by identity, the folder itself or any
+    // folder above it (walked by handle, so no path length or link spelling hides it).
+    std::string owner;
+    if (!deep)
+        if (const std::string* role = insideProtectedFolder(resolved)) owner = *role;
+    if (owner.empty()) owner = whose(folder->identity());
+    std::vector<platform::FileIdentity> above;
+    if (folder->ancestors(&above, &why)) {
+        for (const platform::FileIdentity& id : above) {
+            if (!owner.empty()) break;
+            const auto root = std::find(rootIds_.begin(), rootIds_.end(), id);
+            if (root != rootIds_.end()) owner = folderRoles_[size_t(root - rootIds_.begin())];
+        }
+    } else if (deep) {
+        return refuse("cannot be examined (" + why + ").");
+    }
     if (info.kind == platform::PathKind::Regular &&
         std::find(inputIds_.begin(), inputIds_.end(), info.id) != inputIds_.end())
         return refuse("is the input, which is never changed; name another file.");
-    if (inWorld || (info.kind == platform::PathKind::Regular && isProtected(info.id)))
-        return refuse("is a file of the world" + worldHint);
+    if (owner.empty() && info.kind == platform::PathKind::Regular) owner = whose(info.id);
+    if (!owner.empty()) return refuse("is a file of " + owner + worldHint);
     if (info.kind == platform::PathKind::Regular) {
         const auto same = std::find(outputIds_.begin(), outputIds_.end(), info.id);
         if (same != outputIds_.end()) {
@@ -147,17 +193,22 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     if (walkCut_ && info.kind == platform::PathKind::Regular && info.links > 1)
         return refuse("has more than one name and may be a file of the world" + worldHint);
     for (const fs::path& other : outputs_)
-        if (other == resolved) {
+        if (!deep && other == resolved) {
             clashedWith_ = other.u8string();
+            return refuse(another);
+        }
+    for (const auto& [shown, place] : approved_)
+        if (place.folderId == folder->identity() && place.name == name) {
+            clashedWith_ = shown;
             return refuse(another);
         }
 
     if (!partialSuffix.empty()) {
         const std::string partial = target + partialSuffix;
         platform::PathInfo p;
-        if (!platform::pathInfo(partial, &p, &why)) return refuse("cannot be examined (" + why + ").");
+        if (!folder->info(name + partialSuffix, &p, &why)) return refuse("cannot be examined (" + why + ").");
         const bool stale = p.kind == platform::PathKind::Regular && p.links == 1 && !isProtected(p.id) &&
-                           (!ours || ours(partial));
+                           folder->ownedBySelf(name + partialSuffix) && (!ours || ours(partial));
         if (p.kind != platform::PathKind::Missing && !stale)
             return refuse("cannot be written: " + partial +
                           " already exists and is not a file this program left behind; remove it or choose another "
@@ -167,7 +218,39 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         outputIds_.push_back(info.id);
         outputIdPaths_.push_back(target);
     }
-    outputs_.push_back(resolved);
+    if (!deep) outputs_.push_back(resolved);
+    approved_[target] = Approved{folderPath, name, folder->identity(), deep};
     *resolvedOut = target;
     return true;
+}
+
+std::unique_ptr<platform::OutputFolder> OutputGuard::openFolder(const std::string& resolved, std::string* name,
+                                                                std::string* error) const {
+    const auto it = approved_.find(resolved);
+    if (it == approved_.end()) {
+        *error = resolved + " was never checked as an output";
+        return nullptr;
+    }
+    *name = it->second.name;
+    return platform::openOutputFolder(it->second.folder, &it->second.folderId, error, it->second.followLink);
+}
+
+bool OutputGuard::publish(const std::string& resolved, const std::string& contents, const std::string& partialSuffix,
+                          const std::string& signature, std::string* error) const {
+    std::string name;
+    std::unique_ptr<platform::OutputFolder> folder = openFolder(resolved, &name, error);
+    return folder && platform::writeFileAtomicIn(*folder, name, contents, error, partialSuffix, signature);
+}
+
+std::unique_ptr<platform::WritableFile> OutputGuard::openAppend(const std::string& resolved,
+                                                                platform::FileIdentity* id,
+                                                                std::string* error) const {
+    std::string name;
+    std::unique_ptr<platform::OutputFolder> folder = openFolder(resolved, &name, error);
+    if (!folder) return nullptr;
+    bool created = false;
+    std::unique_ptr<platform::WritableFile> file = folder->openAppend(name, id, &created, error);
+    // A new log's name reaches the disk before the run goes on.
+    if (file && created && !folder->sync(error)) return nullptr;
+    return file;
 }

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/output_folder.h"
 #include "platform/platform.h"
 
 // Whether the file at path is what a run of ours was writing when it was killed:
@@ -19,9 +22,11 @@ bool beginsAsOurs(const std::string& path, const std::string& signature);
 class OutputGuard {
 public:
     // Everything a run's outputs must never be: the folder named as the world
-    // (with every file and folder below it, and the world around it when a part
-    // of a world, such as its db folder, was named) and the input archive.
-    void protectWorld(const std::string& named);
+    // (with every file and folder below it, its database wherever a "db" link
+    // leads, and the world around it when a part of a world, such as its db
+    // folder, was named) and the input archive. role is what a refusal calls
+    // the folder's files ("a file of the backup").
+    void protectWorld(const std::string& named, const std::string& role = "the world");
     void protectFile(const std::string& path);
 
     // Whether path may be written as an output. It may when it resolves (links
@@ -37,9 +42,27 @@ public:
     bool accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
                 const std::function<bool(const std::string&)>& ours, std::string* resolved, std::string* error);
 
+    // The output accept approved as resolved, written only inside the folder it
+    // checked: the folder is opened once (a link there is not followed) and must
+    // still be the very folder that was checked, else nothing is written.
+    // publish writes the whole file (name + partialSuffix, synced, renamed, the
+    // folder synced; a leftover temporary is replaced only when it begins as
+    // signature); openAppend opens a log (a new one's folder entry synced);
+    // openFolder hands over the folder and the file's name in it.
+    bool publish(const std::string& resolved, const std::string& contents, const std::string& partialSuffix,
+                 const std::string& signature, std::string* error) const;
+    std::unique_ptr<platform::WritableFile> openAppend(const std::string& resolved, platform::FileIdentity* id,
+                                                       std::string* error) const;
+    std::unique_ptr<platform::OutputFolder> openFolder(const std::string& resolved, std::string* name,
+                                                       std::string* error) const;
+
     // Whether the file or folder with this identity is a file or folder of the
     // world or the input (outputs accepted so far are not counted).
     bool isProtected(const platform::FileIdentity& id) const;
+
+    // Whose that file or folder is: the role it was protected under ("the
+    // world", "the backup"), "the input" for the input archive, else empty.
+    std::string whose(const platform::FileIdentity& id) const;
 
     // After accept refused a path for being another output of the run: that
     // output as accept gave it (its *resolved), so the caller can refuse it too,
@@ -47,16 +70,27 @@ public:
     const std::string& clashedWith() const { return clashedWith_; }
 
 private:
-    void protectTree(const std::filesystem::path& root);
-    void addIdentity(const platform::FileIdentity& id);
-    bool insideProtectedFolder(const std::filesystem::path& resolved) const;
+    struct Approved {
+        std::string folder;  // as opened when checked
+        std::string name;
+        platform::FileIdentity folderId;
+        bool followLink;  // a folder named relative to a working folder too deep to resolve
+    };
+    void protectTree(const std::filesystem::path& root, const std::string& role);
+    void addIdentity(const platform::FileIdentity& id, const std::string& role);
+    // The role of the protected folder resolved lies in, else nullptr.
+    const std::string* insideProtectedFolder(const std::filesystem::path& resolved) const;
 
     std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
+    std::vector<std::string> idRoles_;               // whose each of ids_ is
     std::vector<platform::FileIdentity> inputIds_;   // the input archive
     std::vector<platform::FileIdentity> outputIds_;  // outputs accepted so far that exist
     std::vector<std::string> outputIdPaths_;         // and where each was accepted
     std::vector<std::filesystem::path> folders_;  // resolved, absolute
+    std::vector<std::string> folderRoles_;        // whose each of folders_ is
     std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved
+    std::vector<platform::FileIdentity> rootIds_;  // the protected folders themselves
+    std::map<std::string, Approved> approved_;     // by the path accept gave
     std::string clashedWith_;
     bool walkCut_ = false;  // a protected tree was too large to walk whole
 };

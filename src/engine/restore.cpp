@@ -29,6 +29,12 @@
 
 namespace {
 
+// The restore's words for a world it cannot write; the trim says the same of
+// itself ("so it cannot be trimmed").
+const char* const kReadOnlyWorld =
+    "The world is read-only (read-only media or no permission to write it), so nothing can be brought back "
+    "into it. --dry-run can still read it.";
+
 struct ChunkPos {
     int32_t dim, x, z;
     bool operator==(const ChunkPos& o) const { return dim == o.dim && x == o.x && z == o.z; }
@@ -281,7 +287,7 @@ std::string sourceDamageMessage(const leveldb::Status& s, const std::string& sou
            "). Nothing was changed. Choose another backup.";
 }
 
-bool sameFolder(const std::string& a, const std::string& b) {
+bool sameFile(const std::string& a, const std::string& b) {
     platform::FileIdentity ia, ib;
     std::string error;
     return platform::fileIdentity(a, &ia, &error) && platform::fileIdentity(b, &ib, &error) && ia == ib;
@@ -328,11 +334,23 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
     namespace fs = std::filesystem;
     std::vector<WorldBackup> found;
     const fs::path world = fs::u8path(worldDir);
-    const std::string prefix = world.filename().u8string() + "-Backup[";
-    std::vector<fs::path> places{world.parent_path().empty() ? fs::path(".") : world.parent_path()};
-    if (!homeDir.empty()) places.push_back(fs::u8path(homeDir));
+    // Where a backup goes and what it is called: beside the folder named, and,
+    // for a world named through a link (or as "."), beside the folder it leads
+    // to under that folder's name, which is where and how backupWorld makes it.
+    std::vector<std::pair<fs::path, std::string>> places;  // folder, name prefix
+    std::vector<std::string> names{world.filename().u8string()};
+    places.emplace_back(world.parent_path().empty() ? fs::path(".") : world.parent_path(), names.back());
+    std::error_code resolveEc;
+    const fs::path resolved = fs::canonical(world, resolveEc);
+    if (!resolveEc) {  // the same folder found twice is listed once (by identity, below)
+        names.push_back(resolved.filename().u8string());
+        places.emplace_back(resolved.parent_path(), names.back());
+    }
+    if (!homeDir.empty())
+        for (const std::string& name : names) places.emplace_back(fs::u8path(homeDir), name);
     std::vector<std::string> seen;
-    for (const fs::path& place : places) {
+    for (const auto& [place, name] : places) {
+        const std::string prefix = name + "-Backup[";
         std::error_code ec;
         for (fs::directory_iterator it(place, fs::directory_options::skip_permission_denied, ec), end;
              !ec && it != end; it.increment(ec)) {
@@ -391,7 +409,7 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         const std::string tooMany = checkKeepAreas(req.values);
         if (!tooMany.empty()) return refuse(RestoreRefusal::TooManyAreas, tooMany);
         const std::string& world = req.values.worldDir;
-        if (sameFolder(world, req.sourceDir) || sameFolder(world + "/db", req.sourceDir + "/db"))
+        if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
             return refuse(RestoreRefusal::SameWorld,
                           "The backup to restore from is the world itself; choose one of its backups.");
         if (!req.anySeed) {
@@ -413,6 +431,17 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         const std::string lockFile = world + "/db/LOCK";
         const bool hadLockFile = platform::fileExists(lockFile);
         if (!options.dryRun) {
+            // Refused as the trim refuses it at its open (exit 3), before the lock
+            // and the backup: a copy of a world nothing can be written into would
+            // only fill a disk, and its words would speak of a trim.
+            if (!platform::mayWriteIn(world + "/db")) {
+                out.status = RunStatus::OpenFailed;
+                out.failure = kReadOnlyWorld;
+                r.log("");
+                r.log(" |- " + out.failure);
+                r.log(" |- Nothing was changed.");
+                return out;
+            }
             bool inUse = false;
             std::string lockError;
             lock = holdWorldLock(world, &inUse, &lockError);
@@ -467,8 +496,12 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
                   " more areas");
     }
+    // A snapshot made with hard links (cp -al, rsync --link-dest) shares the
+    // world's LOCK file: that is no sign of use, and the world's lock, held
+    // here or taken by the world's open below, covers the backup's too.
+    const bool sharedLock = sameFile(req.sourceDir + "/db/LOCK", worldDir + "/db/LOCK");
     std::unique_ptr<ReadOnlyDatabase> sourceDb;
-    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb);
+    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb, sharedLock);
     if (!s.ok()) {
         out.error = s;
         out.sourceOpenFailed = true;
@@ -622,8 +655,8 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         return;
     }
     if (!platform::mayWriteIn(worldDir + "/db")) {
-        out.status = RunStatus::Failed;
-        out.failure = "The world is read-only, so nothing can be brought back into it.";
+        out.status = RunStatus::OpenFailed;
+        out.failure = kReadOnlyWorld;
         r.log(" |- " + out.failure);
         return;
     }

@@ -97,9 +97,15 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
             result.skipped.push_back("level.dat (world spawn)");
     }
 
+    // These records decide what a trim keeps: a damaged block must fail the read,
+    // as in every other pass, not hand back whatever bytes it holds.
+    leveldb::ReadOptions ro;
+    ro.verify_checksums = true;
+    ro.fill_cache = false;
+
     if (kinds & kAreaPortals) {
         std::string value;
-        const leveldb::Status s = db->Get(leveldb::ReadOptions(), "portals", &value);
+        const leveldb::Status s = db->Get(ro, "portals", &value);
         if (s.ok()) {
             std::unique_ptr<NbtTag> doc = readNbt(value);
             if (!doc) {
@@ -126,7 +132,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
     const bool scanChunks = kinds & kAreaBlockEntities;
     if (scanNamed || scanChunks) {
         std::set<std::tuple<int, int32_t, int32_t>> blockEntityChunks;
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
         const auto visit = [&] {
             const std::string key = it->key().ToString();
             if (scanChunks) {

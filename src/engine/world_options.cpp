@@ -51,8 +51,10 @@ WorldOptions::WorldOptions(bool readOnly) {
     options.read_only = readOnly;
 }
 
-leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out) {
+leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out,
+                                     bool lockCovered) {
     std::unique_ptr<ReadOnlyDatabase> opened(new ReadOnlyDatabase);
+    opened->options_.options.lock_covered = lockCovered;
     leveldb::DB* raw = nullptr;
     const leveldb::Status s = leveldb::DB::Open(opened->options_.options, dbDir, &raw);
     if (!s.ok()) {

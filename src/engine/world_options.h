@@ -34,7 +34,8 @@ public:
     leveldb::DB* get() const { return db_.get(); }
 
 private:
-    friend leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out);
+    friend leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out,
+                                                bool lockCovered);
     ReadOnlyDatabase() : options_(true) {}
     WorldOptions options_;
     std::unique_ptr<leveldb::DB> db_;  // declared after options_: closed before they go
@@ -42,5 +43,7 @@ private:
 
 // Opens the database in dbDir (a world's "db" folder) with the game's settings,
 // writing nothing to it; a database another program holds gives IsInUse. *out is
-// set only when the result is ok.
-leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out);
+// set only when the result is ok. lockCovered: its LOCK is the same file as that
+// of a database this process holds, whose lock covers it (Options::lock_covered).
+leveldb::Status openDatabaseReadOnly(const std::string& dbDir, std::unique_ptr<ReadOnlyDatabase>* out,
+                                     bool lockCovered = false);

@@ -140,6 +140,27 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
 int64_t processId();
 bool processRunning(int64_t pid);
 
+// Where this process runs, as far as a later run can tell it from others: the
+// machine (its host name and, where the system keeps one, its machine id) and
+// the space of process ids it lives in (a container or sandbox may have its
+// own). Two processes of one place see the same process ids. A part the system
+// does not tell is empty; an empty pidSpace means the place cannot be known.
+struct ProcessPlace {
+    std::string host;
+    std::string machine;
+    std::string pidSpace;
+};
+ProcessPlace processPlace();
+
+// When process pid of this place started, as a text no other process of this
+// machine shares, before or after a restart; empty when no such process runs.
+// False when the system cannot tell.
+bool processStartStamp(int64_t pid, std::string* stamp);
+
+// Whether what stands at path (a link itself, not followed) belongs to the user
+// this process runs as. Windows: true, its temporary folder being the user's own.
+bool ownedByThisUser(const std::string& path);
+
 // The processor cores this process may run on (its affinity mask), at least 1.
 // Thread counts come from here: std::thread::hardware_concurrency counts every
 // core of the machine, also those a user or a container left out.

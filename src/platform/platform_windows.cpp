@@ -1,6 +1,9 @@
 #include "platform/buffered_file.h"
+#include "platform/file_events.h"
 #include "platform/platform.h"
 #include "platform/console.h"
+#include "platform/output_folder.h"
+#include "platform/user_folders.h"
 #include "platform_locks.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -11,6 +14,7 @@
 #endif
 #include <windows.h>
 #include <shellapi.h>
+#include <bcrypt.h>
 #include <io.h>
 
 #include <cstdio>
@@ -136,9 +140,13 @@ public:
 
     bool sync() override {
         if (!flush()) return false;
-        if (FlushFileBuffers(h_) != 0) return true;
-        noteFailure(GetLastError());
-        return false;
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
+        if (FlushFileBuffers(h_) == 0) {
+            noteFailure(GetLastError());
+            return false;
+        }
+        detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
+        return true;
     }
 
     bool close() override {
@@ -165,6 +173,7 @@ protected:
             data += written;
             n -= written;
         }
+        detail::notifyFileEvents([&](FileEvents& e) { e.written(path_); });
         return true;
     }
 
@@ -335,6 +344,7 @@ bool renameReplace(const std::string& from, const std::string& to, std::string* 
     // is what syncDirectory does on POSIX systems.
     const std::wstring wfrom = widePath(from), wto = widePath(to);
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
     DWORD err = 0;
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err)) return true;
     fail(error, "cannot rename " + from + " to", to, err);
@@ -349,10 +359,12 @@ bool syncFile(const std::string& path, std::string* error) {
         fail(error, "cannot open", path, GetLastError());
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path); });
     const bool ok = FlushFileBuffers(h) != 0;
     const DWORD err = GetLastError();
     CloseHandle(h);
     if (!ok) fail(error, "cannot write", path, err);
+    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.synced(path); });
     return ok;
 }
 
@@ -365,6 +377,8 @@ bool syncDirectory(const std::string& dir, std::string* error) {
         fail(error, "cannot open folder", dir, attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_DIRECTORY);
         return false;
     }
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(dir); });
+    detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(dir); });
     return true;
 }
 
@@ -392,6 +406,7 @@ bool createDirectory(const std::string& path, std::string* error) {
 
 bool removeFile(const std::string& path, std::string* error) {
     const std::wstring wpath = widePath(path);
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRemove(path); });
     DWORD err = 0;
     if (withRetries([&] { return DeleteFileW(wpath.c_str()) != 0; }, wpath, &err)) return true;
     fail(error, "cannot delete", path, err);
@@ -538,6 +553,7 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
 bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error) {
     *taken = false;
     const std::wstring wfrom = widePath(from), wto = widePath(to);
+    detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(from, to); });
     DWORD err = 0;
     if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), MOVEFILE_WRITE_THROUGH) != 0; }, wto, &err))
         return true;
@@ -570,6 +586,33 @@ bool processRunning(int64_t pid) {
     CloseHandle(h);
     return running;
 }
+
+ProcessPlace processPlace() {
+    ProcessPlace place;
+    wchar_t name[256];
+    DWORD size = 256;
+    if (GetComputerNameExW(ComputerNamePhysicalDnsHostname, name, &size)) place.host = narrow(name, size);
+    place.pidSpace = "system";  // process ids are the machine's
+    return place;
+}
+
+bool processStartStamp(int64_t pid, std::string* stamp) {
+    stamp->clear();
+    if (pid <= 0 || pid > 0xFFFFFFFFll) return true;
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (h == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process; else cannot tell
+    FILETIME created, exited, kernel, user;
+    const bool running = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    const bool timed = GetProcessTimes(h, &created, &exited, &kernel, &user) != 0;
+    CloseHandle(h);
+    if (!running) return true;
+    if (!timed) return false;
+    // The creation time, in 100 ns since 1601: unique for a process id at a time.
+    *stamp = std::to_string((uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime);
+    return true;
+}
+
+bool ownedByThisUser(const std::string&) { return true; }
 
 ErrorKind lastErrorKind() { return t_lastFailure; }
 
@@ -618,6 +661,307 @@ std::string forwardSlashes(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return path;
+}
+
+// ---- Writing inside a folder opened once ----
+
+namespace {
+
+bool plainName(const std::string& name, std::string* error, const std::string& dir) {
+    if (!name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos) return true;
+    fail(error, "not a file name in", dir + ": " + name, ERROR_INVALID_NAME);
+    return false;
+}
+
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& hi) {
+    FileIdentity id;
+    id.device = hi.dwVolumeSerialNumber;
+    id.file = (static_cast<uint64_t>(hi.nFileIndexHigh) << 32) | hi.nFileIndexLow;
+    return id;
+}
+
+// The path the system has for an open handle, as \\?\C:\... .
+std::wstring finalPath(HANDLE h) {
+    std::wstring buf(512, L'\0');
+    for (;;) {
+        const DWORD n = GetFinalPathNameByHandleW(h, &buf[0], static_cast<DWORD>(buf.size()), FILE_NAME_NORMALIZED);
+        if (n == 0) return std::wstring();
+        if (n < buf.size()) {
+            buf.resize(n);
+            return buf;
+        }
+        buf.resize(n + 1);
+    }
+}
+
+class WindowsPositionedFile : public PositionedFile {
+public:
+    explicit WindowsPositionedFile(HANDLE h) : h_(h) {}
+    ~WindowsPositionedFile() override { close(); }
+
+    bool write(uint64_t offset, const char* data, size_t n) override {
+        while (n > 0) {
+            OVERLAPPED ov{};
+            ov.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+            ov.OffsetHigh = static_cast<DWORD>(offset >> 32);
+            const DWORD chunk = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+            DWORD written = 0;
+            if (!WriteFile(h_, data, chunk, &written, &ov)) {
+                noteFailure(GetLastError());
+                return false;
+            }
+            if (written == 0) return false;
+            data += written;
+            n -= written;
+            offset += written;
+        }
+        return true;
+    }
+    bool sync() override {
+        if (FlushFileBuffers(h_) != 0) return true;
+        noteFailure(GetLastError());
+        return false;
+    }
+    bool close() override {
+        if (h_ == INVALID_HANDLE_VALUE) return true;
+        const bool ok = CloseHandle(h_) != 0;
+        if (!ok) noteFailure(GetLastError());
+        h_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+private:
+    HANDLE h_;
+};
+
+// The folder's handle is held without FILE_SHARE_DELETE, so while it is open
+// nobody can rename, move or remove the folder: the path the system gives for
+// the handle stays the folder's, and every file is made by that path. A file
+// just made is checked to be in this folder before it is used.
+class WindowsOutputFolder : public OutputFolder {
+public:
+    WindowsOutputFolder(HANDLE h, FileIdentity id, std::string path) : h_(h), id_(id), path_(std::move(path)) {}
+    ~WindowsOutputFolder() override { CloseHandle(h_); }
+
+    const FileIdentity& identity() const override { return id_; }
+    const std::string& path() const override { return path_; }
+
+    bool info(const std::string& name, PathInfo* out, std::string* error) const override {
+        *out = PathInfo();
+        if (!plainName(name, error, path_)) return false;
+        return pathInfo(childUtf8(name), out, error);
+    }
+
+    bool ownedBySelf(const std::string& name) const override {
+        PathInfo info;
+        return plainName(name, nullptr, path_) && pathInfo(childUtf8(name), &info, nullptr) &&
+               info.kind != PathKind::Missing;
+    }
+
+    std::unique_ptr<WritableFile> createNew(const std::string& name, bool* exists, std::string* error) override {
+        HANDLE h = createHandle(name, exists, error);
+        if (h == INVALID_HANDLE_VALUE) return nullptr;
+        return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, shown(name)));
+    }
+
+    std::unique_ptr<PositionedFile> createNewPositioned(const std::string& name, bool* exists,
+                                                        std::string* error) override {
+        HANDLE h = createHandle(name, exists, error);
+        if (h == INVALID_HANDLE_VALUE) return nullptr;
+        return std::unique_ptr<PositionedFile>(new WindowsPositionedFile(h));
+    }
+
+    std::unique_ptr<WritableFile> openAppend(const std::string& name, FileIdentity* id, bool* created,
+                                             std::string* error) override {
+        *created = false;
+        if (!plainName(name, error, path_)) return nullptr;
+        const std::wstring wide = child(name);
+        HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            fail(error, "cannot open for writing", shown(name), GetLastError());
+            return nullptr;
+        }
+        *created = GetLastError() != ERROR_ALREADY_EXISTS;
+        BY_HANDLE_FILE_INFORMATION hi{};
+        if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &hi) ||
+            (hi.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) ||
+            !inThisFolder(h)) {
+            if (error) *error = shown(name) + " is not a regular file";
+            CloseHandle(h);
+            return nullptr;
+        }
+        if (!SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_END)) {
+            fail(error, "cannot open for appending", shown(name), GetLastError());
+            CloseHandle(h);
+            return nullptr;
+        }
+        *id = identityOf(hi);
+        return std::unique_ptr<WritableFile>(new WindowsWritableFile(h, shown(name)));
+    }
+
+    std::unique_ptr<RandomAccessFile> openRead(const std::string& name, std::string* error) const override {
+        if (!plainName(name, error, path_)) return nullptr;
+        HANDLE h = CreateFileW(child(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            fail(error, "cannot open", shown(name), GetLastError());
+            return nullptr;
+        }
+        LARGE_INTEGER size{};
+        if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size)) {
+            fail(error, "cannot read", shown(name), ERROR_INVALID_FUNCTION);
+            CloseHandle(h);
+            return nullptr;
+        }
+        return std::unique_ptr<RandomAccessFile>(new WindowsRandomAccessFile(h, static_cast<uint64_t>(size.QuadPart)));
+    }
+
+    bool list(std::vector<std::string>* names, std::string* error) const override {
+        return listDirectory(narrowPath(finalPath(h_)), names, error);
+    }
+
+    bool remove(const std::string& name, std::string* error) override {
+        if (!plainName(name, error, path_)) return false;
+        const std::wstring wide = child(name);
+        DWORD err = 0;
+        if (withRetries([&] { return DeleteFileW(wide.c_str()) != 0; }, wide, &err)) return true;
+        fail(error, "cannot delete", shown(name), err);
+        return false;
+    }
+
+    bool rename(const std::string& from, const std::string& to, std::string* error) override {
+        if (!plainName(from, error, path_) || !plainName(to, error, path_)) return false;
+        const std::wstring wfrom = child(from), wto = child(to);
+        const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        DWORD err = 0;
+        if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err))
+            return true;
+        fail(error, "cannot rename " + shown(from) + " to", shown(to), err);
+        return false;
+    }
+
+    // Renames are written through; a folder has no flush of its own here.
+    bool sync(std::string*) override { return true; }
+
+    bool ancestors(std::vector<FileIdentity>* ids, std::string* error) const override {
+        ids->clear();
+        std::string at = narrowPath(finalPath(h_));
+        for (int depth = 0; depth < 4096; ++depth) {
+            const std::string up = parentFolder(at);
+            if (up == at || up == "." || up.empty()) return true;
+            FileIdentity id;
+            // Past the drive's root the \\?\ prefix is all that is left.
+            if (!fileIdentity(up, &id, ids->empty() ? error : nullptr)) return !ids->empty();
+            if (!ids->empty() && ids->back() == id) return true;
+            ids->push_back(id);
+            at = up;
+        }
+        return true;
+    }
+
+private:
+    std::string shown(const std::string& name) const { return path_ + "/" + name; }
+    static std::string narrowPath(const std::wstring& w) { return narrow(w.data(), w.size()); }
+    std::wstring child(const std::string& name) const { return finalPath(h_) + L"\\" + widen(name); }
+    std::string childUtf8(const std::string& name) const { return narrowPath(child(name)); }
+
+    // Whether an open file's folder is this one.
+    bool inThisFolder(HANDLE file) const {
+        const std::wstring p = finalPath(file), base = finalPath(h_);
+        return !p.empty() && !base.empty() && p.size() > base.size() + 1 && p.compare(0, base.size(), base) == 0 &&
+               p[base.size()] == L'\\' && p.find(L'\\', base.size() + 1) == std::wstring::npos;
+    }
+
+    HANDLE createHandle(const std::string& name, bool* exists, std::string* error) {
+        *exists = false;
+        if (!plainName(name, error, path_)) return INVALID_HANDLE_VALUE;
+        HANDLE h = CreateFileW(child(name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, nullptr,
+                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD err = GetLastError();
+            *exists = err == ERROR_FILE_EXISTS || err == ERROR_ALREADY_EXISTS;
+            fail(error, "cannot create", shown(name), err);
+            return INVALID_HANDLE_VALUE;
+        }
+        if (!inThisFolder(h)) {
+            CloseHandle(h);
+            fail(error, "cannot create", shown(name), ERROR_PATH_NOT_FOUND);
+            return INVALID_HANDLE_VALUE;
+        }
+        return h;
+    }
+
+    HANDLE h_;
+    FileIdentity id_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFolder> openOutputFolder(const std::string& dir, const FileIdentity* expected,
+                                               std::string* error, bool followLink) {
+    const std::string path = dir.empty() ? "." : dir;
+    // No FILE_SHARE_DELETE: the folder cannot be renamed or removed while held.
+    HANDLE h = CreateFileW(widePath(path).c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fail(error, "cannot open folder", path, GetLastError());
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION hi{};
+    if (!GetFileInformationByHandle(h, &hi) || !(hi.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (!followLink && (hi.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))) {
+        noteFailure(ERROR_DIRECTORY);
+        if (error) *error = "the folder " + path + " is no longer a folder (it was replaced)";
+        CloseHandle(h);
+        return nullptr;
+    }
+    const FileIdentity id = identityOf(hi);
+    if (expected && id != *expected) {
+        noteFailure(ERROR_PATH_NOT_FOUND);
+        if (error) *error = "the folder " + path + " was replaced after it was checked";
+        CloseHandle(h);
+        return nullptr;
+    }
+    return std::unique_ptr<OutputFolder>(new WindowsOutputFolder(h, id, path));
+}
+
+std::string randomHex(size_t n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    unsigned char buf[32];
+    while (out.size() < n) {
+        if (BCryptGenRandom(nullptr, buf, sizeof(buf), BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) {
+            const uint64_t v = GetTickCount64() ^ (static_cast<uint64_t>(GetCurrentProcessId()) << 32);
+            for (size_t i = 0; i < 8; ++i) buf[i] = static_cast<unsigned char>(v >> (8 * i));
+        }
+        for (size_t i = 0; i < sizeof(buf) && out.size() < n; ++i) out += digits[buf[i] & 15];
+    }
+    return out;
+}
+
+std::string executablePath() {
+    // Grown until the name fits: a long-path install can pass MAX_PATH.
+    std::wstring buf(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, &buf[0], static_cast<DWORD>(buf.size()));
+        if (n == 0) return std::string();
+        if (n < buf.size()) return forwardSlashes(narrow(buf.data(), n));
+        if (buf.size() >= 32768) return std::string();
+        buf.resize(buf.size() * 2);
+    }
+}
+
+UserFolders userFolders() {
+    std::string base;
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    if (local != nullptr && *local != L'\0') base = forwardSlashes(narrow(local, wcslen(local)));
+    // Every Windows since Vista sets it; a stripped environment falls back to
+    // where it would be.
+    if (base.empty()) base = homeFolder() + "/AppData/Local";
+    return UserFolders{base, base, base, base};
 }
 
 }  // namespace platform

@@ -154,6 +154,7 @@ private:
     QImage renderActivity() const;
     void drawActivityLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     int activityLegendWidth(const class QFontMetrics& fm) const;
+    int terrainLegendWidth(const class QFontMetrics& fm) const;
     const terrain::chunkEvidence* evidenceAt(int32_t x, int32_t z) const;
     void drawTerrainLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     void drawLegend(class QPainter& p) const;
@@ -161,6 +162,15 @@ private:
     void drawSpawn(class QPainter& p) const;
     // Where the spawn's name goes, when the spawn is shown and on the map.
     std::optional<QRectF> spawnLabelBox(const class QFontMetrics& fm) const;
+    static QString spawnText();
+
+public:
+    // A marker kind's name (terrain::worldMarker::kind) in the language in use.
+    static QString markerKindText(int kind);
+
+private:
+
+
     void drawAreas(class QPainter& p) const;
     void drawMarkers(class QPainter& p) const;
     void drawMarkerLegend(class QPainter& p) const;
@@ -181,9 +191,12 @@ private:
     DimensionRule safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
-    QString shadedText_ = QStringLiteral("deleted by the trim");
-    QString outlineText_ = QStringLiteral("safe area (kept)");
-    QString untouchedText_ = QStringLiteral("Not included in the trim: nothing here is deleted");
+    //: Map legend: what the shading means.
+    QString shadedText_ = tr("deleted by the trim");
+    //: Map legend: what the outlined rectangle means.
+    QString outlineText_ = tr("safe area (kept)");
+    //: Over the map of a dimension that is not ticked for the trim.
+    QString untouchedText_ = tr("Not included in the trim: nothing here is deleted");
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area

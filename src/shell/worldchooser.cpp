@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "engine/world_locations.h"
 #include "shell/listdelegate.h"
@@ -144,7 +145,9 @@ void worldChooser::fillList(const QStringList& locations) {
     const std::vector<WorldInfo> worlds = scanWorlds(paths);
 
     ui.worldList->setIconSize(QSize(100, 50));
-    const QLocale locale = QLocale::system();
+    // The system's way of writing dates, or the chosen language's when it is another.
+    const QLocale locale = currentLanguage().isEmpty() ? QLocale::system() : uiLocale();
+
     for (const WorldInfo& world : worlds) {
         const QString folder = fromPath(world.folder);
         qDebug().noquote() << "Working on " + folder + "/" + levelNameFile;
@@ -154,7 +157,8 @@ void worldChooser::fillList(const QStringList& locations) {
         QString dateText = locale.toString(QDateTime::fromSecsSinceEpoch(world.modified), QLocale::ShortFormat);
         // A backup looks like one: whose copy it is, beside its date.
         if (!world.backupOf.empty())
-            dateText = QStringLiteral("Backup of %1, %2")
+            //: In the world list, under a backup: %1 is the world it copies, %2 when it was made.
+            dateText = QCoreApplication::translate("worldChooser", "Backup of %1, %2")
                            .arg(QString::fromUtf8(world.backupOf.data(), int(world.backupOf.size())), dateText);
 
         auto* item = new QListWidgetItem();

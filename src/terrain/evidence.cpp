@@ -83,6 +83,10 @@ bool readBlockEntity(NbtStream& r, blockEntityFacts& f) {
         if (t == NbtType::String && name == "id") return f.id = std::string(r.str()), true;
         if (t == NbtType::String && name == "LootTable") return f.lootTable |= !r.str().empty(), true;
         if (t == NbtType::String && name == "Text") return f.text |= !r.str().empty(), true;
+        // Signs of worlds before 1.0 keep their four lines apart.
+        if (t == NbtType::String && name.size() == 5 && name.compare(0, 4, "Text") == 0 && name[4] >= '1' &&
+            name[4] <= '4')
+            return f.text |= !r.str().empty(), true;
         if (t == NbtType::Compound && (name == "FrontText" || name == "BackText"))
             return f.text |= hasTextInside(r), true;
         if (t == NbtType::List && name == "Items") {
@@ -114,9 +118,29 @@ struct actorFacts {
     bool armorStand = false;
     bool tamed = false;    // said so by the tamed flag
     bool owned = false;    // an owner is set: the tamer, or whoever shot or dropped it
+    bool sitting = false;  // told to sit, which only a tamed animal does
     bool named = false;
     bool leashed = false;
 };
+
+// The tameable kinds of worlds before identifiers, by the low byte of their
+// numeric type; empty for every other kind.
+const char* numericTameable(uint32_t id) {
+    switch (id & 0xFF) {
+        case 14: return "minecraft:wolf";
+        case 22: return "minecraft:ocelot";
+        case 23: return "minecraft:horse";
+        case 24: return "minecraft:donkey";
+        case 25: return "minecraft:mule";
+        case 26: return "minecraft:skeleton_horse";
+        case 27: return "minecraft:zombie_horse";
+        case 29: return "minecraft:llama";
+        case 30: return "minecraft:parrot";
+        case 75: return "minecraft:cat";
+        case 121: return "minecraft:fox";
+        default: return "";
+    }
+}
 
 // Animals whose owner is the player who tamed them. Arrows, tridents, thrown
 // items and primed TNT carry an owner too: whoever let them go.
@@ -138,8 +162,15 @@ bool readActor(NbtStream& r, actorFacts& f) {
             f.armorStand |= f.identifier == "minecraft:armor_stand";
             return true;
         }
-        // Worlds before identifiers: the low byte of the numeric type.
-        if (t == NbtType::Int && name == "id") return f.armorStand |= (r.u32() & 0xFF) == 61, true;
+        // Worlds before identifiers: the low byte of the numeric type. A
+        // tameable kind reads as its identifier unless the record names one.
+        if (t == NbtType::Int && name == "id") {
+            const uint32_t id = r.u32();
+            f.armorStand |= (id & 0xFF) == 61;
+            if (f.identifier.empty()) f.identifier = numericTameable(id);
+            return true;
+        }
+        if (t == NbtType::Byte && name == "Sitting") return f.sitting |= r.u8() != 0, true;
         if (t == NbtType::String && name == "CustomName") return f.named |= !r.str().empty(), true;
         if (t == NbtType::Byte && name == "IsTamed") return f.tamed |= r.u8() != 0, true;
         // -1 (or 0 in some versions) means nobody.
@@ -154,11 +185,11 @@ bool readActor(NbtStream& r, actorFacts& f) {
 
 void addActor(const actorFacts& f, std::array<uint32_t, kEvidenceKinds>& c) {
     if (f.armorStand) ++c[kFrames];
-    else if (f.tamed || (f.owned && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
+    else if (f.tamed || ((f.owned || f.sitting) && tameable(f.identifier)) || f.named || f.leashed) ++c[kPets];
 }
 
 // A pet as the user would name it: "tamed wolf", "named skeleton horse"; empty
-// for the numeric actors of old worlds.
+// for the numeric actors of old worlds but the tameable kinds.
 std::string petName(const actorFacts& f) {
     std::string_view id = f.identifier;
     constexpr std::string_view ns = "minecraft:";
@@ -166,7 +197,8 @@ std::string petName(const actorFacts& f) {
     if (id.empty() || id.size() > 64) return {};
     std::string name(id);
     std::replace(name.begin(), name.end(), '_', ' ');
-    const char* how = f.tamed || (f.owned && tameable(f.identifier)) ? "tamed " : f.named ? "named " : "leashed ";
+    const char* how =
+        f.tamed || ((f.owned || f.sitting) && tameable(f.identifier)) ? "tamed " : f.named ? "named " : "leashed ";
     return how + name;
 }
 

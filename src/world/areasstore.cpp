@@ -1,21 +1,30 @@
 #include "world/areasstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/constants.h"
+#include "engine/output_paths.h"
+#include "platform/output_folder.h"
 
 namespace {
 
 QString absoluteWorld(const QString& worldDir) { return QDir::cleanPath(QFileInfo(worldDir).absoluteFilePath()); }
 
+// Every keep-areas file begins so; a temporary one a killed write left is known by it.
+const std::string kAreasStart = "{\n  \"format\": \"tessellon-keep-areas\"";
+
+// Data synced, renamed into place, the folder synced: after a power cut the file
+// is the old one or the new one, never a part.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *error = QStringLiteral("%1 could not be written (%2).").arg(QDir::toNativeSeparators(path), out.errorString());
+    std::string why;
+    if (!platform::publishFile(QDir::toNativeSeparators(path).toStdString(), bytes.toStdString(), &why, ".partial",
+                               kAreasStart)) {
+        *error = QCoreApplication::translate("worldWindow", "%1 could not be written (%2).")
+                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(why));
         return false;
     }
     return true;
@@ -42,7 +51,7 @@ areasFile loadWorldAreas(const QString& worldDir, QString* error) {
     QFile in(path);
     if (!in.exists()) return areasFile();
     if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QCoreApplication::translate("worldWindow", "%1 could not be read.").arg(QDir::toNativeSeparators(path));
         return areasFile();
     }
     const QByteArray text = in.readAll();
@@ -63,15 +72,20 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
     const QString path = worldAreasPath(worldDir);
     if (!hasAreas(areas)) {
         if (QFile::exists(path) && !QFile::remove(path)) {
-            *error = QStringLiteral("%1 could not be removed.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("worldWindow", "%1 could not be removed.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         return true;
     }
+    const bool existed = QFileInfo(areasFolder).isDir();
     if (!QDir().mkpath(areasFolder)) {
-        *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
+        *error = QCoreApplication::translate("worldWindow", "The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
         return false;
     }
+    // A new folder's name on the disk before the file in it is.
+    if (!existed)
+        platform::syncDirectory(QFileInfo(QFileInfo(areasFolder).absoluteFilePath()).absolutePath().toStdString(),
+                                nullptr);
     areasFile stored = areas;
     stored.world = absoluteWorld(worldDir).toStdString();
     return writeWhole(path, QByteArray::fromStdString(areasJson(stored)), error);
@@ -89,6 +103,15 @@ bool importAreas(const QString& path, areasFile* out, QString* error) {
     return true;
 }
 
-bool exportAreas(const QString& path, const areasFile& areas, QString* error) {
-    return writeWhole(path, QByteArray::fromStdString(areasJson(areas)), error);
+bool exportAreas(const QString& path, const areasFile& areas, QString* error, const QString& worldDir) {
+    OutputGuard guard;
+    if (!worldDir.isEmpty()) guard.protectWorld(worldDir.toStdString());
+    std::string resolved, why;
+    if (!guard.accept(path.toStdString(), "The file", ".partial",
+                      [](const std::string& p) { return beginsAsOurs(p, kAreasStart); }, &resolved, &why) ||
+        !guard.publish(resolved, areasJson(areas), ".partial", kAreasStart, &why)) {
+        *error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
 }

@@ -25,4 +25,8 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
 // A keep-areas file the user picked: read and checked in full before anything
 // is taken from it.
 bool importAreas(const QString& path, areasFile* out, QString* error);
-bool exportAreas(const QString& path, const areasFile& areas, QString* error);
+// Writes the areas to the file the user named, by the rules every output the
+// user names follows (OutputGuard): never a file of worldDir (when given),
+// a folder, a device, a pipe or a link that leads nowhere; written whole
+// inside the folder that was checked.
+bool exportAreas(const QString& path, const areasFile& areas, QString* error, const QString& worldDir = QString());

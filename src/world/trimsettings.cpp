@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 #include "app/constants.h"
+#include "platform/output_folder.h"
 
 namespace {
 
@@ -190,13 +190,12 @@ void writeSettings(const QVector<settingEntry>& entries) {
 
     QByteArray data;
     for (const iniLine& l : lines) data += l.text + l.eol;
-    QSaveFile out(trimSettingsFile);
-    if (!out.open(QIODevice::WriteOnly)) return;  // no data folder: nothing to remember into
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
-        return;
-    }
-    out.commit();
+    // No data folder: nothing to remember into. Otherwise written whole, synced,
+    // renamed into place and the folder synced, so a power cut leaves the old
+    // settings or the new ones.
+    if (!QFileInfo(QFileInfo(trimSettingsFile).absolutePath()).isDir()) return;
+    std::string why;
+    platform::publishFile(QDir::toNativeSeparators(trimSettingsFile).toStdString(), data.toStdString(), &why);
 }
 
 void writeSetting(QString section, QString key, QString value) {

@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QIcon>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -24,8 +27,10 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "app/dialogstyle.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "app/worldpresence.h"
 #include "app/textfile.h"
@@ -46,6 +51,90 @@ namespace {
 const char* const sectionNames[3] = {"Overworld", "Nether", "End"};
 
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
+
+// One line of the confirmation in the language in use: counts grouped its way,
+// coordinates as the game writes them.
+QString summaryLine(const trimSummaryItem& i) {
+    using kind = trimSummaryItem::kind;
+    const QString dim = uiDimensionName(i.dimension);
+    auto count = [&i](size_t at) { return uiNumber(i.numbers.at(at)); };
+    const QString indent = QStringLiteral("  ");
+    switch (i.what) {
+        case kind::World:
+            //: The confirmation's first line; %1 is the world's name.
+            return QCoreApplication::translate("trimSummary", "World: %1").arg(QString::fromStdString(i.text));
+        case kind::KeepBlocks: {
+            QStringList n;
+            for (int64_t v : i.numbers) n << number(v);
+            //: %1 is a dimension; %2 to %5 the kept blocks' X and Z ranges; %6,%7 to %8,%9 the same in chunks.
+            return QCoreApplication::translate("trimSummary", "%1: keep blocks X %2 to %3, Z %4 to %5 (chunks %6,%7 to %8,%9).")
+                .arg(dim, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+        }
+        case kind::KeepOnlyAreas:
+            //: %1 is a dimension that has no safe area, only the keep areas listed below it.
+            return QCoreApplication::translate("trimSummary", "%1: keep only the areas below.").arg(dim);
+        case kind::KeepArea:
+            //: %1 describes one keep area.
+            return indent + QCoreApplication::translate("trimSummary", "Keep %1.").arg(uiAreaText(i.area));
+        case kind::KeepNamedAreas:
+            //: %1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).
+            return indent + QCoreApplication::translate("trimSummary", "Keep \"%1\": %2 areas.").arg(QString::fromStdString(i.text), count(0));
+        case kind::KeepMoreAreas:
+        case kind::KeepAreasInPlaces: {
+            // Areas of one name next to each other are one place; there are never
+            // more places than areas.
+            const bool more = i.what == kind::KeepMoreAreas;
+            const int64_t areas = i.numbers.at(0), places = i.numbers.at(1);
+            //: After the areas named one by one (or instead of them, in a short confirmation): how many areas
+            //: are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).
+            const char* text =
+                more ? (areas == 1   ? QT_TRANSLATE_NOOP("trimSummary", "Keep 1 more area in 1 more place.")
+                        : places == 1 ? QT_TRANSLATE_NOOP("trimSummary", "Keep %1 more areas in 1 more place.")
+                                      : QT_TRANSLATE_NOOP("trimSummary", "Keep %1 more areas in %2 more places."))
+                     : (areas == 1   ? QT_TRANSLATE_NOOP("trimSummary", "Keep 1 area in 1 place.")
+                        : places == 1 ? QT_TRANSLATE_NOOP("trimSummary", "Keep %1 areas in 1 place.")
+                                      : QT_TRANSLATE_NOOP("trimSummary", "Keep %1 areas in %2 places."));
+            QString line = QCoreApplication::translate("trimSummary", text);
+            if (line.contains(QLatin1String("%2"))) return indent + line.arg(count(0), count(1));
+            if (line.contains(QLatin1String("%1"))) return indent + line.arg(count(0));
+            return indent + line;
+        }
+        case kind::Margin:
+            return indent + (i.numbers.at(0) == 1 ? QCoreApplication::translate("trimSummary", "Plus %1 chunk around every area.")
+                                                  : QCoreApplication::translate("trimSummary", "Plus %1 chunks around every area."))
+                                .arg(count(0));
+        case kind::Deletes:
+            //: %1 chunks of the %2 the dimension stores go, with %3 digests (the game's lists of a chunk's
+            //: entities), %4 entities and %5 portal records.
+            return indent + QCoreApplication::translate("trimSummary", "Deletes %1 of %2 chunks, %3 digests, %4 entities and %5 portal records.")
+                                .arg(count(0), count(1), count(2), count(3), count(4));
+        case kind::AllZeros:
+            //: %1 is a dimension whose four safe-area fields are all 0.
+            return indent + QCoreApplication::translate("trimSummary", "The %1 safe area is still all zeros: only chunk 0,0 is kept.").arg(dim);
+        case kind::AllDeleted:
+            //: %1 is how many chunks, %2 the dimension: every chunk it stores goes.
+            return indent + QCoreApplication::translate("trimSummary", "All %1 %2 chunks will be deleted.").arg(count(0), dim);
+        case kind::SpawnDeleted:
+            //: %1 and %2 are the world spawn's block coordinates (never grouped).
+            return indent + QCoreApplication::translate("trimSummary",
+                                                        "The world spawn (X %1, Z %2) is outside every kept area: its "
+                                                        "chunk is deleted, and players who join there get new terrain.")
+                                .arg(number(i.numbers.at(0)), number(i.numbers.at(1)));
+        case kind::NothingTrimmed:
+            return QCoreApplication::translate("trimSummary", "No dimension is trimmed: nothing will be deleted.");
+        case kind::Unlisted:
+            return QCoreApplication::translate("trimSummary", "Entities that no chunk digest lists: %1 will be deleted.").arg(count(0));
+        case kind::LostIds: {
+            QStringList where;
+            for (const auto& d : i.perDimension) where << uiDimensionName(d.first) + QLatin1Char(' ') + uiNumber(d.second);
+            //: %1 is how many entity ids, %2 where they are ("Overworld 6, Nether 17").
+            return QCoreApplication::translate("trimSummary", "Digests list %1 entities that no longer exist (%2): they are cut out of the digests, in "
+                             "every dimension, ticked or not.")
+                .arg(count(0), where.join(QStringLiteral(", ")));
+        }
+    }
+    return QString();
+}
 
 // Anything that is not a whole decimal number (empty, a lone "-", "12a", "1.5")
 // counts as 0.
@@ -99,9 +188,11 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     connect(ui.actionRestore, &QAction::triggered, this, &worldWindow::restoreFromBackup);
+    connect(ui.actionOpenLogs, &QAction::triggered, this, [this] { openLogsFolder(this); });
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
+    connect(&rescue_, &QFutureWatcher<SalvageOutcome>::finished, this, &worldWindow::rescueFinished);
 }
 
 // The count reads the cancel flag up to its end.
@@ -126,11 +217,13 @@ void worldWindow::closeEvent(QCloseEvent* event) {
     }
     // No question may come up for a world window that is gone.
     countCancel_ = true;
+    // A rescue stops and removes its unfinished copy; the world is never touched.
+    if (rescueCancel_) *rescueCancel_ = true;
     QMainWindow::closeEvent(event);
 }
 
 bool worldWindow::confirmExit() {
-    return QMessageBox::question(this, QStringLiteral("Confirm Exit"), QStringLiteral("Are you sure you wish to exit?"),
+    return QMessageBox::question(this, tr("Confirm Exit"), tr("Are you sure you wish to exit?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
 }
 
@@ -145,8 +238,8 @@ void worldWindow::onMenuActionTriggered() {
                                      QMessageBox::NoButton) == QMessageBox::Yes;
     };
     if (name == QLatin1String("actionOpen")) {
-        if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
+        if (confirmed(tr("Confirm Close Window"),
+                      tr("Close this world and choose another one?<br>The values you entered are kept."))) {
             leaving_ = true;
             emit closingWindow();
             close();
@@ -160,15 +253,14 @@ void worldWindow::onMenuActionTriggered() {
     } else if (name == QLatin1String("actionAbout")) {
         actionAbout();
     } else {
-        QMessageBox::warning(this, QCoreApplication::translate("worldWindow", "Error:"),
-                                 QStringLiteral("This feature has not been implemented yet"), QMessageBox::Ok);
+        //: Title of the box that says a menu entry does nothing yet.
+        QMessageBox::warning(this, tr("Error:"), tr("This feature has not been implemented yet"), QMessageBox::Ok);
     }
 }
 
 void worldWindow::actionAbout() {
-    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText +
-                         QStringLiteral("</p>");
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
+    //: Title of the About box; %1 is the program's name.
+    QMessageBox::about(this, tr("About %1").arg(appTitle), aboutBoxText());
 }
 
 void worldWindow::pruneWindowClosed() {
@@ -199,11 +291,14 @@ void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
         w.z1->setText(number(b.z1));
         w.z2->setText(number(b.z2));
     }
-    w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
-    w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
-    w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
-                      QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
-                      QStringLiteral(")"));
+    // Coordinates are written as the game writes them, never grouped: they are
+    // typed back into the game and into these fields.
+    //: A range of block coordinates, such as "-320 to 319".
+    w.xRange->setText(tr("%1 to %2").arg(number(b.blockX1), number(b.blockX2)));
+    w.zRange->setText(tr("%1 to %2").arg(number(b.blockZ1), number(b.blockZ2)));
+    //: The chunks a safe area keeps: first chunk X,Z to last chunk X,Z.
+    w.chunks->setText(tr("Chunks (%1,%2 to %3,%4)")
+                          .arg(number(b.chunkX1), number(b.chunkZ1), number(b.chunkX2 - 1), number(b.chunkZ2 - 1)));
     alignColumns();
 }
 
@@ -259,9 +354,10 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     areas_ = loadWorldAreas(worldDir, &error);
     showAreasCount();
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Areas not read"),
-                             QStringLiteral("The keep areas saved for this world could not be read: %1\n"
-                                            "The world opens without them.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not read"),
+                             tr("The keep areas saved for this world could not be read: %1\n"
+                                "The world opens without them.")
                                  .arg(error));
 }
 
@@ -279,7 +375,8 @@ void worldWindow::valueChanged() {
             const QString none = QString::fromUtf8("\u2014");
             row.xRange->setText(none);
             row.zRange->setText(none);
-            row.chunks->setText(QStringLiteral("Chunks (") + none + QStringLiteral(")"));
+            //: The chunk label of a dimension whose fields hold no usable block; %1 is a dash.
+            row.chunks->setText(tr("Chunks (%1)").arg(none));
         }
     }
     // One replacement of the file per keystroke rather than twelve.
@@ -324,15 +421,15 @@ void worldWindow::pruneWorld() {
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
         if (!values.optimize) {
-            QMessageBox::warning(this, QStringLiteral("No dimensions selected..."),
-                                 QStringLiteral("You must select at least one dimension to trim or enable the "
-                                                "optimize feature to just optimize the world."),
+            QMessageBox::warning(this, tr("No dimensions selected..."),
+                                 tr("You must select at least one dimension to trim or enable the "
+                                    "optimize feature to just optimize the world."),
                                  QMessageBox::Ok);
             return;
         }
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("Optimize Only?"),
-            QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
+            this, tr("Optimize Only?"),
+            tr("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
         loadPruneWorld(values);
@@ -355,8 +452,7 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
     setFormLocked(true);
     counted_ = values;
     countCancel_ = false;
-    countProgress_ = new QProgressDialog(QStringLiteral("Counting what the trim would delete..."),
-                                         QStringLiteral("Cancel"), 0, 0, this);
+    countProgress_ = new QProgressDialog(tr("Counting what the trim would delete..."), tr("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
     showProgressSoon(countProgress_);
@@ -381,9 +477,14 @@ void worldWindow::pruneCountFinished() {
 void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
                           const previewResult& plan) {
     const trimSummary summary = summarizeTrim(worldName, values, plan);
+    // English shows the core's own lines, exactly as the command line's dry run
+    // does; a translation words the same values.
     auto joined = [](const trimSummary& s) {
         QStringList lines;
-        for (const std::string& line : s.lines) lines << QString::fromStdString(line);
+        if (currentLanguage().isEmpty())
+            for (const std::string& line : s.lines) lines << QString::fromStdString(line);
+        else
+            for (const trimSummaryItem& item : s.items) lines << summaryLine(item);
         return lines;
     };
     QStringList lines = joined(summary);
@@ -401,8 +502,8 @@ void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const 
         lines = joined(summarizeTrim(worldName, values, plan, 0));
     }
     box.setIcon(summary.warning ? QMessageBox::Warning : QMessageBox::Question);
-    box.setWindowTitle(QStringLiteral("Confirm Trim"));
-    box.setText(QStringLiteral("The trim will delete these records for good:"));
+    box.setWindowTitle(QCoreApplication::translate("worldWindow", "Confirm Trim"));
+    box.setText(QCoreApplication::translate("worldWindow", "The trim will delete these records for good:"));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     // Message boxes size themselves to their first line; the lines below need room
@@ -410,7 +511,8 @@ void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const 
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(std::min(560, textWidth), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    //: The button that starts the trim, in the confirmation.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("worldWindow", "Trim"));
     // Enter, Escape and closing the box all keep the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -423,12 +525,16 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
         case previewStatus::Cancelled:
             return false;
         case previewStatus::InUse:
-            QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 worldInUseText(worldDir) + QStringLiteral("\nNothing was changed."));
+            QMessageBox::warning(this, tr("World in use"),
+                                 worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."));
+            return false;
+        case previewStatus::Damaged:
+            offerRescue(QString::fromStdString(plan.error));
             return false;
         default:
-            QMessageBox::warning(this, QStringLiteral("World not readable"),
-                                 QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
+            //: %1 is the storage engine's reason, in English.
+            QMessageBox::warning(this, tr("World not readable"),
+                                 tr("The world's database could not be read (%1).\nNothing was changed.")
                                      .arg(QString::fromStdString(plan.error)));
             return false;
     }
@@ -441,7 +547,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
 void worldWindow::loadPruneWorld(pruneValues values) {
     // Escape or closing the box means Cancel: only a plain "No" trims without a copy.
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QStringLiteral("Backup World?"), QStringLiteral("Do you want to make a backup before starting?"),
+        this, tr("Backup World?"), tr("Do you want to make a backup before starting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
     const bool backup = answer == QMessageBox::Yes;
@@ -489,9 +595,10 @@ void worldWindow::setKeepAreas(const areasFile& areas) {
     showAreasCount();
     QString error;
     if (!saveWorldAreas(worldDir, areas_, &error))
-        QMessageBox::warning(this, QStringLiteral("Areas not saved"),
-                             QStringLiteral("The keep areas could not be saved for next time: %1\n"
-                                            "They still apply to this session's trims.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not saved"),
+                             tr("The keep areas could not be saved for next time: %1\n"
+                                "They still apply to this session's trims.")
                                  .arg(error));
 }
 
@@ -500,17 +607,19 @@ void worldWindow::showAreasCount() {
     // many areas is one.
     size_t n = 0;
     for (const auto& list : areas_.areas) n += countPlaces(list);
-    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...")
-                                   : QStringLiteral("Areas (%1 place%2)...").arg(n).arg(n == 1 ? "" : "s"));
+    //: The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).
+    ui.areasButton->setText(n == 0 ? tr("Areas...")
+                                   : n == 1 ? tr("Areas (%1 place)...").arg(uiNumber(uint64_t(n)))
+                                            : tr("Areas (%1 places)...").arg(uiNumber(uint64_t(n))));
 }
 
 void worldWindow::restoreFromBackup() {
     const std::vector<WorldBackup> backups =
         listWorldBackups(worldDir.toStdString(), QDir::homePath().toStdString());
     if (backups.empty()) {
-        QMessageBox::information(this, QStringLiteral("No Backups"),
-                                 QStringLiteral("This world has no backups to restore from. A backup is made beside "
-                                                "the world when you trim it with a backup."));
+        QMessageBox::information(this, tr("No Backups"),
+                                 tr("This world has no backups to restore from. A backup is made beside "
+                                    "the world when you trim it with a backup."));
         return;
     }
     restoreWindow window(worldDir, backups, areas_, this);
@@ -549,7 +658,11 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
-    static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
+    //: Names a coordinate field in a message, after the dimension's name: "Overworld X From: ...".
+    static const char* const fieldNames[4] = {QT_TRANSLATE_NOOP("worldWindow", "X From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "X To"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z To")};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
         const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
@@ -558,8 +671,7 @@ void worldWindow::fieldsChanged() {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             // Named, so a value in a dimension out of sight (or not ticked) is found.
             if (firstProblem.isEmpty() && !problem.isEmpty())
-                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionName(dim)),
-                                                               QLatin1String(fieldNames[i]), problem);
+                firstProblem = QStringLiteral("%1 %2: %3").arg(uiDimensionName(dim), tr(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {
                 f->setProperty("error", error);
@@ -577,7 +689,9 @@ void worldWindow::fieldsChanged() {
     ui.previewButton->setEnabled(ok);
     ui.actionPreview->setEnabled(ok);
     // A greyed-out button says why, on the button and below the form.
-    const QString why = firstProblem + QStringLiteral(" Trim World and Preview wait until it is fixed.");
+    //: Follows the description of a wrong coordinate; names the two buttons it disables.
+    const QString why = firstProblem + QLatin1Char(' ') + tr("Trim World and Preview wait until it is fixed.");
+
     if (!ui.pruneButton->property("plainToolTip").isValid()) {
         ui.pruneButton->setProperty("plainToolTip", ui.pruneButton->toolTip());
         ui.previewButton->setProperty("plainToolTip", ui.previewButton->toolTip());
@@ -585,4 +699,116 @@ void worldWindow::fieldsChanged() {
     ui.pruneButton->setToolTip(ok ? ui.pruneButton->property("plainToolTip").toString() : why);
     ui.previewButton->setToolTip(ok ? ui.previewButton->property("plainToolTip").toString() : why);
     statusBar()->showMessage(ok ? versionText : why);
+}
+
+void worldWindow::offerRescue(const QString& message) {
+    //: Title of the box that says the world's database is damaged; its text is the core's reason, in English.
+    QMessageBox box(QMessageBox::Warning, tr("World damaged"), message, QMessageBox::Save | QMessageBox::Close, this);
+    box.setInformativeText(tr("Tessellon can rescue every record that can still be read into a new copy of the world "
+                              "and tell you exactly what could not be read. This world is not changed."));
+    //: The button that asks for a new folder and copies what can be read of the damaged world into it.
+    box.button(QMessageBox::Save)->setText(tr("Rescue into a Copy\u2026"));
+    box.button(QMessageBox::Save)->setIcon(QIcon());  // not a save to disk of this world
+    // Closing the box, Escape or Enter only close it.
+    box.setDefaultButton(QMessageBox::Close);
+    box.setEscapeButton(QMessageBox::Close);
+    if (box.exec() != QMessageBox::Save) return;
+    const QFileInfo world(worldDir);
+    //: The suggested name of the rescued copy's folder; %1 is the damaged world's folder name.
+    const QString rescued = tr("%1 - Rescued").arg(world.fileName());
+    QString suggested = world.absolutePath() + QLatin1Char('/') + rescued;
+    for (int n = 2; QFileInfo::exists(suggested); ++n)
+        suggested = world.absolutePath() + QLatin1Char('/') + rescued + QStringLiteral(" %1").arg(n);
+    const QString out = chooseRescueFolder(suggested);
+    if (!out.isEmpty()) startRescue(out);
+}
+
+QString worldWindow::chooseRescueFolder(const QString& suggested) {
+    // A name for a folder that does not exist yet: the rescue never writes into
+    // or over one.
+    return QFileDialog::getSaveFileName(this, tr("Rescue into a Copy"), suggested, QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite | QFileDialog::ShowDirsOnly);
+}
+
+void worldWindow::startRescue(const QString& out) {
+    setFormLocked(true);
+    rescueCancel_ = std::make_shared<std::atomic<bool>>(false);
+    rescueProgress_ = new QProgressDialog(tr("Rescuing every record that can be read..."), tr("Cancel"), 0, 100, this);
+    rescueProgress_->setWindowTitle(appTitle);
+    rescueProgress_->setWindowModality(Qt::WindowModal);
+    rescueProgress_->setMinimumDuration(0);
+    rescueProgress_->setAutoReset(false);
+    rescueProgress_->setAutoClose(false);
+    std::shared_ptr<std::atomic<bool>> cancel = rescueCancel_;
+    connect(rescueProgress_, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+
+    // Progress crosses to the window's thread by queued calls; a window closed
+    // meanwhile is simply not updated.
+    class ProgressReporter : public Reporter {
+    public:
+        explicit ProgressReporter(QPointer<QProgressDialog> dialog) : dialog_(dialog) {}
+        void log(const std::string&) override {}
+        void progress(int percent) override {
+            QPointer<QProgressDialog> d = dialog_;
+            QMetaObject::invokeMethod(qApp, [d, percent] {
+                if (d) d->setValue(percent);
+            }, Qt::QueuedConnection);
+        }
+        void format(const std::string&) override {}
+        void label(const std::string&) override {}
+
+    private:
+        QPointer<QProgressDialog> dialog_;
+    };
+    SalvageRequest req;
+    req.world = worldDir.toStdString();
+    req.out = QDir::cleanPath(out).toStdString();
+    QPointer<QProgressDialog> dialog(rescueProgress_);
+    rescue_.setFuture(QtConcurrent::run([req, cancel, dialog]() mutable {
+        req.cancel = cancel.get();
+        ProgressReporter r(dialog);
+        return salvageWorld(req, r);
+    }));
+}
+
+void worldWindow::rescueFinished() {
+    const SalvageOutcome o = rescue_.result();
+    delete rescueProgress_;
+    rescueProgress_ = nullptr;
+    rescueCancel_.reset();
+    setFormLocked(false);
+    QString title, text;
+    QStringList details;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (o.status) {
+        case SalvageStatus::Whole:
+            title = tr("Rescue Complete");
+            //: %1 is the folder of the rescued copy.
+            text = tr("Every record was read: the copy at %1 holds the whole world.")
+                       .arg(QString::fromStdString(o.out));
+            break;
+        case SalvageStatus::Lost:
+            title = tr("Rescue Complete, Records Lost");
+            icon = QMessageBox::Warning;
+            //: %1 is the folder of the rescued copy, %2 how many database records it holds.
+            text = tr("The copy at %1 holds every record that could be read (%2 keys). Some records could not be read "
+                      "and are not in it; the details say where.")
+                       .arg(QString::fromStdString(o.out), uiGroupedNumber(o.db.records_kept));
+            break;
+        case SalvageStatus::Cancelled:
+            title = tr("Rescue Cancelled");
+            text = tr("The rescue was cancelled; no copy was made.");
+            break;
+        default:
+            //: Its text is the core's reason, in English.
+            title = tr("Rescue Failed");
+            icon = QMessageBox::Warning;
+            text = QString::fromStdString(o.error);
+            break;
+    }
+    for (const std::string& line : o.lines) details << QString::fromStdString(line);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.setInformativeText(tr("The damaged world was not changed."));
+    if (!details.isEmpty()) box.setDetailedText(details.join(QLatin1Char('\n')));
+    box.exec();
 }

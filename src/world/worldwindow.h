@@ -1,7 +1,9 @@
 #pragma once
 // The working window once a world is chosen: the safe area of each dimension,
 // the include and optimize boxes and the "Trim World" button.
+#include <QCoreApplication>
 #include <QFutureWatcher>
+
 #include <QMainWindow>
 #include <memory>
 #include <QString>
@@ -13,6 +15,7 @@
 #include "engine/areas_file.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
+#include "engine/salvage.h"
 #include "world/dimensionbounds.h"
 #include "world/trimsettings.h"
 
@@ -62,6 +65,10 @@ struct dimensionRow {
 // The form: non-owning pointers in the order the form creates the objects; the
 // objects belong to the window through Qt's parent-child tree.
 struct Ui_worldWindow {
+    // Its texts are the world window's: one context for translators.
+    Q_DECLARE_TR_FUNCTIONS(worldWindow)
+
+public:
     QAction* actionOpen = nullptr;
     QAction* actionSave = nullptr;
     QAction* actionExit = nullptr;
@@ -131,6 +138,9 @@ struct Ui_worldWindow {
     QAction* actionAreas = nullptr;
     // Bringing areas back from one of the world's backups.
     QAction* actionRestore = nullptr;
+    // Help: the about box and the folder the trims' logs are saved in.
+    QMenu* menuHelp = nullptr;
+    QAction* actionOpenLogs = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);
@@ -192,6 +202,9 @@ protected:
     // Hands the request to the prune window just opened, which runs it; tests
     // that only look at the request stop here.
     virtual void startPrune(pruneWindow& window, const pruneValues& values, bool backup);
+    // Asks where the rescued copy goes (a new folder name); empty when the user
+    // cancels. Tests answer it without a file dialog.
+    virtual QString chooseRescueFolder(const QString& suggested);
 
 private slots:
     // Marks the fields that do not hold a block coordinate and keeps "Trim World"
@@ -199,6 +212,8 @@ private slots:
     void fieldsChanged();
     // The count before a trim is over: the confirmation, then the backup question.
     void pruneCountFinished();
+    // The rescue is over: its account in plain words.
+    void rescueFinished();
 
 private:
     // "Are you sure you wish to exit?": Exit and the title bar's close button.
@@ -232,6 +247,10 @@ private:
     // Makes areas this world's and stores them; a failed write is told plainly.
     void setKeepAreas(const areasFile& areas);
     void showAreasCount();
+    // Tells that the world is damaged and offers to rescue it into a copy.
+    void offerRescue(const QString& message);
+    // Runs the rescue into out on a worker thread, with progress and Cancel.
+    void startRescue(const QString& out);
 
     Ui_worldWindow ui;
     QString worldDir;
@@ -242,4 +261,9 @@ private:
     QFutureWatcher<previewResult> count_;
     std::atomic<bool> countCancel_{false};
     QProgressDialog* countProgress_ = nullptr;
+    // The rescue of a damaged world into a copy. The flag is shared with the
+    // worker, which may outlive the window.
+    QFutureWatcher<SalvageOutcome> rescue_;
+    std::shared_ptr<std::atomic<bool>> rescueCancel_;
+    QProgressDialog* rescueProgress_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/backup.h"
 #include "engine/run_messages.h"
+#include "engine/scratch_files.h"
 #include "engine/trim_world.h"
 #include "engine_test_util.h"
 #include "nbt/nbt.h"
@@ -54,12 +55,22 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     fs::create_directories(dir.path() / "abc-Backup[2]");
     // What an interrupted backup leaves: removed, and it takes no number. A
     // look-alike of another world is not touched.
-    // Partial folders carry their run's process id: one whose run is gone is
-    // removed, one of a running backup (this process stands for it) is not.
-    const std::string running = std::to_string(::getpid());
-    fs::create_directories(dir.path() / ".abc-Backup[3].partial-999999999-1" / "db");
-    fs::create_directories(dir.path() / (".abc-Backup[7].partial-" + running + "-1"));
-    fs::create_directories(dir.path() / ".abcd-Backup[1].partial-999999999-1");
+    // Partial folders carry who made them: one whose run is gone is removed;
+    // one of a running backup (this process stands for it), or of a run in
+    // another space of process ids (a container sharing the folder), is not.
+    scratchOwner me = thisScratchOwner(), gone = me, contained = me;
+    me.random = "0000000000000001";
+    gone.pid = 999999999;
+    gone.random = "0000000000000002";
+    contained.pid = 999999999;
+    contained.place.pidSpace = "pid:[1]";
+    contained.random = "0000000000000003";
+    const std::string dead = ownedNameOf(gone, ".abc-Backup[3].partial-"),
+                      running = ownedNameOf(me, ".abc-Backup[7].partial-"),
+                      elsewhere = ownedNameOf(contained, ".abc-Backup[8].partial-"),
+                      otherWorld = ownedNameOf(gone, ".abcd-Backup[1].partial-");
+    fs::create_directories(dir.path() / dead / "db");
+    for (const std::string& n : {running, elsewhere, otherWorld}) fs::create_directories(dir.path() / n);
     const std::string worldName = readFile(world / "levelname.txt").substr(0, readFile(world / "levelname.txt").find('\n'));
     RecordingReporter rep;
     const BackupResult b = backupWorld(world.generic_string(), (dir.path() / "home").string(), rep);
@@ -78,9 +89,8 @@ TEST(Backup, NextFreeNumberAndTheCopyIsRenamed) {
     if (fs::exists(world / "level.dat")) {
         EXPECT_EQ(levelName(copy), worldName + " - Backup 3");
     }
-    EXPECT_FALSE(fs::exists(dir.path() / ".abc-Backup[3].partial-999999999-1"));
-    EXPECT_TRUE(fs::exists(dir.path() / (".abc-Backup[7].partial-" + running + "-1")));
-    EXPECT_TRUE(fs::exists(dir.path() / ".abcd-Backup[1].partial-999999999-1"));
+    EXPECT_FALSE(fs::exists(dir.path() / dead));
+    for (const std::string& n : {running, elsewhere, otherWorld}) EXPECT_TRUE(fs::exists(dir.path() / n)) << n;
     auto source = snapshotFiles(world), copied = snapshotFiles(copy);
     for (const char* renamed : {"levelname.txt", "level.dat"}) source.erase(renamed), copied.erase(renamed);
     EXPECT_EQ(copied, source);

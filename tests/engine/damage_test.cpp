@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "damage_util.h"
+#include "engine/world_areas.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -124,6 +125,37 @@ TEST_P(DamageKinds, DryRunAndTrimStopWithThePlainMessageAndChangeNothing) {
     EXPECT_EQ(trim.code, 4) << trim.out << trim.err;
     EXPECT_NE(trim.out.find(plain), std::string::npos) << trim.out;
     EXPECT_EQ(changed, std::vector<std::string>{});
+}
+
+// The areas read from the world decide what is kept: their read verifies every
+// block and stops with the same words and exit as the trim's own passes.
+TEST_P(DamageKinds, AreasFromTheWorldStopWithThePlainMessage) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const damage::Kind kind = damage::kinds()[size_t(GetParam())];
+    if (!kind.detectable) return;
+    SCOPED_TRACE(kind.name);
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    fs::copy(pristineWorld(), world, fs::copy_options::recursive);
+    kind.apply(world / "db");
+    const auto before = snapshotFiles(world);
+    const Outcome dry =
+        runTrim({world.string(), "--overworld", "0,0,63,63", "--keep-from-world", "blockentities", "--dry-run"});
+    EXPECT_EQ(dry.code, 4) << dry.out << dry.err;
+    EXPECT_NE(dry.err.find("tessellon-trim: The world's database is damaged (db"), std::string::npos) << dry.err;
+    EXPECT_EQ(changedFiles(before, snapshotFiles(world)), std::vector<std::string>{});
+
+    // The read itself, without the trim's passes after it.
+    std::unique_ptr<ReadOnlyDatabase> db;
+    const leveldb::Status opened = openDatabaseReadOnly((world / "db").string(), &db);
+    if (!opened.ok()) {
+        EXPECT_TRUE(isDamage(opened)) << opened.ToString();
+        return;
+    }
+    worldAreas found;
+    std::string error;
+    EXPECT_FALSE(readWorldAreas(db->get(), world.string(), kAreaBlockEntities | kAreaPortals, 16, &found, &error));
+    EXPECT_TRUE(isDamage(found.readError)) << found.readError.ToString() << " / " << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamageKinds, ::testing::Range(0, int(damage::kinds().size())),

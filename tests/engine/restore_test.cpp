@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "damage_util.h"
+#include "engine/backup.h"
 #include "engine/portal_records.h"
 #include "engine/restore.h"
 #include "engine/world_keys.h"
@@ -207,23 +208,29 @@ TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
         const char* name;
         int64_t backupSeed;  // 0: the backup has no level.dat
         bool anySeed;
-        bool link;  // the source named is a link to the world
+        enum { Copy, FolderLink, DbLink } link;  // the source named, or its db, is a link to the world's
         RestoreRefusal refusal;
     };
     const Case cases[] = {
-        {"same seed", 42, false, false, RestoreRefusal::None},
-        {"another seed", 43, false, false, RestoreRefusal::OtherSeed},
-        {"another seed, forced", 43, true, false, RestoreRefusal::None},
-        {"no level.dat in the backup", 0, false, false, RestoreRefusal::OtherSeed},
-        {"a link to the world", 42, true, true, RestoreRefusal::SameWorld},
+        {"same seed", 42, false, Case::Copy, RestoreRefusal::None},
+        {"another seed", 43, false, Case::Copy, RestoreRefusal::OtherSeed},
+        {"another seed, forced", 43, true, Case::Copy, RestoreRefusal::None},
+        {"no level.dat in the backup", 0, false, Case::Copy, RestoreRefusal::OtherSeed},
+        {"a link to the world", 42, true, Case::FolderLink, RestoreRefusal::SameWorld},
+        {"a backup whose db is a link to the world's", 42, true, Case::DbLink, RestoreRefusal::SameWorld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         makeSeededWorld(dir.path() / "world", {});
         fs::path source = dir.path() / "backup";
-        if (c.link) {
+        if (c.link == Case::FolderLink) {
             fs::create_directory_symlink(dir.path() / "world", source);
+        } else if (c.link == Case::DbLink) {
+            fs::create_directories(source);
+            damage::writeBytes(source / "levelname.txt", "backup");
+            writeLevelDat(source, 42);
+            fs::create_directory_symlink(dir.path() / "world" / "db", source / "db");
         } else {
             makeWorld(source, backupRecords());
             if (c.backupSeed) writeLevelDat(source, c.backupSeed);
@@ -267,6 +274,21 @@ TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].name, "W - W-Backup[1]");
     EXPECT_GT(got[0].made, got[1].made);
+}
+
+// A world named through a link is backed up beside the folder the link leads
+// to, under that folder's name: that is where its backups are looked for too.
+TEST(Restore, ListsTheBackupsOfAWorldNamedThroughALink) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "disk2");
+    makeSeededWorld(dir.path() / "disk2" / "W", {});
+    fs::create_directory_symlink(dir.path() / "disk2" / "W", dir.path() / "L");
+    NullReporter quiet;
+    const BackupResult made = backupWorld((dir.path() / "L").string(), dir.str(), quiet);
+    ASSERT_TRUE(made.ok) << made.error;
+    const std::vector<WorldBackup> got = listWorldBackups((dir.path() / "L").string(), dir.str());
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(got[0].folder, made.backupPath)) << got[0].folder;
 }
 
 #ifndef _WIN32
@@ -373,13 +395,22 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
         int64_t backupSeed;
         std::vector<std::string> extra;  // after WORLD --restore-from BACKUP; "@B" is the backup's folder
         int code;
+        const char* said = "";  // in what stderr says
     };
     const Case cases[] = {
         {"another seed", 43, {"--overworld", "64,64,111,111"}, 1},
         {"another seed, forced", 43, {"--overworld", "64,64,111,111", "--any-seed"}, 0},
         {"no area", 42, {}, 2},
-        {"the report inside the backup", 42, {"--overworld", "64,64,111,111", "--report", "@B/r.json"}, 2},
-        {"the log is the backup's", 42, {"--overworld", "64,64,111,111", "--log", "@B/levelname.txt"}, 2},
+        {"the report inside the backup", 42, {"--overworld", "64,64,111,111", "--report", "@B/r.json"}, 2,
+         "is a file of the backup;"},
+        {"the log is the backup's", 42, {"--overworld", "64,64,111,111", "--log", "@B/levelname.txt"}, 2,
+         "is a file of the backup;"},
+        {"the report is the backup's CURRENT", 42, {"--overworld", "64,64,111,111", "--report", "@B/db/CURRENT"}, 2,
+         "is a file of the backup;"},
+        {"the report is the world's CURRENT", 42, {"--overworld", "64,64,111,111", "--report", "@W/db/CURRENT"}, 2,
+         "is a file of the world;"},
+        {"the log is the world's", 42, {"--overworld", "64,64,111,111", "--log", "@W/levelname.txt"}, 2,
+         "is a file of the world;"},
         {"the report and the log are one file", 42,
          {"--overworld", "64,64,111,111", "--report", "@D/same.json", "--log", "@D/same.json"}, 2},
     };
@@ -394,10 +425,12 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
         for (std::string a : c.extra) {
             if (a.compare(0, 2, "@B") == 0) a = backup.string() + a.substr(2);
             if (a.compare(0, 2, "@D") == 0) a = dir.path().string() + a.substr(2);
+            if (a.compare(0, 2, "@W") == 0) a = world.string() + a.substr(2);
             argv.push_back(a);
         }
         std::string err;
         EXPECT_EQ(runTool(argv, 0, &err), c.code) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
         EXPECT_EQ(damage::snapshot(backup), backupFiles);
         EXPECT_FALSE(fs::exists(dir.path() / "same.json")) << "a refused name was written";
         if (c.code != 0) {
@@ -406,6 +439,52 @@ TEST(RestoreCli, RefusalsExitWithTheirStatusAndChangeNothing) {
             EXPECT_EQ(readWorld(world).count(chunkKey(5, 5, 0, 0x2c)), 1u);
         }
     }
+}
+
+// A world on read-only media is refused as the trim refuses one, exit 3, in
+// the restore's own words, with and without a backup, and nothing is written
+// anywhere (not even a backup in the home folder).
+TEST(RestoreCli, AReadOnlyWorldIsRefusedAsTheTrimRefusesIt) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path source = dir.path() / "source", media = dir.path() / "media", home = dir.path() / "home";
+    makeSeededWorld(source / "world", {});
+    makeSeededWorld(dir.path() / "backup", backupRecords());
+    fs::create_directories(media);
+    fs::create_directories(home);
+    auto mount = [](std::vector<std::string> args) {
+        args.insert(args.begin(), {"/usr/bin/env", "mount"});
+        return testsupport::runTool(args).exitCode == 0;
+    };
+    if (!mount({"--bind", source.string(), media.string()})) GTEST_SKIP() << "cannot mount here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { testsupport::runTool({"/usr/bin/env", "umount", at.string()}); }
+    } unmount{media};
+    if (!mount({"-o", "remount,bind,ro", media.string()})) GTEST_SKIP() << "cannot make a read-only mount here";
+    const fs::path world = media / "world";
+    const auto before = damage::snapshot(world);
+    for (const bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup ? "with --backup" : "without a backup");
+        std::vector<std::string> argv{kTrim, world.string(), "--restore-from", (dir.path() / "backup").string(),
+                                      "--overworld", "64,64,111,111"};
+        if (withBackup) argv.push_back("--backup");
+        testsupport::ToolOptions options;
+        options.env = {"HOME=" + home.string()};
+        const testsupport::ToolResult r = testsupport::runTool(argv, options);
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_NE(r.err.find("tessellon-trim: The world is read-only (read-only media or no permission to write it), "
+                             "so nothing can be brought back into it."),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out.find("trimmed"), std::string::npos) << r.out;
+        EXPECT_EQ(damage::snapshot(world), before);
+        EXPECT_TRUE(fs::is_empty(home));
+    }
+    // Looking is still allowed.
+    EXPECT_EQ(runTool({world.string(), "--restore-from", (dir.path() / "backup").string(), "--overworld",
+                       "64,64,111,111", "--dry-run"}),
+              0);
 }
 
 TEST(RestoreCli, ADamagedBackupChangesNothingAndExitsFour) {

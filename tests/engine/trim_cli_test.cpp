@@ -16,6 +16,7 @@
 #include "../common/rounding_cases.h"
 #include "engine/prune_scan.h"
 #include "engine/run_messages.h"
+#include "engine/scratch_files.h"
 #include "engine/trim_world.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
@@ -332,9 +333,19 @@ TEST(DbCheck, FindsDamageTheEngineWouldMeet) {
         fs::copy(world, copy, fs::copy_options::recursive);
         c.damage(copy / "db", copy / "db" / table.filename());
         const Outcome o = checkDb(copy);
-        EXPECT_EQ(o.code, 1) << c.what << "\n" << o.out;
+        // Damage is exit 4, as tessellon-trim says of the same database.
+        EXPECT_EQ(o.code, 4) << c.what << "\n" << o.out;
         EXPECT_NE(o.out.find(c.says), std::string::npos) << c.what << "\n" << o.out;
+        const testsupport::ToolResult dumped = testsupport::runTool({db, "dump", (copy / "db").string()});
+        EXPECT_EQ(dumped.exitCode, 4) << c.what << "\n" << dumped.err;
+        const testsupport::ToolResult trimmed = testsupport::runTool(
+            {std::string(TESSELLON_BIN_DIR) + "/tessellon-trim", copy.string(), "--overworld", "0,0,0,0", "--dry-run"});
+        EXPECT_EQ(trimmed.exitCode, 4) << c.what << "\n" << trimmed.err;
     }
+    // Not a database is exit 3, as a folder that is not a world is for the trim.
+    EXPECT_EQ(testsupport::runTool({db, "check", world.string()}).exitCode, 3);
+    EXPECT_EQ(testsupport::runTool({db, "dump", (dir.path() / "none").string()}).exitCode, 3);
+    EXPECT_EQ(testsupport::runTool({db, "dump"}).exitCode, 2);
 }
 
 TEST(TrimCli, McworldInAndOut) {
@@ -489,7 +500,35 @@ TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
         if (c.code) {
             EXPECT_NE(json["error"].get<std::string>().find(shown), std::string::npos) << json.dump();
         }
+        // The bytes themselves come back from "worldBytes", and lead to the world.
+        ASSERT_TRUE(json["worldBytes"].is_string()) << json.dump();
+        const std::string escaped = json["worldBytes"];
+        std::string bytes;
+        for (size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\') {
+                bytes += escaped[i];
+            } else if (escaped[i + 1] == '\\') {
+                bytes += '\\';
+                ++i;
+            } else {
+                ASSERT_EQ(escaped[i + 1], 'x') << escaped;
+                bytes += char(std::stoi(escaped.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            }
+        }
+        EXPECT_EQ(bytes, (dir.path() / c.folder).string());
+        EXPECT_EQ(fs::is_directory(bytes), c.code == 0);
     }
+    // A name that is UTF-8, backslash and all, is as it was: no second member.
+    makeWorld(dir.path() / "W\xC3\xB6rld\\1", kRecords);
+    const fs::path report = dir.path() / "r.json";
+    ASSERT_EQ(run({(dir.path() / "W\xC3\xB6rld\\1").string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+                   report.string()})
+                  .code,
+              0);
+    const nlohmann::json json = readReport(report);
+    EXPECT_EQ(json["world"], (dir.path() / "W\xC3\xB6rld\\1").string());
+    EXPECT_FALSE(json.contains("worldBytes")) << json.dump();
 }
 
 TEST(TrimCli, BackupComesFirst) {
@@ -665,6 +704,8 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(backup.code, 1) << backup.out;
     EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
+    EXPECT_NE(backup.err.find("tessellon-trim: The backup needs about "), std::string::npos) << backup.err;
+    EXPECT_NE(backup.err.find(" free on the disk of " + disk.string() + "; "), std::string::npos) << backup.err;
     EXPECT_TRUE(snapshotFiles(world) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 
@@ -674,6 +715,35 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("The trim itself is complete."), std::string::npos) << optimize.out;
 }
+// A disk that fills while the backup copies (here: no room for one more file,
+// though bytes are free) is named on stderr with the space the backup needs and
+// the space free; no partial copy stays and the world is not trimmed.
+TEST(TrimCli, ABackupThatFillsTheDiskNamesItAndTheSpace) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=8m,nr_inodes=64", "tmpfs", disk.string()}}, disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    makeWorld(world, kRecords);
+    int fill = 0;
+    while (std::ofstream(disk / ("fill" + std::to_string(fill)))) ++fill;
+    // Room for the partial folder and a file or two of the copy, not for all.
+    for (int i = 0; i < 3 && fill > 0; ++i) fs::remove(disk / ("fill" + std::to_string(--fill)));
+    const auto before = snapshotFiles(world);
+    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    EXPECT_EQ(o.code, 1) << o.out << o.err;
+    EXPECT_NE(o.err.find("tessellon-trim: The disk of " + disk.string() + " is full: the backup needs about "),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find(" are free, but it has no room for more files."), std::string::npos) << o.err;
+    EXPECT_NE(o.out.find(" |- The trim was not started."), std::string::npos) << o.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    for (const auto& e : fs::directory_iterator(disk))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+
 // The window program runs in the user's language, so the system's own words for
 // a read-only or full disk are German on a German desktop: the hints must still
 // come. The run is made in process, as the window makes it, with the locale set
@@ -999,27 +1069,107 @@ TEST(TrimCli, ALogOnAFullDiskIsSaid) {
 }
 
 // What killed runs left (key lists, scratch worlds, a probe beside the world)
-// is removed by the next run; what a running one holds is not.
+// is removed by the next run, a dry run too; nothing else is: not a folder of a
+// run that still runs, nor one from another machine, another space of process
+// ids or another user, nor a user's own folder that happens to share the prefix,
+// nor a run's folder that holds anything a run does not put there.
 TEST(TrimCli, LeftoversOfKilledRunsAreRemoved) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
     const fs::path world = dir.path() / "w", tmp = dir.path() / "tmp";
     makeWorld(world, kRecords);
-    fs::create_directories(tmp / "tessellon-999999999-1x0" / "world");
-    std::ofstream(tmp / "tessellon-999999999-2x1.keys") << "keys";
-    const std::string alive = "tessellon-" + std::to_string(::getpid()) + "-3x2.keys";
-    std::ofstream(tmp / alive) << "keys";
-    std::ofstream(tmp / "tessellon-notours.keys") << "keys";
-    std::ofstream(dir.path() / ".tessellon-write-test-999999999-4x3") << "";
+    fs::create_directories(tmp);
+    const scratchOwner me = thisScratchOwner();
+    auto owner = [&](int64_t pid, std::string start, const char* random) {
+        scratchOwner o = me;
+        o.pid = pid;
+        o.start = std::move(start);
+        o.random = random;
+        return o;
+    };
+    const scratchOwner dead = owner(999999999, "", "00000000000000d1");
+    // A folder as a run leaves it: marker, key lists, a world unpacked into "<n>".
+    auto plant = [&](const scratchOwner& o, const std::string& marker = std::string()) {
+        const std::string name = ownedNameOf(o, "tessellon-");
+        fs::create_directories(tmp / name / "1" / "world" / "db");
+        std::ofstream(tmp / name / kScratchMarkerName) << (marker.empty() ? scratchMarkerText(o, name) : marker);
+        std::ofstream(tmp / name / "0.keys") << "keys";
+        std::ofstream(tmp / name / "1" / "world" / "levelname.txt") << "W";
+        return name;
+    };
+    scratchOwner otherSpace = owner(999999999, "", "00000000000000d2");
+    otherSpace.place.pidSpace = "pid:[1]";
+    scratchOwner otherHost = owner(999999999, "", "00000000000000d3");
+    otherHost.place.host = "elsewhere";
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"a killed run's", plant(dead), true},
+        {"a process id now used by another process", plant(owner(me.pid, "another-boot/1", "00000000000000d4")), true},
+        {"a run that still runs", plant(owner(me.pid, me.start, "00000000000000d5")), false},
+        {"another space of process ids", plant(otherSpace), false},
+        {"another machine", plant(otherHost), false},
+        {"a marker naming another process", plant(owner(999999999, "", "00000000000000d6"), "tessellon scratch folder\n"),
+         false},
+        {"a killed run's with a user's file added", plant(owner(999999999, "", "00000000000000d7")), false},
+        {"another user's", plant(owner(999999999, "", "00000000000000d8")), false},
+        {"a user's own folder", "tessellon-2024-05-01", false},
+        {"a killed run's, empty", ownedNameOf(owner(999999999, "", "00000000000000d9"), "tessellon-"), true},
+        {"a link named as a killed run's", ownedNameOf(owner(999999999, "", "00000000000000da"), "tessellon-"), false},
+        {"a killed run's, its marker not yet written", ownedNameOf(owner(999999999, "", "00000000000000dc"), "tessellon-"),
+         true},
+    };
+    std::ofstream(tmp / cases[6].name / "notes.txt") << "mine";
+    ASSERT_EQ(::chown((tmp / cases[7].name).c_str(), 12345, 12345), 0);
+    fs::create_directories(tmp / "tessellon-2024-05-01" / "worlds");
+    std::ofstream(tmp / "tessellon-2024-05-01" / "worlds" / "notes.txt") << "my notes";
+    fs::create_directories(tmp / cases[9].name);
+    fs::create_directory_symlink(tmp / "tessellon-2024-05-01", tmp / cases[10].name);
+    fs::create_directories(tmp / cases[11].name);
+    std::ofstream(tmp / cases[11].name / kScratchMarkerName).flush();
+    // Probes beside the world: a killed run's empty one goes, anything else stays.
+    const std::string deadProbe = ownedNameOf(dead, ".tessellon-write-test-");
+    const std::string keptProbe = ownedNameOf(owner(999999999, "", "00000000000000db"), ".tessellon-write-test-");
+    std::ofstream(dir.path() / deadProbe).flush();
+    std::ofstream(dir.path() / keptProbe) << "a user's words";
+    std::ofstream(dir.path() / ".tessellon-write-test-999999999-4x3").flush();  // not a name of ours
+
     testsupport::ToolOptions options;
     options.env = {"TMPDIR=" + tmp.string()};
     const testsupport::ToolResult r =
-        testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--backup"}, options);
+        testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--dry-run"}, options);
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& c : cases)
+        EXPECT_EQ(!fs::exists(fs::symlink_status(tmp / c.name)), c.removed) << c.what << ": " << c.name;
+    std::ifstream notes(tmp / "tessellon-2024-05-01" / "worlds" / "notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+    EXPECT_TRUE(fs::exists(tmp / cases[6].name / "notes.txt"));
+    EXPECT_TRUE(fs::exists(dir.path() / deadProbe)) << "a dry run makes no probe, so it judges none";
+
+    // From another space of process ids sharing the folder, this process is
+    // not to be seen: its folder stays all the same.
+    const std::string running = cases[2].name;
+    const testsupport::ToolResult contained = testsupport::runTool(
+        {"/usr/bin/env", "unshare", "--pid", "--fork", "--mount-proc", kTrim, world.string(), "--overworld",
+         "0,0,16,16", "--dry-run"},
+        options);
+    if (contained.exitCode == 0) EXPECT_TRUE(fs::exists(tmp / running)) << "removed from another pid space";
+
+    const testsupport::ToolResult backup =
+        testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--backup"}, options);
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_FALSE(fs::exists(dir.path() / deadProbe));
+    EXPECT_TRUE(fs::exists(dir.path() / keptProbe));
+    EXPECT_TRUE(fs::exists(dir.path() / ".tessellon-write-test-999999999-4x3"));
+    // Runs that end leave no folder of their own behind.
     std::set<std::string> left;
     for (const auto& e : fs::directory_iterator(tmp)) left.insert(e.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{alive, "tessellon-notours.keys"}));
-    EXPECT_FALSE(fs::exists(dir.path() / ".tessellon-write-test-999999999-4x3"));
+    std::set<std::string> kept;
+    for (const auto& c : cases)
+        if (!c.removed) kept.insert(c.name);
+    EXPECT_EQ(left, kept);
 }
 
 // Reading the world for --keep-from-world meets damage the way the trim does:
@@ -1049,6 +1199,17 @@ TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
         EXPECT_EQ(r.code, 4) << kinds << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
         EXPECT_EQ(snapshotFiles(world), before);
+    }
+}
+
+// Both programs say the build's version, the project's one number, and nothing
+// else: scripts and package checks compare it.
+TEST(TrimCli, VersionIsTheProjects) {
+    for (const std::string program : {"tessellon-trim", "tessellon-db"}) {
+        const auto r = testsupport::runTool({std::string(TESSELLON_BIN_DIR) + "/" + program, "--version"});
+        EXPECT_EQ(r.exitCode, 0) << program;
+        EXPECT_EQ(r.out, program + " " TESSELLON_VERSION "\n");
+        EXPECT_EQ(r.err, "");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,40 @@ TEST(WorldGenerator, SmallWorldHoldsWhatThePlanSays) {
     EXPECT_EQ(seen, planned);
     EXPECT_GT(inside, 0);
     EXPECT_LT(inside, static_cast<int>(plan.portals.size()));
+}
+
+// The format of worlds before 1.0: the records the plan calls for and nothing
+// else (no sub-chunk, digest or actor key), whole-chunk terrain of its fixed size,
+// actors with numeric ids only.
+TEST(WorldGenerator, PocketWorldHoldsWhatThePlanSays) {
+    TempDir dir;
+    const mkworld::WorldPlan plan = mkworld::planWorld(3u << 20, 11, "", mkworld::ChunkFormat::Pocket);
+    std::string error;
+    ASSERT_TRUE(mkworld::generateWorld(dir.str(), plan, &error)) << error;
+    std::set<std::string> expected;
+    mkworld::forEachChunk(plan, [&](const mkworld::ChunkSpec& c) {
+        for (uint8_t tag : {mkworld::kLegacyTerrain, mkworld::kFinalizedState, mkworld::kLegacyVersion})
+            expected.insert(mkworld::chunkKey(c.dim, c.x, c.z, tag));
+        if (c.blockEntities) expected.insert(mkworld::chunkKey(c.dim, c.x, c.z, mkworld::kBlockEntity));
+        if (c.entities > 0 || c.tamedWolves > 0 || c.wildWolf)
+            expected.insert(mkworld::chunkKey(c.dim, c.x, c.z, mkworld::kLegacyEntity));
+    });
+    for (const std::string& key : mkworld::namedKeys(plan)) expected.insert(key);
+    const auto db = dumpDatabase(dir.str() + "/db");
+    std::set<std::string> keys;
+    for (const auto& [key, value] : db) {
+        keys.insert(key);
+        const uint8_t tag = uint8_t(key.back());
+        if (classifyKey(key).kind != KeyKind::Chunk) continue;
+        if (tag == mkworld::kLegacyTerrain) EXPECT_EQ(value.size(), 83200u);
+        if (tag == mkworld::kLegacyEntity || tag == mkworld::kBlockEntity) {
+            const NbtTag doc = readNbt(value);
+            EXPECT_FALSE(doc.incomplete);
+            EXPECT_EQ(findTag(doc, "identifier"), nullptr);
+            if (tag == mkworld::kLegacyEntity) EXPECT_NE(findTag(doc, "id"), nullptr);
+        }
+    }
+    EXPECT_EQ(keys, expected);
 }
 
 TEST(WorldGenerator, OutputDependsOnlyOnTheSeed) {

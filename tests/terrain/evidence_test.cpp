@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "engine/world_keys.h"
 #include "support/run_tool.h"
 #include "terrain/evidence.h"
+#include "worldgen.h"
 
 namespace fs = std::filesystem;
 using namespace terrain;
@@ -280,6 +282,80 @@ TEST(Evidence, WhatAChunkHoldsInWords) {
         ASSERT_NE(it, chunks.end()) << p.says;
         EXPECT_EQ(describeEvidence(*it), p.says);
     }
+}
+
+// Worlds of 2015-2016 keep a sign's text in Text1..Text4 and the actors inside
+// the chunk's own record, with numeric ids; a tamed wolf there has only an owner
+// and sits. The generator makes such a world (with blank signs and wild wolves
+// beside them), and its plan says which chunks hold what.
+TEST(Evidence, SignsAndPetsOfPocketEditionWorlds) {
+    TempDir dir;
+    const fs::path world = dir.path() / "pocket";
+    const mkworld::WorldPlan plan = mkworld::planWorld(3u << 20, 11, "Pocket", mkworld::ChunkFormat::Pocket);
+    std::string error;
+    ASSERT_TRUE(mkworld::generateWorld(world.string(), plan, &error)) << error;
+    std::set<place> signs, pets, decoys, all;
+    std::map<place, int> wolves;
+    mkworld::forEachChunk(plan, [&](const mkworld::ChunkSpec& c) {
+        const place p{c.dim, c.x, c.z};
+        all.insert(p);
+        if (c.sign) signs.insert(p);
+        if (c.tamedWolves > 0) pets.insert(p), wolves[p] = c.tamedWolves;
+        if ((c.blankSign && !c.sign) || (c.wildWolf && c.tamedWolves == 0)) decoys.insert(p);
+    });
+    ASSERT_FALSE(signs.empty() || pets.empty() || decoys.empty()) << "the seed plants too little";
+
+    const worldEvidence e = readFixture(world, bits({kSigns, kPets}));
+    EXPECT_EQ(e.skipped, std::vector<std::string>{});
+    const struct {
+        const char* what;
+        int kind;
+        const std::set<place>& chunks;
+    } cases[] = {{"signs with text in their four lines", kSigns, signs}, {"sitting wolves with an owner", kPets, pets}};
+    for (const auto& c : cases) {
+        std::set<place> found;
+        for (int d = 0; d < 3; ++d)
+            for (const chunkEvidence& ch : e.chunks[d])
+                if (ch.count[size_t(c.kind)] > 0) found.emplace(d, ch.x, ch.z);
+        EXPECT_EQ(found, c.chunks) << c.what;
+    }
+    for (const auto& [p, n] : wolves) {
+        const auto& chunks = e.chunks[std::get<0>(p)];
+        const auto it = std::find_if(chunks.begin(), chunks.end(), [&](const chunkEvidence& c) {
+            return c.x == std::get<1>(p) && c.z == std::get<2>(p);
+        });
+        ASSERT_NE(it, chunks.end());
+        EXPECT_NE(describeEvidence(*it).find(n == 1 ? "1 tamed wolf" : "2 tamed wolves"), std::string::npos)
+            << describeEvidence(*it);
+    }
+
+#ifdef TESSELLON_BIN_DIR
+    // The command line keeps exactly those chunks, and their actors with them.
+    const std::string trim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
+    if (!fs::exists(trim)) return;
+    const auto out = testsupport::runTool({trim, world.string(), "--overworld", "0,0,0,0", "--nether", "0,0,0,0",
+                                           "--end", "0,0,0,0", "--keep-from-world", "signs,pets"});
+    ASSERT_EQ(out.exitCode, 0) << out.out << out.err;
+    size_t overworldSigns = 0, overworldPets = 0;
+    for (const place& p : signs) overworldSigns += std::get<0>(p) == 0;
+    for (const place& p : pets) overworldPets += std::get<0>(p) == 0;
+    EXPECT_NE(out.out.find("(signs " + std::to_string(overworldSigns) + ", pets " + std::to_string(overworldPets) +
+                           ")"),
+              std::string::npos)
+        << out.out;
+    std::set<place> kept = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, left, leftActors;
+    kept.insert(signs.begin(), signs.end());
+    kept.insert(pets.begin(), pets.end());
+    for (const place& p : std::set<place>(kept)) if (!all.count(p)) kept.erase(p);
+    for (const auto& [k, v] : readWorld(world)) {
+        const KeyInfo info = classifyKey(k);
+        if (info.kind != KeyKind::Chunk) continue;
+        left.emplace(info.dim, info.x, info.z);
+        if (uint8_t(k.back()) == mkworld::kLegacyEntity) leftActors.emplace(info.dim, info.x, info.z);
+    }
+    EXPECT_EQ(left, kept);
+    for (const place& p : pets) EXPECT_TRUE(leftActors.count(p)) << std::get<1>(p) << "," << std::get<2>(p);
+#endif
 }
 
 TEST(Evidence, BuiltBlockLists) {

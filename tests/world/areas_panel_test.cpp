@@ -18,8 +18,11 @@
 #include <QtTest>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
+
+#include <sys/stat.h>
 
 #include "app/constants.h"
 #include "leveldb/db.h"
@@ -367,6 +370,48 @@ void areasPanelTest::badImportChangesNothing() {
     QCOMPARE(json(panel.areas()), before);
 }
 
+// Export Areas writes only a plain file outside the world, as every output the
+// user names: the world's own files, a new name inside it, a pipe, a device and
+// links at the name are refused, and nothing of them changes.
+void areasPanelTest::exportRefusesWhatIsNoPlainFileOutsideTheWorld() {
+    namespace fs = std::filesystem;
+    QTemporaryDir tmp;
+    const fs::path o = fs::u8path(tmp.path().toStdString());
+    const fs::path world = fs::u8path(worldA.toStdString());
+    fs::create_symlink(world / "db" / "CURRENT", o / "soft.json");
+    fs::create_symlink(o / "missing" / "x.json", o / "dangling.json");
+    QCOMPARE(::mkfifo((o / "fifo").c_str(), 0644), 0);
+    auto bytes = [](const fs::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    const QByteArray current = bytes(world / "db" / "CURRENT"), level = bytes(world / "level.dat");
+    const fs::path refused[] = {world / "db" / "CURRENT", world / "level.dat", world / "new.json", o / "soft.json",
+                                o / "dangling.json", o / "fifo", "/dev/null", o / "missing" / "x.json"};
+    areasDialog panel(worldA, sampleAreas());
+    for (const fs::path& p : refused) {
+        QString error;
+        QVERIFY2(!exportAreas(QString::fromStdString(p.string()), sampleAreas(), &error, worldA), p.c_str());
+        QVERIFY2(error.startsWith(QStringLiteral("The file ")), qPrintable(error));
+        // Through the panel too: a box says why, and no note claims an export.
+        MessageBoxAnswerer answers({QMessageBox::Ok});
+        QVERIFY(!panel.exportTo(QString::fromStdString(p.string())));
+        QCOMPARE(answers.seen.size(), 1);
+    }
+    QCOMPARE(bytes(world / "db" / "CURRENT"), current);
+    QCOMPARE(bytes(world / "level.dat"), level);
+    QVERIFY(!fs::exists(world / "new.json"));
+    QVERIFY(fs::is_fifo(o / "fifo"));
+    QVERIFY(fs::is_symlink(o / "soft.json"));
+    QVERIFY(!fs::exists(o / "missing"));
+    QString error;
+    QVERIFY2(exportAreas(QString::fromStdString((o / "k.json").string()), sampleAreas(), &error, worldA),
+             qPrintable(error));
+    areasFile back;
+    QVERIFY(importAreas(QString::fromStdString((o / "k.json").string()), &back, &error));
+    QCOMPARE(json(back), json(sampleAreas()));
+}
+
 void areasPanelTest::importReplacesTheDimensionsItNames() {
     areasFile nether;
     nether.present[1] = true;
@@ -446,6 +491,48 @@ void areasPanelTest::addFromWorldReadsTheRecords() {
     QVERIFY(has(0, QStringLiteral("Player (local)"), 203, -13));
     QCOMPARE(has(0, QStringLiteral("World spawn"), 216, 4), withLevelDat);
     QCOMPARE(child<QListWidget>(panel, QStringLiteral("overworldAreas"))->count(), int(got.areas[0].size()));
+}
+
+// A damaged block met by the read is told in the words every pass uses for
+// damage, and nothing is added.
+void areasPanelTest::addFromWorldOnADamagedWorldSaysSo() {
+    namespace fs = std::filesystem;
+    const QString source = QStringLiteral(TESSELLON_WORLDS_DIR "/w10-fresh-1.16.40");
+    if (!QDir(source).exists()) QSKIP("the sample worlds are not available");
+    QTemporaryDir dir;
+    const QString world = dir.path() + QStringLiteral("/w");
+    fs::copy(source.toStdString(), world.toStdString(), fs::copy_options::recursive);
+    fs::path table;
+    for (const auto& e : fs::directory_iterator(world.toStdString() + "/db")) {
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        if (e.path().extension() == ".ldb" && (table.empty() || fs::file_size(e.path()) > fs::file_size(table)))
+            table = e.path();
+    }
+    QVERIFY(!table.empty());
+    {
+        std::fstream f(table, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(1000);
+        const char c = char(f.get());
+        f.seekp(1000);
+        f.put(char(c ^ 0x10));
+    }
+    areasFile start;
+    start.areas[0] = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    areasDialog panel(world, start);
+    panel.show();
+    modalDriver driver({{QStringLiteral("worldAreasPicker"), [](QWidget* picker) {
+                             child<QCheckBox>(*picker, QStringLiteral("kindBlockEntities"))->setChecked(true);
+                             pressOk(picker);
+                         }}});
+    MessageBoxAnswerer answers({QMessageBox::Ok});
+    child<QPushButton>(panel, QStringLiteral("addFromWorldButton"))->click();
+    QVERIFY(driver.done());
+    QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 60000);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("World damaged"));
+    QVERIFY2(answers.seen[0].text.startsWith(QStringLiteral("The world's database is damaged (db/")),
+             qPrintable(answers.seen[0].text));
+    QVERIFY(answers.seen[0].text.endsWith(QStringLiteral("No area was added.")));
+    QCOMPARE(described(panel.areas().areas[0]), described(start.areas[0]));
 }
 
 // "Chunks with player evidence" adds exactly the core's areas for the kinds

@@ -60,6 +60,7 @@ private slots:
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
+    void damagedWorldOffersRescueIntoACopy();
 
 private:
     QString worldA, worldB;
@@ -77,12 +78,14 @@ private slots:
     void badImportChangesNothing_data();
     void badImportChangesNothing();
     void importReplacesTheDimensionsItNames();
+    void exportRefusesWhatIsNoPlainFileOutsideTheWorld();
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
     void placesAreCountedOnceAndShowWhereTheyAre();
     void areaEditorChecksAsYouType_data();
     void areaEditorChecksAsYouType();
+    void addFromWorldOnADamagedWorldSaysSo();
 
 private:
     QString worldA, worldB;

@@ -645,7 +645,10 @@ void worldWindowTest::menuActions_data() {
     QTest::newRow("save") << "actionSave" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
     QTest::newRow("delete chunks") << "actionDeleteChunks" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
     QTest::newRow("about") << "actionAbout" << int(QMessageBox::Ok) << "About Tessellon"
-                           << "<b>Made</b>by us<p>Version: v3.0 for MCBE 1.18.31+</p>" << 0 << 0;
+                           << "<b>Made</b>by us<p>Logs are saved in " +
+                                  QDir::toNativeSeparators(QDir(QStringLiteral("logs")).absolutePath()) +
+                                  "</p><p>Version: v3.0 for MCBE 1.18.31+</p>"
+                           << 0 << 0;
     QTest::newRow("unconnected placeholder") << "action_TODO" << int(QMessageBox::NoButton) << QString() << QString() << 0
                                              << 0;
 }
@@ -953,4 +956,81 @@ void worldWindowTest::worldHeldByAnotherCopySaysSo() {
         other.waitForFinished();
         QFile::remove(mark);
     }
+}
+
+namespace {
+
+// Answers the folder question without a dialog, remembering what was offered.
+class rescueWorldWindow : public heldWorldWindow {
+public:
+    QString answer, offered;
+
+protected:
+    QString chooseRescueFolder(const QString& suggested) override {
+        offered = suggested;
+        return answer;
+    }
+};
+
+}  // namespace
+
+void worldWindowTest::damagedWorldOffersRescueIntoACopy() {
+    const QString sample = QStringLiteral(TESSELLON_WORLDS_DIR "/amulet-1.16.200");
+    if (!QFileInfo::exists(sample)) QSKIP("no sample worlds");
+    const QString world = QDir::current().absoluteFilePath(QStringLiteral("worlds/damaged"));
+    const QString out = QDir::current().absoluteFilePath(QStringLiteral("worlds/rescued"));
+    QDir(world).removeRecursively();
+    QDir(out).removeRecursively();
+    QVERIFY(QDir().mkpath(world + QStringLiteral("/db")));
+    for (const QString& f : QDir(sample).entryList(QDir::Files))
+        QVERIFY(QFile::copy(sample + QLatin1Char('/') + f, world + QLatin1Char('/') + f));
+    for (const QString& f : QDir(sample + QStringLiteral("/db")).entryList(QDir::Files))
+        QVERIFY(QFile::copy(sample + QStringLiteral("/db/") + f, world + QStringLiteral("/db/") + f));
+    {
+        QFile t(world + QStringLiteral("/db/000005.ldb"));
+        QVERIFY(t.open(QIODevice::ReadWrite));
+        QByteArray b = t.readAll();
+        b[5000] = char(b[5000] ^ 0x10);
+        QVERIFY(t.seek(0) && t.write(b) == b.size());
+    }
+    const QMap<QString, QByteArray> before = snapshot(world);
+
+    for (bool rescue : {false, true}) {
+        rescueWorldWindow w;
+        w.answer = out;
+        openWorld(w, world);
+        auto* overworld = child<QCheckBox>(w, QStringLiteral("overworldCheck"));
+        if (!overworld->isChecked()) overworld->click();
+        // Closing the box rescues nothing; its button asks for the folder and runs.
+        QList<QMessageBox::StandardButton> queue =
+            rescue ? QList<QMessageBox::StandardButton>{QMessageBox::Save, QMessageBox::Ok}
+                   : QList<QMessageBox::StandardButton>{MessageBoxAnswerer::PressEscape};
+        int shot = 0;
+        MessageBoxAnswerer answers([&](const testsupport::SeenBox&) {
+            // Both boxes as the user sees them, to be looked at by eye.
+            if (rescue && QApplication::activeModalWidget() && QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)))
+                QApplication::activeModalWidget()->grab().save(
+                    QStringLiteral(TESSELLON_SHOTS_DIR "/rescue_%1.png").arg(++shot));
+            return queue.isEmpty() ? QMessageBox::NoButton : queue.takeFirst();
+        });
+        child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), rescue ? 2 : 1, 20000);
+        QVERIFY(waitForFormFree(w));
+        QCOMPARE(answers.seen[0].title, QStringLiteral("World damaged"));
+        QVERIFY(answers.seen[0].text.contains(QStringLiteral("damaged")));
+        QCOMPARE(answers.seen[0].defaultButton, QMessageBox::Close);
+        QCOMPARE(answers.unanswered, 0);
+        if (!rescue) {
+            QVERIFY(w.offered.isEmpty());
+            QVERIFY(!QFileInfo::exists(out));
+            continue;
+        }
+        QVERIFY(w.offered.endsWith(QStringLiteral("damaged - Rescued")));
+        QCOMPARE(answers.seen[1].title, QStringLiteral("Rescue Complete, Records Lost"));
+        QVERIFY(answers.seen[1].text.contains(out));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/db/CURRENT")));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/level.dat")));
+    }
+    QCOMPARE(snapshot(world), before);
+    QVERIFY(pruneWindows().isEmpty());
 }

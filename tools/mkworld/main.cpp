@@ -1,4 +1,5 @@
 // tessellon-mkworld OUTDIR [--size small|large|BYTES] [--seed N] [--name TEXT] [--layout leveled|game]
+//                   [--format current|pocket]
 // Writes a new, realistic world folder for demos, tests and benchmarks.
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +13,13 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: tessellon-mkworld OUTDIR [--size small|large|BYTES] [--seed N] [--name TEXT]\n"
-                 "                         [--layout leveled|game]\n"
+                 "                         [--layout leveled|game] [--format current|pocket]\n"
                  "  small: a demo of a few MB (\"Demo World\"); large: gigabytes for benchmarks;\n"
                  "  BYTES: keys + values before compression, with an optional K, M or G suffix.\n"
                  "  leveled (default): tables as a stock engine compacting as it writes leaves them;\n"
-                 "  game: a compacted base, several level-0 tables saved later and a log tail.\n");
+                 "  game: a compacted base, several level-0 tables saved later and a log tail.\n"
+                 "  current (default): chunks as 1.21 stores them; pocket: as Pocket Edition did\n"
+                 "  before 1.0 (whole-chunk terrain, actors inside the chunk, numeric ids).\n");
     return 2;
 }
 
@@ -42,11 +45,16 @@ int main(int argc, char** argv) {
     std::string outDir, name;
     uint64_t bytes = mkworld::kSmallBytes, seed = 1;
     mkworld::Layout layout = mkworld::Layout::Leveled;
+    mkworld::ChunkFormat format = mkworld::ChunkFormat::Current;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--size" || arg == "--seed" || arg == "--name" || arg == "--layout") && i + 1 < argc) {
+        if ((arg == "--size" || arg == "--seed" || arg == "--name" || arg == "--layout" || arg == "--format") &&
+            i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--layout") {
+            if (arg == "--format") {
+                if (value == "pocket") format = mkworld::ChunkFormat::Pocket;
+                else if (value != "current") return usage();
+            } else if (arg == "--layout") {
                 if (value == "game") layout = mkworld::Layout::Game;
                 else if (value != "leveled") return usage();
             } else if (arg == "--size") {
@@ -66,7 +74,7 @@ int main(int argc, char** argv) {
     }
     if (outDir.empty()) return usage();
 
-    const mkworld::WorldPlan plan = mkworld::planWorld(bytes, seed, name);
+    const mkworld::WorldPlan plan = mkworld::planWorld(bytes, seed, name, format);
     std::fprintf(stderr, "%s: \"%s\", %llu chunks, target %.1f MiB\n", outDir.c_str(), plan.name.c_str(),
                  static_cast<unsigned long long>(plan.chunkCount()), double(bytes) / (1 << 20));
     uint64_t lastReport = 0;

@@ -390,6 +390,114 @@ std::string actorValue(const WorldPlan& plan, const ChunkSpec& ch, int slot, con
 }
 
 // ---------------------------------------------------------------------------
+// Chunks as Pocket Edition stored them before 1.0.
+
+// Numeric block ids of those worlds.
+enum LegacyBlock : uint8_t {
+    kOldAir = 0, kOldStone = 1, kOldGrass = 2, kOldDirt = 3, kOldBedrock = 7, kOldWater = 9, kOldSand = 12,
+    kOldGravel = 13, kOldCoalOre = 16, kOldIronOre = 15, kOldChest = 54, kOldSign = 63, kOldNetherrack = 87,
+    kOldEndStone = 121,
+};
+
+// Blocks (x, z, y order, 128 high), data nibbles, sky and block light, a height
+// map and the biome colours: 83,200 bytes.
+std::string legacyTerrainValue(const WorldPlan& plan, const ChunkSpec& ch, const Columns& c) {
+    std::string blocks(32768, char(kOldAir)), data(16384, '\0'), sky(16384, '\0'), light(16384, '\0');
+    std::string heights(256, '\0'), biomes(1024, '\0');
+    const uint64_t base = hashOf(plan.seed, 148, ch.dim, ch.x, ch.z);
+    for (int lx = 0; lx < 16; ++lx) {
+        for (int lz = 0; lz < 16; ++lz) {
+            const int col = lx * 16 + lz;
+            const int top = ch.dim == 1 ? 127 : std::min(120, std::max(1, int(c.top[col])));
+            int highest = 0;
+            for (int y = 0; y < 128; ++y) {
+                const int r = static_cast<int>(mix(base + uint64_t(col * 128 + y)) % 1000);
+                uint8_t b = kOldAir;
+                if (ch.dim == 0) {
+                    if (y == 0 || (y < 4 && r % 4 < 4 - y)) b = kOldBedrock;
+                    else if (y > top) b = y <= 62 ? kOldWater : kOldAir;
+                    else if (y == top) b = top < 63 ? kOldSand : kOldGrass;
+                    else if (y >= top - 3) b = top < 63 ? kOldSand : kOldDirt;
+                    else b = r < 12 ? kOldCoalOre : r < 20 ? kOldIronOre : r < 30 ? kOldGravel : kOldStone;
+                } else if (ch.dim == 1) {
+                    const bool open = y > c.bottom[col] && y < c.ceiling[col];
+                    b = y == 0 || y == 127 ? kOldBedrock : open ? kOldAir : kOldNetherrack;
+                } else if (y >= c.bottom[col] && y <= c.top[col]) {
+                    b = kOldEndStone;
+                }
+                blocks[size_t(lx * 2048 + lz * 128 + y)] = char(b);
+                if (b != kOldAir) highest = y + 1;
+            }
+            heights[size_t(lz * 16 + lx)] = char(std::min(highest, 127));
+            for (int y = highest; y < 128; ++y) {
+                const size_t at = size_t(lx * 2048 + lz * 128 + y);
+                sky[at >> 1] = char(uint8_t(sky[at >> 1]) | (15 << ((at & 1) * 4)));
+            }
+            // ARGB grass colour of plains, as the old format kept it per column.
+            const uint32_t colour = ch.dim == 0 ? 0x018db253u : ch.dim == 1 ? 0x08bfb755u : 0x09808080u;
+            for (int k = 0; k < 4; ++k) biomes[size_t(col * 4 + k)] = char((colour >> (8 * k)) & 0xFF);
+        }
+    }
+    return blocks + data + sky + light + heights + biomes;
+}
+
+// A chest with numeric items and, as the plan says, a sign beside it.
+std::string legacyBlockEntityValue(const WorldPlan& plan, const ChunkSpec& ch, const Columns& c) {
+    Rng rng(hashOf(plan.seed, 149, ch.dim, ch.x, ch.z));
+    const int lx = rng.below(15), lz = rng.below(16);
+    const int32_t x = ch.x * 16 + lx, z = ch.z * 16 + lz;
+    const int32_t y = ch.dim == 0 ? std::min(120, int(c.top[lx * 16 + lz])) + 1 : 64;
+    static const int16_t kOldItems[] = {297, 265, 263, 17, 50, 295, 4, 260};  // bread, iron, coal, wood...
+    NbtWriter w;
+    const int stacks = rng.range(1, 5);
+    w.beginCompound("").stringTag("id", "Chest");
+    w.beginList("Items", kCompound, stacks);
+    for (int s = 0; s < stacks; ++s)
+        w.byteTag("Count", static_cast<int8_t>(rng.range(1, 64))).shortTag("Damage", 0)
+            .shortTag("id", kOldItems[rng.below(8)]).byteTag("Slot", static_cast<int8_t>(s)).endCompound();
+    w.intTag("x", x).intTag("y", y).intTag("z", z).endCompound();
+    if (ch.sign || ch.blankSign) {
+        w.beginCompound("").stringTag("id", "Sign");
+        const char* lines[4] = {"", "", "", ""};
+        if (ch.sign) lines[rng.below(4)] = rng.below(2) ? "Home" : "Mine ->";
+        w.stringTag("Text1", lines[0]).stringTag("Text2", lines[1]).stringTag("Text3", lines[2])
+            .stringTag("Text4", lines[3]);
+        w.intTag("x", x + 1).intTag("y", y).intTag("z", z).endCompound();
+    }
+    return w.take();
+}
+
+// One actor of the chunk's record: a numeric id (the kind in the low byte, its
+// families above), the fields those worlds wrote, no identifier.
+void legacyActor(NbtWriter& w, Rng& rng, const ChunkSpec& ch, int32_t id, int64_t owner, bool sitting,
+                 int64_t uniqueId) {
+    const float px = float(ch.x * 16 + rng.below(16)) + 0.5f, pz = float(ch.z * 16 + rng.below(16)) + 0.5f;
+    w.beginCompound("");
+    w.shortTag("Air", 300).floatTag("FallDistance", 0.0f).shortTag("Fire", 0);
+    w.intTag("id", id).byteTag("Invulnerable", 0);
+    floatList(w, "Motion", {0.0f, -0.0784f, 0.0f});
+    w.byteTag("OnGround", 1).longTag("OwnerNew", owner).byteTag("Persistent", 1).intTag("PortalCooldown", 0);
+    floatList(w, "Pos", {px, float(64 + rng.below(20)), pz});
+    floatList(w, "Rotation", {rng.unit() * 360.0f, 0.0f});
+    w.byteTag("Sitting", sitting ? 1 : 0).longTag("UniqueID", uniqueId);
+    w.endCompound();
+}
+
+std::string legacyEntityValue(const WorldPlan& plan, const ChunkSpec& ch) {
+    static const int32_t kOldMobs[3][4] = {{0x130B, 0x130D, 0x130C, 0xB20}, {0x10B24, 0x10B24, 0x10B2B, 0xB24},
+                                           {0xB26, 0xB26, 0xB26, 0xB26}};  // cow, sheep, pig, zombie; ...
+    constexpr int32_t kWolf = 0x5E0E;
+    Rng rng(hashOf(plan.seed, 150, ch.dim, ch.x, ch.z));
+    NbtWriter w;
+    int64_t unique = int64_t(ch.ordinal) * 16;
+    for (int i = 0; i < ch.entities; ++i) legacyActor(w, rng, ch, kOldMobs[ch.dim][rng.below(4)], -1, false, ++unique);
+    // The owner is the player's unique id, as the game wrote it.
+    for (int i = 0; i < ch.tamedWolves; ++i) legacyActor(w, rng, ch, kWolf, -4294967295ll, true, ++unique);
+    if (ch.wildWolf) legacyActor(w, rng, ch, kWolf, -1, false, ++unique);
+    return w.take();
+}
+
+// ---------------------------------------------------------------------------
 // Named records.
 
 std::string uuidText(uint64_t a, uint64_t b) {
@@ -587,6 +695,19 @@ struct Sink {
 void writeChunk(const WorldPlan& plan, const ChunkSpec& ch, Sink& sink) {
     Columns cols;
     shapeColumns(plan, ch.dim, ch.x, ch.z, &cols);
+    if (plan.format == ChunkFormat::Pocket) {
+        sink.put(chunkKey(ch.dim, ch.x, ch.z, kLegacyTerrain), legacyTerrainValue(plan, ch, cols));
+        if (ch.blockEntities)
+            sink.put(chunkKey(ch.dim, ch.x, ch.z, kBlockEntity), legacyBlockEntityValue(plan, ch, cols));
+        if (ch.entities > 0 || ch.tamedWolves > 0 || ch.wildWolf) {
+            sink.put(chunkKey(ch.dim, ch.x, ch.z, kLegacyEntity), legacyEntityValue(plan, ch));
+            sink.stats.actors += uint64_t(ch.entities + ch.tamedWolves + (ch.wildWolf ? 1 : 0));
+        }
+        sink.put(chunkKey(ch.dim, ch.x, ch.z, kFinalizedState), int32le(2));
+        sink.put(chunkKey(ch.dim, ch.x, ch.z, kLegacyVersion), std::string(1, '\x02'));
+        sink.stats.chunks += 1;
+        return;
+    }
     sink.put(chunkKey(ch.dim, ch.x, ch.z, kVersion), std::string(1, static_cast<char>(kChunkVersion)));
     sink.put(chunkKey(ch.dim, ch.x, ch.z, kData3D), data3DValue(plan, ch, cols));
     for (int y = ch.subchunkLow; y <= ch.subchunkHigh; ++y) {
@@ -645,10 +766,11 @@ const ChunkArea& WorldPlan::mainArea(int32_t dim) const {
     return areas.front();
 }
 
-WorldPlan planWorld(uint64_t targetBytes, uint64_t seed, const std::string& name) {
+WorldPlan planWorld(uint64_t targetBytes, uint64_t seed, const std::string& name, ChunkFormat format) {
     WorldPlan p;
     p.seed = seed;
     p.targetBytes = targetBytes;
+    p.format = format;
     p.name = !name.empty() ? name : targetBytes == kSmallBytes ? "Demo World" : "Generated World";
 
     // Rough bytes per chunk (keys and values, before compression), measured on
@@ -658,7 +780,10 @@ WorldPlan planWorld(uint64_t targetBytes, uint64_t seed, const std::string& name
     auto side = [](double bytes, double perChunk) {
         return std::max<int32_t>(2, static_cast<int32_t>(std::lround(std::sqrt(bytes / perChunk))));
     };
-    const int32_t ow = side(t * 0.70, 26000.0), ne = side(t * 0.22, 23500.0), en = side(t * 0.08, 3900.0);
+    // A chunk of the old format is one terrain record of 83 KB in every dimension.
+    const bool pocket = format == ChunkFormat::Pocket;
+    const int32_t ow = side(t * 0.70, pocket ? 84000.0 : 26000.0), ne = side(t * 0.22, pocket ? 84000.0 : 23500.0),
+                  en = side(t * 0.08, pocket ? 84000.0 : 3900.0);
     auto centred = [](int32_t dim, int32_t s) { return ChunkArea{dim, -s / 2, -s / 2, s - s / 2, s - s / 2, false}; };
     p.areas.push_back(centred(0, ow));
     p.areas.push_back(centred(1, ne));
@@ -730,6 +855,13 @@ ChunkSpec chunkSpec(const WorldPlan& plan, const ChunkArea& area, int32_t x, int
     c.blockEntities = (h >> 24) % 5 == 0;
     c.randomTicks = (h >> 32) % 3 == 0;
     c.metaDataHash = !area.outpost;  // outposts are older terrain, from before the hash existed
+    if (plan.format == ChunkFormat::Pocket) {
+        c.randomTicks = c.metaDataHash = c.orphan = c.missingId = false;  // no such records yet
+        c.sign = c.blockEntities && (h >> 40) % 2 == 0;
+        c.blankSign = c.blockEntities && !c.sign && (h >> 41) % 3 == 0;
+        c.tamedWolves = (h >> 44) % 17 == 0 ? 1 + int((h >> 50) % 2) : 0;
+        c.wildWolf = (h >> 52) % 13 == 0;
+    }
     return c;
 }
 
@@ -782,6 +914,7 @@ std::string digestKey(int32_t dim, int32_t x, int32_t z) { return "digp" + keyPr
 std::string actorKey(const std::string& idBytes) { return "actorprefix" + idBytes; }
 
 std::vector<std::string> namedKeys(const WorldPlan& plan) {
+    if (plan.format == ChunkFormat::Pocket) return {"~local_player", "dimension0", "mVillages", "portals"};
     std::vector<std::string> keys = {"~local_player"};
     for (const std::string& u : plan.playerUuids) {
         keys.push_back("player_" + u);
@@ -851,7 +984,8 @@ std::string levelDatBytes(const WorldPlan& plan) {
     w.byteTag("sendcommandfeedback", 1).intTag("serverChunkTickRange", 4).byteTag("showcoordinates", 1);
     w.byteTag("showdeathmessages", 1).byteTag("showtags", 1).byteTag("spawnMobs", 1).intTag("spawnradius", 5);
     w.byteTag("SpawnV1Villagers", 0).intTag("SpawnX", spawnX).intTag("SpawnY", 32767).intTag("SpawnZ", spawnZ);
-    w.byteTag("startWithMapEnabled", 0).intTag("StorageVersion", 10).byteTag("texturePacksRequired", 0);
+    w.byteTag("startWithMapEnabled", 0).intTag("StorageVersion", plan.format == ChunkFormat::Pocket ? 4 : 10);
+    w.byteTag("texturePacksRequired", 0);
     w.longTag("Time", 1843207).byteTag("tntexplodes", 1).byteTag("useMsaGamertagsOnly", 0);
     w.longTag("worldStartCount", 4294967290ll).intTag("XBLBroadcastIntent", 3);
     w.endCompound();
@@ -907,28 +1041,35 @@ bool generateWorld(const std::string& outDir, const WorldPlan& plan, std::string
     bool ok = true;
     auto named = [&](const std::string& key, const std::string& value) { sink.put(key, value); };
     named("~local_player", playerValue(plan, 0, true));
-    for (size_t i = 0; i < plan.playerUuids.size(); ++i) {
-        named("player_" + plan.playerUuids[i], playerValue(plan, int(i) + 1, false));
-        NbtWriter server;
-        server.beginCompound("").stringTag("MsaId", "").stringTag("PlatformOfflineId", "")
-            .stringTag("PlatformOnlineId", "").stringTag("SelfSignedId", plan.playerUuids[i])
-            .stringTag("ServerId", "player_server_" + plan.playerUuids[i]).endCompound();
-        named("player_server_" + plan.playerUuids[i], server.take());
+    if (plan.format == ChunkFormat::Pocket) {
+        // Worlds of those years held little else by name.
+        named("portals", portalsValue(plan));
+        named("dimension0", legacyDimensionValue());
+        named("mVillages", legacyVillagesValue(plan));
+    } else {
+        for (size_t i = 0; i < plan.playerUuids.size(); ++i) {
+            named("player_" + plan.playerUuids[i], playerValue(plan, int(i) + 1, false));
+            NbtWriter server;
+            server.beginCompound("").stringTag("MsaId", "").stringTag("PlatformOfflineId", "")
+                .stringTag("PlatformOnlineId", "").stringTag("SelfSignedId", plan.playerUuids[i])
+                .stringTag("ServerId", "player_server_" + plan.playerUuids[i]).endCompound();
+            named("player_server_" + plan.playerUuids[i], server.take());
+        }
+        for (size_t i = 0; i < plan.mapIds.size(); ++i)
+            named("map_" + std::to_string(plan.mapIds[i]), mapValue(plan, plan.mapIds[i], int(i)));
+        named("scoreboard", scoreboardValue());
+        named("mobevents", mobEventsValue());
+        named("BiomeData", biomeDataValue());
+        named("Overworld", dimensionValue(0));
+        named("Nether", dimensionValue(1));
+        named("TheEnd", dimensionValue(2));
+        named("LevelChunkMetaDataDictionary", metaDataDictionaryValue(plan));
+        named("AutonomousEntities", autonomousValue());
+        named("schedulerWT", schedulerValue());
+        named("portals", portalsValue(plan));
+        named("dimension0", legacyDimensionValue());
+        named("mVillages", legacyVillagesValue(plan));
     }
-    for (size_t i = 0; i < plan.mapIds.size(); ++i)
-        named("map_" + std::to_string(plan.mapIds[i]), mapValue(plan, plan.mapIds[i], int(i)));
-    named("scoreboard", scoreboardValue());
-    named("mobevents", mobEventsValue());
-    named("BiomeData", biomeDataValue());
-    named("Overworld", dimensionValue(0));
-    named("Nether", dimensionValue(1));
-    named("TheEnd", dimensionValue(2));
-    named("LevelChunkMetaDataDictionary", metaDataDictionaryValue(plan));
-    named("AutonomousEntities", autonomousValue());
-    named("schedulerWT", schedulerValue());
-    named("portals", portalsValue(plan));
-    named("dimension0", legacyDimensionValue());
-    named("mVillages", legacyVillagesValue(plan));
     ok = sink.flush();
 
     if (ok) {

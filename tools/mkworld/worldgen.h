@@ -25,12 +25,23 @@ enum ChunkTag : uint8_t {
     kData3D = 43,
     kVersion = 44,
     kSubChunkPrefix = 47,
+    kLegacyTerrain = 48,
     kBlockEntity = 49,
+    kLegacyEntity = 50,
     kFinalizedState = 54,
     kRandomTicks = 58,
     kMetaDataHash = 63,
     kActorDigestVersion = 65,
+    kLegacyVersion = 118,
 };
+
+// How the chunks are stored. Current: as 1.21 writes them (sub-chunks, digests and
+// actor records). Pocket: as Pocket Edition wrote worlds before 1.0 (2015-2016):
+// one whole-chunk terrain record (tag 48, 128 blocks high, numeric block ids),
+// block entities with the four lines of a sign in Text1..Text4 and numeric
+// items, and the actors in the chunk's own record (tag 50) with numeric ids, a
+// tamed wolf marked only by its owner and sitting; no digests, no actor records.
+enum class ChunkFormat { Current, Pocket };
 
 constexpr uint8_t kChunkVersion = 40;  // what 1.21 writes under tag 44
 
@@ -55,6 +66,7 @@ struct WorldPlan {
     uint64_t seed = 0;
     uint64_t targetBytes = 0;
     std::string name;
+    ChunkFormat format = ChunkFormat::Current;
     std::vector<ChunkArea> areas;  // main areas first; chunk ordinals run through them in order
     std::vector<PortalSpec> portals;
     std::vector<int64_t> mapIds;   // map_<id> records
@@ -66,7 +78,8 @@ struct WorldPlan {
 
 // Sizes the main areas so that keys plus values come to roughly targetBytes.
 // name defaults to "Demo World" for the small size and "Generated World" otherwise.
-WorldPlan planWorld(uint64_t targetBytes, uint64_t seed, const std::string& name = std::string());
+WorldPlan planWorld(uint64_t targetBytes, uint64_t seed, const std::string& name = std::string(),
+                    ChunkFormat format = ChunkFormat::Current);
 
 // What one chunk holds.
 struct ChunkSpec {
@@ -80,6 +93,11 @@ struct ChunkSpec {
     int entities = 0;          // actors listed by the digest, each with a record
     bool orphan = false;       // one more actor record that no digest lists
     bool missingId = false;    // the digest lists one more id without a record
+    // Pocket format only (the current one places its signs by its own dice):
+    bool sign = false;         // the block entities hold a sign with text
+    bool blankSign = false;    // ... or one whose four lines are empty
+    int tamedWolves = 0;       // sitting wolves with an owner, among the chunk's actors
+    bool wildWolf = false;     // a wolf nobody tamed
 };
 
 ChunkSpec chunkSpec(const WorldPlan& plan, const ChunkArea& area, int32_t x, int32_t z, uint64_t ordinal);

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/output_folder.h"
 #include "platform/platform.h"
 
 namespace {
@@ -83,6 +84,32 @@ void checkLocks(const std::string& dir) {
     check(!second, "a refused lock leaves no lock object");
     first.reset();
     check(platform::lockFile(lock, &second, &err) == platform::LockResult::Locked, "lock again after release: " + err);
+}
+
+// A folder opened to write outputs in: written inside, held against renames,
+// refused when it is not the folder that was checked.
+void checkOutputFolder(const std::string& dir) {
+    std::string err;
+    const std::string out = dir + "/out \xc3\xa9", other = dir + "/other";
+    check(platform::createDirectory(out, &err) && platform::createDirectory(other, &err), "output folders: " + err);
+    platform::FileIdentity outId, otherId;
+    check(platform::fileIdentity(out, &outId, &err) && platform::fileIdentity(other, &otherId, &err), "ids: " + err);
+    check(!platform::openOutputFolder(other, &outId, &err), "another folder than the one checked is refused");
+    std::unique_ptr<platform::OutputFolder> folder = platform::openOutputFolder(out, &outId, &err);
+    check(folder != nullptr, "open the checked folder: " + err);
+    if (!folder) return;
+    check(!platform::renameReplace(out, dir + "/moved", nullptr), "a held output folder cannot be renamed");
+    check(platform::writeFileAtomicIn(*folder, "r.json", "{}", &err, ".partial"), "publish inside it: " + err);
+    check(readAll(out + "/r.json") == "{}", "the published file is in the folder");
+    std::vector<platform::FileIdentity> above;
+    platform::FileIdentity top;
+    check(folder->ancestors(&above, &err) && platform::fileIdentity(dir, &top, &err) && !above.empty() &&
+              above.front() == top,
+          "the folder above is found: " + err);
+    bool exists = false;
+    check(!folder->createNew("a/b", &exists, nullptr), "a name with a separator is refused");
+    check(platform::publishFile(other + "/s.txt", "settings", &err), "publish by path: " + err);
+    check(readAll(other + "/s.txt") == "settings", "the file published by path reads back");
 }
 
 void checkFiles(const std::string& dir) {
@@ -208,6 +235,7 @@ int main() {
         checkNonAsciiNames(dir);
         checkLocks(dir);
         checkFiles(dir);
+        checkOutputFolder(dir);
         checkLongPaths(dir);
         std::printf("%s\n", failures == 0 ? "platform checks passed" : "platform checks failed");
         return failures == 0 ? 0 : 1;

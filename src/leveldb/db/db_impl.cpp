@@ -101,7 +101,14 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
 
     std::unique_ptr<DBImpl> impl(new DBImpl(options, dbname));
     std::string err;
-    if (!has_current && !platform::createDirectory(dbname, &err)) return Status::IOError(dbname, err, platform::lastErrorKind());
+    if (!has_current) {
+        // A folder made here must keep its name through a power cut, or the
+        // database written into it would be lost with it.
+        const bool existed = platform::isDirectory(dbname);
+        if (!platform::createDirectory(dbname, &err)) return Status::IOError(dbname, err, platform::lastErrorKind());
+        if (!existed && !platform::syncDirectory(platform::parentFolder(dbname), &err))
+            return Status::IOError(dbname, err, platform::lastErrorKind());
+    }
 
     const std::string reg = RegistryName(dbname);
     {
@@ -114,7 +121,8 @@ Status DB::Open(const Options& options, const std::string& dbname, DB** dbptr) {
     // it so that we never read a world the game is writing, and when it is not
     // there nobody can hold it (the game creates it before writing).
     const std::string lockname = LockFileName(dbname);
-    if (!reading_first || platform::fileExists(lockname)) {
+    const bool covered = options.read_only && options.lock_covered;
+    if (!covered && (!reading_first || platform::fileExists(lockname))) {
         switch (platform::lockFile(lockname, &impl->lock_, &err)) {
             case platform::LockResult::Locked: break;
             case platform::LockResult::InUse: return Status::InUse(dbname, kInUseText);

@@ -8,8 +8,12 @@ namespace log {
 
 Reader::Reader(const platform::RandomAccessFile* file, Reporter* reporter) : file_(file), reporter_(reporter) {}
 
-void Reader::ReportDrop(uint64_t bytes, const Status& reason) {
-    if (reporter_ != nullptr) reporter_->Corruption(static_cast<size_t>(bytes), reason);
+void Reader::ReportDrop(uint64_t offset, uint64_t extent, uint64_t bytes, const Status& reason) {
+    if (reporter_ != nullptr) reporter_->Dropped(offset, extent, static_cast<size_t>(bytes), reason);
+}
+
+void Reader::ReportTorn(uint64_t offset, uint64_t bytes) {
+    if (reporter_ != nullptr && bytes > 0) reporter_->TornTail(offset, static_cast<size_t>(bytes));
 }
 
 bool Reader::ReadNextBlock() {
@@ -18,7 +22,7 @@ bool Reader::ReadNextBlock() {
     if (got < 0) {
         backing_.clear();
         buffer_.clear();
-        ReportDrop(kBlockSize, Status::IOError("cannot read log file", Slice(), platform::lastErrorKind()));
+        ReportDrop(file_offset_, kBlockSize, Status::IOError("cannot read log file", Slice(), platform::lastErrorKind()));
         eof_ = true;
         return false;
     }
@@ -27,6 +31,26 @@ bool Reader::ReadNextBlock() {
     file_offset_ += static_cast<uint64_t>(got);
     if (static_cast<size_t>(got) < kBlockSize) eof_ = true;
     return true;
+}
+
+void Reader::DropDamaged(uint64_t here, const char* why) {
+    size_t skip = buffer_.size();
+    if (resync_) {
+        const char* p = buffer_.data();
+        const size_t n = buffer_.size();
+        for (size_t at = 1; at + kHeaderSize <= n; ++at) {
+            const unsigned int type = static_cast<unsigned char>(p[at + 6]);
+            if (type < kFullType || type > kMaxRecordType) continue;
+            const size_t length = static_cast<unsigned char>(p[at + 4]) |
+                                  (static_cast<size_t>(static_cast<unsigned char>(p[at + 5])) << 8);
+            if (at + kHeaderSize + length > n) continue;
+            if (crc32c::Unmask(DecodeFixed32(p + at)) != crc32c::Value(p + at + 6, 1 + length)) continue;
+            skip = at;
+            break;
+        }
+    }
+    buffer_.remove_prefix(skip);
+    ReportDrop(here, skip, Status::Corruption(why));
 }
 
 int Reader::ReadPhysicalRecord(Slice* result) {
@@ -39,10 +63,14 @@ int Reader::ReadPhysicalRecord(Slice* result) {
                 continue;
             }
             // A header cut off by the end of the file: the writer died mid-record.
+            // (Zeros there are padding a writer left, not a record.)
+            if (buffer_.size() > 0 && buffer_.ToString().find_first_not_of('\0') != std::string::npos)
+                ReportTorn(file_offset_ - buffer_.size(), buffer_.size());
             buffer_.clear();
             return kEof;
         }
         const char* header = buffer_.data();
+        const uint64_t here = file_offset_ - buffer_.size();
         const uint32_t length = static_cast<unsigned char>(header[4]) |
                                 (static_cast<uint32_t>(static_cast<unsigned char>(header[5])) << 8);
         const unsigned int type = static_cast<unsigned char>(header[6]);
@@ -55,11 +83,12 @@ int Reader::ReadPhysicalRecord(Slice* result) {
             const size_t inBlock = static_cast<size_t>(header - backing_.data());
             const bool plausible = type >= kFullType && type <= kMaxRecordType &&
                                    inBlock + kHeaderSize + length <= kBlockSize;
-            buffer_.clear();
             if (!eof_ || !plausible) {
-                ReportDrop(drop, Status::Corruption("bad record length"));
+                DropDamaged(here, "bad record length");
                 return kBadRecord;
             }
+            buffer_.clear();
+            ReportTorn(here, drop);
             return kEof;  // torn tail
         }
         if (type == kZeroType && length == 0) {
@@ -71,13 +100,12 @@ int Reader::ReadPhysicalRecord(Slice* result) {
         const uint32_t actual = crc32c::Value(header + 6, 1 + length);
         if (expected != actual) {
             // The length itself may be damaged, so nothing later in this block can
-            // be trusted.
-            const size_t drop = buffer_.size();
-            buffer_.clear();
-            ReportDrop(drop, Status::Corruption("checksum mismatch"));
+            // be trusted, unless a record whose own checksum holds is found in it.
+            DropDamaged(here, "checksum mismatch");
             return kBadRecord;
         }
         buffer_.remove_prefix(kHeaderSize + length);
+        fragment_offset_ = here;
         *result = Slice(header + kHeaderSize, length);
         return static_cast<int>(type);
     }
@@ -87,13 +115,17 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
     scratch->clear();
     record->clear();
     bool in_fragmented = false;
+    uint64_t chain_offset = 0;  // where the unfinished chain in *scratch began
+    uint64_t chain_end = 0;     // and where its last fragment so far ends
+    auto chain_bytes = [&] { return chain_end - chain_offset; };
     Slice fragment;
     for (;;) {
         const int type = ReadPhysicalRecord(&fragment);
         switch (type) {
             case kFullType:
                 if (in_fragmented && !scratch->empty()) {
-                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                    if (reporter_ != nullptr) reporter_->Prefix(chain_offset, Slice(*scratch));
+                    ReportDrop(chain_offset, chain_bytes(), scratch->size(), Status::Corruption("partial record without end"));
                 }
                 scratch->clear();
                 *record = fragment;
@@ -101,21 +133,27 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
                 return true;
             case kFirstType:
                 if (in_fragmented && !scratch->empty()) {
-                    ReportDrop(scratch->size(), Status::Corruption("partial record without end"));
+                    if (reporter_ != nullptr) reporter_->Prefix(chain_offset, Slice(*scratch));
+                    ReportDrop(chain_offset, chain_bytes(), scratch->size(), Status::Corruption("partial record without end"));
                 }
                 scratch->assign(fragment.data(), fragment.size());
+                chain_offset = fragment_offset_;
+                chain_end = fragment_offset_ + kHeaderSize + fragment.size();
                 in_fragmented = true;
                 break;
             case kMiddleType:
                 if (!in_fragmented) {
-                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                    ReportDrop(fragment_offset_, kHeaderSize + fragment.size(), fragment.size(),
+                               Status::Corruption("missing start of fragmented record"));
                 } else {
                     scratch->append(fragment.data(), fragment.size());
+                    chain_end = fragment_offset_ + kHeaderSize + fragment.size();
                 }
                 break;
             case kLastType:
                 if (!in_fragmented) {
-                    ReportDrop(fragment.size(), Status::Corruption("missing start of fragmented record"));
+                    ReportDrop(fragment_offset_, kHeaderSize + fragment.size(), fragment.size(),
+                               Status::Corruption("missing start of fragmented record"));
                 } else {
                     scratch->append(fragment.data(), fragment.size());
                     *record = Slice(*scratch);
@@ -125,17 +163,20 @@ bool Reader::ReadRecord(Slice* record, std::string* scratch) {
                 break;
             case kEof:
                 // An unfinished chain at the end is a torn write, not damage.
+                if (in_fragmented) ReportTorn(chain_offset, file_offset_ - chain_offset);
                 scratch->clear();
                 return false;
             case kBadRecord:
                 if (in_fragmented) {
-                    ReportDrop(scratch->size(), Status::Corruption("error in middle of record"));
+                    if (reporter_ != nullptr && !scratch->empty()) reporter_->Prefix(chain_offset, Slice(*scratch));
+                    ReportDrop(chain_offset, chain_bytes(), scratch->size(), Status::Corruption("error in middle of record"));
                     in_fragmented = false;
                     scratch->clear();
                 }
                 break;
             default:
-                ReportDrop(fragment.size() + (in_fragmented ? scratch->size() : 0),
+                ReportDrop(in_fragmented ? chain_offset : fragment_offset_,
+                           fragment.size() + (in_fragmented ? scratch->size() : 0),
                            Status::Corruption("unknown record type " + std::to_string(type)));
                 in_fragmented = false;
                 scratch->clear();

@@ -300,6 +300,8 @@ Status VersionSet::CreateNew(const std::string& dbname) {
     }
     if (s.ok() && !file->sync()) s = Status::IOError(manifest, "sync failed", platform::lastErrorKind());
     if (!file->close() && s.ok()) s = Status::IOError(manifest, "close failed", platform::lastErrorKind());
+    // The manifest's name is on the disk before CURRENT can name it.
+    if (s.ok() && !platform::syncDirectory(dbname, &err)) s = Status::IOError(dbname, err, platform::lastErrorKind());
     bool renamed = false;
     if (s.ok()) s = SetCurrentFile(dbname, 1, &renamed);
     if (!s.ok() && !renamed) platform::removeFile(manifest, &err);
@@ -409,15 +411,19 @@ Status VersionSet::LogAndApply(VersionEdit* edit) {
         descriptor_file_ = platform::openWritable(manifest_name, true, &err);
         if (!descriptor_file_) return Status::IOError(manifest_name, err, platform::lastErrorKind());
         descriptor_log_ = std::make_unique<log::Writer>(descriptor_file_.get());
-        s = WriteSnapshot(descriptor_log_.get());
     }
+    // The edit names tables and a log made since the folder was last synced, and
+    // a new manifest is itself such a file. Their names go to the disk before any
+    // byte of the edit can: a manifest synced ahead of them would, after a power
+    // cut, name files the folder never kept, and the database would not open. A
+    // file's own sync (done when each was finished) makes its data durable, never
+    // its name. Through a link, the folder synced is the one it leads to.
+    std::string dir_err;
+    if (s.ok() && !platform::syncDirectory(dbname_, &dir_err))
+        s = Status::IOError(dbname_, dir_err, platform::lastErrorKind());
+    if (s.ok() && new_manifest != 0) s = WriteSnapshot(descriptor_log_.get());
     if (s.ok()) s = descriptor_log_->AddRecord(record);
     if (s.ok() && !descriptor_file_->sync()) s = Status::IOError("manifest", "sync failed", platform::lastErrorKind());
-    // The edit may name tables and a log created since the folder was last synced;
-    // their directory entries must be as durable as the edit that relies on them.
-    std::string dir_err;
-    if (s.ok() && new_manifest == 0 && !platform::syncDirectory(dbname_, &dir_err))
-        s = Status::IOError(dbname_, dir_err, platform::lastErrorKind());
     bool renamed = false;
     if (s.ok() && new_manifest != 0) s = SetCurrentFile(dbname_, new_manifest, &renamed);
 

@@ -9,7 +9,10 @@
 
 #include "helpers.h"
 #include "dbcheck/layout.h"
+#include "leveldb/salvage.h"
 #include "ops.h"
+
+#include <set>
 
 using namespace testutil;
 namespace fs = std::filesystem;
@@ -223,5 +226,64 @@ TEST(Corruption, DamagedManifestGivesAStatus) {
         leveldb::Status s;
         EXPECT_FALSE(openDb(dir, o.options, &s)) << "CURRENT = " << current;
         EXPECT_FALSE(s.ok());
+    }
+}
+
+namespace {
+
+// Every (key, value) the fixture's batches ever wrote, as dump lines.
+std::set<std::string> everyVersionWritten() {
+    std::set<std::string> lines;
+    for (uint64_t i = 0; i < kTableBatches + kLogBatches; ++i)
+        for (const auto& e : ops::batch(kSeed, i, 400))
+            if (!e.erase) lines.insert(tooling::dumpLine(e.key.data(), e.key.size(), e.value.data(), e.value.size()));
+    return lines;
+}
+
+}  // namespace
+
+// The same damage through the rescue: it never fails or crashes on damage, never
+// writes a record that was not written, and when it says nothing was lost, the
+// rescued database holds exactly what the intact one does.
+TEST(Corruption, SalvageKeepsOnlyWhatWasWritten) {
+    Fixture& f = fixture();
+    const std::set<std::string> written = everyVersionWritten();
+    for (const std::string& file : {f.table, f.log, f.manifest}) {
+        const uint64_t size = sizeOf(file);
+        std::vector<std::pair<Damage, uint64_t>> cases;
+        for (uint64_t a : offsets(size, 24, 6)) cases.emplace_back(Damage::Flip, a);
+        for (uint64_t a : offsets(size, 8, 2)) cases.emplace_back(Damage::Truncate, a);
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.first == Damage::Flip ? "flip at " : "truncate to ") + std::to_string(c.second) + " of " +
+                         file);
+            TempDir tmp;
+            const std::string dir = tmp.sub("db"), out = tmp.sub("out");
+            copyTree(f.dir, dir);
+            const std::string path = dir + "/" + file;
+            if (c.first == Damage::Flip) {
+                std::fstream io(path, std::ios::in | std::ios::out | std::ios::binary);
+                io.seekg(std::streamoff(c.second));
+                char ch = 0;
+                io.get(ch);
+                io.seekp(std::streamoff(c.second));
+                io.put(char(ch ^ 0x24));
+            } else {
+                fs::resize_file(path, c.second);
+            }
+            fs::create_directories(out);
+            TestOptions o(true);
+            leveldb::SalvageResult result;
+            ASSERT_TRUE(leveldb::SalvageDatabase(dir, out, o.options, {}, &result).ok());
+            const std::string dump = dumpDir(out);
+            size_t pos = 0;
+            while (pos < dump.size()) {
+                const size_t nl = dump.find('\n', pos);
+                EXPECT_TRUE(written.count(dump.substr(pos, nl - pos))) << "not written: " << dump.substr(pos, nl - pos);
+                pos = nl + 1;
+            }
+            // A log cut to nothing looks like one that never held a record.
+            const bool tellable = !(file == f.log && c.first == Damage::Truncate && c.second == 0);
+            if (!result.lost() && tellable) EXPECT_EQ(dump, f.content) << "nothing said lost, yet not the whole content";
+        }
     }
 }

@@ -6,6 +6,7 @@
 //   ldbref mutate DIR SEED      write, delete and compact on top of a database
 //   ldbref dump DIR             print the live content; probe the hex keys read from stdin
 //   ldbref hold DIR             keep DIR open until stdin closes
+//   ldbref repair DIR           the library's own repair, then the dump (what it keeps of damage)
 //
 // build and mutate print, before they close the database, its dump, a line "--",
 // then one probe line per key they touched: the dump line of a live key, or the hex
@@ -255,6 +256,20 @@ int dump(const std::string& dir) {
     return 0;
 }
 
+int repair(const std::string& dir) {
+    leveldb::Options o;
+    check("repair", leveldb::RepairDB(dir, o));
+    Db d;
+    open(&d, dir, o, true);
+    std::unique_ptr<leveldb::Iterator> it(d.db->NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        leveldb::Slice k = it->key(), v = it->value();
+        std::cout << tooling::dumpLine(k.data(), k.size(), v.data(), v.size()) << '\n';
+    }
+    check("iterate", it->status());
+    return 0;
+}
+
 int hold(const std::string& dir) {
     leveldb::Options o;
     Db d;
@@ -275,6 +290,7 @@ int main(int argc, char** argv) {
     if (cmd == "mutate" && argc == 4) return mutate(argv[2], std::stoull(argv[3]));
     if (cmd == "dump" && argc == 3) return dump(argv[2]);
     if (cmd == "hold" && argc == 3) return hold(argv[2]);
-    std::fprintf(stderr, "usage: ldbref build SHAPE DIR | mutate DIR SEED | dump DIR | hold DIR\n");
+    if (cmd == "repair" && argc == 3) return repair(argv[2]);
+    std::fprintf(stderr, "usage: ldbref build SHAPE DIR | mutate DIR SEED | dump DIR | hold DIR | repair DIR\n");
     return 2;
 }

@@ -31,6 +31,12 @@ struct Options {
     // the open goes ahead without it. Writes and compaction fail.
     bool read_only = false;
 
+    // With read_only: the LOCK file is the very file another database that this
+    // process holds is locked by (a copy made with hard links shares it), so the
+    // lock on that one already keeps writers out, and taking it again here would
+    // be refused as in use. The open takes no lock of its own.
+    bool lock_covered = false;
+
     // Open as read_only does, writing nothing, and become writable at the first
     // write (Write, CompactRange, AddTables): only then is LOCK created and taken,
     // the folder checked to be the one opened and unchanged since, and the log

@@ -222,21 +222,33 @@ void worldWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-bool worldWindow::confirmExit() {
-    return QMessageBox::question(this, tr("Confirm Exit"), tr("Are you sure you wish to exit?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
+namespace {
+
+// A Yes/No question whose No is the default, so a stray Enter keeps the window.
+// A message box sizes itself before its buttons take the dialogs' look and the
+// platform's icons: a short question with long button names ("いいえ(&N)")
+// would cut them, so each button asks for its whole width first.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    for (QAbstractButton* b : box.buttons()) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
+    return box.exec() == QMessageBox::Yes;
 }
+
+}  // namespace
+
+bool worldWindow::confirmExit() { return askYesNo(this, tr("Confirm Exit"), tr("Are you sure you wish to exit?")); }
 
 void worldWindow::onMenuActionTriggered() {
     auto* action = qobject_cast<QAction*>(sender());
     if (!action) return;
     const QString name = action->objectName();
-    // Both confirmations are Yes/No questions with no default button, so a stray
+    // Both confirmations are Yes/No questions whose default is No, so a stray
     // Enter never leaves the window.
-    auto confirmed = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::NoButton) == QMessageBox::Yes;
-    };
+    auto confirmed = [this](const QString& title, const QString& text) { return askYesNo(this, title, text); };
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(tr("Confirm Close Window"),
                       tr("Close this world and choose another one?<br>The values you entered are kept."))) {

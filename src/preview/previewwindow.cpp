@@ -35,6 +35,13 @@
 
 namespace {
 
+// A dimension's name where the sentence already says "the": "the End safe
+// area", never "the The End". A translation words the sentence around the name.
+QString nameAfterThe(int dimension) {
+    const QString name = uiDimensionName(dimension);
+    return currentLanguage().isEmpty() && name.startsWith(QLatin1String("The ")) ? name.mid(4) : name;
+}
+
 // Object names of the marker kinds' menu entries, by kind.
 
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
@@ -733,7 +740,7 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     d.chunkZ2 = drawn.chunkZ2;
     //: Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area's block coordinates.
     valuesChanged(dimension, tr("the %1 safe area became X %2 to %3, Z %4 to %5")
-                                 .arg(uiDimensionName(dimension))
+                                 .arg(nameAfterThe(dimension))
                                  .arg(std::min(x1, x2))
                                  .arg(std::max(x1, x2))
                                  .arg(std::min(z1, z2))
@@ -754,7 +761,7 @@ void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1,
                                  .arg(std::max(x1, x2))
                                  .arg(std::min(z1, z2))
                                  .arg(std::max(z1, z2))
-                                 .arg(uiDimensionName(dimension)));
+                                 .arg(nameAfterThe(dimension)));
     emit sendArea(dimension, name, x1, z1, x2, z2);
 }
 

@@ -51,7 +51,13 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void enterPressesTheFocusedButton();
-    void titleBarCloseEmitsNothing();
+    void slowWorkShowsItsProgress();
+    void worldHeldByAnotherCopySaysSo_data();
+    void worldHeldByAnotherCopySaysSo();
+    void everyFocusableWidgetShowsFocus_data();
+    void everyFocusableWidgetShowsFocus();
+    void titleBarCloseAsksAsExitDoes_data();
+    void titleBarCloseAsksAsExitDoes();
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
@@ -77,6 +83,9 @@ private slots:
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void placesAreCountedOnceAndShowWhereTheyAre();
+    void areaEditorChecksAsYouType_data();
+    void areaEditorChecksAsYouType();
     void addFromWorldOnADamagedWorldSaysSo();
 
 private:
@@ -90,6 +99,8 @@ private slots:
     void mapShadesWhatTheWorldLacks();
     void onlyRestoreRestores_data();
     void onlyRestoreRestores();
+    void confirmationSaysWhetherABackupIsMade_data();
+    void confirmationSaysWhetherABackupIsMade();
     void screenshot();
     void menuOpensTheWorldsBackups();
 };

@@ -2071,5 +2071,40 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
         <source>&amp;Restore from Backup…</source>
         <translation>Aus Backup wiede&amp;rherstellen…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>Welt wird im laufenden Betrieb gesichert...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Während der Nutzung gesichert; Stand vom %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Gesichert; die Welt war nicht mehr in Benutzung.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>Die Sicherung liegt in %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>Es wurde keine Sicherung erstellt (%1).
+Die Welt wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>Trotzdem sichern (während es läuft)</translation>
+    </message>
 </context>
 </TS>

@@ -2071,5 +2071,40 @@ Siguen valiendo para los recortes de esta sesión.</translation>
         <source>&amp;Restore from Backup…</source>
         <translation>Res&amp;taurar desde copia de seguridad…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>Haciendo copia del mundo en marcha...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>Copia completada</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Copia hecha mientras estaba en uso; coherente a fecha de %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Copia hecha; el mundo ya no estaba en uso.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>La copia está en %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Copia fallida</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>No se hizo ninguna copia (%1).
+El mundo no se modificó.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>Hacer copia de todos modos (en marcha)</translation>
+    </message>
 </context>
 </TS>

@@ -2071,5 +2071,40 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
         <source>&amp;Restore from Backup…</source>
         <translation>Res&amp;taurer depuis une sauvegarde…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>Sauvegarde du monde en cours d&apos;exécution...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>Sauvegarde terminée</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Sauvegardé pendant l&apos;utilisation ; cohérent au %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Sauvegardé ; le monde n&apos;était plus utilisé.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>La sauvegarde est dans %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>Aucune sauvegarde n&apos;a été faite (%1).
+Le monde n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>Sauvegarder quand même (en cours d&apos;exécution)</translation>
+    </message>
 </context>
 </TS>

@@ -2071,5 +2071,40 @@ They still apply to this session&apos;s trims.</source>
         <source>&amp;Restore from Backup…</source>
         <translation>バックアップから復元(&amp;R)…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>実行中のワールドをバックアップしています...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>バックアップ完了</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>使用中にバックアップしました。%1 時点で一貫しています。</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>バックアップしました。ワールドはもう使用されていませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>バックアップの場所: %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>バックアップ失敗</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>バックアップは作成されませんでした (%1)。
+ワールドは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>実行中のままバックアップ</translation>
+    </message>
 </context>
 </TS>

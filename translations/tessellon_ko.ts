@@ -2071,5 +2071,40 @@ They still apply to this session&apos;s trims.</source>
         <source>&amp;Restore from Backup…</source>
         <translation>백업에서 복원(&amp;R)…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>실행 중인 월드를 백업하는 중...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>백업 완료</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>사용 중에 백업했습니다. %1 기준으로 일관됩니다.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>백업했습니다. 월드는 더 이상 사용 중이 아니었습니다.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>백업 위치: %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>백업 실패</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>백업이 만들어지지 않았습니다 (%1).
+월드는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>실행 중에도 백업</translation>
+    </message>
 </context>
 </TS>

@@ -2071,5 +2071,40 @@ Elas continuam valendo para os recortes desta sessão.</translation>
         <source>&amp;Restore from Backup…</source>
         <translation>Restaurar do &amp;backup…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>Fazendo backup do mundo em execução...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>Backup concluído</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Backup feito durante o uso; consistente em %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Backup feito; o mundo não estava mais em uso.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>O backup está em %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Falha no backup</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>Nenhum backup foi feito (%1).
+O mundo não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>Fazer backup mesmo assim (em execução)</translation>
+    </message>
 </context>
 </TS>

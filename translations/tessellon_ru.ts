@@ -2071,5 +2071,40 @@ They still apply to this session&apos;s trims.</source>
         <source>&amp;Restore from Backup…</source>
         <translation>&amp;Восстановить из резервной копии…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>Копирование работающего мира...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>Копия готова</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>Копия сделана во время работы; согласована на %1.</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>Копия сделана; мир уже не использовался.</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>Копия находится в %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>Копия не удалась</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>Копия не сделана (%1).
+Мир не изменён.</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>Всё равно сделать копию (на ходу)</translation>
+    </message>
 </context>
 </TS>

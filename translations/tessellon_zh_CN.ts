@@ -2071,5 +2071,40 @@ They still apply to this session&apos;s trims.</source>
         <source>&amp;Restore from Backup…</source>
         <translation>从备份恢复(&amp;R)…</translation>
     </message>
+    <message>
+        <source>Backing up the world while it runs...</source>
+        <translation>正在备份运行中的世界...</translation>
+    </message>
+    <message>
+        <source>Backup Complete</source>
+        <translation>备份完成</translation>
+    </message>
+    <message>
+        <source>Backed up while in use; consistent as of %1.</source>
+        <translation>已在使用中备份；一致于 %1。</translation>
+    </message>
+    <message>
+        <source>Backed up; the world was no longer in use.</source>
+        <translation>已备份；世界已不再被使用。</translation>
+    </message>
+    <message>
+        <source>The backup is in %1</source>
+        <translation>备份位于 %1</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <extracomment>%1 is the reason, in English.</extracomment>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>No backup was made (%1).
+The world was not changed.</source>
+        <translation>未进行备份（%1）。
+世界未被更改。</translation>
+    </message>
+    <message>
+        <source>Back Up Anyway (While Running)</source>
+        <translation>仍然备份（运行中）</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 
 #include "console_reporter.h"
 #include "dbcheck/dbcheck.h"
+#include "engine/backup.h"
 #include "engine/areas_file.h"
 #include "engine/backup.h"
 #include "engine/keep_areas.h"
@@ -312,7 +313,10 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
             say(result.backup.error.empty() ? "the backup failed; the trim was not started" : result.backup.error);
             return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
         }
-        if (result.backup.ok) rep.backup = result.backup.backupPath;
+        if (result.backup.ok) {
+            rep.backup = result.backup.backupPath;
+            if (args.keepBackups) keepNewestBackups(result.backup.backupPath, size_t(*args.keepBackups), reporter);
+        }
         const RunStatus status = result.status;
         const PruneStats& stats = result.stats;
         finishPlan(plan, stats);  // counts by dimension for the summary and the report
@@ -388,6 +392,115 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     return finish(kExitFailure);
 }
 
+// --live-backup: a numbered backup, or an archive, of a world that the game or
+// a server may have open; the world is only ever read.
+int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
+    bool said = false;
+    auto say = [&](const std::string& message) {
+        std::cerr << "tessellon-trim: " << message << "\n";
+        rep.error = message;
+        said = true;
+    };
+    args.world = normalizeWorldPath(args.world);
+    std::unique_ptr<platform::WritableFile> logFile;
+    if (args.logFile) {
+        std::string error;
+        logFile = openLogFile(*args.logFile, guard, &error);
+        if (!logFile) {
+            say("cannot write the log file: " + error);
+            return kExitUsage;
+        }
+    }
+    if (!platform::isDirectory(args.world)) {
+        say(args.world + " is not a folder");
+        return kExitCannotOpen;
+    }
+    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+        say(args.world + " is not a world folder (it needs levelname.txt and db)");
+        return kExitCannotOpen;
+    }
+    const bool live = platform::stderrShowsProgress();
+    ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
+    auto finish = [&](int code) {
+        reporter.clearProgress();
+        rep.steps = reporter.steps();
+        const bool logged = reporter.closeLog();
+        if (code == kExitOk && !logged) {
+            say("the log file could not be written; the backup itself is complete");
+            return kExitFailure;
+        }
+        if (code != kExitOk && !said) say(rep.error.empty() ? "the backup failed; the log above says why" : rep.error);
+        return code;
+    };
+    try {
+        if (!args.outFile) {
+            const BackupResult backup = liveBackupWorld(args.world, platform::homeFolder(), reporter);
+            if (!backup.ok) {
+                rep.error = backup.error;
+                return finish(backup.live.notShared ? kExitCannotOpen : kExitFailure);
+            }
+            rep.backup = backup.backupPath;
+            if (args.keepBackups) keepNewestBackups(backup.backupPath, size_t(*args.keepBackups), reporter);
+            return finish(kExitOk);
+        }
+        reporter.log("");
+        reporter.log("->Copying the world to pack it...");
+        // Held when free, so no server starts on the world halfway through the
+        // copy; a world in use is copied without it all the same.
+        std::unique_ptr<platform::FileLock> lock;
+        std::string lockError;
+        const bool inUse = platform::fileExists(args.world + "/db/LOCK") &&
+                           platform::lockFile(args.world + "/db/LOCK", &lock, &lockError) ==
+                               platform::LockResult::InUse;
+        // The copy goes into the temporary folder: inside the world it would
+        // copy itself into itself.
+        std::error_code tmpError;
+        const std::string tmp = std::filesystem::temp_directory_path(tmpError).u8string();
+        if (!tmpError && (folderWithin(tmp, args.world) || folderWithin(tmp, args.world + "/db"))) {
+            say("the temporary folder " + tmp + " is inside the world " + args.world +
+                ", which --live-backup leaves unchanged; set TMPDIR to a folder outside it");
+            return finish(kExitFailure);
+        }
+        WorkFolder work;
+        work.path = newScratchPath("");
+        std::error_code ec;
+        if (work.path.empty() || !std::filesystem::create_directories(work.path, ec) || ec) {
+            say("cannot make a scratch folder in the temporary folder" +
+                (ec ? " (" + ec.message() + ")" : std::string()) + "; set TMPDIR to a folder with room");
+            return finish(kExitFailure);
+        }
+        const std::string copy = (work.path / "world").generic_u8string();
+        std::string error;
+        LiveCopySummary summary;
+        if (!copyWorldWhileInUse(args.world, copy, &error, &summary)) {
+            reporter.log("File Copy Error: " + error);
+            reporter.log(" |- Nothing was packed; the world was not changed.");
+            say("cannot copy " + args.world + ": " + error);
+            return finish(summary.notShared ? kExitCannotOpen : kExitFailure);
+        }
+        lock.reset();
+        if (summary.attempts > 1)
+            reporter.log(" |- The database moved on during the copy; tries: " + std::to_string(summary.attempts));
+        reporter.log(std::string(" |- ") + (inUse ? "Backed up while in use" : "Backed up (the world was not in use)") +
+                     "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
+                     " blocks read back and verified.");
+        std::vector<std::string> leftOut;
+        std::string name;
+        std::unique_ptr<platform::OutputFolder> folder = guard.openFolder(*args.outFile, &name, &error);
+        if (!folder || !packMcworld(copy, *folder, name, &error, &leftOut)) {
+            say(error);
+            return finish(kExitFailure);
+        }
+        reporter.log("-> The backup is in " + *args.outFile + "; " + args.world + " was not changed.");
+        for (const std::string& link : leftOut)
+            reporter.log(" |- Left out of the archive, not a file of the world: " + link);
+        return finish(kExitOk);
+    } catch (const std::exception& e) {
+        say(e.what());
+    }
+    return finish(kExitFailure);
+}
+
 }  // namespace
 
 // The same locations and order as the world chooser.
@@ -456,7 +569,7 @@ int trimWithReport(Args& args) {
             std::cerr << "tessellon-trim: " << error << "\n";
         return kExitUsage;
     }
-    int code = runTrim(args, report, guard);
+    int code = args.liveBackup ? runLiveBackup(args, report, guard) : runTrim(args, report, guard);
     report.exitStatus = code;
     if (args.reportFile) {
         std::string error;

@@ -17,6 +17,8 @@ const char* const kUsage =
     "                            [--optimize [--optimize-level fast|default]] [--backup]\n"
     "                            [--dry-run] [--repair] [--log FILE]\n"
     "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
+    "       tessellon-trim WORLD --live-backup [--out FILE.mcworld] [--keep-backups N]\n"
+    "                            [--log FILE] [--report FILE.json] [--quiet]\n"
     "       tessellon-trim WORLD --restore-from BACKUP ... (tessellon-trim --restore-from --help)\n"
     "       tessellon-trim --list\n"
     "       tessellon-trim --version\n"
@@ -41,6 +43,11 @@ const char* const kUsage =
     "  --optimize-level fast|default  fast compresses up to 2.7 times as fast as\n"
     "               default (the level unless given) and stores 13-28% more bytes\n"
     "  --backup     copy the world to a numbered backup folder first\n"
+    "  --live-backup  back the world up while the game or a server has it open,\n"
+    "               never writing to it: a verified copy consistent as of one moment,\n"
+    "               in a numbered backup folder, or packed into --out; nothing is trimmed\n"
+    "  --keep-backups N  after the backup, remove the oldest of this program's own\n"
+    "               numbered backups of the world beyond the newest N (1 to 10000)\n"
     "  --dry-run    scan and report what would be deleted; change no file\n"
     "  --log FILE   also write the log to FILE\n"
     "  --repair     also remove what the game leaves behind: entity records that no\n"
@@ -147,6 +154,15 @@ Args parseArgs(int argc, char** argv) {
             else throw UsageError{"--optimize-level needs fast or default, got \"" + text + "\""};
         }
         else if (arg == "--backup") in.flag(&a.backup);
+        else if (arg == "--live-backup") in.flag(&a.liveBackup);
+        else if (arg == "--keep-backups") {
+            const std::string text = in.value();
+            int64_t n = 0;
+            if (a.keepBackups) throw UsageError{"--keep-backups is given twice"};
+            if (!parseInt64(text, &n) || n < 1 || n > 10000)
+                throw UsageError{"--keep-backups needs a whole number of backups from 1 to 10000, got \"" + text + "\""};
+            a.keepBackups = n;
+        }
         else if (arg == "--dry-run") in.flag(&a.dryRun);
         else if (arg == "--repair") in.flag(&a.repair);
         else if (arg == "--quiet") in.flag(&a.quiet);
@@ -199,6 +215,19 @@ Args parseArgs(int argc, char** argv) {
         }
     }
     if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
+    if (a.liveBackup) {
+        // A world in use is only ever read: every option that would change it is refused.
+        if (a.dims[0] || a.dims[1] || a.dims[2] || a.keepFile || a.worldKinds || a.evidenceKinds || a.margin ||
+            a.builtBlocksFile || a.minBlocks || a.optimize || a.optimizeLevel || a.repair || a.dryRun || a.backup ||
+            a.verify)
+            throw UsageError{"--live-backup only backs the world up; it takes no trim options (a world in use is "
+                             "never trimmed)"};
+        if (isArchiveName(a.world)) throw UsageError{"--live-backup backs up a world folder, not a .mcworld file"};
+        if (a.keepBackups && a.outFile)
+            throw UsageError{"--keep-backups removes older backup folders; --out makes none"};
+        return a;
+    }
+    if (a.keepBackups && !a.backup) throw UsageError{"--keep-backups is for --backup or --live-backup"};
     if (a.optimizeLevel && !a.optimize) throw UsageError{"--optimize-level is for --optimize, which is not given"};
     if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile && !a.repair)
         throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};

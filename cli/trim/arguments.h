@@ -39,6 +39,8 @@ struct Args {
     uint64_t maxUnpackedMB = 65536;
     std::optional<std::string> reportFile;
     std::optional<std::string> outFile;
+    bool liveBackup = false;               // back up (or with --out pack) a world in use; no trim
+    std::optional<int64_t> keepBackups;    // after the backup, keep this many of the world's own
 };
 
 struct UsageError {

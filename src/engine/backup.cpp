@@ -1,13 +1,22 @@
 #include "engine/backup.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/progress.h"
+#include "engine/world_options.h"
+#include "leveldb/live_copy.h"
+#include "leveldb/stored_sizes.h"
+#include "platform/console.h"
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "nbt/leveldat.h"
@@ -68,7 +77,10 @@ public:
     // rel is the entry's path inside the copy; from is where its bytes are read.
     using Visit = std::function<bool(Kind kind, const fs::path& from, const fs::path& rel, std::string* error)>;
 
-    bool run(const fs::path& root, const Visit& visit, std::string* error) {
+    // Entries whose path inside the copy skip() accepts are left out, with all they hold.
+    bool run(const fs::path& root, const Visit& visit, std::string* error,
+             const std::function<bool(const fs::path& rel)>& skip = {}) {
+        skip_ = skip;
         std::error_code ec;
         const fs::path world = fs::canonical(root, ec);
         if (ec) {
@@ -100,7 +112,9 @@ private:
         }
         for (fs::directory_iterator end; it != end; it.increment(ec)) {
             if (ec) break;
-            if (!entry(it->path(), rel / it->path().filename(), error)) return false;
+            const fs::path entryRel = rel / it->path().filename();
+            if (skip_ && skip_(entryRel)) continue;
+            if (!entry(it->path(), entryRel, error)) return false;
         }
         if (ec) {
             *error = describe(ec, dir);
@@ -158,6 +172,7 @@ private:
     std::vector<fs::path> worldFolders_;  // resolved: the world's folder, and its database's when a link
     std::vector<fs::path> stack_;         // resolved folders being walked, outermost first
     const Visit* visit_ = nullptr;
+    std::function<bool(const fs::path&)> skip_;
     size_t followed_ = 0;
 };
 
@@ -194,7 +209,8 @@ public:
     // Set when a write failed for want of space (or of room for one more file).
     bool diskFull = false;
 
-    bool copyWorld(const fs::path& from, const fs::path& to, std::string* error) {
+    bool copyWorld(const fs::path& from, const fs::path& to, std::string* error,
+                   const std::function<bool(const fs::path& rel)>& skip = {}) {
         haveLock_ = platform::fileIdentity((from / "db" / "LOCK").u8string(), &lockId_, nullptr);
         if (!makeFolder(to, error)) return false;
         return WorldWalk().run(
@@ -210,8 +226,11 @@ public:
                 *err = "not a regular file, folder or link: " + source.u8string();
                 return false;
             },
-            error);
+            error, skip);
     }
+
+    // Folders the caller made in the copy, synced with the copy's own.
+    void addFolder(const fs::path& dir) { folders.push_back(dir); }
 
 private:
     bool makeFolder(const fs::path& to, std::string* error) {
@@ -313,6 +332,77 @@ private:
     bool haveLock_ = false;
 };
 
+
+// How many times level.dat is read again when the game was rewriting it.
+constexpr int kLevelDatReads = 5;
+
+std::string localNow() {
+    std::tm tm{};
+    if (!platform::localTime(int64_t(std::time(nullptr)), &tm)) return "?";
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm) == 0) return "?";
+    return text;
+}
+
+// A live copy's failure in the user's words: a file the running program keeps
+// to itself is named with the reason, anything else as the engine put it.
+std::string liveCopyError(const leveldb::Status& s) {
+    if (s.errorKind() == platform::ErrorKind::NotShared)
+        return "the program that has the world open does not let others read its files (" + s.ToString() +
+               "); nothing was backed up";
+    return s.ToString();
+}
+
+// A copy of a world that another program may be writing: the files beside the
+// database as now (level.dat read until it reads whole), then the database as
+// one consistent moment, then that copy opened on its own with every checksum
+// verified and every table read. Only then is the copy any good.
+bool copyWhileInUse(const fs::path& from, const fs::path& to, TreeCopy& copy, const LiveBackupOptions& options,
+                    LiveCopySummary* summary, std::string* error) {
+    const fs::path db("db"), levelDat("level.dat");
+    if (!copy.copyWorld(from, to, error, [&](const fs::path& rel) { return rel == db || rel == levelDat; }))
+        return false;
+    if (platform::fileExists((from / levelDat).u8string())) {
+        // The game rewrites level.dat in place while it runs: a read that does
+        // not parse is tried again, and a copy is never made of a torn one.
+        LevelDat dat;
+        bool read = false;
+        for (int i = 0; i < kLevelDatReads && !read; ++i) {
+            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            read = readLevelDat(from.u8string(), &dat);
+        }
+        if (!read) {
+            *error = "level.dat could not be read whole: " + (from / levelDat).u8string();
+            return false;
+        }
+        if (!platform::writeFileAtomic((to / levelDat).u8string(), dat.bytes, error)) return false;
+    }
+    const fs::path toDb = to / db;
+    std::error_code ec;
+    fs::create_directory(toDb, ec);
+    if (ec) {
+        *error = copyError(ec, from / db, toDb);
+        return false;
+    }
+    copy.addFolder(toDb);
+    leveldb::LiveCopyOptions copyOptions;
+    copyOptions.max_attempts = options.maxAttempts;
+    copyOptions.before_tables = options.beforeTables;
+    leveldb::LiveCopyStats stats;
+    const leveldb::Status copied =
+        leveldb::CopyLiveDatabase((from / db).u8string(), toDb.u8string(), copyOptions, &stats);
+    summary->attempts = stats.attempts;
+    summary->tables = stats.tables;
+    summary->linked = stats.linked;
+    if (!copied.ok()) {
+        *error = liveCopyError(copied);
+        summary->notShared = copied.errorKind() == platform::ErrorKind::NotShared;
+        return false;
+    }
+    summary->consistentAsOf = localNow();
+    return verifyDatabaseCopy(toDb.u8string(), &summary->blocks, error);
+}
+
 void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     const size_t slash = dir.rfind('/');
@@ -351,6 +441,84 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
         }
         TreeCopy copy(progress ? treeBytes(from) : 0, progress);
         return copy.copyWorld(from, u8path(target), error);
+    } catch (const std::exception& e) {
+        *error = e.what();
+    } catch (...) {
+        *error = "unknown error";
+    }
+    return false;
+}
+
+
+bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* blocks, std::string* error) {
+    *blocks = 0;
+    WorldOptions wo(true);
+    wo.options.paranoid_checks = true;
+    // The open reads the manifest and replays the logs, checking every record.
+    leveldb::DB* raw = nullptr;
+    leveldb::Status s = leveldb::DB::Open(wo.options, dbDir, &raw);
+    std::unique_ptr<leveldb::DB> db(raw);
+    std::vector<std::string> names;
+    std::string listError;
+    if (s.ok() && !platform::listDirectory(dbDir, &names, &listError)) s = leveldb::Status::IOError(dbDir, listError);
+    // Every table is read once, block by block with its checksum, on every core
+    // the process may use: tables are independent, and one merged walk of them
+    // would leave the other cores idle while the copy is checked. The blocks are
+    // not inflated: their checksums cover the stored bytes, which are all a copy
+    // can get wrong, and inflating took four times as long as reading.
+    std::vector<std::string> tables;
+    for (const std::string& name : names) {
+        const size_t dot = name.rfind('.');
+        const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+        if (ext == ".ldb" || ext == ".sst") tables.push_back(dbDir + "/" + name);
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<uint64_t> counted{0};
+    std::mutex mu;
+    leveldb::Status firstBad;
+    auto work = [&] {
+        for (size_t i; (i = next++) < tables.size();) {
+            uint64_t n = 0;
+            const leveldb::Status t = leveldb::VerifyTableBlocks(wo.options, tables[i], &n);
+            counted += n;
+            if (!t.ok()) {
+                std::lock_guard<std::mutex> l(mu);
+                if (firstBad.ok()) firstBad = t;
+                next = tables.size();
+            }
+        }
+    };
+    if (s.ok()) {
+        const size_t threads = std::max<size_t>(1, std::min<size_t>({platform::usableCores(), tables.size(), 8}));
+        std::vector<std::thread> pool;
+        for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool) t.join();
+        s = firstBad;
+    }
+    *blocks = counted;
+    if (!s.ok()) *error = "the copy did not read back whole: " + s.ToString();
+    return s.ok();
+}
+
+bool copyWorldWhileInUse(const std::string& source, const std::string& target, std::string* error,
+                         LiveCopySummary* summary, const LiveBackupOptions& options) {
+    std::string scratch;
+    if (!error) error = &scratch;
+    LiveCopySummary ignored;
+    if (!summary) summary = &ignored;
+    try {
+        const fs::path from = u8path(source);
+        std::error_code ec;
+        if (!fs::is_directory(from, ec)) {
+            *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), from);
+            return false;
+        }
+        TreeCopy copy(0, {});
+        if (!copyWhileInUse(from, u8path(target), copy, options, summary, error)) return false;
+        for (auto it = copy.folders.rbegin(); it != copy.folders.rend(); ++it)
+            if (!platform::syncDirectory(it->u8string(), error)) return false;
+        return true;
     } catch (const std::exception& e) {
         *error = e.what();
     } catch (...) {
@@ -452,8 +620,12 @@ bool within(const std::string& inner, const std::string& outer) {
 
 bool folderWithin(const std::string& inner, const std::string& outer) { return within(inner, outer); }
 
-BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
-                         const std::function<bool(const std::string&)>& isWritable) {
+namespace {
+
+// One backup: a plain copy under the world's lock, or with live set a copy of
+// a world another program may hold and write (never written to, lock or not).
+BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir, Reporter& r,
+                        const std::function<bool(const std::string&)>& isWritable, const LiveBackupOptions* live) {
     BackupResult result;
     std::string partialPath;
     try {
@@ -484,7 +656,10 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
             inUse = got == platform::LockResult::InUse;
             if (got != platform::LockResult::Locked) lock.reset();
         }
-        if (lockable && !lock) {
+        // A live backup goes on without the lock: it reads only files the
+        // writer never changes once named, and the ends of those it appends to.
+        const bool heldElsewhere = lockable && !lock && inUse;
+        if (lockable && !lock && !(live && heldElsewhere)) {
             result.inUse = inUse;
             result.error = inUse ? kWorldInUseMessage : lockError;
             r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : "File Copy Error: " + lockError);
@@ -496,10 +671,13 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         // written cannot be trimmed, so a copy of it would only fill the disk.
         // Opening CURRENT for appending writes nothing; a probe file would put a
         // stray name into the world, and LOCK must not be opened (see copyFile).
+        // A live backup is for a world that goes on running, not a trim: it
+        // never opens the world for writing, read-only or not.
         std::string probeError;
         const std::string current = worldDir + "/db/CURRENT";
-        std::unique_ptr<platform::WritableFile> probe = platform::openWritable(current, false, &probeError);
-        const bool worldWritable = probe != nullptr || !platform::fileExists(current);
+        std::unique_ptr<platform::WritableFile> probe =
+            live ? nullptr : platform::openWritable(current, false, &probeError);
+        const bool worldWritable = live || probe != nullptr || !platform::fileExists(current);
         if (probe) probe->close();
         if (!worldWritable) {
             result.readOnly = true;
@@ -573,8 +751,16 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         ProgressRule rule(r);
         std::string error;
         TreeCopy copy(needed, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
-        bool ok = copy.copyWorld(u8path(worldDir), u8path(partialPath), &error);
+        LiveCopySummary summary;
+        bool ok = live ? copyWhileInUse(u8path(worldDir), u8path(partialPath), copy, *live, &summary, &error)
+                       : copy.copyWorld(u8path(worldDir), u8path(partialPath), &error);
         const bool copied = ok;  // a later failure is a sync's or the rename's, with its kind
+        if (live) {
+            result.whileInUse = heldElsewhere;
+            result.live = summary;
+            if (summary.attempts > 1)
+                r.log(" |- The database moved on during the copy; tries: " + std::to_string(summary.attempts));
+        }
 
         // The copy carries the world's own name, so the game lists "My World - Backup 1"
         // rather than the folder's code. Unreadable name files are left as copied.
@@ -638,6 +824,10 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
         result.backupPath = backupPath;
         rule.step(1, 1);  // an empty world copies no bytes but is still done
+        if (live)
+            r.log(std::string(" |- ") + (heldElsewhere ? "Backed up while in use" : "Backed up (the world was not in use)") +
+                  "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
+                  " blocks read back and verified.");
         r.log(" |- Backup saved at " + backupPath);
         if (!levelDatRenamed) r.log("There was an error saving updating the backup world name!");
         r.log(" |- Backup Complete.");
@@ -656,4 +846,74 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
         }
     }
     return result;
+}
+
+}  // namespace
+
+BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
+                         const std::function<bool(const std::string&)>& isWritable) {
+    return makeBackup(worldDir, homeDir, r, isWritable, nullptr);
+}
+
+BackupResult liveBackupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
+                             const LiveBackupOptions& options) {
+    return makeBackup(worldDir, homeDir, r, folderIsWritable, &options);
+}
+
+
+size_t keepNewestBackups(const std::string& backupPath, size_t keep, Reporter& r) {
+    size_t removed = 0;
+    try {
+        std::string parent, backupName;
+        splitWorldDir(backupPath, &parent, &backupName);
+        const size_t cut = backupName.rfind("-Backup[");
+        if (cut == std::string::npos) return 0;
+        const std::string prefix = backupName.substr(0, cut) + "-Backup[";
+        struct Found {
+            fs::file_time_type changed;
+            uint64_t number;
+            fs::path path;
+        };
+        std::vector<Found> ours;
+        std::error_code ec;
+        for (fs::directory_iterator it(u8path(parent), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string entry = it->path().filename().u8string();
+            if (entry.size() <= prefix.size() + 1 || entry.compare(0, prefix.size(), prefix) != 0 || entry.back() != ']')
+                continue;
+            const std::string digits = entry.substr(prefix.size(), entry.size() - prefix.size() - 1);
+            if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos ||
+                digits[0] == '0')
+                continue;
+            std::error_code sec;
+            // A link could lead anywhere; only a folder of its own is a backup.
+            if (fs::symlink_status(it->path(), sec).type() != fs::file_type::directory) continue;
+            if (fs::symlink_status(it->path() / "db", sec).type() != fs::file_type::directory) continue;
+            const std::optional<std::string> name = readLevelName(it->path().u8string());
+            const std::string mark = " - Backup " + digits;
+            if (!name || name->size() < mark.size() || name->compare(name->size() - mark.size(), mark.size(), mark) != 0)
+                continue;
+            const fs::file_time_type changed = fs::last_write_time(it->path(), sec);
+            if (sec) continue;
+            ours.push_back({changed, std::stoull(digits), it->path()});
+        }
+        if (ours.size() <= keep) return 0;
+        std::sort(ours.begin(), ours.end(), [](const Found& a, const Found& b) {
+            return a.changed != b.changed ? a.changed < b.changed : a.number < b.number;
+        });
+        for (size_t i = 0; i + keep < ours.size(); ++i) {
+            std::error_code rec;
+            fs::remove_all(ours[i].path, rec);
+            if (rec) {
+                r.log(" |- Could not remove an older backup: " + describe(rec, ours[i].path));
+                continue;
+            }
+            ++removed;
+            r.log(" |- Removed an older backup: " + ours[i].path.u8string());
+        }
+        std::string ignored;
+        platform::syncDirectory(parent, &ignored);
+    } catch (const std::exception& e) {
+        r.log(std::string(" |- Could not remove older backups: ") + e.what());
+    }
+    return removed;
 }

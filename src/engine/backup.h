@@ -10,12 +10,32 @@
 
 #include "engine/reporter.h"
 
+// What a copy of a world in use found.
+struct LiveCopySummary {
+    int attempts = 0;             // reads of the database's file set it took
+    uint64_t tables = 0;          // tables in the copy
+    uint64_t linked = 0;          // of them, hard-linked rather than copied
+    uint64_t blocks = 0;          // table blocks read back from the copy, checksums verified
+    std::string consistentAsOf;   // local time, "YYYY-MM-DD HH:MM:SS"
+    bool notShared = false;       // a file the running program does not let others read
+};
+
+// For a backup of a world in use; the defaults are what users get.
+struct LiveBackupOptions {
+    int maxAttempts = 10;  // fresh starts when the database moves on under the copy
+    // Tests only: called in each attempt once the file set is known, before the
+    // tables are taken.
+    std::function<void(int attempt)> beforeTables;
+};
+
 struct BackupResult {
     bool ok = false;
     std::string backupPath;  // where the copy went (or the partial copy, on failure)
     std::string error;       // what went wrong, in words for the user, when ok is false
     bool inUse = false;      // refused because the game or a server holds the world
     bool readOnly = false;   // refused because the world cannot be written, so not trimmed either
+    bool whileInUse = false; // a live backup of a world another program held
+    LiveCopySummary live;    // for a live backup
 };
 
 // Takes the world's database lock and keeps it while the result lives, so that
@@ -60,6 +80,34 @@ BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir
 // (tests use it: running as root makes every folder look writable).
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                          const std::function<bool(const std::string& dir)>& isWritable);
+
+// The backup of a world that the game or a server may hold open and keep
+// writing, made as backupWorld makes one but without the lock and without ever
+// writing to the world: the files beside the database as now, the database as
+// it stood at one moment (leveldb::CopyLiveDatabase), that copy opened on its
+// own with every checksum verified and every record read, and only then
+// published. The log says how consistent the copy is and as of when.
+BackupResult liveBackupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
+                             const LiveBackupOptions& options = {});
+
+// Copies the world in source into the new folder target as liveBackupWorld
+// does (for an archive of a running world); target's folders are synced.
+bool copyWorldWhileInUse(const std::string& source, const std::string& target, std::string* error,
+                         LiveCopySummary* summary = nullptr, const LiveBackupOptions& options = {});
+
+// Opens the database in dbDir on its own, read-only (the manifest and every log
+// record checked), and reads every block of every table once with its checksum;
+// *blocks counts the blocks. False with *error when anything does not read back.
+bool verifyDatabaseCopy(const std::string& dbDir, uint64_t* blocks, std::string* error);
+
+// Keeps the newest keep of this program's own backups of the world whose backup
+// is backupPath ("<folder>/<name>-Backup[n]"), in that folder, and removes the
+// older ones. A backup is this program's when its name is exactly
+// "<name>-Backup[<n>]", it is a folder (not a link) holding a db folder, and the
+// first line of its levelname.txt ends in " - Backup <n>" as written when it was
+// made; nothing else is ever removed. Oldest goes first by the time its folder
+// last changed, then by number. Logs each one removed; returns how many.
+size_t keepNewestBackups(const std::string& backupPath, size_t keep, Reporter& r);
 
 // True when a file can be created in dir (tries it, then removes the probe).
 bool folderIsWritable(const std::string& dir);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -73,6 +74,30 @@ leveldb::ReadOptions verified() {
     return ro;
 }
 
+// For a walk of a whole database or range: every block is read once, so
+// keeping them in the block cache would only grow memory.
+leveldb::ReadOptions walked() {
+    leveldb::ReadOptions ro = verified();
+    ro.fill_cache = false;
+    return ro;
+}
+
+// Which of ids have a record ("actorprefix" + id) in db: one walk of the entity
+// keys in order instead of a seek into every table for each id.
+leveldb::Status entitiesPresent(leveldb::DB* db, const std::map<int64_t, int32_t>& ids,
+                                std::unordered_set<int64_t>* present) {
+    static const std::string kPrefix = "actorprefix";
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(walked()));
+    for (it->Seek(kPrefix); it->Valid(); it->Next()) {
+        const leveldb::Slice key = it->key();
+        if (key.size() < kPrefix.size() || std::memcmp(key.data(), kPrefix.data(), kPrefix.size()) != 0) break;
+        if (key.size() != kPrefix.size() + 8) continue;
+        const int64_t id = readActorIdBE(key.data() + kPrefix.size());
+        if (ids.count(id)) present->insert(id);
+    }
+    return it->status();
+}
+
 struct ChunkDecision {
     bool restore = false;
 };
@@ -95,7 +120,7 @@ struct Plan {
 class RestoreChanges : public leveldb::ChangeSource {
 public:
     RestoreChanges(leveldb::DB* source, const Plan& plan, Reporter& r, uint64_t sourceKeys)
-        : plan_(plan), it_(source->NewIterator(verified())), rule_(r), total_(sourceKeys) {
+        : plan_(plan), it_(source->NewIterator(walked())), rule_(r), total_(sourceKeys) {
         it_->SeekToFirst();
         pullSource();
     }
@@ -561,7 +586,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.label("[1/3] Reading the backup...");
     r.format("");
     {
-        std::unique_ptr<leveldb::Iterator> it(source->NewIterator(verified()));
+        std::unique_ptr<leveldb::Iterator> it(source->NewIterator(walked()));
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             ++sourceKeys;
             const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
@@ -580,7 +605,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.label("[2/3] Reading the world...");
     std::unordered_set<ChunkPos, ChunkPosHash> present;
     if (!found.empty()) {
-        std::unique_ptr<leveldb::Iterator> it(world->NewIterator(verified()));
+        std::unique_ptr<leveldb::Iterator> it(world->NewIterator(walked()));
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             const std::string_view key(it->key().data(), it->key().size());
             const KeyInfo info = classifyKey(key);
@@ -619,23 +644,21 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
 
     // An id the world holds is another entity, or the same one living elsewhere
     // now: it is never overwritten, and the digest that comes back does not list it.
+    std::unordered_set<int64_t> inWorld, inSource;
+    if (!listed.empty()) {
+        const leveldb::Status w = entitiesPresent(world.get(), listed, &inWorld);
+        if (!w.ok()) return failedRead(w, false);
+        const leveldb::Status b = entitiesPresent(source, listed, &inSource);
+        if (!b.ok()) return failedRead(b, true);
+    }
     for (const auto& [id, dim] : listed) {
-        const std::string key = actorKey(id);
-        std::string value;
-        if (!worldIdsGone.count(id)) {
-            const leveldb::Status inWorld = world->Get(verified(), key, &value);
-            if (inWorld.ok()) {
-                ++out.dims[dim].skippedEntities;
-                continue;
-            }
-            if (!inWorld.IsNotFound()) return failedRead(inWorld, false);
+        if (!worldIdsGone.count(id) && inWorld.count(id)) {
+            ++out.dims[dim].skippedEntities;
+            continue;
         }
-        const leveldb::Status inSource = source->Get(verified(), key, &value);
-        if (inSource.ok()) {
+        if (inSource.count(id)) {
             plan.entities.insert(id);
             ++out.dims[dim].entities;
-        } else if (!inSource.IsNotFound()) {
-            return failedRead(inSource, true);
         }
     }
     leveldb::Status portalError;

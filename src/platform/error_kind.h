@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class ErrorKind { Other, DiskFull, ReadOnly, NoPermission, NotFound, Exists };
+// NotShared: another program holds the file open and its sharing forbids what
+// was asked (Windows only; POSIX systems never refuse a reader so).
+enum class ErrorKind { Other, DiskFull, ReadOnly, NoPermission, NotFound, Exists, NotShared };
 
 // The kind of the last failure a call of this layer reported on this thread (a
 // call that returned false, null or -1). Read it right after that call: the

@@ -134,6 +134,12 @@ std::unique_ptr<WritableFile> openAppendRegular(const std::string& path, FileIde
 // when something does, and nothing was renamed.
 bool renameNoReplace(const std::string& from, const std::string& to, bool* taken, std::string* error);
 
+// Gives the file at from a second name, to (a hard link): both names lead to
+// one file, which lives on while either does. Fails where the file system has no
+// such links or the two lie on different volumes; lastErrorKind() is NotFound
+// when from is gone.
+bool linkFile(const std::string& from, const std::string& to, std::string* error);
+
 // This process's id, and whether a process with that id still runs on this
 // machine (true when the system cannot tell, so nothing is taken for abandoned
 // on a guess).

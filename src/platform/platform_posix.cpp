@@ -394,6 +394,13 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
     return true;
 }
 
+bool linkFile(const std::string& from, const std::string& to, std::string* error) {
+    killPoint();
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    fail(error, "cannot link " + from + " as", to, errno);
+    return false;
+}
+
 bool syncFile(const std::string& path, std::string* error) {
     // Read access is enough for fsync, so a file copied read-only can be synced too.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -94,6 +94,8 @@ ErrorKind kindOf(DWORD err) {
         case ERROR_PATH_NOT_FOUND: return ErrorKind::NotFound;
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS: return ErrorKind::Exists;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return ErrorKind::NotShared;
         default: return ErrorKind::Other;
     }
 }
@@ -559,6 +561,12 @@ bool renameNoReplace(const std::string& from, const std::string& to, bool* taken
         return true;
     *taken = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
     fail(error, "cannot rename " + from + " to", to, err);
+    return false;
+}
+
+bool linkFile(const std::string& from, const std::string& to, std::string* error) {
+    if (CreateHardLinkW(widePath(to).c_str(), widePath(from).c_str(), nullptr) != 0) return true;
+    fail(error, "cannot link " + from + " as", to, GetLastError());
     return false;
 }
 

@@ -192,6 +192,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
+    connect(&liveBackup_, &QFutureWatcher<BackupResult>::finished, this, &worldWindow::liveBackupFinished);
     connect(&rescue_, &QFutureWatcher<SalvageOutcome>::finished, this, &worldWindow::rescueFinished);
 }
 
@@ -199,9 +200,15 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
 worldWindow::~worldWindow() {
     countCancel_ = true;
     count_.waitForFinished();
+    liveBackup_.waitForFinished();
 }
 
 void worldWindow::closeEvent(QCloseEvent* event) {
+    // A backup on its way is let finish: its result is told in this window.
+    if (liveBackup_.isRunning()) {
+        event->ignore();
+        return;
+    }
     if (!leaving_) {
         // The title bar's close button leaves the program, as Exit does: it asks
         // the same question first, and No keeps the window. A count for a trim
@@ -484,6 +491,50 @@ void worldWindow::pruneCountFinished() {
     const bool confirmed = !countCancel_ && confirmPrune(counted_, plan);
     setFormLocked(false);
     if (confirmed) loadPruneWorld(counted_);
+    if (liveRequested_) {
+        liveRequested_ = false;
+        startLiveBackup();
+    }
+}
+
+void worldWindow::startLiveBackup() {
+    if (liveBackup_.isRunning()) return;
+    setFormLocked(true);
+    liveProgress_ = new QProgressDialog(tr("Backing up the world while it runs..."), QString(), 0, 0, this);
+    liveProgress_->setWindowTitle(appTitle);
+    liveProgress_->setWindowModality(Qt::WindowModal);
+    liveProgress_->setMinimumDuration(300);
+    const std::string world = worldDir.toStdString(), home = QDir::homePath().toStdString();
+    liveBackup_.setFuture(QtConcurrent::run([world, home] {
+        NullReporter quiet;
+        return liveBackupWorld(world, home, quiet);
+    }));
+}
+
+void worldWindow::liveBackupFinished() {
+    const BackupResult result = liveBackup_.result();
+    delete liveProgress_;
+    liveProgress_ = nullptr;
+    setFormLocked(false);
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(result.backupPath));
+    const QString asOf = QString::fromStdString(result.live.consistentAsOf);
+    if (result.ok) {
+        QMessageBox box(QMessageBox::Information, tr("Backup Complete"),
+                        result.whileInUse ? tr("Backed up while in use; consistent as of %1.").arg(asOf)
+                                          : tr("Backed up; the world was no longer in use."),
+                        QMessageBox::Ok, this);
+        box.setInformativeText(tr("The backup is in %1").arg(folder));
+        // A box sizes itself to its first line; the folder below needs room to
+        // stay on one line.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(520, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                          1, grid->columnCount());
+        box.exec();
+    } else
+        //: %1 is the reason, in English.
+        QMessageBox::warning(this, tr("Backup Failed"),
+                             tr("No backup was made (%1).\nThe world was not changed.")
+                                 .arg(QString::fromStdString(result.error)));
 }
 
 void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
@@ -536,10 +587,18 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             break;
         case previewStatus::Cancelled:
             return false;
-        case previewStatus::InUse:
-            QMessageBox::warning(this, tr("World in use"),
-                                 worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."));
+        case previewStatus::InUse: {
+            // A world in use is never trimmed, but it can be backed up as it runs.
+            QMessageBox box(QMessageBox::Warning, tr("World in use"),
+                            worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."), QMessageBox::Close,
+                            this);
+            QPushButton* live = box.addButton(tr("Back Up Anyway (While Running)"), QMessageBox::ActionRole);
+            box.setDefaultButton(QMessageBox::Close);
+            box.setEscapeButton(QMessageBox::Close);
+            box.exec();
+            liveRequested_ = box.clickedButton() == live;
             return false;
+        }
         case previewStatus::Damaged:
             offerRescue(QString::fromStdString(plan.error));
             return false;
@@ -785,7 +844,12 @@ void worldWindow::startRescue(const QString& out) {
 
 void worldWindow::rescueFinished() {
     const SalvageOutcome o = rescue_.result();
-    delete rescueProgress_;
+    // Later, not here: a modal dialog's setValue runs the event loop, which may
+    // be what brought this slot in, and it goes on using the dialog after.
+    if (rescueProgress_) {
+        rescueProgress_->hide();
+        rescueProgress_->deleteLater();
+    }
     rescueProgress_ = nullptr;
     rescueCancel_.reset();
     setFormLocked(false);

@@ -13,6 +13,7 @@
 
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
+#include "engine/backup.h"
 #include "engine/prune_values.h"
 #include "engine/previewscan.h"
 #include "engine/salvage.h"
@@ -212,6 +213,8 @@ private slots:
     void fieldsChanged();
     // The count before a trim is over: the confirmation, then the backup question.
     void pruneCountFinished();
+    // A backup of the world in use is over: where it went and as of when, or why not.
+    void liveBackupFinished();
     // The rescue is over: its account in plain words.
     void rescueFinished();
 
@@ -230,6 +233,9 @@ private:
     // Counts, on a worker thread, what a trim of values would delete; the form
     // stays locked until the user has answered the confirmation.
     void countBeforePrune(const pruneValues& values);
+    // Backs the world up while the game or a server has it open, on a worker
+    // thread; never a trim.
+    void startLiveBackup();
     // Shows what the count found and asks the user to confirm it; true only on
     // an explicit "Trim".
     bool confirmPrune(const pruneValues& values, const previewResult& plan);
@@ -261,6 +267,10 @@ private:
     QFutureWatcher<previewResult> count_;
     std::atomic<bool> countCancel_{false};
     QProgressDialog* countProgress_ = nullptr;
+    // A backup of the world in use and its dialog; the window stays open until it ends.
+    QFutureWatcher<BackupResult> liveBackup_;
+    QProgressDialog* liveProgress_ = nullptr;
+    bool liveRequested_ = false;  // asked for in the in-use message, started once it closed
     // The rescue of a damaged world into a copy. The flag is shared with the
     // worker, which may outlive the window.
     QFutureWatcher<SalvageOutcome> rescue_;

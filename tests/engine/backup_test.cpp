@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -349,3 +350,43 @@ TEST(Backup, SymbolicLinksAreCopiedAsLinks) {
     EXPECT_EQ(readFile(outside / "secret"), "not part of the world");
 }
 #endif
+
+// --keep-backups: the oldest of the world's own backups go, newest kept;
+// folders that only look like one (another world's, a number written another
+// way, no db, a name file that does not say so, a link) are never touched.
+TEST(Backup, KeepNewestRemovesOnlyTheWorldsOwnOldest) {
+    TempDir dir;
+    const fs::path world = makeSourceWorld(dir.path(), "W");
+    NullReporter quiet;
+    std::vector<std::string> made;
+    for (int i = 0; i < 4; ++i) {
+        const BackupResult b = backupWorld(world.string(), dir.str(), quiet);
+        ASSERT_TRUE(b.ok) << b.error;
+        made.push_back(b.backupPath);
+        // Oldest first by the time the folder last changed, whatever the number.
+        fs::last_write_time(b.backupPath, fs::file_time_type::clock::now() - std::chrono::hours(10 - i));
+    }
+    auto decoy = [&](const std::string& name, const std::string& levelName, bool withDb) {
+        fs::create_directories(dir.path() / name);
+        if (withDb) fs::create_directories(dir.path() / name / "db");
+        std::ofstream(dir.path() / name / "levelname.txt") << levelName << "\n";
+        fs::last_write_time(dir.path() / name, fs::file_time_type::clock::now() - std::chrono::hours(100));
+    };
+    decoy("Other-Backup[1]", "Other - Backup 1", true);
+    decoy("W-Backup[05]", "W - Backup 05", true);
+    decoy("W-Backup[6]", "W - Backup 6", false);
+    decoy("W-Backup[7]", "My own copy", true);
+    decoy("W-Backup[8]x", "W - Backup 8", true);
+    fs::create_directory_symlink(made[0], dir.path() / "W-Backup[9]");
+    std::set<std::string> before;
+    for (const auto& e : fs::directory_iterator(dir.path())) before.insert(e.path().filename().string());
+
+    EXPECT_EQ(keepNewestBackups(made.back(), 2, quiet), 2u);
+    std::set<std::string> after;
+    for (const auto& e : fs::directory_iterator(dir.path())) after.insert(e.path().filename().string());
+    std::set<std::string> expected = before;
+    expected.erase(fs::path(made[0]).filename().string());
+    expected.erase(fs::path(made[1]).filename().string());
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(keepNewestBackups(made.back(), 2, quiet), 0u);
+}

@@ -571,3 +571,42 @@ TEST(RestoreCrash, EveryKillLeavesTheTrimmedWorldOrTheFinishedRestore) {
     EXPECT_EQ(kills, sawTrimmed + sawRestored);
 }
 #endif
+
+// A backup taken while another program holds the world open is a backup like
+// any other: a trim of the world, then a restore of the whole overworld from
+// it, gives the world back as the holder saw it.
+TEST(Restore, FromALiveBackup) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const fs::path sample = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
+    if (!fs::exists(sample / "db")) GTEST_SKIP() << "no sample world " << sample;
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    copyWorld(sample, world);
+    KeyValues held;
+    {
+        WorldOptions wo;
+        leveldb::DB* raw = nullptr;
+        const leveldb::Status s = leveldb::DB::Open(wo.options, (world / "db").string(), &raw);
+        ASSERT_TRUE(s.ok()) << s.ToString();
+        std::unique_ptr<leveldb::DB> db(raw);
+        held = readAll(db.get());
+        std::string out;
+        ASSERT_EQ(runTool({world.string(), "--live-backup"}, 0, &out), 0) << out;
+    }
+    const fs::path backup = dir.path() / "w-Backup[1]";
+    ASSERT_TRUE(fs::exists(backup / "db"));
+    EXPECT_TRUE(readWorld(backup) == held) << "the backup is not what the holder saw";
+    ASSERT_EQ(runTool({world.string(), "--overworld", "-32,-32,32,32"}), 0);
+    ASSERT_LT(readWorld(world).size(), held.size());
+    ASSERT_EQ(runTool({world.string(), "--restore-from", backup.string(), "--overworld", "-30000,-30000,30000,30000"}),
+              0);
+    const KeyValues restored = readWorld(world);
+    std::vector<std::string> differ;
+    // The portal records come back as a set: the restore appends the missing ones.
+    EXPECT_EQ(portalPositions(restored), portalPositions(held));
+    for (const auto& [k, v] : held)
+        if (k != "portals" && (!restored.count(k) || restored.at(k) != v)) differ.push_back(k);
+    for (const auto& kv : restored)
+        if (!held.count(kv.first)) differ.push_back(kv.first);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " keys differ, first of " << differ.front().size() << " bytes";
+}

@@ -102,6 +102,12 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
         {world, "--optimize", "--optimize-level"},
         {world, "--optimize", "--optimize-level", "fast", "--optimize-level", "fast"},
         {world, "--overworld", "0,0,16,16", "--optimize-level", "fast"},  // without --optimize
+        {world, "--live-backup", "--overworld", "0,0,16,16"},  // a world in use is never trimmed
+        {world, "--live-backup", "--optimize"},
+        {world, "--live-backup", "--backup"},
+        {world, "--live-backup", "--keep-backups", "0"},
+        {world, "--live-backup", "--keep-backups", "2", "--out", world + ".mcworld"},
+        {world, "--overworld", "0,0,16,16", "--keep-backups", "2"},  // without a backup
     };
     for (const auto& args : cases) {
         std::string shown;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "dbcheck/dbcheck.h"
+#include "engine/backup.h"
 #include "engine/restore.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
@@ -223,6 +224,13 @@ const Operation kOperations[] = {
          const RestoreResult r = restoreWorld(req, BackupChoice{}, quiet);
          *why = r.failure;
          return r.status == RunStatus::Completed && r.wrote;
+     }},
+    {"live backup", "rbedrock-example2-1.21.72", nullptr,
+     [](const fs::path& w, const fs::path&, std::string* why) {
+         NullReporter quiet;
+         const BackupResult b = liveBackupWorld(w.string(), w.parent_path().string(), quiet);
+         *why = b.error;
+         return b.ok;
      }},
     {"tessellon-db compact", "w10-fresh-1.16.40", nullptr, compact},
     {"tessellon-db compact, the database folder a link", "rbedrock-example2-1.21.72",

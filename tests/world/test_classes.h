@@ -42,6 +42,7 @@ private slots:
     void noStrayKeyTrims_data();
     void noStrayKeyTrims();
     void confirmationCallsOutADimensionLostWhole();
+    void worldInUseOffersOnlyABackup();
     void closingPruneWindowReturnsToTheForm();
     void interruptingTheCountAsksNothing_data();
     void interruptingTheCountAsksNothing();

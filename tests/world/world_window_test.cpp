@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
+#include <memory>
 #include <QtTest>
 
 #include "../common/rounding_cases.h"
@@ -563,6 +565,51 @@ void worldWindowTest::confirmationCallsOutADimensionLostWhole() {
     QVERIFY(!capture.sent);
     QVERIFY(lockedWhileAsking);
     QVERIFY(tick->isEnabled() && field(w, 0, 0)->isEnabled());
+}
+
+// A world that another program holds is never trimmed: its message offers a
+// backup made as it runs, which goes beside the world and is told in a box.
+void worldWindowTest::worldInUseOffersOnlyABackup() {
+    const QString parent = QFileInfo(worldB).absolutePath();
+    const QString backup = worldB + QStringLiteral("-Backup[1]");
+    leveldb::Options o;
+    leveldb::DB* holder = nullptr;  // the game, as far as the window can tell
+    QVERIFY(leveldb::DB::Open(o, (worldB + QStringLiteral("/db")).toStdString(), &holder).ok());
+    std::unique_ptr<leveldb::DB> held(holder);
+    const auto before = snapshot(worldB);
+    heldWorldWindow w;
+    openWorld(w, worldB);
+    child<QCheckBox>(w, QStringLiteral("overworldCheck"))->click();
+    QStringList titles, texts;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            titles << box->windowTitle();
+            texts << box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Back Up Anyway (While Running)") ||
+                    box->buttonRole(b) == QMessageBox::AcceptRole) {
+                    b->click();
+                    return;
+                }
+        }
+    });
+    clicker.start(20);
+    trimCapture capture;
+    pressTrim(w, capture);
+    QVERIFY(QTest::qWaitFor([&] { return titles.contains(QStringLiteral("Backup Complete")); }, 60000));
+    QVERIFY(waitForFormFree(w));
+    clicker.stop();
+    QCOMPARE(titles.first(), QStringLiteral("World in use"));
+    QVERIFY(!capture.sent);
+    QVERIFY2(texts.last().startsWith(QStringLiteral("Backed up while in use; consistent as of ")), qPrintable(texts.last()));
+    QVERIFY(QFileInfo(backup + QStringLiteral("/db/CURRENT")).isFile());
+    QCOMPARE(snapshot(worldB), before);
+    held.reset();
+    QDir(backup).removeRecursively();
+    Q_UNUSED(parent);
 }
 
 void worldWindowTest::closingPruneWindowReturnsToTheForm() {

@@ -45,6 +45,26 @@ Status ForEachStoredShare(
     return index->status();
 }
 
+Status VerifyTableBlocks(const Options& options, const std::string& path, uint64_t* blocks) {
+    *blocks = 0;
+    std::string error;
+    std::unique_ptr<platform::RandomAccessFile> file = platform::openRandomAccess(path, &error);
+    if (!file) return Status::IOError(path, error, platform::lastErrorKind());
+    const uint64_t size = file->size();
+    std::unique_ptr<Table> table;
+    Status s = Table::Open(options, std::move(file), size, &table);
+    if (!s.ok()) return s;
+    std::unique_ptr<Iterator> index(table->NewIndexIterator());
+    std::string stored;
+    for (index->SeekToFirst(); index->Valid(); index->Next()) {
+        unsigned char id = 0;
+        s = table->ReadStoredBlock(index->value(), &stored, &id, nullptr);
+        if (!s.ok()) return Status::Corruption(path, s.ToString());
+        ++*blocks;
+    }
+    return index->status();
+}
+
 namespace {
 
 // One table read entry by entry, a block at a time, with each entry's share of

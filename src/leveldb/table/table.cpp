@@ -319,6 +319,7 @@ Status Table::ReadStoredBlock(const Slice& encoded_handle, std::string* stored, 
         return Status::Corruption("block checksum mismatch");
     *id = static_cast<unsigned char>(data[n]);
     if (*id < 32) rep_->ids_seen.fetch_or(uint32_t{1} << *id);
+    if (!decoded) return Status::OK();
     return DecompressBlock(rep_->options->compressors, *id, data, static_cast<size_t>(n), decoded);
 }
 

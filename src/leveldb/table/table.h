@@ -44,7 +44,8 @@ public:
     // For compactions that pass data blocks through whole: an iterator over the
     // index block (separator keys, encoded block handles), and one data block's
     // stored bytes (its 5-byte trailer included, checksum verified), its
-    // compression id and its decoded content. Nothing goes through the block cache.
+    // compression id and its decoded content (not decoded when decoded is null).
+    // Nothing goes through the block cache.
     Iterator* NewIndexIterator() const;
     Status ReadStoredBlock(const Slice& encoded_handle, std::string* stored, unsigned char* id,
                            std::string* decoded) const;

@@ -6,6 +6,7 @@
 //   ldbref mutate DIR SEED      write, delete and compact on top of a database
 //   ldbref dump DIR             print the live content; probe the hex keys read from stdin
 //   ldbref hold DIR             keep DIR open until stdin closes
+//   ldbref livewrite DIR SEED   write the live writer's stream (ops.h) until killed
 //   ldbref repair DIR           the library's own repair, then the dump (what it keeps of damage)
 //
 // build and mutate print, before they close the database, its dump, a line "--",
@@ -18,6 +19,8 @@
 #include <leveldb/filter_policy.h>
 #include <leveldb/write_batch.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -26,6 +29,7 @@
 #include <string>
 
 #include "gen.h"
+#include "ops.h"
 #include "dbcheck/sha1.h"
 
 namespace {
@@ -281,6 +285,29 @@ int hold(const std::string& dir) {
     return 0;
 }
 
+// The same stream and rhythm as the test runner's --live-writer, on the
+// library's own background compactions, with plain blocks.
+int liveWrite(const std::string& dir, uint64_t seed) {
+    leveldb::Options o;
+    o.create_if_missing = true;
+    o.compression = leveldb::kNoCompression;
+    o.write_buffer_size = 64 << 10;
+    o.block_size = 4096;
+    Db d;
+    open(&d, dir, o, true);
+    for (uint64_t i = 0;; ++i) {
+        leveldb::WriteBatch b;
+        for (const ops::Entry& e : ops::taggedBatch(seed, i)) {
+            if (e.erase) b.Delete(e.key);
+            else b.Put(e.key, e.value);
+        }
+        check("write", d.db->Write(leveldb::WriteOptions(), &b));
+        usleep(ops::kLivePauseMicros);
+        if (i + 1 == ops::kLiveReadyAfter) std::cout << "ready" << std::endl;
+        if (i % ops::kLiveCompactEvery == ops::kLiveCompactEvery - 1) d.db->CompactRange(nullptr, nullptr);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,7 +317,8 @@ int main(int argc, char** argv) {
     if (cmd == "mutate" && argc == 4) return mutate(argv[2], std::stoull(argv[3]));
     if (cmd == "dump" && argc == 3) return dump(argv[2]);
     if (cmd == "hold" && argc == 3) return hold(argv[2]);
+    if (cmd == "livewrite" && argc == 4) return liveWrite(argv[2], std::stoull(argv[3]));
     if (cmd == "repair" && argc == 3) return repair(argv[2]);
-    std::fprintf(stderr, "usage: ldbref build SHAPE DIR | mutate DIR SEED | dump DIR | hold DIR | repair DIR\n");
+    std::fprintf(stderr, "usage: ldbref build SHAPE DIR | mutate DIR SEED | dump DIR | hold DIR | repair DIR | livewrite DIR SEED\n");
     return 2;
 }

@@ -38,6 +38,29 @@ inline std::vector<Entry> batch(uint64_t seed, uint64_t i, size_t maxValue) {
     return out;
 }
 
+// The key each batch of a live writer's stream also sets to its own number, so
+// a copy tells which whole number of batches it holds.
+constexpr const char* kBatchTag = "~batch";
+
+// Batch i of the live writer's stream: batch() and its tag, in one write.
+inline std::vector<Entry> taggedBatch(uint64_t seed, uint64_t i) {
+    std::vector<Entry> out = batch(seed, i, kCrashMaxValue);
+    Entry tag;
+    tag.key = kBatchTag;
+    tag.value = std::to_string(i);
+    out.push_back(std::move(tag));
+    return out;
+}
+
+// A live writer compacts the whole database after every this many batches, so
+// the tables a copy names keep going away.
+constexpr uint64_t kLiveCompactEvery = 25;
+// A live writer's pause after each batch: the database keeps changing under
+// every copy yet stays small enough to copy fifty times in seconds.
+constexpr unsigned kLivePauseMicros = 300;
+// Batches a live writer writes before it says "ready".
+constexpr uint64_t kLiveReadyAfter = 40;
+
 using State = std::map<std::string, std::string>;  // std::string orders bytewise
 
 inline void apply(State* s, const std::vector<Entry>& b) {

@@ -69,6 +69,26 @@ int crashWriter(const std::string& dir, uint64_t seed, uint64_t start) {
     }
 }
 
+// Writes the live writer's stream (ops::taggedBatch) from batch 0 on, unsynced,
+// with a full compaction after every ops::kLiveCompactEvery batches and stock
+// compactions as it goes; says "ready" after ops::kLiveReadyAfter batches and
+// runs until killed.
+int liveWriter(const std::string& dir, uint64_t seed) {
+    testutil::TestOptions o;
+    o.options.create_if_missing = true;
+    o.options.write_buffer_size = 64 << 10;
+    o.options.block_size = 4096;
+    o.options.compact_on_write = true;
+    leveldb::DB* db = openOrDie(dir, o.options);
+    for (uint64_t i = 0;; ++i) {
+        writeOrDie(db, ops::taggedBatch(seed, i), false);
+        usleep(ops::kLivePauseMicros);
+        if (i + 1 == ops::kLiveReadyAfter) std::cout << "ready" << std::endl;
+        if (i % ops::kLiveCompactEvery == ops::kLiveCompactEvery - 1 && !db->CompactRange(nullptr, nullptr).ok())
+            std::_Exit(5);
+    }
+}
+
 // A database with compressed tables, a log holding synced batches that are in no
 // table, and a manifest: batches [0, tableBatches) are compacted into tables, the
 // next logBatches stay only in the log because the process ends without closing.
@@ -90,6 +110,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--hold") == 0) return hold(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "--crash-writer") == 0)
         return crashWriter(argv[2], std::stoull(argv[3]), std::stoull(argv[4]));
+    if (argc == 4 && std::strcmp(argv[1], "--live-writer") == 0) return liveWriter(argv[2], std::stoull(argv[3]));
     if (argc == 6 && std::strcmp(argv[1], "--fixture-writer") == 0)
         return fixtureWriter(argv[2], std::stoull(argv[3]), std::stoull(argv[4]), std::stoull(argv[5]));
     ::testing::InitGoogleTest(&argc, argv);

@@ -21,6 +21,12 @@ Status ForEachStoredShare(
     const Options& options, const std::string& path,
     const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit);
 
+// Reads every data block of the table file at path once, as stored, and checks
+// its checksum, without inflating it: the footer and index are read as an open
+// reads them. *blocks counts the data blocks. For checking a copy of a table
+// whose bytes are all that can have gone wrong.
+Status VerifyTableBlocks(const Options& options, const std::string& path, uint64_t* blocks);
+
 // The same shares over several tables at once, merged in key order, for what a
 // full compaction would keep: visit sees only the newest stored version of each
 // user key, and only when that version is a value. Older versions of a key, and

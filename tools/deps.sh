@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-dev-tools fonts-dejavu-core
+  qttools5-dev-tools    # lupdate and lrelease: the windows' translations
+  qttranslations5-l10n  # Qt's own texts (standard buttons, file dialogs) in those languages
+  fonts-wqy-microhei    # Chinese, Japanese and Korean glyphs (Apache 2.0 / GPL 3 with font exception)
+
   zlib1g-dev libdeflate-dev libsnappy-dev libzip-dev
   nlohmann-json3-dev  # JSON: keep-areas files and reports
   libgtest-dev
@@ -16,6 +20,9 @@ packages=(
   python3          # tests build hostile .mcworld archives; the Wine test holds a lock
   xvfb xauth       # a virtual display for ./run on machines without one
   locales          # a non-English locale: the tests hold the hints to other languages
+  # The packages (tools/package.sh) and their checks (tools/check-package.sh):
+  dpkg-dev file gzip lintian desktop-file-utils appstream
+  nsis             # the Windows installer, where the static Qt for Windows is
 )
 ensure_packages "${packages[@]}"
 

@@ -4,6 +4,7 @@
 //   tessellon-db compact DBDIR  full compaction with the options worlds are written with
 //   tessellon-db check DBDIR    reads every block and log, exit 4 with the problems found
 //   tessellon-db salvage WORLD OUT [--report FILE]  rescues a damaged world into a new folder
+//   tessellon-db --version      the program's version
 // Exit codes are tessellon-trim's: 0 done, 1 failed, 2 usage, 3 cannot be opened
 // (not a database, or in use), 4 the database is damaged (salvage: records were lost).
 #include <array>
@@ -55,8 +56,9 @@ int usage() {
                  "       %s stats DBDIR\n"
                  "       %s compact DBDIR\n"
                  "       %s check DBDIR\n"
-                 "       %s salvage WORLD OUT [--report FILE]\n",
-                 kProgram, kProgram, kProgram, kProgram, kProgram);
+                 "       %s salvage WORLD OUT [--report FILE]\n"
+                 "       %s --version\n",
+                 kProgram, kProgram, kProgram, kProgram, kProgram, kProgram);
     return kExitUsage;
 }
 
@@ -249,6 +251,10 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string> args = arguments(argc, argv);
     if (args.size() >= 2 && args[1] == "salvage") return salvageCommand({args.begin() + 2, args.end()});
+    if (args.size() == 2 && args[1] == "--version") {
+        std::printf("%s %s\n", kProgram, TESSELLON_VERSION);
+        return 0;
+    }
     if (args.size() != 3) return usage();
     const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();

@@ -13,6 +13,7 @@
 #include "console_reporter.h"
 #include "dbcheck/dbcheck.h"
 #include "engine/areas_file.h"
+#include "engine/backup.h"
 #include "engine/keep_areas.h"
 #include "engine/output_paths.h"
 #include "engine/previewscan.h"
@@ -203,6 +204,17 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     const bool archive = isArchiveName(args.world);
     if (archive || args.outFile) {
         std::error_code ec;
+        if (!archive && platform::isDirectory(args.world)) {
+            // The copy to pack goes into the temporary folder: inside the world
+            // it would change the world and copy itself into itself without end.
+            std::error_code tmpError;
+            const std::string tmp = std::filesystem::temp_directory_path(tmpError).u8string();
+            if (!tmpError && (folderWithin(tmp, args.world) || folderWithin(tmp, args.world + "/db"))) {
+                say("the temporary folder " + tmp + " is inside the world " + args.world +
+                    ", which --out leaves unchanged; set TMPDIR to a folder outside it");
+                return kExitFailure;
+            }
+        }
         work.path = newScratchPath("");
         if (work.path.empty() || !std::filesystem::create_directories(work.path / "world", ec) || ec) {
             say("cannot make a scratch folder in the temporary folder" +

@@ -19,6 +19,7 @@ const char* const kUsage =
     "                            [--report FILE.json] [--out FILE.mcworld] [--quiet]\n"
     "       tessellon-trim WORLD --restore-from BACKUP ... (tessellon-trim --restore-from --help)\n"
     "       tessellon-trim --list\n"
+    "       tessellon-trim --version\n"
     "\n"
     "Deletes the chunks, digests, entities and portal records of each named dimension\n"
     "that lie outside the given rectangle of block coordinates.\n"
@@ -53,6 +54,7 @@ const char* const kUsage =
     "               damage found fails the run with exit 4\n"
     "  --list       print the worlds in the game's world folders, newest first:\n"
     "               date, name and folder, separated by tabs\n"
+    "  --version    print the program's version\n"
     "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
     "4 the world's database is damaged (nothing is changed; restore a backup).\n";
 

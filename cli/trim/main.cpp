@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return kExitOk;
         }
+        if (arg == "--version") {
+            std::cout << "tessellon-trim " TESSELLON_VERSION "\n";
+            return kExitOk;
+        }
     }
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) != "--list") continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/output_paths.h"
+#include "engine/scratch_files.h"
 #include "platform/platform.h"
 
 #ifdef TESSELLON_HAVE_LIBZIP
@@ -28,7 +29,7 @@ bool packMcworld(const std::string&, platform::OutputFolder&, const std::string&
     *error = "this build cannot write .mcworld files";
     return false;
 }
-bool archiveTemporaryOf(const std::string&, const std::string&, int64_t*) { return false; }
+bool abandonedArchiveTemporary(const std::string&, const std::string&) { return false; }
 
 #else
 
@@ -167,7 +168,6 @@ namespace {
 
 constexpr const char* kTemporaryMark = ".tessellon-";
 constexpr const char* kTemporaryEnd = ".partial";
-constexpr size_t kRandomDigits = 16;
 constexpr const char* kZipStart = "PK\x03\x04";
 
 // libzip writes the archive through this source into a file we made inside the
@@ -240,15 +240,14 @@ zip_int64_t zipSink(void* state, void* data, zip_uint64_t len, zip_source_cmd_t 
     }
 }
 
-// The temporaries of killed runs for name: our exact name, ours, of no running
-// process, a plain file holding only the start of an archive.
+// The temporaries of killed runs for name: our exact name, made here by a
+// process that no longer runs, this user's, a plain file holding only the start
+// of an archive.
 void removeLeftoverTemporaries(platform::OutputFolder& folder, const std::string& name) {
     std::vector<std::string> names;
     if (!folder.list(&names, nullptr)) return;
     for (const std::string& candidate : names) {
-        int64_t pid = 0;
-        if (!archiveTemporaryOf(name, candidate, &pid)) continue;
-        if (pid == platform::processId() || platform::processRunning(pid)) continue;
+        if (!abandonedArchiveTemporary(name, candidate)) continue;
         platform::PathInfo info;
         if (!folder.info(candidate, &info, nullptr) || info.kind != platform::PathKind::Regular || info.links != 1 ||
             !folder.ownedBySelf(candidate))
@@ -262,30 +261,17 @@ void removeLeftoverTemporaries(platform::OutputFolder& folder, const std::string
 
 }  // namespace
 
-bool archiveTemporaryOf(const std::string& name, const std::string& candidate, int64_t* pid) {
-    const std::string head = name + kTemporaryMark, tail = kTemporaryEnd;
-    if (candidate.size() <= head.size() + tail.size() || candidate.compare(0, head.size(), head) != 0 ||
-        candidate.compare(candidate.size() - tail.size(), tail.size(), tail) != 0)
+bool abandonedArchiveTemporary(const std::string& name, const std::string& candidate) {
+    const std::string tail = kTemporaryEnd;
+    if (candidate.size() <= tail.size() || candidate.compare(candidate.size() - tail.size(), tail.size(), tail) != 0)
         return false;
-    const std::string middle = candidate.substr(head.size(), candidate.size() - head.size() - tail.size());
-    const size_t dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != kRandomDigits) return false;
-    int64_t value = 0;
-    for (size_t i = 0; i < dash; ++i) {
-        if (middle[i] < '0' || middle[i] > '9') return false;
-        value = value * 10 + (middle[i] - '0');
-    }
-    for (size_t i = dash + 1; i < middle.size(); ++i)
-        if (!((middle[i] >= '0' && middle[i] <= '9') || (middle[i] >= 'a' && middle[i] <= 'f'))) return false;
-    *pid = value;
-    return true;
+    return abandonedName(candidate.substr(0, candidate.size() - tail.size()), name + kTemporaryMark);
 }
 
 bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const std::string& name,
                  std::string* error, std::vector<std::string>* leftOut) {
     removeLeftoverTemporaries(folder, name);
-    const std::string tmp = name + kTemporaryMark + std::to_string(platform::processId()) + "-" +
-                            platform::randomHex(kRandomDigits) + kTemporaryEnd;
+    const std::string tmp = ownedName(name + kTemporaryMark) + kTemporaryEnd;
     const std::string shown = folder.path() + "/" + name;
     bool exists = false;
     std::unique_ptr<platform::PositionedFile> file = folder.createNewPositioned(tmp, &exists, error);

@@ -33,13 +33,15 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
 // Links are never followed nor packed; each one left out is added to *leftOut
 // (its name and where it leads) when given. It is
 // written there first under a temporary name of its own
-// ("name.tessellon-<pid>-<random>.partial"), synced, renamed into place and the
-// folder synced. Such temporaries that killed runs left beside name are removed
-// first: only those of exactly that form, owned by this user, of no running
-// process and holding nothing but the start of an archive.
+// ("name.tessellon-<pid>-<place>-<start>-<random>.partial", as ownedName makes
+// names), synced, renamed into place and the folder synced. Such temporaries
+// that killed runs left beside name are removed first: only those of exactly
+// that form, made on this machine in this space of process ids by a process
+// that no longer runs, owned by this user and holding nothing but the start of
+// an archive.
 bool packMcworld(const std::string& dir, platform::OutputFolder& folder, const std::string& name,
                  std::string* error, std::vector<std::string>* leftOut = nullptr);
 
-// Whether candidate is a temporary that packMcworld made for name; *pid is the
-// process that made it.
-bool archiveTemporaryOf(const std::string& name, const std::string& candidate, int64_t* pid);
+// Whether candidate is a temporary that packMcworld made for name, by a process
+// of this machine and process-id space that no longer runs (abandonedName).
+bool abandonedArchiveTemporary(const std::string& name, const std::string& candidate);

@@ -8,12 +8,17 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "app/applocations.h"
 #include "app/constants.h"
 #include "platform/platform.h"
+
+#include <utility>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initResourcesOnce() {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
+
 }
 
 void initAppResources() {
@@ -51,8 +56,20 @@ QString installAppFonts() {
     return family;
 }
 
-bool prepareDataFolders() {
+bool prepareDataFolders(QString* problem) {
     initAppResources();
+    if (appLocations().installed) {
+        const QString settings = QFileInfo(trimSettingsFile).absolutePath();
+        for (const auto& [folder, what] : {std::make_pair(settings, "settings"), std::make_pair(logsFolder, "logs")}) {
+            if (QDir().mkpath(folder)) continue;
+            if (problem)
+                *problem = QStringLiteral("The folder %1 for Tessellon's %2 could not be made, so they cannot be "
+                                          "saved. Check that it can be written.")
+                               .arg(QDir::toNativeSeparators(folder), QLatin1String(what));
+            return false;
+        }
+        return true;
+    }
     const bool existed = QFileInfo(logsFolder).isDir();
     const bool made = QDir().mkpath(dataFolder) && QDir().mkpath(logsFolder);
     if (made && !existed) {
@@ -61,6 +78,10 @@ bool prepareDataFolders() {
         platform::syncDirectory(QFileInfo(data).absolutePath().toStdString(), nullptr);
         platform::syncDirectory(data.toStdString(), nullptr);
     }
+    if (!made && problem)
+        *problem = QStringLiteral("The folders data and logs could not be made in %1, so settings and logs "
+                                  "cannot be saved. Check that it can be written.")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath()));
     if (made && !QFileInfo::exists(aboutFile) && QFile::copy(QStringLiteral(":/data/about.txt"), aboutFile)) {
         // Copies out of the resources are read-only; the user may edit this one.
         QFile::setPermissions(aboutFile, QFile::permissions(aboutFile) | QFileDevice::WriteOwner);

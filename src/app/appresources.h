@@ -13,9 +13,10 @@ void initAppResources();
 // family's name, or an empty text when the font could not be loaded.
 QString installAppFonts();
 
-// Makes the program's data and logs folders in the working directory when they
-// are missing, and puts the compiled-in about text into the data folder when it
-// has none, so the program needs nothing but its own executable beside it.
-// False when a folder could not be made (a read-only install folder): the
+// Makes the folders the program writes its own files in when they are missing.
+// Portable (appLocations()): the data and logs folders in the working directory,
+// and the compiled-in about text in the data folder when it has none. Installed:
+// the user's folders for the settings and the logs. False when a folder could
+// not be made, with *problem (when given) saying which, for the user: the
 // program still runs, and the trim says so when its log cannot be saved.
-bool prepareDataFolders();
+bool prepareDataFolders(QString* problem = nullptr);

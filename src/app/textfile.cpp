@@ -1,5 +1,6 @@
 #include "app/textfile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMessageBox>
@@ -10,7 +11,9 @@ QString readTextFile(const QString& path) {
     QString result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::information(nullptr, QStringLiteral("error"), file.errorString(), QMessageBox::Ok);
+        //: Title of the box that says the about text could not be read.
+        QMessageBox::information(nullptr, QCoreApplication::translate("worldMessages", "error"), file.errorString(),
+                                 QMessageBox::Ok);
         return result;
     }
     QTextStream in(&file);

@@ -131,6 +131,13 @@ private:
         const fs::path target = fs::canonical(from, ec);  // fails for a link that leads nowhere or loops
         bool ours = !ec && rel == fs::path("db");
         for (size_t i = 0; !ec && !ours && i < worldFolders_.size(); ++i) ours = pathWithin(target, worldFolders_[i]);
+        // A file of the database that is a link (a table moved to another disk)
+        // is read through it by the engine: it is the database's file wherever
+        // it lives, as the db folder is.
+        if (!ec && !ours && rel.parent_path() == fs::path("db")) {
+            std::error_code fileEc;
+            ours = fs::status(target, fileEc).type() == fs::file_type::regular && !fileEc;
+        }
         if (!ours) return (*visit_)(Kind::Link, from, rel, error);
         const fs::file_status st = fs::status(target, ec);
         if (ec) return (*visit_)(Kind::Link, from, rel, error);
@@ -270,6 +277,16 @@ private:
             return false;
         }
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (ec == std::errc::io_error) {
+            // A copy that stops short inside a file is reported as an I/O error,
+            // the system's own reason lost: when the rest of the file has no room
+            // on the backup's disk, that is why.
+            std::error_code spaceError, sizeError;
+            const fs::space_info room = fs::space(to.parent_path(), spaceError);
+            const uint64_t copied = fs::file_size(to, sizeError);
+            if (!spaceError && !sizeError && copied < size && room.available < size - copied)
+                ec = std::make_error_code(std::errc::no_space_on_device);
+        }
         if (ec) {
             diskFull |= fullDisk(ec);
             *error = copyError(ec, from, to);
@@ -430,6 +447,8 @@ bool within(const std::string& inner, const std::string& outer) {
 }
 
 }  // namespace
+
+bool folderWithin(const std::string& inner, const std::string& outer) { return within(inner, outer); }
 
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                          const std::function<bool(const std::string&)>& isWritable) {

@@ -29,11 +29,15 @@ std::unique_ptr<platform::FileLock> holdWorldLock(const std::string& worldDir, b
 // another program's lock by then.
 void releaseWorldLock(std::unique_ptr<platform::FileLock>& lock, const std::string& worldDir, bool removeLockFile);
 
+// True when inner is outer or lies inside it, both resolved ("." and "..",
+// links and trailing separators).
+bool folderWithin(const std::string& inner, const std::string& outer);
+
 // Copies the world folder source into target recursively, overwriting existing
 // files. A symbolic link to the world's own files is followed and what it leads
 // to copied: the "db" folder wherever it lives (a database moved to another disk
-// is still the world's), and files and folders inside the world or that
-// database. Every other link (leading out of the world, nowhere, or back into a
+// is still the world's), a file of the database that is a link (a table moved
+// there), and files and folders inside the world or that database. Every other link (leading out of the world, nowhere, or back into a
 // folder that holds it) is recreated as a link and never followed, so it can
 // not drag files from elsewhere into the copy. Stops at the first error, leaving
 // what was copied; returns false with *error set. Never throws. progress, when

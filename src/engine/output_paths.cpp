@@ -17,6 +17,20 @@ fs::path resolvedPath(const std::string& path, std::error_code& ec) {
     return fs::weakly_canonical(absolute, ec);
 }
 
+// What a world, backup or input is known by: resolved where it can be; from a
+// working folder deeper than a path may spell out, a relative name as given,
+// which every call still reaches (*named says so). Its files are then known by
+// identity alone, as outputs named from there are judged.
+fs::path protectedPath(const std::string& path, bool* named, std::error_code& ec) {
+    fs::path resolved = resolvedPath(path, ec);
+    *named = ec && fs::u8path(path).is_relative();
+    if (*named) {
+        ec.clear();
+        resolved = fs::u8path(path);
+    }
+    return resolved;
+}
+
 }  // namespace
 
 bool beginsAsOurs(const std::string& path, const std::string& signature) {
@@ -43,14 +57,18 @@ std::string OutputGuard::whose(const platform::FileIdentity& id) const {
 
 void OutputGuard::protectTree(const fs::path& root, const std::string& role) {
     std::error_code ec;
-    const fs::path resolved = resolvedPath(root.u8string(), ec);
+    bool named = false;
+    const fs::path resolved = protectedPath(root.u8string(), &named, ec);
     if (ec) return;
     platform::FileIdentity id;
     if (platform::fileIdentity(resolved.u8string(), &id, nullptr)) addIdentity(id, role);
     if (!platform::isDirectory(resolved.u8string())) return;
-    folders_.push_back(resolved);
-    folderRoles_.push_back(role);
+    if (!named) {  // a relative name is no prefix of the resolved paths outputs are compared as
+        folders_.push_back(resolved);
+        folderRoles_.push_back(role);
+    }
     rootIds_.push_back(id);
+    rootRoles_.push_back(role);
     // Every entry by identity, so a hard link or another mount of a world file is
     // known whatever path reaches it; links inside are not followed out of it.
     size_t walked = 0;
@@ -63,12 +81,19 @@ void OutputGuard::protectTree(const fs::path& root, const std::string& role) {
         platform::PathInfo info;
         if (platform::pathInfo(it->path().u8string(), &info, nullptr) && info.kind != platform::PathKind::Missing)
             addIdentity(info.id, role);
+        // A file the world reads through a link (a table moved to another disk)
+        // is the world's wherever it lives.
+        platform::FileIdentity target;
+        if (info.kind == platform::PathKind::Link && !platform::isDirectory(it->path().u8string()) &&
+            platform::fileIdentity(it->path().u8string(), &target, nullptr))
+            addIdentity(target, role);
     }
 }
 
 void OutputGuard::protectWorld(const std::string& named, const std::string& role) {
     std::error_code ec;
-    const fs::path resolved = resolvedPath(named, ec);
+    bool relative = false;
+    const fs::path resolved = protectedPath(named, &relative, ec);
     if (ec) return;
     protectTree(resolved, role);
     // A database that is a link (moved to another disk) is the world's wherever
@@ -78,7 +103,7 @@ void OutputGuard::protectWorld(const std::string& named, const std::string& role
         protectTree(resolved / "db", role);
     // A part of a world named in its place (its db folder): the world around it
     // is just as much at stake.
-    const fs::path parent = resolved.parent_path();
+    const fs::path parent = relative ? resolved / ".." : resolved.parent_path();
     if (!parent.empty() && parent != resolved &&
         (platform::fileExists((parent / "levelname.txt").u8string()) ||
          platform::fileExists((parent / "level.dat").u8string())))
@@ -87,13 +112,14 @@ void OutputGuard::protectWorld(const std::string& named, const std::string& role
 
 void OutputGuard::protectFile(const std::string& path) {
     std::error_code ec;
-    const fs::path resolved = resolvedPath(path, ec);
+    bool named = false;
+    const fs::path resolved = protectedPath(path, &named, ec);
     platform::FileIdentity id;
     if (!ec && platform::fileIdentity(resolved.u8string(), &id, nullptr)) {
         addIdentity(id, "the input");
         inputIds_.push_back(id);
     }
-    if (!ec) outputs_.push_back(resolved);  // no output may take its name either
+    if (!ec && !named) outputs_.push_back(resolved);  // no output may take its name either
 }
 
 const std::string* OutputGuard::insideProtectedFolder(const fs::path& resolved) const {
@@ -172,7 +198,7 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         for (const platform::FileIdentity& id : above) {
             if (!owner.empty()) break;
             const auto root = std::find(rootIds_.begin(), rootIds_.end(), id);
-            if (root != rootIds_.end()) owner = folderRoles_[size_t(root - rootIds_.begin())];
+            if (root != rootIds_.end()) owner = rootRoles_[size_t(root - rootIds_.begin())];
         }
     } else if (deep) {
         return refuse("cannot be examined (" + why + ").");

@@ -25,7 +25,8 @@ public:
     // (with every file and folder below it, its database wherever a "db" link
     // leads, and the world around it when a part of a world, such as its db
     // folder, was named) and the input archive. role is what a refusal calls
-    // the folder's files ("a file of the backup").
+    // the folder's files ("a file of the backup"). Named relative to a working
+    // folder too deep to resolve, they are known by their files' identities.
     void protectWorld(const std::string& named, const std::string& role = "the world");
     void protectFile(const std::string& path);
 
@@ -90,6 +91,7 @@ private:
     std::vector<std::string> folderRoles_;        // whose each of folders_ is
     std::vector<std::filesystem::path> outputs_;  // accepted outputs, resolved
     std::vector<platform::FileIdentity> rootIds_;  // the protected folders themselves
+    std::vector<std::string> rootRoles_;           // whose each of rootIds_ is
     std::map<std::string, Approved> approved_;     // by the path accept gave
     std::string clashedWith_;
     bool walkCut_ = false;  // a protected tree was too large to walk whole

@@ -16,7 +16,17 @@ std::string groupedNumber(uint64_t n) {
 
 trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan) {
     trimSummary s;
-    s.lines.push_back("World: " + worldName);
+    using item = trimSummaryItem;
+    auto add = [&s](std::string line, item::kind what, int dim = -1, std::vector<int64_t> numbers = {}) {
+        s.lines.push_back(std::move(line));
+        item i;
+        i.what = what;
+        i.dimension = dim;
+        i.numbers = std::move(numbers);
+        s.items.push_back(std::move(i));
+        return &s.items.back();
+    };
+    add("World: " + worldName, item::kind::World)->text = worldName;
     const PruneBounds bounds = narrowBounds(values);
     bool any = false;
     for (int d = 0; d < 3; ++d) {
@@ -27,12 +37,16 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         auto n = [](int64_t v) { return std::to_string(v); };
         const dimensionValues& dv = values.dimension(d);
         if (dv.rectangle)
-            s.lines.push_back(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " +
-                              n(int64_t(b.chunkX2) * 16 - 1) + ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " +
-                              n(int64_t(b.chunkZ2) * 16 - 1) + " (chunks " + n(b.chunkX1) + "," + n(b.chunkZ1) +
-                              " to " + n(int64_t(b.chunkX2) - 1) + "," + n(int64_t(b.chunkZ2) - 1) + ").");
+            add(name + ": keep blocks X " + n(int64_t(b.chunkX1) * 16) + " to " + n(int64_t(b.chunkX2) * 16 - 1) +
+                    ", Z " + n(int64_t(b.chunkZ1) * 16) + " to " + n(int64_t(b.chunkZ2) * 16 - 1) + " (chunks " +
+                    n(b.chunkX1) + "," + n(b.chunkZ1) + " to " + n(int64_t(b.chunkX2) - 1) + "," +
+                    n(int64_t(b.chunkZ2) - 1) + ").",
+                item::kind::KeepBlocks, d,
+                {int64_t(b.chunkX1) * 16, int64_t(b.chunkX2) * 16 - 1, int64_t(b.chunkZ1) * 16,
+                 int64_t(b.chunkZ2) * 16 - 1, int64_t(b.chunkX1), int64_t(b.chunkZ1), int64_t(b.chunkX2) - 1,
+                 int64_t(b.chunkZ2) - 1});
         else
-            s.lines.push_back(name + ": keep only the areas below.");
+            add(name + ": keep only the areas below.", item::kind::KeepOnlyAreas, d);
         constexpr size_t kAreasNamed = 10;
         size_t i = 0;
         for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
@@ -40,47 +54,60 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
             // evidence): one line, as the Areas list shows them.
             size_t n = 1;
             while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
-            s.lines.push_back("  Keep " + (n == 1 ? describeArea(dv.areas[i])
-                                                  : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
-                              ".");
+            item* it = add("  Keep " +
+                               (n == 1 ? describeArea(dv.areas[i])
+                                       : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
+                               ".",
+                           n == 1 ? item::kind::KeepArea : item::kind::KeepNamedAreas, d, {int64_t(n)});
+            it->area = dv.areas[i];
+            it->text = dv.areas[i].name;
             i += n;
         }
         if (i < dv.areas.size())
-            s.lines.push_back("  Keep " + groupedNumber(dv.areas.size() - i) + " more areas.");
-        if (dv.margin > 0) s.lines.push_back("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.");
+            add("  Keep " + groupedNumber(dv.areas.size() - i) + " more areas.", item::kind::KeepMoreAreas, d,
+                {int64_t(dv.areas.size() - i)});
+        if (dv.margin > 0)
+            add("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.", item::kind::Margin,
+                d, {int64_t(dv.margin)});
         const std::vector<chunkCell>& cells = plan.chunks[d];
         uint64_t gone = 0;
         for (const chunkCell& c : cells)
             if (isRemoved(bounds, d, c.x, c.z)) ++gone;
         const previewCounts& c = plan.dims[d];
-        s.lines.push_back("  Deletes " + groupedNumber(gone) + " of " + plural(cells.size(), "chunk", "chunks") +
-                          ", " + plural(c.digests, "digest", "digests") + ", " +
-                          plural(c.entities, "entity", "entities") + " and " +
-                          plural(c.portals, "portal record", "portal records") + ".");
+        add("  Deletes " + groupedNumber(gone) + " of " + plural(cells.size(), "chunk", "chunks") + ", " +
+                plural(c.digests, "digest", "digests") + ", " + plural(c.entities, "entity", "entities") + " and " +
+                plural(c.portals, "portal record", "portal records") + ".",
+            item::kind::Deletes, d,
+            {int64_t(gone), int64_t(cells.size()), int64_t(c.digests), int64_t(c.entities), int64_t(c.portals)});
         if (dv.areaAllZeros) {
-            s.lines.push_back("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.");
+            add("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.", item::kind::AllZeros, d);
             s.warning = true;
         }
         if (!cells.empty() && gone == cells.size()) {
-            s.lines.push_back("  All " + groupedNumber(gone) + " " + name + " chunks will be deleted.");
+            add("  All " + groupedNumber(gone) + " " + name + " chunks will be deleted.", item::kind::AllDeleted, d,
+                {int64_t(gone)});
             s.warning = true;
         }
     }
-    if (!any) s.lines.push_back("No dimension is trimmed: nothing will be deleted.");
+    if (!any) add("No dimension is trimmed: nothing will be deleted.", item::kind::NothingTrimmed);
     if (plan.dims[3].entities > 0)
-        s.lines.push_back("Entities that no chunk digest lists: " + groupedNumber(plan.dims[3].entities) +
-                          " will be deleted.");
+        add("Entities that no chunk digest lists: " + groupedNumber(plan.dims[3].entities) + " will be deleted.",
+            item::kind::Unlisted, -1, {int64_t(plan.dims[3].entities)});
     // The repair reaches every dimension, ticked or not: say so, where.
     std::string where;
     uint64_t lostIds = 0;
+    std::vector<std::pair<int, uint64_t>> perDimension;
     for (int d = 0; d < 3; ++d) {
         if (plan.dims[d].lostDigestValues == 0) continue;
         lostIds += plan.dims[d].lostDigestValues;
+        perDimension.emplace_back(d, plan.dims[d].lostDigestValues);
         where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " +
                  groupedNumber(plan.dims[d].lostDigestValues);
     }
     if (lostIds > 0)
-        s.lines.push_back("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +
-                          "): they are cut out of the digests, in every dimension, ticked or not.");
+        add("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +
+                "): they are cut out of the digests, in every dimension, ticked or not.",
+            item::kind::LostIds, -1, {int64_t(lostIds)})
+            ->perDimension = std::move(perDimension);
     return s;
 }

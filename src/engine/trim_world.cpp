@@ -85,6 +85,21 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
     if (backup.make && !options.dryRun) {
         const std::string lockFile = values.worldDir + "/db/LOCK";
         const bool hadLockFile = platform::fileExists(lockFile);
+        // Read-only media first: holding the lock would make a LOCK file there,
+        // and a world without one would be refused for that in the words of a
+        // lock rather than as the read-only world it is (exit 3, as for a trim).
+        if (backup.stopWithoutLock && platform::isDirectory(values.worldDir + "/db") &&
+            !platform::mayWriteIn(values.worldDir + "/db")) {
+            r.log("");
+            r.log("->Creating Backup...");
+            result.backup.readOnly = true;
+            result.backup.error =
+                "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
+            r.log(" |- " + result.backup.error);
+            r.log(" |- No backup was made and the world was not changed.");
+            result.backupFailed = result.lockRefused = true;
+            return result;
+        }
         bool inUse = false;
         std::string lockError;
         worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);

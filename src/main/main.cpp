@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QMessageBox>
 
+#include "app/applocations.h"
 #include "app/appresources.h"
+#include "app/constants.h"
 #include "platform/platform.h"
 #include "shell/corvane.h"
 
@@ -9,7 +12,12 @@ int main(int argc, char* argv[]) {
     initAppResources();
     QApplication app(argc, argv);
     installAppFonts();
-    prepareDataFolders();
+    // Before any window reads a file of its own: portable or installed. The
+    // saved language lives in the settings file, so it is applied after.
+    useAppLocations(decideLocations(currentLocationFacts()));
+    applySavedLanguage();
+    QString problem;
+    if (!prepareDataFolders(&problem)) QMessageBox::warning(nullptr, appTitle, problem);
     Corvane window;
     window.show();
     return app.exec();

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform/output_folder.h"
+#include "platform/user_folders.h"
 #include "platform_locks.h"
 
 #include <dirent.h>
@@ -921,6 +922,40 @@ std::string randomHex(size_t n) {
         for (ssize_t i = 0; i < got && out.size() < n; ++i) out += digits[buf[i] & 15];
     }
     return out;
+}
+
+std::string executablePath() {
+#ifdef __linux__
+    // The kernel's own link names the file this process was started from.
+    std::string buf(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", &buf[0], buf.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
+    buf.resize(static_cast<size_t>(n));
+    return buf;
+#else
+    return std::string();
+#endif
+}
+
+namespace {
+
+// An XDG base directory: the variable when it holds an absolute path (a
+// relative one is to be ignored), else the default under the home folder.
+std::string xdgFolder(const char* variable, const char* underHome) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/') return value;
+    return homeFolder() + "/" + underHome;
+}
+
+}  // namespace
+
+UserFolders userFolders() {
+    UserFolders f;
+    f.config = xdgFolder("XDG_CONFIG_HOME", ".config");
+    f.data = xdgFolder("XDG_DATA_HOME", ".local/share");
+    f.cache = xdgFolder("XDG_CACHE_HOME", ".cache");
+    f.state = xdgFolder("XDG_STATE_HOME", ".local/state");
+    return f;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/console.h"
 #include "platform/output_folder.h"
+#include "platform/user_folders.h"
 #include "platform_locks.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -953,6 +954,28 @@ std::string randomHex(size_t n) {
         for (size_t i = 0; i < sizeof(buf) && out.size() < n; ++i) out += digits[buf[i] & 15];
     }
     return out;
+}
+
+std::string executablePath() {
+    // Grown until the name fits: a long-path install can pass MAX_PATH.
+    std::wstring buf(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, &buf[0], static_cast<DWORD>(buf.size()));
+        if (n == 0) return std::string();
+        if (n < buf.size()) return forwardSlashes(narrow(buf.data(), n));
+        if (buf.size() >= 32768) return std::string();
+        buf.resize(buf.size() * 2);
+    }
+}
+
+UserFolders userFolders() {
+    std::string base;
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    if (local != nullptr && *local != L'\0') base = forwardSlashes(narrow(local, wcslen(local)));
+    // Every Windows since Vista sets it; a stripped environment falls back to
+    // where it would be.
+    if (base.empty()) base = homeFolder() + "/AppData/Local";
+    return UserFolders{base, base, base, base};
 }
 
 }  // namespace platform

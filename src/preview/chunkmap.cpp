@@ -1,5 +1,7 @@
 #include "preview/chunkmap.h"
 
+#include "app/language.h"
+
 #include <QLinearGradient>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,8 @@
 #include <unordered_map>
 
 namespace {
+// Defined with the legends below.
+QString evidenceText(const terrain::chunkEvidence& e);
 
 // Dark blue for a nearly empty chunk, through teal and green to yellow and red
 // for the chunks where players built and lived.
@@ -58,7 +62,9 @@ const QColor kDrawing(80, 220, 255);
 }  // namespace
 
 QString formatBytes(uint64_t bytes) {
-    if (bytes < 1024) return QString::number(static_cast<qulonglong>(bytes)) + QStringLiteral(" B");
+    // English keeps the C locale's figures ("1.5 MiB"); a translation its own.
+    const bool own = !currentLanguage().isEmpty();
+    if (bytes < 1024) return (own ? uiNumber(bytes) : QString::number(static_cast<qulonglong>(bytes))) + QStringLiteral(" B");
     const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
     double v = double(bytes);
     int u = -1;
@@ -66,7 +72,10 @@ QString formatBytes(uint64_t bytes) {
         v /= 1024;
         ++u;
     }
-    return QString::number(v, 'f', v < 10 ? 1 : 0) + QLatin1Char(' ') + QLatin1String(units[u]);
+    const int decimals = v < 10 ? 1 : 0;
+    return (own ? uiLocale().toString(v, 'f', decimals) : QString::number(v, 'f', decimals)) + QLatin1Char(' ') +
+           QLatin1String(units[u]);
+
 }
 
 const QColor chunkMapWidget::kAxisColor(250, 250, 250);
@@ -292,7 +301,7 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
     if (compactLegend()) {
         // One row, beside the folded legend where it fits, else just above it.
         int rowW = 12;
-        for (terrain::worldMarker::kind k : kinds) rowW += 20 + fm.horizontalAdvance(QLatin1String(terrain::markerKindName(k))) + 12;
+        for (terrain::worldMarker::kind k : kinds) rowW += 20 + fm.horizontalAdvance(markerKindText(k)) + 12;
         const int besideLegend = compactLegendWidth(fm) + 16;
         const int boxH = lineH + 8;
         const int top = besideLegend + rowW + 8 <= width() ? height() - boxH - 8 : height() - 2 * boxH - 12;
@@ -300,7 +309,7 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
         p.fillRect(box, QColor(0, 0, 0, 170));
         int x = box.left() + 10;
         for (terrain::worldMarker::kind k : kinds) {
-            const QString name = QLatin1String(terrain::markerKindName(k));
+            const QString name = markerKindText(k);
             p.fillRect(QRect(x, box.top() + 4 + 4, 12, lineH - 8), markerColor(k));
             p.setPen(QColor(230, 230, 230));
             p.drawText(QRect(x + 18, box.top() + 4, fm.horizontalAdvance(name) + 4, lineH), Qt::AlignVCenter, name);
@@ -308,14 +317,16 @@ void chunkMapWidget::drawMarkerLegend(QPainter& p) const {
         }
         return;
     }
-    const int boxW = 150, boxH = int(kinds.size()) * lineH + 12;
+    int widest = 0;
+    for (terrain::worldMarker::kind k : kinds) widest = std::max(widest, fm.horizontalAdvance(markerKindText(k)));
+    const int boxW = std::max(150, 36 + widest + 8), boxH = int(kinds.size()) * lineH + 12;
     const QRect box(width() - boxW - 8, height() - boxH - 8, boxW, boxH);
     p.fillRect(box, QColor(0, 0, 0, 170));
     int y = box.top() + 6;
     for (terrain::worldMarker::kind k : kinds) {
         p.fillRect(QRect(box.left() + 10, y + 4, 12, lineH - 8), markerColor(k));
         p.setPen(QColor(230, 230, 230));
-        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, QLatin1String(terrain::markerKindName(k)));
+        p.drawText(QRect(box.left() + 30, y, boxW - 36, lineH), Qt::AlignVCenter, markerKindText(k));
         y += lineH;
     }
 }
@@ -476,15 +487,20 @@ void chunkMapWidget::drawSpawn(QPainter& p) const {
     const QRectF box = *spawnLabelBox(fm);
     p.fillRect(box, QColor(0, 0, 0, 170));
     p.setPen(kSpawnColor);
-    p.drawText(box, Qt::AlignCenter, QStringLiteral("Spawn"));
+    p.drawText(box, Qt::AlignCenter, spawnText());
     p.restore();
+}
+
+QString chunkMapWidget::spawnText() {
+    //: The label beside the world spawn's marker on the map.
+    return tr("Spawn");
 }
 
 std::optional<QRectF> chunkMapWidget::spawnLabelBox(const QFontMetrics& fm) const {
     if (!spawn_ || !markerKindVisible(terrain::worldMarker::Spawn)) return std::nullopt;
     const QPointF at = widgetPos(QPointF(spawn_->x() / 16.0, spawn_->y() / 16.0));
     if (!rect().adjusted(-10, -10, 10, 10).contains(at.toPoint())) return std::nullopt;
-    return QRectF(at.x() + 10, at.y() - fm.height() / 2.0 - 1, fm.horizontalAdvance(QStringLiteral("Spawn")) + 6,
+    return QRectF(at.x() + 10, at.y() - fm.height() / 2.0 - 1, fm.horizontalAdvance(spawnText()) + 6,
                   fm.height() + 2);
 }
 
@@ -564,19 +580,22 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
     // Blocks and chunks on the map are the game's: chunk c holds blocks 16c to 16c + 15.
     const qint64 bx = qint64(std::floor(c.x() * 16)), bz = qint64(std::floor(c.y() * 16));
     const qint64 cx = qint64(std::floor(c.x())), cz = qint64(std::floor(c.y()));
-    QString text = QStringLiteral("Chunk %1, %2  |  Block %3, %4").arg(cx).arg(cz).arg(bx).arg(bz);
+    //: Under the mouse on the map: the chunk's and the block's X and Z coordinates.
+    QString text = tr("Chunk %1, %2  |  Block %3, %4").arg(cx).arg(cz).arg(bx).arg(bz);
     if (cx >= INT32_MIN && cx <= INT32_MAX && cz >= INT32_MIN && cz <= INT32_MAX) {
         const long i = findChunkCell(cells_, int32_t(cx), int32_t(cz));
         if (mode_ == mode::Activity) {
             const terrain::chunkEvidence* e = evidenceAt(int32_t(cx), int32_t(cz));
-            const std::string held = e ? terrain::describeEvidence(*e) : std::string();
-            if (!held.empty()) {
-                text += QStringLiteral("  |  ") + QString::fromStdString(held);
+            const QString held = e ? evidenceText(*e) : QString();
+            if (!held.isEmpty()) {
+                text += QStringLiteral("  |  ") + held;
+
                 // A few built blocks alone are what villages and ruins have too.
                 if (!e->shows(kAllEvidence, terrain::kDefaultMinBlocks))
-                    text += QStringLiteral(" (fewer than %1 built blocks: not counted)").arg(terrain::kDefaultMinBlocks);
+                    text += QLatin1Char(' ') +
+                            tr("(fewer than %1 built blocks: not counted)").arg(terrain::kDefaultMinBlocks);
             } else if (i >= 0 && !evidence_.empty()) {
-                text += QStringLiteral("  |  no player evidence");
+                text += QStringLiteral("  |  ") + tr("no player evidence");
             }
         }
         if (i >= 0) {
@@ -584,7 +603,8 @@ QString chunkMapWidget::hoverText(QPointF pos) const {
             if (isRemoved(PruneBounds{{safeArea_, safeArea_, safeArea_}}, dimension_, int32_t(cx), int32_t(cz)))
                 text += QStringLiteral("  |  ") + shadedText_;
         } else {
-            text += QStringLiteral("  |  no chunk");
+            //: Under the mouse on the map: the world stores no chunk here.
+            text += QStringLiteral("  |  ") + tr("no chunk");
         }
     }
     if (const int i = markerAt(pos); i >= 0) text += QStringLiteral("  |  ") + QString::fromStdString(markers_[size_t(i)].name);
@@ -788,7 +808,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
         p.drawText(box, Qt::AlignCenter, text);
     }
     if (!b.trim) {
-        const QString text = QStringLiteral("Not included in the trim: nothing here is deleted");
+        const QString text = tr("Not included in the trim: nothing here is deleted");
         const QRect box(width() - fm.horizontalAdvance(text) - 24, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));
@@ -805,7 +825,77 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
 
 namespace {
 
+}  // namespace
+
+QString chunkMapWidget::markerKindText(int kind) {
+    // The names the core gives the marker kinds (terrain::markerKindName).
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Players"), QT_TRANSLATE_NOOP("chunkMapWidget", "World spawn"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Portals"), QT_TRANSLATE_NOOP("chunkMapWidget", "Villages"),
+        //: Areas the game keeps loaded (its /tickingarea command).
+        QT_TRANSLATE_NOOP("chunkMapWidget", "Ticking areas")};
+    const char* name = terrain::markerKindName(terrain::worldMarker::kind(kind));
+    for (const char* n : names)
+        if (qstrcmp(n, name) == 0) return tr(n);
+    return QString::fromUtf8(name);
+}
+
+namespace {
+
+// The terrain legend's swatches: the colours that are not blocks.
+
+const char* const kTerrainLegend[4] = {
+    QT_TRANSLATE_NOOP("chunkMapWidget", "water"), QT_TRANSLATE_NOOP("chunkMapWidget", "unreadable data"),
+    QT_TRANSLATE_NOOP("chunkMapWidget", "no blocks stored"),
+    //: A lighter colour means higher ground.
+    QT_TRANSLATE_NOOP("chunkMapWidget", "lighter = higher")};
+
+// The compact activity legend's one word per kind of evidence.
+QString evidenceShortWord(int kind) {
+    static const char* const words[terrain::kEvidenceKinds] = {
+        //: One word per kind of player evidence, in the map's one-line legend.
+        QT_TRANSLATE_NOOP("chunkMapWidget", "built"), QT_TRANSLATE_NOOP("chunkMapWidget", "containers"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "signs"), QT_TRANSLATE_NOOP("chunkMapWidget", "beds"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "frames"), QT_TRANSLATE_NOOP("chunkMapWidget", "pets")};
+    return kind >= 0 && kind < terrain::kEvidenceKinds ? chunkMapWidget::tr(words[kind]) : QString();
+}
+
+// What a chunk holds, under the mouse: the core's words in English ("12 built
+// blocks, 1 tamed wolf"), the counts by kind in a translation; what the pets are
+// keeps the core's English name.
+QString evidenceText(const terrain::chunkEvidence& e) {
+    if (currentLanguage().isEmpty()) return QString::fromStdString(terrain::describeEvidence(e));
+    static const char* const kinds[terrain::kEvidenceKinds] = {
+        //: Under the mouse on the map: how many of each kind of player evidence a chunk holds.
+        QT_TRANSLATE_NOOP("chunkMapWidget", "built blocks: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "used containers: %1"), QT_TRANSLATE_NOOP("chunkMapWidget", "signs: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "beds: %1"), QT_TRANSLATE_NOOP("chunkMapWidget", "frames and stands: %1"),
+        QT_TRANSLATE_NOOP("chunkMapWidget", "pets: %1")};
+    QStringList parts;
+    for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
+        const uint32_t n = e.count[size_t(k)];
+        if (!n) continue;
+        QString part = chunkMapWidget::tr(kinds[k]).arg(uiNumber(uint64_t(n)));
+        if (k == terrain::kPets && !e.pet.empty()) part += QStringLiteral(" (%1)").arg(QString::fromStdString(e.pet));
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString scaleBarText(double blocks) {
+
+    //: Beside the map's scale bar; %1 is a round number of blocks.
+    return chunkMapWidget::tr("%1 blocks, north up").arg(uiNumber(int64_t(blocks)));
+
+}
+
+QString bytesPerChunkText() {
+    //: Legend of the data-size map's colour scale.
+    return chunkMapWidget::tr("bytes per chunk");
+}
+
 // A round number of blocks (1, 2 or 5 times a power of ten) at least 60 pixels long.
+
 double scaleBarBlocks(double pxPerBlock) {
     for (double m = 1; m < 1e9; m *= 10)
         for (double f : {1.0, 2.0, 5.0})
@@ -819,12 +909,12 @@ int chunkMapWidget::compactLegendWidth(const QFontMetrics& fm) const {
     if (mode_ == mode::Activity) {
         int w = 10 + 32 + fm.horizontalAdvance(shadedText_) + 16;
         for (int k = 0; k < terrain::kEvidenceKinds; ++k)
-            w += 20 + fm.horizontalAdvance(QLatin1String(terrain::evidenceWord(k))) + 12;
+            w += 20 + fm.horizontalAdvance(evidenceShortWord(k)) + 12;
         return w;
     }
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
-    const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
+    const QString scaleText = scaleBarText(blocks);
     return 32 + fm.horizontalAdvance(shadedText_) + 16 + (outlineText_.isEmpty() ? 0 : 32 +
            fm.horizontalAdvance(outlineText_) + 16) + int(blocks * pxPerBlock) + 8 +
            fm.horizontalAdvance(scaleText) + 4 + 20;
@@ -840,10 +930,15 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const int lineH = fm.height() + 4;
     const bool compact = compactLegend();
+    // Wide enough for every line's text: a translation may be longer than English.
+    const double rowBlocks = scaleBarBlocks(scale_ / 16);
+    const int rowsW = std::max({32 + fm.horizontalAdvance(shadedText_), 32 + fm.horizontalAdvance(outlineText_),
+                                int(rowBlocks * scale_ / 16) + 8 + fm.horizontalAdvance(scaleBarText(rowBlocks))}) +
+                      24;
     const int boxW = compact                  ? 0
-                     : mode_ == mode::Terrain  ? 340
-                     : mode_ == mode::Activity ? activityLegendWidth(fm)
-                                               : 290,
+                     : mode_ == mode::Terrain  ? std::max(rowsW, terrainLegendWidth(fm))
+                     : mode_ == mode::Activity ? std::max(rowsW, activityLegendWidth(fm))
+                                               : std::max({rowsW, 290, 170 + fm.horizontalAdvance(bytesPerChunkText()) + 14}),
               boxH = legendHeight();
     int x = 18, y = height() - boxH;
     const QRgb sample = mode_ == mode::Terrain    ? qRgb(106, 159, 67)
@@ -857,7 +952,7 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
     const double pxPerBlock = scale_ / 16;
     const double blocks = scaleBarBlocks(pxPerBlock);
     const int len = int(blocks * pxPerBlock);
-    const QString scaleText = QString::number(qlonglong(blocks)) + QStringLiteral(" blocks, north up");
+    const QString scaleText = scaleBarText(blocks);
     auto drawDeleted = [&](int at, int row) {
         const QRect del(at, row + 3, 24, lineH - 6);
         p.fillRect(del, washed(sample, false));
@@ -885,7 +980,7 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         p.fillRect(QRect(8, y - 8, compactLegendWidth(fm), boxH), QColor(0, 0, 0, 170));
         y -= 4;
         for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
-            const QString word = QLatin1String(terrain::evidenceWord(k));
+            const QString word = evidenceShortWord(k);
             p.fillRect(QRect(x, y + 3, 14, lineH - 6), QColor(evidenceColor(k)));
             p.setPen(QColor(230, 230, 230));
             p.drawText(QRect(x + 20, y, fm.horizontalAdvance(word) + 4, lineH), Qt::AlignVCenter, word);
@@ -922,7 +1017,7 @@ void chunkMapWidget::drawLegend(QPainter& p) const {
         for (const stop& s : kHeatStops) g.setColorAt(s.at, QColor(s.r, s.g, s.b));
         p.fillRect(QRect(x, y + 2, 150, lineH - 6), g);
         p.setPen(QColor(230, 230, 230));
-        p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, QStringLiteral("bytes per chunk"));
+        p.drawText(QRect(x + 156, y, boxW - 170, lineH), Qt::AlignVCenter, bytesPerChunkText());
         y += lineH;
         p.drawText(QRect(x, y, 75, lineH), Qt::AlignLeft | Qt::AlignVCenter, formatBytes(minBytes_));
         p.drawText(QRect(x + 75, y, 75, lineH), Qt::AlignRight | Qt::AlignVCenter, formatBytes(maxBytes_));
@@ -943,8 +1038,8 @@ void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int
         QRgb colour;
         const char* text;
     };
-    const swatch rows[2][2] = {{{qRgb(0x33, 0x58, 0xd8), "water"}, {qRgb(0x8a, 0x8a, 0x8a), "unreadable data"}},
-                               {{qRgb(58, 60, 66), "no blocks stored"}, {qRgb(0xb0, 0xb0, 0xb0), "lighter = higher"}}};
+    const swatch rows[2][2] = {{{qRgb(0x33, 0x58, 0xd8), kTerrainLegend[0]}, {qRgb(0x8a, 0x8a, 0x8a), kTerrainLegend[1]}},
+                               {{qRgb(58, 60, 66), kTerrainLegend[2]}, {qRgb(0xb0, 0xb0, 0xb0), kTerrainLegend[3]}}};
     p.setPen(QColor(230, 230, 230));
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c) {
@@ -958,22 +1053,33 @@ void chunkMapWidget::drawTerrainLegend(QPainter& p, int x, int y, int lineH, int
             } else {
                 p.fillRect(QRect(left, y + 3, 24, lineH - 6), QColor(s.colour));
             }
-            p.drawText(QRect(left + 30, y, boxW / 2 - 40, lineH), Qt::AlignVCenter, QLatin1String(s.text));
+            p.drawText(QRect(left + 30, y, boxW / 2 - 40, lineH), Qt::AlignVCenter, tr(s.text));
         }
         y += lineH;
     }
 }
 
+int chunkMapWidget::terrainLegendWidth(const QFontMetrics& fm) const {
+    int column = 0;
+    for (const char* t : kTerrainLegend) column = std::max(column, 30 + fm.horizontalAdvance(tr(t)) + 14);
+    return std::max(340, 2 * column + 8);
+}
+
 namespace {
 // The activity legend's swatches: the kinds, then what no colour and brightness mean.
-const char* const kActivityLegend[] = {"built blocks", "used containers", "signs with text",
-                                       "beds",         "frames, stands", "pets",
-                                       "nothing found", "brighter = more"};
+const char* const kActivityLegend[] = {
+    QT_TRANSLATE_NOOP("chunkMapWidget", "built blocks"),  QT_TRANSLATE_NOOP("chunkMapWidget", "used containers"),
+    QT_TRANSLATE_NOOP("chunkMapWidget", "signs with text"), QT_TRANSLATE_NOOP("chunkMapWidget", "beds"),
+    //: Item frames and armor stands.
+    QT_TRANSLATE_NOOP("chunkMapWidget", "frames, stands"), QT_TRANSLATE_NOOP("chunkMapWidget", "pets"),
+    QT_TRANSLATE_NOOP("chunkMapWidget", "nothing found"),
+    //: A brighter colour means more player evidence in the chunk.
+    QT_TRANSLATE_NOOP("chunkMapWidget", "brighter = more")};
 }  // namespace
 
 int chunkMapWidget::activityLegendWidth(const QFontMetrics& fm) const {
     int column = 0;
-    for (const char* t : kActivityLegend) column = std::max(column, 30 + fm.horizontalAdvance(QLatin1String(t)) + 12);
+    for (const char* t : kActivityLegend) column = std::max(column, 30 + fm.horizontalAdvance(tr(t)) + 12);
     return std::max(340, 3 * column + 20);
 }
 
@@ -994,7 +1100,7 @@ void chunkMapWidget::drawActivityLegend(QPainter& p, int x, int y, int lineH, in
             g.setColorAt(1, QColor(c));
             p.fillRect(swatch, g);
         }
-        p.drawText(QRect(left + 30, top, column - 34, lineH), Qt::AlignVCenter, QLatin1String(kActivityLegend[i]));
+        p.drawText(QRect(left + 30, top, column - 34, lineH), Qt::AlignVCenter, tr(kActivityLegend[i]));
     }
 }
 

@@ -142,6 +142,7 @@ private:
     QImage renderActivity() const;
     void drawActivityLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     int activityLegendWidth(const class QFontMetrics& fm) const;
+    int terrainLegendWidth(const class QFontMetrics& fm) const;
     const terrain::chunkEvidence* evidenceAt(int32_t x, int32_t z) const;
     void drawTerrainLegend(class QPainter& p, int x, int y, int lineH, int boxW) const;
     void drawLegend(class QPainter& p) const;
@@ -149,6 +150,15 @@ private:
     void drawSpawn(class QPainter& p) const;
     // Where the spawn's name goes, when the spawn is shown and on the map.
     std::optional<QRectF> spawnLabelBox(const class QFontMetrics& fm) const;
+    static QString spawnText();
+
+public:
+    // A marker kind's name (terrain::worldMarker::kind) in the language in use.
+    static QString markerKindText(int kind);
+
+private:
+
+
     void drawAreas(class QPainter& p) const;
     void drawMarkers(class QPainter& p) const;
     void drawMarkerLegend(class QPainter& p) const;
@@ -169,8 +179,10 @@ private:
     DimensionRule safeArea_;
     QString message_;
     std::optional<QPoint> spawn_;
-    QString shadedText_ = QStringLiteral("deleted by the trim");
-    QString outlineText_ = QStringLiteral("safe area (kept)");
+    //: Map legend: what the shading means.
+    QString shadedText_ = tr("deleted by the trim");
+    //: Map legend: what the outlined rectangle means.
+    QString outlineText_ = tr("safe area (kept)");
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
@@ -31,10 +32,15 @@
 namespace {
 
 // Object names of the marker kinds' menu entries, by kind.
+
 const char* const kMarkerToggles[terrain::worldMarker::KindCount] = {"showPlayers", "showSpawn", "showPortals",
                                                                      "showVillages", "showTickingAreas"};
-const QString kHelp = QStringLiteral("Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the "
-                                     "world  |  Shift+drag: add an area");
+// Built when asked, in the language in use then.
+QString helpText() {
+    //: Keys and mouse actions of the map; the key names (Home, Shift) stay as on the keyboard.
+    return previewWindow::tr("Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the "
+                             "world  |  Shift+drag: add an area");
+}
 
 // Hands the engine's reports to the window on the user-interface thread. The
 // engine sends at most one progress value per percent, so a scan of millions of
@@ -61,8 +67,9 @@ public:
             const bool steps = t.startsWith(QLatin1Char('['));
             bar->setRange(0, steps ? 100 : 0);
             bar->setValue(0);
-            bar->setFormat(t + (steps ? QStringLiteral(" %p%") : QString()));
-            step->setText(steps ? QString() : t);
+            bar->setFormat(uiProgressText(t) + (steps ? QStringLiteral(" %p%") : QString()));
+            step->setText(steps ? QString() : uiProgressText(t));
+
         }, Qt::QueuedConnection);
     }
 
@@ -72,7 +79,10 @@ private:
     QLabel* step_;
 };
 
-const QString kEvidenceAgain = QStringLiteral(" Press Recount to read it again.");
+QString evidenceAgain() {
+    //: Follows a note on the map; "Recount" is the button of that name.
+    return QLatin1Char(' ') + previewWindow::tr("Press Recount to read it again.");
+}
 
 quint64 columnValue(const previewCounts& c, previewWindow::row r) {
     switch (r) {
@@ -107,7 +117,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     // While the scan holds the database's lock a trim could not open it; and the
     // form must not change under a preview of its values.
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(appTitle + QStringLiteral(" - Trim Preview"));
+    //: Window title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Trim Preview").arg(appTitle));
     resize(1100, 860);
     setStyleSheet(QStringLiteral(
         "#previewWindow { background-color: #48494a; }\n"
@@ -136,18 +147,17 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         if (d == 0)
             if (const std::optional<worldSpawn> spawn = readWorldSpawn(values_.worldDir))
                 maps_[d]->setSpawn(QPoint(spawn->x, spawn->z));
-        tabs_->addTab(maps_[d], QLatin1String(dimensionName(d)));
+        tabs_->addTab(maps_[d], uiDimensionName(d));
         maps_[d]->setAreas(values_.dimension(d).areas);
         connect(maps_[d], &chunkMapWidget::safeAreaDrawn, this, &previewWindow::mapSafeAreaDrawn);
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &previewWindow::mapAreaDrawn);
         connect(maps_[d], &chunkMapWidget::hoverChanged, this, [this](const QString& t) {
-            hoverLabel_->setText(t.isEmpty() ? kHelp
-                                             : t);
+            hoverLabel_->setText(t.isEmpty() ? helpText() : t);
         });
     }
     layout->addWidget(tabs_, 1);
 
-    hoverLabel_ = new QLabel(kHelp, this);
+    hoverLabel_ = new QLabel(helpText(), this);
     hoverLabel_->setObjectName(QStringLiteral("hoverLabel"));
     hoverLabel_->setWordWrap(true);  // a narrow window keeps its whole width for the map
     layout->addWidget(hoverLabel_);
@@ -160,27 +170,40 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
 
     counts_ = new QTableWidget(RowCount, ColumnCount, this);
     counts_->setObjectName(QStringLiteral("countsTable"));
-    counts_->setHorizontalHeaderLabels({QLatin1String(dimensionName(0)), QLatin1String(dimensionName(1)),
-                                        QLatin1String(dimensionName(2)), QStringLiteral("No dimension"),
-                                        QStringLiteral("Total")});
-    counts_->setVerticalHeaderLabels({QStringLiteral("Chunk records"), QStringLiteral("Digests"),
-                                      QStringLiteral("Entities"), QStringLiteral("Lost ids cut from digests"),
-                                      QStringLiteral("Portal records"), QStringLiteral("On disk, about")});
+    //: Column of the counts table: entities that belong to no dimension.
+    counts_->setHorizontalHeaderLabels({uiDimensionName(0), uiDimensionName(1), uiDimensionName(2), tr("No dimension"),
+                                        tr("Total")});
+    //: Rows of the counts table. A digest is the game's list of the entities in a chunk.
+    counts_->setVerticalHeaderLabels({tr("Chunk records"), tr("Digests"), tr("Entities"),
+                                      //: Entity ids that digests list but whose entities are gone.
+                                      tr("Lost ids cut from digests"), tr("Portal records"),
+                                      //: Row of the counts table: the bytes on disk the records take, roughly.
+                                      tr("On disk, about")});
     counts_->horizontalHeaderItem(NoDimension)
-        ->setToolTip(QStringLiteral("Entities that no digest lists at all: any trim deletes them"));
+        ->setToolTip(tr("Entities that no digest lists at all: any trim deletes them"));
     counts_->verticalHeaderItem(LostDigestValues)
-        ->setToolTip(QStringLiteral("Entities that kept digests list but that no longer exist: they are cut out of "
-                                    "the digests, in every dimension, ticked or not (the confirmation says so too)"));
+        ->setToolTip(tr("Entities that kept digests list but that no longer exist: they are cut out of "
+                        "the digests, in every dimension, ticked or not (the confirmation says so too)"));
     counts_->verticalHeaderItem(Bytes)->setToolTip(
-        QStringLiteral("The space these records take in the world's files (their share of the compressed blocks "
-                       "that hold them): what the trim frees once the world is optimized"));
+        tr("The space these records take in the world's files (their share of the compressed blocks "
+           "that hold them): what the trim frees once the world is optimized"));
+
     counts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the buttons instead of walking thirty cells.
     counts_->setTabKeyNavigation(false);
     counts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the width, but none is narrower than its name: a long
+    // translation ("Keine Dimension") scrolls rather than being cut.
+    int widestHeader = 0;
+    for (int c = 0; c < ColumnCount; ++c)
+        widestHeader = std::max(widestHeader,
+                                counts_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                    counts_->horizontalHeaderItem(c)->text()));
+    counts_->horizontalHeader()->setMinimumSectionSize(widestHeader + 16);
+
     counts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     counts_->verticalHeader()->setDefaultSectionSize(counts_->fontMetrics().height() + 12);
-    counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    counts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Every row where there is room; in a short window the map comes first and
     // the table gives way and scrolls (fitCountsTable).
     const int header = counts_->horizontalHeader()->sizeHint().height() + 2 * counts_->frameWidth() + 2;
@@ -204,13 +227,20 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     mapRow->setContentsMargins(0, 0, 0, 2);
     modeBox_ = new QComboBox(this);
     modeBox_->setObjectName(QStringLiteral("mapMode"));
-    modeBox_->addItem(QStringLiteral("Terrain"));
-    modeBox_->addItem(QStringLiteral("Data size"));
-    modeBox_->addItem(QStringLiteral("Player activity"));
-    modeBox_->setToolTip(QStringLiteral("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
+    //: What the map shows: the blocks seen from above.
+    modeBox_->addItem(tr("Terrain"));
+    //: What the map shows: how many bytes each chunk takes.
+    modeBox_->addItem(tr("Data size"));
+    //: What the map shows: what players left in each chunk.
+    modeBox_->addItem(tr("Player activity"));
+    modeBox_->setToolTip(tr("Terrain: the blocks seen from above.  Data size: how many bytes each chunk "
                                         "holds.  Player activity: what players left in each chunk (built blocks, "
                                         "used containers, signs, beds, frames and stands, pets)."));
-    mapRow->addWidget(new QLabel(QStringLiteral("Map:"), this));
+    // Alt+M reaches the mode from the keyboard, as a mnemonic on the label.
+    //: Before the list of what the map shows.
+    auto* modeLabel = new QLabel(tr("&Map:"), this);
+    modeLabel->setBuddy(modeBox_);
+    mapRow->addWidget(modeLabel);
     mapRow->addWidget(modeBox_);
     connect(modeBox_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         setMapMode(i == 1   ? chunkMapWidget::mode::DataSize
@@ -221,13 +251,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     // screen beside everything else.
     auto* markersButton = new QToolButton(this);
     markersButton->setObjectName(QStringLiteral("markersButton"));
-    markersButton->setText(QStringLiteral("Markers"));
-    markersButton->setToolTip(QStringLiteral("Which places the world records are marked on the map"));
+    //: A button with a menu: which kinds of places are marked on the map.
+    markersButton->setText(tr("Markers"));
+    markersButton->setToolTip(tr("Which places the world records are marked on the map"));
     markersButton->setPopupMode(QToolButton::InstantPopup);
     auto* markersMenu = new QMenu(markersButton);
     for (int k = 0; k < terrain::worldMarker::KindCount; ++k) {
         const auto kind = terrain::worldMarker::kind(k);
-        QAction* a = markersMenu->addAction(QLatin1String(terrain::markerKindName(kind)));
+        QAction* a = markersMenu->addAction(chunkMapWidget::markerKindText(kind));
         a->setObjectName(QLatin1String(kMarkerToggles[k]));
         a->setCheckable(true);
         a->setChecked(true);
@@ -235,14 +266,14 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     }
     markersButton->setMenu(markersMenu);
     mapRow->addWidget(markersButton);
-    auto* clearCache = new QPushButton(QStringLiteral("Clear Map Cache"), this);
+    auto* clearCache = new QPushButton(tr("Clear Map Cache"), this);
     clearCache->setObjectName(QStringLiteral("clearCacheButton"));
-    clearCache->setToolTip(QStringLiteral("The maps of worlds previewed before are kept so they show at once; "
+    clearCache->setToolTip(tr("The maps of worlds previewed before are kept so they show at once; "
                                           "this removes them all. No world is changed."));
     connect(clearCache, &QPushButton::clicked, this, &previewWindow::clearCache);
     mapRow->addWidget(clearCache);
     tabs_->setCornerWidget(corner, Qt::TopRightCorner);
-    cacheDir_ = QDir(dataFolder).absoluteFilePath(QStringLiteral("terrain-cache"));
+    cacheDir_ = QDir(terrainCacheFolder).absolutePath();
 
     auto* footer = new QHBoxLayout();
     // What the scan is doing, in words: a bar without a percentage shows no text.
@@ -252,26 +283,30 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("previewProgress"));
     footer->addWidget(progress_, 1);
-    drawAddsAreaButton_ = new QPushButton(QStringLiteral("Draw adds an area"), this);
+    //: A toggle button: while pressed, drawing on the map (Shift+drag) adds a keep area.
+    drawAddsAreaButton_ = new QPushButton(tr("Draw adds an area"), this);
     drawAddsAreaButton_->setObjectName(QStringLiteral("drawAddsAreaButton"));
     drawAddsAreaButton_->setCheckable(true);
-    drawAddsAreaButton_->setToolTip(QStringLiteral("Pressed (as it starts), Shift+drag adds a keep area; released, "
+    drawAddsAreaButton_->setToolTip(tr("Pressed (as it starts), Shift+drag adds a keep area; released, "
                                                    "Shift+drag replaces the safe area. Ctrl+Shift+drag always adds."));
     footer->addWidget(drawAddsAreaButton_);
     connect(drawAddsAreaButton_, &QPushButton::toggled, this, [this](bool on) {
         for (chunkMapWidget* m : maps_) m->setDrawAddsArea(on);
-        drawAddsAreaButton_->setText(on ? QStringLiteral("\u2713 Draw adds an area")
-                                        : QStringLiteral("Draw adds an area: off"));
+        drawAddsAreaButton_->setText(on ? tr("\u2713 Draw adds an area")
+                                        : tr("Draw adds an area: off"));
     });
     // Drawing keeps more by default: a stray drag never shrinks the safe area.
     drawAddsAreaButton_->setChecked(true);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    //: Stops the scan of the world.
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     footer->addWidget(cancelButton_);
-    recountButton_ = new QPushButton(QStringLiteral("Recount"), this);
+    //: Scans the world again and counts what a trim would delete.
+    recountButton_ = new QPushButton(tr("Recount"), this);
     recountButton_->setObjectName(QStringLiteral("recountButton"));
     footer->addWidget(recountButton_);
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    //: Closes the preview window.
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     footer->addWidget(closeButton_);
     layout->addLayout(footer);
@@ -312,11 +347,11 @@ void previewWindow::setBusy(bool busy) {
 void previewWindow::startScan() {
     if (isScanning()) return;
     cancel_ = false;
-    for (chunkMapWidget* m : maps_) m->setMessage(QStringLiteral("Scanning the world..."));
+    for (chunkMapWidget* m : maps_) m->setMessage(tr("Scanning the world..."));
     showMessage(QString());
     progress_->setRange(0, 0);
-    progress_->setFormat(QStringLiteral("Opening the world..."));
-    step_->setText(QStringLiteral("Opening the world..."));
+    progress_->setFormat(tr("Opening the world..."));
+    step_->setText(tr("Opening the world..."));
     setBusy(true);
     const pruneValues values = values_;
     scanningVersion_ = valuesVersion_;
@@ -372,7 +407,7 @@ void previewWindow::setMapMode(chunkMapWidget::mode m) {
         // The scan holds the database; the evidence follows it.
         evidenceWanted_ = true;
         for (chunkMapWidget* map : maps_)
-            map->setEvidenceNote(QStringLiteral("The player evidence is read when the scan has finished."));
+            map->setEvidenceNote(tr("The player evidence is read when the scan has finished."));
         return;
     }
     readEvidence();
@@ -387,10 +422,10 @@ struct previewWindow::evidenceResult {
 void previewWindow::readEvidence() {
     evidenceWanted_ = false;
     evidenceCancel_ = false;
-    for (chunkMapWidget* map : maps_) map->setEvidenceNote(QStringLiteral("Reading what players left in the world..."));
+    for (chunkMapWidget* map : maps_) map->setEvidenceNote(tr("Reading what players left in the world..."));
     progress_->setRange(0, 0);
-    progress_->setFormat(QStringLiteral("Reading player evidence..."));
-    step_->setText(QStringLiteral("Reading player evidence..."));
+    progress_->setFormat(tr("Reading player evidence..."));
+    step_->setText(tr("Reading player evidence..."));
     setBusy(true);
     auto slot = std::make_shared<evidenceResult>();
     pendingEvidence_ = slot;
@@ -419,33 +454,33 @@ void previewWindow::evidenceDone() {
     switch (r->result) {
         case evidenceResult::status::Ok: break;
         case evidenceResult::status::Cancelled:
-            note = QStringLiteral("Reading the player evidence was cancelled.") + kEvidenceAgain;
+            note = tr("Reading the player evidence was cancelled.") + evidenceAgain();
             break;
         case evidenceResult::status::InUse:
-            note = QStringLiteral("The player evidence cannot be read while the world is open in Minecraft (or "
-                                  "another program). Close it there.") + kEvidenceAgain;
+            note = tr("The player evidence cannot be read while the world is open in Minecraft (or "
+                                  "another program). Close it there.") + evidenceAgain();
             break;
         case evidenceResult::status::Failed:
-            note = QStringLiteral("The player evidence could not be read: %1.").arg(QString::fromStdString(r->error)) +
-                   kEvidenceAgain;
+            note = tr("The player evidence could not be read: %1.").arg(QString::fromStdString(r->error)) +
+                   evidenceAgain();
             break;
     }
     const bool ok = r->result == evidenceResult::status::Ok;
     progress_->setValue(ok ? 100 : 0);
-    progress_->setFormat(ok ? QStringLiteral("Player evidence read")
-                            : r->result == evidenceResult::status::Cancelled ? QStringLiteral("Cancelled")
-                                                                             : QStringLiteral("Failed"));
+    progress_->setFormat(ok ? tr("Player evidence read")
+                            : r->result == evidenceResult::status::Cancelled ? tr("Cancelled")
+                                                                             : tr("Failed"));
     evidenceRead_ = ok;
     for (int d = 0; d < 3; ++d) {
         if (ok) maps_[d]->setEvidence(std::move(r->evidence.chunks[d]));
         const bool none = ok && maps_[d]->evidence().empty();
-        maps_[d]->setEvidenceNote(none ? QStringLiteral("No player evidence was found in this dimension.") : note);
+        maps_[d]->setEvidenceNote(none ? tr("No player evidence was found in this dimension.") : note);
     }
     if (ok && !r->evidence.skipped.empty())
-        showMessage(QStringLiteral("%1 records could not be read for the player evidence and were skipped (the "
-                                   "first: %2).")
-                        .arg(r->evidence.skipped.size())
-                        .arg(QString::fromStdString(r->evidence.skipped.front())));
+        //: %1 is how many records, %2 the first one's reason, in English.
+        showMessage(tr("%1 records could not be read for the player evidence and were skipped (the first: %2).")
+                        .arg(uiNumber(uint64_t(r->evidence.skipped.size())),
+                             QString::fromStdString(r->evidence.skipped.front())));
     emit evidenceFinished();
 }
 
@@ -474,7 +509,7 @@ void previewWindow::saveTerrain() {
 void previewWindow::clearCache() {
     cacheSave_.waitForFinished();
     const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
-    showMessage(QStringLiteral("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+    showMessage(tr("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
 }
 
 void previewWindow::pollTerrain() {
@@ -517,33 +552,35 @@ void previewWindow::scanDone() {
     switch (result_.status) {
         case previewStatus::Ok:
             progress_->setValue(100);
-            progress_->setFormat(QStringLiteral("Scanned %1 keys").arg(static_cast<qulonglong>(result_.keyCount)));
+            //: %1 is how many database records the scan read.
+            progress_->setFormat(tr("Scanned %1 keys").arg(uiNumber(uint64_t(result_.keyCount))));
             if (!result_.anySelected)
-                text = QStringLiteral("No dimension is included in the trim, so a trim would delete nothing. "
+                text = tr("No dimension is included in the trim, so a trim would delete nothing. "
                                       "Tick \"Include in Trim\" for a dimension to see what it would delete.");
             break;
         case previewStatus::InUse:
-            text = QStringLiteral("This world is open in Minecraft (or another program is using it), so it cannot be "
+            text = tr("This world is open in Minecraft (or another program is using it), so it cannot be "
                                   "read now. Close the world in the game, then press Recount.");
             break;
         case previewStatus::OpenFailed:
-            text = QStringLiteral("The world's database could not be opened: ") + error;
+            //: Followed by the storage engine's reason, in English.
+            text = tr("The world's database could not be opened:") + QLatin1Char(' ') + error;
             break;
         case previewStatus::ReadFailed:
-            text = QStringLiteral("The world's database could not be read completely; the numbers below are "
-                                  "incomplete: ") + error;
+            text = tr("The world's database could not be read completely; the numbers below are "
+                      "incomplete:") + QLatin1Char(' ') + error;
             break;
         case previewStatus::Damaged:
             text = error;  // already the whole plain message: which file, what damage, what to do
             break;
         case previewStatus::Cancelled:
-            text = QStringLiteral("Preview cancelled. Press Recount to scan again.");
+            text = tr("Preview cancelled. Press Recount to scan again.");
             break;
     }
     if (result_.status != previewStatus::Ok) {
         progress_->setValue(0);
-        progress_->setFormat(result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
-                                                                        : QStringLiteral("Failed"));
+        progress_->setFormat(result_.status == previewStatus::Cancelled ? tr("Cancelled")
+                                                                        : tr("Failed"));
     }
     showMessage(text);
     const bool drawn = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
@@ -553,10 +590,10 @@ void previewWindow::scanDone() {
         result_.chunks[d] = std::vector<chunkCell>();
         QString note;
         if (!drawn)
-            note = result_.status == previewStatus::Cancelled ? QStringLiteral("Cancelled")
-                                                              : QStringLiteral("Nothing to show");
+            note = result_.status == previewStatus::Cancelled ? tr("Cancelled")
+                                                              : tr("Nothing to show");
         else if (maps_[d]->cells().empty())
-            note = QStringLiteral("No chunks of this dimension are stored in the world.");
+            note = tr("No chunks of this dimension are stored in the world.");
         maps_[d]->setMessage(note);
     }
     showCounts();
@@ -568,7 +605,7 @@ void previewWindow::scanDone() {
         } else {
             evidenceWanted_ = false;
             for (chunkMapWidget* map : maps_)
-                map->setEvidenceNote(QStringLiteral("The player evidence was not read.") + kEvidenceAgain);
+                map->setEvidenceNote(tr("The player evidence was not read.") + evidenceAgain());
         }
     }
 }
@@ -585,15 +622,17 @@ void previewWindow::showCounts() {
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")
                            : r == Bytes ? formatBytes(v)
-                                        : QLocale::system().toString(static_cast<qulonglong>(v));
+                                        : (currentLanguage().isEmpty() ? QLocale::system() : uiLocale())
+                                              .toString(static_cast<qulonglong>(v));
             auto* item = new QTableWidgetItem(text);
             item->setData(Qt::UserRole, measured ? QVariant(static_cast<qulonglong>(v)) : QVariant());
             if (r == Bytes && known) {
                 const quint64 raw = c == Total ? result_.totals.bytesToDelete : result_.dims[c].bytes;
                 item->setToolTip(
-                    (measured ? QStringLiteral("About %1 bytes on disk.\n").arg(static_cast<qulonglong>(v))
-                              : QStringLiteral("The space on disk could not be measured.\n")) +
-                    QStringLiteral("Uncompressed keys and values: %1").arg(formatBytes(raw)));
+                    (measured ? tr("About %1 bytes on disk.").arg(uiNumber(uint64_t(v)))
+                              : tr("The space on disk could not be measured.")) + QLatin1Char('\n') +
+
+                    tr("Uncompressed keys and values: %1").arg(formatBytes(raw)));
             }
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             counts_->setItem(r, c, item);
@@ -606,7 +645,7 @@ void previewWindow::showCountsState() {
     countsState_->setVisible(stale);
     counts_->setEnabled(!stale);
     if (stale)
-        countsState_->setText(QStringLiteral("These counts are out of date: the safe area changed after they were "
+        countsState_->setText(tr("These counts are out of date: the safe area changed after they were "
                                              "counted. Press Recount for the new numbers."));
 }
 
@@ -631,7 +670,8 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
 void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
     if (dimension < 0 || dimension > 2) return;
     dimensionValues& d = values_.dimension(dimension);
-    const QString name = QStringLiteral("Drawn %1").arg(d.areas.size() + 1);
+    //: The name of an area drawn on the map; %1 is its number.
+    const QString name = tr("Drawn %1").arg(d.areas.size() + 1);
     d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
     valuesChanged(dimension);
     emit sendArea(dimension, name, x1, z1, x2, z2);

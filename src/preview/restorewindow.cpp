@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
 
@@ -46,6 +47,30 @@ QString lines(const std::vector<std::string>& text) {
     return out.join(QLatin1Char('\n'));
 }
 
+// What comes back, per dimension: the log's own lines in English, the same
+// counts worded in the language in use otherwise.
+QString countLines(const RestoreResult& r, const pruneValues& values) {
+    if (currentLanguage().isEmpty()) return lines(restoreCountLines(r, values));
+    QStringList out;
+    for (int d = 0; d < 3; ++d) {
+        if (!values.dimension(d).trim) continue;
+        const RestoreCounts& c = r.dims[d];
+        //: %1 is a dimension; then the counts of what comes back from the backup.
+        out << QCoreApplication::translate("restoreWindow",
+                                           "%1: %2 chunks (%3 replaced), %4 chunk records, %5 digests, %6 entities, "
+                                           "%7 portal records")
+                   .arg(uiDimensionName(d), uiNumber(uint64_t(c.chunks)), uiNumber(uint64_t(c.replacedChunks)),
+                        uiNumber(uint64_t(c.chunkRecords)), uiNumber(uint64_t(c.digests)),
+                        uiNumber(uint64_t(c.entities)), uiNumber(uint64_t(c.portalRecords)));
+        //: %1 is a dimension; %2 chunks and %3 entities stay as the world has them.
+        out << QCoreApplication::translate("restoreWindow",
+                                           "%1: skipped %2 chunks the world still has, %3 entities whose id the "
+                                           "world holds")
+                   .arg(uiDimensionName(d), uiNumber(uint64_t(c.skippedChunks)), uiNumber(uint64_t(c.skippedEntities)));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 uint64_t comingBack(const RestoreResult& r) {
     uint64_t n = 0;
     for (const RestoreCounts& c : r.dims) n += c.chunks + c.entities + c.portalRecords;
@@ -58,12 +83,14 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
                              QWidget* parent)
     : QDialog(parent), worldDir_(worldDir), backups_(std::move(backups)), worldAreas_(worldAreas) {
     setObjectName(QStringLiteral("restoreWindow"));
-    setWindowTitle(appTitle + QStringLiteral(" - Restore from Backup"));
+    //: Window title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Restore from Backup").arg(appTitle));
     resize(1000, 780);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Backup:"), this));
+    //: Before the list of the world's backups to restore from.
+    top->addWidget(new QLabel(tr("Backup:"), this));
     backupBox_ = new QComboBox(this);
     backupBox_->setObjectName(QStringLiteral("backupBox"));
     for (const WorldBackup& b : backups_) {
@@ -77,13 +104,13 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     tabs_ = new QTabWidget(this);
     for (int d = 0; d < 3; ++d) {
         maps_[d] = new chunkMapWidget(d, tabs_);
-        maps_[d]->setLegendTexts(QStringLiteral("not in the world (can come back)"), QString());
+        maps_[d]->setLegendTexts(tr("not in the world (can come back)"), QString());
         maps_[d]->setDrawAddsArea(true);
-        tabs_->addTab(maps_[d], QString::fromLatin1(dimensionName(d)));
+        tabs_->addTab(maps_[d], uiDimensionName(d));
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &restoreWindow::addArea);
     }
     layout->addWidget(tabs_, 1);
-    auto* help = new QLabel(QStringLiteral("Shift+drag on the map marks an area to bring back. Wheel: zoom  |  Drag: "
+    auto* help = new QLabel(tr("Shift+drag on the map marks an area to bring back. Wheel: zoom  |  Drag: "
                                            "pan  |  Double click: frame the backup"),
                             this);
     help->setWordWrap(true);
@@ -99,8 +126,8 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     areaList_->setMaximumHeight(96);
     middle->addWidget(areaList_, 1);
     auto* side = new QVBoxLayout;
-    removeButton_ = new QPushButton(QStringLiteral("Remove Area"), this);
-    worldAreasButton_ = new QPushButton(QStringLiteral("Add the World's Keep Areas"), this);
+    removeButton_ = new QPushButton(tr("Remove Area"), this);
+    worldAreasButton_ = new QPushButton(tr("Add the World's Keep Areas"), this);
     worldAreasButton_->setObjectName(QStringLiteral("worldAreasButton"));
     bool anyWorldArea = false;
     for (int d = 0; d < 3; ++d) anyWorldArea = anyWorldArea || !worldAreas_.areas[d].empty();
@@ -111,9 +138,9 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     middle->addLayout(side);
     layout->addLayout(middle);
 
-    replaceCheck_ = new QCheckBox(QStringLiteral("Replace the chunks the world still has"), this);
+    replaceCheck_ = new QCheckBox(tr("Replace the chunks the world still has"), this);
     replaceCheck_->setObjectName(QStringLiteral("replaceCheck"));
-    backupCheck_ = new QCheckBox(QStringLiteral("Back up the world first"), this);
+    backupCheck_ = new QCheckBox(tr("Back up the world first"), this);
     backupCheck_->setObjectName(QStringLiteral("backupCheck"));
     backupCheck_->setChecked(true);
     layout->addWidget(replaceCheck_);
@@ -121,9 +148,11 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    restoreButton_ = new QPushButton(QStringLiteral("Restore..."), this);
+    //: Counts what would come back, then asks before restoring.
+    restoreButton_ = new QPushButton(tr("Restore..."), this);
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    //: Closes the restore window.
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     // Enter never starts a restore: no button is pressed by it.
     for (QPushButton* b : {restoreButton_, closeButton_, removeButton_, worldAreasButton_}) {
@@ -162,7 +191,7 @@ void restoreWindow::waitForMap() {
 void restoreWindow::readBackup() {
     const int index = backupBox_->currentIndex();
     if (index < 0 || size_t(index) >= backups_.size()) {
-        state_->setText(QStringLiteral("No backup to restore from."));
+        state_->setText(tr("No backup to restore from."));
         return;
     }
     if (watcher_.isRunning()) {
@@ -173,9 +202,9 @@ void restoreWindow::readBackup() {
     cancel_ = false;
     for (chunkMapWidget* m : maps_) {
         m->setCells({});
-        m->setMessage(QStringLiteral("Reading the backup..."));
+        m->setMessage(tr("Reading the backup..."));
     }
-    state_->setText(QStringLiteral("Reading the backup and the world..."));
+    state_->setText(tr("Reading the backup and the world..."));
     restoreButton_->setEnabled(false);
     auto result = std::make_shared<RestoreMap>();
     pending_ = result;
@@ -199,8 +228,10 @@ void restoreWindow::mapDone() {
     terrain_.reset();
     if (!map || map->cancelled) return;
     if (!map->error.ok()) {
-        const QString whose = map->sourceFailed ? QStringLiteral("The backup") : QStringLiteral("The world");
-        const QString text = whose + QStringLiteral(" could not be read (%1).").arg(QString::fromStdString(map->error.ToString()));
+        //: %1 is the storage engine's reason, in English.
+        const QString text = (map->sourceFailed ? tr("The backup could not be read (%1).")
+                                                : tr("The world could not be read (%1)."))
+                                 .arg(QString::fromStdString(map->error.ToString()));
         for (chunkMapWidget* m : maps_) m->setMessage(text);
         state_->setText(text);
         emit mapRead();
@@ -213,23 +244,23 @@ void restoreWindow::mapDone() {
         rule.areas = chunksAsKeepMap(map->chunks[d], map->inWorld[d]);
         for (bool in : map->inWorld[d]) missing += in ? 0 : 1;
         total += map->chunks[d].size();
-        maps_[d]->setMessage(map->chunks[d].empty() ? QStringLiteral("The backup holds no chunks here.") : QString());
+        maps_[d]->setMessage(map->chunks[d].empty() ? tr("The backup holds no chunks here.") : QString());
         maps_[d]->setSafeArea(rule);
         maps_[d]->setCells(std::move(map->chunks[d]));
         maps_[d]->clearTerrain();
         if (collector) maps_[d]->addTerrain(collector->take(d));
         maps_[d]->frameWorld();
     }
-    state_->setText(QStringLiteral("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
-                        .arg(total)
-                        .arg(missing));
+    state_->setText(tr("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
+                        .arg(uiNumber(total), uiNumber(missing)));
     showAreas();
     emit mapRead();
 }
 
 void restoreWindow::addArea(int dimension, qint64 x1, qint64 x2, qint64 z1, qint64 z2) {
     if (dimension < 0 || dimension > 2) return;
-    keepArea a = keepArea::rectangle("Drawn " + std::to_string(areas_[dimension].size() + 1), x1, z1, x2, z2);
+    //: The name of an area drawn on the map; %1 is its number.
+    keepArea a = keepArea::rectangle(tr("Drawn %1").arg(areas_[dimension].size() + 1).toStdString(), x1, z1, x2, z2);
     if (!checkArea(a).empty()) return;
     areas_[dimension].push_back(std::move(a));
     showAreas();
@@ -259,15 +290,15 @@ void restoreWindow::showAreas() {
     for (int d = 0; d < 3; ++d) {
         maps_[d]->setAreas(areas_[d]);
         for (size_t i = 0; i < areas_[d].size(); ++i) {
-            auto* item = new QListWidgetItem(QString::fromLatin1(dimensionName(d)) + QStringLiteral(": ") +
-                                             QString::fromStdString(describeArea(areas_[d][i])));
+            auto* item = new QListWidgetItem(uiDimensionName(d) + QStringLiteral(": ") +
+                                             uiAreaText(areas_[d][i]));
             item->setData(Qt::UserRole, d);
             item->setData(Qt::UserRole + 1, int(i));
             areaList_->addItem(item);
             any = true;
         }
     }
-    if (!any) areaList_->addItem(QStringLiteral("No areas yet: Shift+drag on the map to mark one."));
+    if (!any) areaList_->addItem(tr("No areas yet: Shift+drag on the map to mark one."));
     removeButton_->setEnabled(any && !busy_);
     restoreButton_->setEnabled(any && !busy_ && !watcher_.isRunning() && backupBox_->currentIndex() >= 0);
 }
@@ -291,8 +322,8 @@ RestoreRequest restoreWindow::request() const {
 void restoreWindow::startRun(const RestoreRequest& req, bool dryRun, bool backup) {
     busy_ = true;
     setEnabled(false);
-    state_->setText(dryRun ? QStringLiteral("Counting what would come back...")
-                           : QStringLiteral("Restoring... (the world is locked until it is done)"));
+    state_->setText(dryRun ? tr("Counting what would come back...")
+                           : tr("Restoring... (the world is locked until it is done)"));
     running_ = req;
     runIsDry_ = dryRun;
     const std::string home = QDir::homePath().toStdString();
@@ -335,32 +366,33 @@ void restoreWindow::restoreAreas() {
 void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
     if (plan.status != RunStatus::Completed) {
         state_->setText(QString::fromStdString(plan.failure));
-        QMessageBox::warning(this, QStringLiteral("Restore not possible"),
-                             QString::fromStdString(plan.failure) + QStringLiteral("\nNothing was changed."));
+        QMessageBox::warning(this, tr("Restore not possible"),
+                             QString::fromStdString(plan.failure) + QLatin1Char('\n') + tr("Nothing was changed."));
         return;
     }
-    const QString counts = lines(restoreCountLines(plan, req.values));
+    const QString counts = countLines(plan, req.values);
     if (comingBack(plan) == 0) {
-        state_->setText(QStringLiteral("Nothing in these areas is missing from the world."));
-        QMessageBox::information(this, QStringLiteral("Nothing to Restore"),
-                                 QStringLiteral("Everything in these areas is still in the world; nothing was "
-                                                "changed.\n\n") +
+        state_->setText(tr("Nothing in these areas is missing from the world."));
+        QMessageBox::information(this, tr("Nothing to Restore"),
+                                 tr("Everything in these areas is still in the world; nothing was changed.") +
+                                     QStringLiteral("\n\n") +
                                      counts);
         return;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm Restore"),
-                    QStringLiteral("These records come back into the world from the backup:"),
+    QMessageBox box(QMessageBox::Question, tr("Confirm Restore"),
+                    tr("These records come back into the world from the backup:"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\nThe world's own copies of the replaced "
-                                                                  "chunks are deleted.")
+    box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\n") +
+                                                       tr("The world's own copies of the replaced chunks are deleted.")
                                                  : QString()));
     widenForCounts(box);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Restore"));
+    //: The button that starts the restore, in its confirmation.
+    box.button(QMessageBox::Ok)->setText(tr("Restore"));
     // Enter, Escape and closing the box all leave the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
-        state_->setText(QStringLiteral("Not restored; nothing was changed."));
+        state_->setText(tr("Not restored; nothing was changed."));
         return;
     }
     startRun(req, false, backupCheck_->isChecked());
@@ -369,13 +401,14 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
 void restoreWindow::finished(const RestoreResult& result) {
     last_ = result;
     if (last_.status == RunStatus::Completed) {
-        QString text = lines(restoreCountLines(last_, running_.values));
+        QString text = countLines(last_, running_.values);
+
         if (last_.backup.ok)
-            text += QStringLiteral("\n\nThe world was backed up first to %1.")
+            text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
-        state_->setText(QStringLiteral("Restored."));
-        QMessageBox done(QMessageBox::Information, QStringLiteral("Restore Complete"),
-                         QStringLiteral("The restore is complete. What came back:"), QMessageBox::Ok, this);
+        state_->setText(tr("Restored."));
+        QMessageBox done(QMessageBox::Information, tr("Restore Complete"),
+                         tr("The restore is complete. What came back:"), QMessageBox::Ok, this);
         done.setInformativeText(text);
         widenForCounts(done);
         done.exec();
@@ -384,9 +417,10 @@ void restoreWindow::finished(const RestoreResult& result) {
         QString text = QString::fromStdString(last_.failure);
         // The copy made first is the way back, so its place is told either way.
         if (last_.backup.ok)
-            text += QStringLiteral("\n\nThe world was backed up first to %1.")
+            text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
-        QMessageBox::warning(this, QStringLiteral("Restore Failed"), text);
+        QMessageBox::warning
+(this, tr("Restore Failed"), text);
     }
     // The world changed: the shading follows it.
     readBackup();

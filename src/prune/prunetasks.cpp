@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "engine/backup.h"
 #include "engine/progress.h"
 #include "engine/trim_world.h"
@@ -164,61 +165,73 @@ void pruneWindow::pruneFinished() {
     if (!pruneCompleted) {
         // A full bar reads as success; a failed run must not leave one behind.
         ui.progressBar->setValue(0);
-        ui.progressBar->setFormat(QStringLiteral("Failed"));
+        //: On the progress bar of a trim that did not complete.
+        ui.progressBar->setFormat(tr("Failed"));
         // A run refused at the start never names a step: the label must not
         // keep saying "Starting...".
-        ui.progressLabel->setText(backupFailed ? QStringLiteral("The backup failed; the trim was not started.")
-                                               : QStringLiteral("The trim did not complete."));
+        ui.progressLabel->setText(backupFailed ? tr("The backup failed; the trim was not started.")
+                                               : tr("The trim did not complete."));
     }
     ui.closeButton->setEnabled(true);
     ui.closeButton->setDefault(true);
     ui.closeButton->setFocus();
     if (quitting_) return;
     if (backupFailed)
-        QMessageBox::warning(this, QStringLiteral("Prune Stopped..."), message);
+        //: Title of the closing box when the backup failed and the trim never started.
+        QMessageBox::warning(this, tr("Prune Stopped..."), message);
     else if (!pruneCompleted)
-        QMessageBox::warning(this, QStringLiteral("Prune Failed..."), message);
+        //: Title of the closing box of a trim that did not complete.
+        QMessageBox::warning(this, tr("Prune Failed..."), message);
     else
-        QMessageBox::information(this, QStringLiteral("Prune Completed..."), message);
+        //: Title of the closing box of a trim that completed.
+        QMessageBox::information(this, tr("Prune Completed..."), message);
 }
 
 QString pruneWindow::closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const {
     QStringList lines;
-    auto number = [](uint64_t n) { return QString::fromStdString(groupedNumber(n)); };
+    // English keeps the log's grouping ("4,167"); a translation its own.
+    auto number = [](uint64_t n) {
+        return currentLanguage().isEmpty() ? QString::fromStdString(groupedNumber(n)) : uiNumber(n);
+    };
     if (backupFailed) {
-        lines << QStringLiteral("The backup could not be made, so the trim was not started.")
-              << QStringLiteral("The world was not changed.");
+        lines << tr("The backup could not be made, so the trim was not started.") << tr("The world was not changed.");
     } else if (!completed) {
-        const QString reason = lastStats_.failure.empty()
-                                   ? QStringLiteral("an unexpected error stopped it; the log says which.")
-                                   : QString::fromStdString(lastStats_.failure);
-        lines << QStringLiteral("The trim did not complete: ") + reason;
+        //: Follows "The trim did not complete:" when no reason is known.
+        const QString reason = lastStats_.failure.empty() ? tr("an unexpected error stopped it; the log says which.")
+                                                          : QString::fromStdString(lastStats_.failure);
+        //: Followed by the reason, in English when it comes from the trim's log.
+        lines << tr("The trim did not complete:") + QLatin1Char(' ') + reason;
         // A damaged database's message already says whether anything was changed.
-        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged)
-            lines << QStringLiteral("Nothing was changed.");
+        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged) lines << tr("Nothing was changed.");
     } else {
-        lines << QStringLiteral("The trim is complete.");
+        lines << tr("The trim is complete.");
         for (int d = 0; d < 3; ++d) {
             const previewCounts& c = lastPlan_.dims[d];
             if (c.chunks + c.digests + c.entities + c.portals == 0) continue;
-            lines << QStringLiteral("%1: %2 chunk records, %3 digests, %4 entities and %5 portal records deleted.")
-                         .arg(QLatin1String(dimensionName(d)), number(c.chunks), number(c.digests), number(c.entities),
+            //: %1 is a dimension; the others are counts. A digest is the game's list of a chunk's entities.
+            lines << tr("%1: %2 chunk records, %3 digests, %4 entities and %5 portal records deleted.")
+                         .arg(uiDimensionName(d), number(c.chunks), number(c.digests), number(c.entities),
                               number(c.portals));
         }
         if (lastPlan_.dims[3].entities > 0)
-            lines << QStringLiteral("Entities that no digest listed: %1 deleted.").arg(number(lastPlan_.dims[3].entities));
+            lines << tr("Entities that no digest listed: %1 deleted.").arg(number(lastPlan_.dims[3].entities));
         if (lastPlan_.anySelected && lastPlan_.total.chunks + lastPlan_.total.digests + lastPlan_.total.entities +
                                              lastPlan_.total.portals == 0)
-            lines << QStringLiteral("Nothing lay outside the safe areas; nothing was deleted.");
-        lines << QStringLiteral("Database size: %1 before, %2 after.")
-                     .arg(QString::fromStdString(formatSize(lastStats_.dbBytesBefore)),
-                          QString::fromStdString(formatSize(lastStats_.dbBytesAfter)));
+            lines << tr("Nothing lay outside the safe areas; nothing was deleted.");
+        //: The world's database size before and after the trim, such as "1.2 GiB".
+        lines << tr("Database size: %1 before, %2 after.")
+                     .arg(uiSize(lastStats_.dbBytesBefore), uiSize(lastStats_.dbBytesAfter));
+
         if (lastPlan_.anySelected && !lastStats_.optimized && lastStats_.deleted)
-            lines << QStringLiteral("The deleted records free their disk space once the world is optimized "
-                                    "(\"Optimize after Trim\") or the game compacts it.");
+            //: "Optimize after Trim" is the world window's box of that name.
+            lines << tr("The deleted records free their disk space once the world is optimized "
+                        "(\"Optimize after Trim\") or the game compacts it.");
     }
-    if (!backupPath_.isEmpty() && !backupFailed) lines << QStringLiteral("Backup: ") + backupPath_;
-    lines << (logSaved ? QStringLiteral("Log file: ") + QDir(logPath).absolutePath()
-                       : QStringLiteral("The log file could not be saved."));
+    //: Followed by the backup's folder.
+    if (!backupPath_.isEmpty() && !backupFailed) lines << tr("Backup:") + QLatin1Char(' ') + backupPath_;
+    //: Followed by the log file's path.
+    lines << (logSaved ? tr("Log file:") + QLatin1Char(' ') + QDir(logPath).absolutePath()
+                       : tr("The log file could not be saved."));
+
     return lines.join(QLatin1Char('\n'));
 }

@@ -18,7 +18,9 @@
 #include <QWidget>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
+
 
 namespace {
 
@@ -119,7 +121,7 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
     closeButton = new QPushButton(centralwidget);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setEnabled(false);
-    closeButton->setToolTip(QStringLiteral("Close this window (Escape, Ctrl+W); the log is saved"));
+    closeButton->setToolTip(QCoreApplication::translate("pruneWindow", "Close this window (Escape, Ctrl+W); the log is saved"));
     buttons->addWidget(closeButton);
     verticalLayout->addLayout(buttons);
     QObject::connect(closeButton, &QPushButton::clicked, window, &QWidget::close);
@@ -129,7 +131,8 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
 }
 
 void Ui_pruneWindow::retranslateUi(QMainWindow* window) {
-    window->setWindowTitle(QCoreApplication::translate("pruneWindow", "Tessellon"));
+    // The program's name stays as it is in every language.
+    window->setWindowTitle(appTitle);
     console->setPlaceholderText(QCoreApplication::translate("pruneWindow", "Trim Started..."));
     progressLabel->setText(QCoreApplication::translate("pruneWindow", "Starting..."));
     closeButton->setText(QCoreApplication::translate("pruneWindow", "&Close"));
@@ -175,11 +178,11 @@ void pruneWindow::receiveProgress(int progress) {
 }
 
 void pruneWindow::receiveProgressFormat(QString text) {
-    ui.progressBar->setFormat(text);
+    ui.progressBar->setFormat(uiProgressText(text));
 }
 
 void pruneWindow::receiveProgressLabel(QString text) {
-    ui.progressLabel->setText(text);
+    ui.progressLabel->setText(uiProgressText(text));
 }
 
 void pruneWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #include "shell/corvane.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -18,10 +19,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/applocations.h"
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "shell/worldchooser.h"
+#include "world/trimsettings.h"
 #include "world/worldwindow.h"
 
 namespace {
@@ -227,40 +231,69 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     menu_File->addAction(actionChooseWorld);
     menu_File->addAction(actionOpenWorld);
     menu_Help->addAction(actionAbout);
+    // Each language by its own name, so a user who cannot read the current one
+    // still finds theirs; the choice applies at once and is remembered.
+    menu_Language = new QMenu(menu_Help);
+    menu_Language->setObjectName(QStringLiteral("menu_Language"));
+    auto* languages = new QActionGroup(window);
+    languages->setExclusive(true);
+    actionSystemLanguage = menu_Language->addAction(QString());
+    actionSystemLanguage->setObjectName(QStringLiteral("language_system"));
+    actionSystemLanguage->setData(kSystemLanguage);
+    actionSystemLanguage->setCheckable(true);
+    languages->addAction(actionSystemLanguage);
+    menu_Language->addSeparator();
+    // English is the source language: it names itself like the others.
+    QVector<shippedLanguage> listed = {{QStringLiteral("en"), QStringLiteral("English")}};
+    listed += shippedLanguages();
+    for (const shippedLanguage& l : listed) {
+        QAction* a = menu_Language->addAction(l.nativeName);
+        a->setObjectName(QStringLiteral("language_") + l.code);
+        a->setData(l.code);
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    menu_Help->addMenu(menu_Language);
+
 
     retranslateUi(window);
 }
 
 void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CorvaneClass", text); };
-    window->setWindowTitle(tr("Tessellon"));
+    // The program's name stays as it is in every language.
+    window->setWindowTitle(appTitle);
+    //: Help menu: the About box.
     actionAbout->setText(tr("About"));
     actionChooseWorld->setText(tr("Choose World"));
+    //: Short form of "Choose World", where an icon has little room.
     actionChooseWorld->setIconText(tr("Open"));
     actionChooseWorld->setToolTip(tr("Choose existing worlds from a list"));
     actionChooseWorld->setStatusTip(chooseWorldStatusTip());
     actionChooseWorld->setWhatsThis(QString());
-    actionChooseWorld->setShortcut(QKeySequence(tr("Ctrl+O")));
+    // Key names stay English: a shortcut is the same key in every language.
+    actionChooseWorld->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     actionOpenWorld->setText(tr("Browse for World Folder"));
     actionOpenWorld->setToolTip(tr("Browse for your Minecraft World folder"));
     actionOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
-    actionOpenWorld->setShortcut(QKeySequence(tr("Ctrl+B")));
-    actionCut->setText(tr("Cut"));
-    actionCut->setShortcut(QKeySequence(tr("Ctrl+X")));
-    actionCopy->setText(tr("Copy"));
-    actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
-    actionPaste->setText(tr("Paste"));
-    actionPaste->setShortcut(QKeySequence(tr("Ctrl+P")));
-    actionMCWorld->setText(tr("Open .mcworld"));
-    actionMCWorld->setToolTip(tr("Browse for an .mcworld file"));
-    actionMCWorld->setStatusTip(tr("Browse your computer for an .mcworld file"));
+    actionOpenWorld->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    // Cut, Copy, Paste and .mcworld are on no menu: their texts are never shown.
+    actionCut->setText(QStringLiteral("Cut"));
+    actionCut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    actionCopy->setText(QStringLiteral("Copy"));
+    actionCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    actionPaste->setText(QStringLiteral("Paste"));
+    actionPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    actionMCWorld->setText(QStringLiteral("Open .mcworld"));
+    actionMCWorld->setToolTip(QStringLiteral("Browse for an .mcworld file"));
+    actionMCWorld->setStatusTip(QStringLiteral("Browse your computer for an .mcworld file"));
+    //: The footer of the main window. Keep the HTML tags; translate the two sentences.
     label_author->setText(tr(
         "<html><head/><body>"
         "<p><a href=\"https://github.com/eifetx/Pixelify-Sans\"><span style=\"color:#cccccc;\">"
         "Font: Pixelify Sans (SIL Open Font License 1.1)</span></a></p>"
         "<p>Tessellon by the Tessellon developers. Keep a backup of every world you trim.</p>"
         "</body></html>"));
-    text_version->setText(tr("<html><head/><body><p>v3.0 for MCBE 1.18.31+</p></body></html>"));
+    text_version->setText(versionText);
     // Alt and the underlined letter press the buttons; Ctrl+O and Ctrl+B the menu's entries.
     buttonChooseWorld->setText(tr("&Choose World"));
     buttonChooseWorld->setToolTip(tr("Choose existing worlds from a list (Ctrl+O)"));
@@ -270,10 +303,19 @@ void Ui_CorvaneClass::retranslateUi(QMainWindow* window) {
     buttonOpenWorld->setStatusTip(tr("Launch file browser and locate world folder..."));
     // Ctrl+O belongs to "Choose World" alone: giving the same key to this button
     // too would make it ambiguous, and Qt then fires neither.
-    label_title->setText(tr("<html><head/><body><p align=\"center\"><img src=\":/Corvane/Resources/gfx/mcbe_logo.png\" "
-                            "width=\"400\"/></p></body></html>"));
+    label_title->setText(QStringLiteral("<html><head/><body><p align=\"center\"><img "
+                                        "src=\":/Corvane/Resources/gfx/mcbe_logo.png\" width=\"400\"/></p></body></html>"));
     menu_Help->setTitle(tr("&Help"));
     menu_File->setTitle(tr("&File"));
+    //: Help menu: the submenu that picks the windows' language.
+    menu_Language->setTitle(tr("&Language"));
+    //: The Language menu's first entry: follow the system's language.
+    actionSystemLanguage->setText(tr("System default"));
+}
+
+void applySavedLanguage() {
+    installLanguage(chooseLanguage(readSettingText(QStringLiteral("Program"), QStringLiteral("language")),
+                                   QLocale::system().uiLanguages()));
 }
 
 QString browseStartFolder() {
@@ -288,7 +330,9 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent) {
     connect(ui.actionChooseWorld, &QAction::triggered, this, &Corvane::chooseWorld);
     connect(ui.actionOpenWorld, &QAction::triggered, this, &Corvane::browseWorld);
     connect(ui.actionAbout, &QAction::triggered, this, &Corvane::openAbout);
-    ui.text_version->setText(versionText);
+    for (QAction* a : ui.menu_Language->actions())
+        if (a->isCheckable()) connect(a, &QAction::triggered, this, [this, a] { chooseLanguage(a->data().toString()); });
+    showLanguageChoice();
     setWindowTitle(appTitle);
     fitWindowToScreen(this);
 }
@@ -303,6 +347,7 @@ bool Corvane::checkWorld(QString worldFolder, QString type) {
     const QString text = type == QLatin1String("file")
                              ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
                              : QCoreApplication::translate("Corvane", "World files not found in selected folder.");
+    //: Title of the box that says the chosen folder holds no world.
     QMessageBox::information(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
     return false;
 }
@@ -349,9 +394,32 @@ void Corvane::worldWindowClosed() {
 }
 
 void Corvane::openAbout() {
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle,
-                       readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText + QStringLiteral("</p>"));
+    //: Title of the About box; %1 is the program's name.
+    QMessageBox::about(this, tr("About %1").arg(appTitle), aboutBoxText());
 }
+
+void Corvane::chooseLanguage(const QString& choice) {
+    writeSetting(QStringLiteral("Program"), QStringLiteral("language"), choice);
+    installLanguage(::chooseLanguage(choice, QLocale::system().uiLanguages()));
+    // Every other window is made when it is opened, in the language then in use.
+    ui.retranslateUi(this);
+    showLanguageChoice();
+}
+
+void Corvane::showLanguageChoice() {
+    const QString saved = readSettingText(QStringLiteral("Program"), QStringLiteral("language"));
+    // A saved choice shows as itself; anything else (none, "system", a language
+    // no longer shipped) as the system's.
+    bool named = false;
+    for (QAction* a : ui.menu_Language->actions()) named = named || (a->data().toString() == saved && a->isCheckable());
+    for (QAction* a : ui.menu_Language->actions()) {
+        if (!a->isCheckable()) continue;
+        const QString code = a->data().toString();
+        a->setChecked(named && saved != kSystemLanguage ? code == saved : code == kSystemLanguage);
+    }
+}
+
+
 
 void Corvane::exitAllMain() {
     close();

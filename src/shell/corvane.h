@@ -1,6 +1,7 @@
 #pragma once
 // The first window: pick a world from the game's list or browse for its folder,
 // then hand it to a new world window.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -20,7 +21,12 @@ class QWidget;
 // The form: non-owning pointers in the order the form creates the objects; they
 // belong to the window through Qt's parent-child tree.
 struct Ui_CorvaneClass {
+    // Its texts are the main window's: one context for translators.
+    Q_DECLARE_TR_FUNCTIONS(CorvaneClass)
+
+public:
     QAction* actionAbout = nullptr;
+    QAction* actionSystemLanguage = nullptr;
     QAction* actionChooseWorld = nullptr;
     QAction* actionOpenWorld = nullptr;
     QAction* actionCut = nullptr;
@@ -46,6 +52,7 @@ struct Ui_CorvaneClass {
     QMenuBar* menuBar = nullptr;
     QMenu* menu_File = nullptr;
     QMenu* menu_Help = nullptr;
+    QMenu* menu_Language = nullptr;
     QStatusBar* statusBar = nullptr;
 
     void setupUi(QMainWindow* window);
@@ -73,6 +80,13 @@ public slots:
     void worldWindowClosed();
     void openAbout();
     void exitAllMain();
+    // Installs the language chosen in the Language menu ("system" or a code),
+    // remembers it and shows this window in it.
+    void chooseLanguage(const QString& choice);
+
+private:
+    void showLanguageChoice();
+
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,3 +98,7 @@ private:
 // Where the folder dialog opens: the first known world location that exists, or
 // `worldsPath` when none does.
 QString browseStartFolder();
+
+// Installs the language saved by the Language menu, or the system's. Needs the
+// application object; call it before the first window is made.
+void applySavedLanguage();

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "engine/world_locations.h"
 #include "shell/listdelegate.h"
@@ -144,7 +145,9 @@ void worldChooser::fillList(const QStringList& locations) {
     const std::vector<WorldInfo> worlds = scanWorlds(paths);
 
     ui.worldList->setIconSize(QSize(100, 50));
-    const QLocale locale = QLocale::system();
+    // The system's way of writing dates, or the chosen language's when it is another.
+    const QLocale locale = currentLanguage().isEmpty() ? QLocale::system() : uiLocale();
+
     for (const WorldInfo& world : worlds) {
         const QString folder = fromPath(world.folder);
         qDebug().noquote() << "Working on " + folder + "/" + levelNameFile;

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/constants.h"
+#include "app/language.h"
 #include "engine/prune_values.h"
 #include "engine/run_messages.h"
 #include "engine/world_options.h"
@@ -39,7 +40,7 @@ const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMarg
 
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
-QString areaText(const keepArea& a) { return QString::fromStdString(describeArea(a)); }
+QString areaText(const keepArea& a) { return uiAreaText(a); }
 
 }  // namespace
 
@@ -89,22 +90,30 @@ worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t 
 
 // The picker's words for the kinds of evidence, by kind.
 const char* const kEvidenceTexts[terrain::kEvidenceKinds] = {
-    "Built blocks",  "Used containers", "Signs with text", "Beds", "Item frames and armor stands",
-    "Tamed, named or leashed animals"};
+    //: Kinds of player evidence, each a box: blocks that players placed.
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Built blocks"),
+    //: Chests, barrels and the like that hold items.
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Used containers"),
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Signs with text"),
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Beds"),
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Item frames and armor stands"),
+    //: Pets: animals that are tamed, have a name tag or are on a lead.
+    QT_TRANSLATE_NOOP("worldAreasPicker", "Tamed, named or leashed animals")};
 
 }  // namespace
 
 areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent), area_(area) {
     setObjectName(QStringLiteral("areaEditor"));
     const bool circle = area.kind == keepArea::shape::circle;
-    setWindowTitle(circle ? QStringLiteral("Circle Area") : QStringLiteral("Rectangle Area"));
+    setWindowTitle(circle ? tr("Circle Area") : tr("Rectangle Area"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     name_ = new QLineEdit(QString::fromStdString(area.name), this);
     name_->setObjectName(QStringLiteral("areaName"));
-    form->addRow(QStringLiteral("Name:"), name_);
-    const QStringList labels = circle ? QStringList{"Centre X:", "Centre Z:", "Radius (blocks):"}
-                                      : QStringList{"From X:", "From Z:", "To X:", "To Z:"};
+    //: The name of a keep area.
+    form->addRow(tr("Name:"), name_);
+    const QStringList labels = circle ? QStringList{tr("Centre X:"), tr("Centre Z:"), tr("Radius (blocks):")}
+                                      : QStringList{tr("From X:"), tr("From Z:"), tr("To X:"), tr("To Z:")};
     const int64_t values[4] = {circle ? area.x : area.x1, circle ? area.z : area.z1, circle ? area.radius : area.x2,
                                area.z2};
     const char* const names[4] = {"areaX1", "areaZ1", "areaX2", "areaZ2"};
@@ -114,8 +123,8 @@ areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent),
         form->addRow(labels[i], fields_[i]);
     }
     layout->addLayout(form);
-    auto* hint = new QLabel(circle ? QStringLiteral("Every chunk with a block within the radius of the centre is kept.")
-                                   : QStringLiteral("Every chunk holding a block between the two corners is kept."),
+    auto* hint = new QLabel(circle ? tr("Every chunk with a block within the radius of the centre is kept.")
+                                   : tr("Every chunk holding a block between the two corners is kept."),
                             this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -141,7 +150,8 @@ void areaEditor::accept() {
         bool ok = false;
         v[i] = fields_[i]->text().trimmed().toLongLong(&ok);
         if (!ok) {
-            error_->setText(QStringLiteral("\"%1\" is not a whole number of blocks.").arg(fields_[i]->text()));
+            //: %1 is what the user typed.
+            error_->setText(tr("\"%1\" is not a whole number of blocks.").arg(fields_[i]->text()));
             error_->show();
             fields_[i]->setFocus();
             return;
@@ -164,9 +174,9 @@ void areaEditor::accept() {
 
 worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("worldAreasPicker"));
-    setWindowTitle(QStringLiteral("Add Areas from the World"));
+    setWindowTitle(tr("Add Areas from the World"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Keep the places the world itself records:"), this));
+    layout->addWidget(new QLabel(tr("Keep the places the world itself records:"), this));
     struct kindText {
         unsigned kind;
         const char* name;
@@ -174,27 +184,33 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
         bool checked;
     };
     const kindText texts[6] = {
-        {kAreaPlayers, "kindPlayers", "Every player's last position", true},
-        {kAreaSpawn, "kindSpawn", "The world spawn", true},
-        {kAreaTickingAreas, "kindTickingAreas", "Ticking areas (their bounds)", true},
-        {kAreaVillages, "kindVillages", "Villages (their bounds)", true},
-        {kAreaPortals, "kindPortals", "Both ends of every portal", true},
-        {kAreaBlockEntities, "kindBlockEntities", "Every chunk with a chest, sign, bed or other block entity", false},
+        {kAreaPlayers, "kindPlayers", QT_TRANSLATE_NOOP("worldAreasPicker", "Every player's last position"), true},
+        //: The world's spawn point.
+        {kAreaSpawn, "kindSpawn", QT_TRANSLATE_NOOP("worldAreasPicker", "The world spawn"), true},
+        //: Ticking areas as the game's /tickingarea command makes them.
+        {kAreaTickingAreas, "kindTickingAreas", QT_TRANSLATE_NOOP("worldAreasPicker", "Ticking areas (their bounds)"),
+         true},
+        {kAreaVillages, "kindVillages", QT_TRANSLATE_NOOP("worldAreasPicker", "Villages (their bounds)"), true},
+        //: A Nether portal's two ends: one in the Overworld, one in the Nether.
+        {kAreaPortals, "kindPortals", QT_TRANSLATE_NOOP("worldAreasPicker", "Both ends of every portal"), true},
+        {kAreaBlockEntities, "kindBlockEntities",
+         QT_TRANSLATE_NOOP("worldAreasPicker", "Every chunk with a chest, sign, bed or other block entity"), false},
     };
     for (int i = 0; i < 6; ++i) {
-        kinds_[i] = new QCheckBox(QLatin1String(texts[i].text), this);
+        kinds_[i] = new QCheckBox(tr(texts[i].text), this);
         kinds_[i]->setObjectName(QLatin1String(texts[i].name));
         kinds_[i]->setProperty("kind", texts[i].kind);
         kinds_[i]->setChecked(texts[i].checked);
         layout->addWidget(kinds_[i]);
     }
     auto* row = new QHBoxLayout();
-    row->addWidget(new QLabel(QStringLiteral("Radius around players, spawn and portals:"), this));
+    row->addWidget(new QLabel(tr("Radius around players, spawn and portals:"), this));
     radius_ = new QSpinBox(this);
     radius_->setObjectName(QStringLiteral("radiusChunks"));
     radius_->setRange(0, 1000);
     radius_->setValue(8);
-    radius_->setSuffix(QStringLiteral(" chunks"));
+    //: After a number of chunks in a number field; keep the leading space.
+    radius_->setSuffix(tr(" chunks"));
     row->addWidget(radius_);
     row->addStretch();
     layout->addLayout(row);
@@ -202,13 +218,14 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     // What players left: each chunk that holds it is kept on its own, widened by
     // the margin, never the space between two of them.
     layout->addSpacing(8);
-    evidence_ = new QCheckBox(QStringLiteral("Chunks with player evidence:"), this);
+    //: Player evidence: what players left in a chunk (builds, chests, signs, beds, pets).
+    evidence_ = new QCheckBox(tr("Chunks with player evidence:"), this);
     evidence_->setObjectName(QStringLiteral("kindEvidence"));
     layout->addWidget(evidence_);
     auto* grid = new QGridLayout();
     grid->setContentsMargins(24, 0, 0, 0);
     for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
-        evidenceKinds_[k] = new QCheckBox(QLatin1String(kEvidenceTexts[k]), this);
+        evidenceKinds_[k] = new QCheckBox(tr(kEvidenceTexts[k]), this);
         evidenceKinds_[k]->setObjectName(QStringLiteral("evidence_") + QLatin1String(terrain::evidenceWord(k)));
         evidenceKinds_[k]->setChecked(true);
         grid->addWidget(evidenceKinds_[k], k / 2, k % 2);
@@ -216,25 +233,28 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
     auto* evidenceRow = new QHBoxLayout();
     evidenceRow->setContentsMargins(24, 0, 0, 0);
-    auto* marginLabel = new QLabel(QStringLiteral("Margin:"), this);
+    //: How many chunks around each found chunk are kept too.
+    auto* marginLabel = new QLabel(tr("Margin:"), this);
     evidenceRow->addWidget(marginLabel);
     evidenceMargin_ = new QSpinBox(this);
     evidenceMargin_->setObjectName(QStringLiteral("evidenceMargin"));
     evidenceMargin_->setRange(0, terrain::kMaxEvidenceMargin);
     connect(evidenceMargin_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-        evidenceMargin_->setSuffix(v == 1 ? QStringLiteral(" chunk") : QStringLiteral(" chunks"));
+        //: After the number 1 in a number field; keep the leading space.
+        evidenceMargin_->setSuffix(v == 1 ? tr(" chunk") : tr(" chunks"));
     });
     evidenceMargin_->setValue(1);
     marginLabel->setBuddy(evidenceMargin_);
     evidenceRow->addWidget(evidenceMargin_);
     evidenceRow->addSpacing(12);
-    auto* minLabel = new QLabel(QStringLiteral("Built blocks a chunk, at least:"), this);
+    //: The least number of player-built blocks that makes a chunk count.
+    auto* minLabel = new QLabel(tr("Built blocks a chunk, at least:"), this);
     evidenceRow->addWidget(minLabel);
     minBlocks_ = new QSpinBox(this);
     minBlocks_->setObjectName(QStringLiteral("minBlocks"));
     minBlocks_->setRange(1, 100000);
     minBlocks_->setValue(int(terrain::kDefaultMinBlocks));
-    minBlocks_->setToolTip(QStringLiteral("Villages and ruins hold a few such blocks too; a build holds more"));
+    minBlocks_->setToolTip(tr("Villages and ruins hold a few such blocks too; a build holds more"));
     minLabel->setBuddy(minBlocks_);
     evidenceRow->addWidget(minBlocks_);
     evidenceRow->addStretch();
@@ -250,7 +270,8 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setText(QStringLiteral("Read the World"));
+    //: Starts reading the world for the chosen places.
+    ok_->setText(tr("Read the World"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -289,12 +310,13 @@ int worldAreasPicker::radiusChunks() const { return radius_->value(); }
 areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidget* parent)
     : QDialog(parent), worldDir_(worldDir), areas_(areas) {
     setObjectName(QStringLiteral("areasDialog"));
-    setWindowTitle(appTitle + QStringLiteral(" - Keep Areas"));
+    //: Window title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Keep Areas").arg(appTitle));
     resize(640, 460);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("The safe area typed in the window is always kept. The areas below are "
-                                            "kept as well, and the margin widens every area of the dimension, the "
-                                            "safe area included."),
+    auto* intro = new QLabel(tr("The safe area typed in the window is always kept. The areas below are "
+                                "kept as well, and the margin widens every area of the dimension, the "
+                                "safe area included."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -308,18 +330,19 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
         lists_[d]->setObjectName(QLatin1String(kListNames[d]));
         pageLayout->addWidget(lists_[d], 1);
         auto* marginRow = new QHBoxLayout();
-        auto* marginLabel = new QLabel(QStringLiteral("Margin around every area:"), page);
+        auto* marginLabel = new QLabel(tr("Margin around every area:"), page);
         margins_[d] = new QSpinBox(page);
         margins_[d]->setObjectName(QLatin1String(kMarginNames[d]));
         margins_[d]->setRange(0, kMaxMargin);
-        margins_[d]->setSuffix(QStringLiteral(" chunks"));
+        //: After a number of chunks in a number field; keep the leading space.
+        margins_[d]->setSuffix(tr(" chunks"));
         margins_[d]->setValue(areas_.margin[d]);
         marginLabel->setBuddy(margins_[d]);
         marginRow->addWidget(marginLabel);
         marginRow->addWidget(margins_[d]);
         marginRow->addStretch();
         pageLayout->addLayout(marginRow);
-        tabs_->addTab(page, QLatin1String(dimensionName(d)));
+        tabs_->addTab(page, uiDimensionName(d));
         connect(lists_[d], &QListWidget::currentRowChanged, this, &areasDialog::updateButtons);
         connect(lists_[d], &QListWidget::itemDoubleClicked, this, &areasDialog::editArea);
         showAreas(d);
@@ -337,14 +360,17 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
         side->addWidget(b);
         return b;
     };
-    addButton("addRectangleButton", QStringLiteral("Add &Rectangle..."), &areasDialog::addRectangle);
-    addButton("addCircleButton", QStringLiteral("Add &Circle..."), &areasDialog::addCircle);
-    addButton("addFromWorldButton", QStringLiteral("Add from &World..."), &areasDialog::addFromWorld);
-    editButton_ = addButton("editButton", QStringLiteral("&Edit..."), &areasDialog::editArea);
-    removeButton_ = addButton("removeButton", QStringLiteral("Re&move"), &areasDialog::removeArea);
+    addButton("addRectangleButton", tr("Add &Rectangle..."), &areasDialog::addRectangle);
+    addButton("addCircleButton", tr("Add &Circle..."), &areasDialog::addCircle);
+    //: Adds areas found in the world's own records (players, spawn, portals...).
+    addButton("addFromWorldButton", tr("Add from &World..."), &areasDialog::addFromWorld);
+    editButton_ = addButton("editButton", tr("&Edit..."), &areasDialog::editArea);
+    removeButton_ = addButton("removeButton", tr("Re&move"), &areasDialog::removeArea);
     side->addSpacing(16);
-    addButton("importButton", QStringLiteral("&Import..."), &areasDialog::importFile);
-    addButton("exportButton", QStringLiteral("E&xport..."), &areasDialog::exportFile);
+    //: Reads keep areas from a file.
+    addButton("importButton", tr("&Import..."), &areasDialog::importFile);
+    //: Writes the keep areas to a file.
+    addButton("exportButton", tr("E&xport..."), &areasDialog::exportFile);
     side->addStretch();
     body->addLayout(side);
     layout->addLayout(body, 1);
@@ -387,15 +413,14 @@ void areasDialog::showAreas(int d) {
         while (i + n < all.size() && all[i + n].name == all[i].name && !all[i].name.empty()) ++n;
         rows_[d].emplace_back(i, n);
         list->addItem(n == 1 ? areaText(all[i])
-                             : QStringLiteral("%1: %2 areas")
-                                   .arg(QString::fromStdString(all[i].name))
-                                   .arg(n));
+                             //: One row for many areas of one name; %1 is the name, %2 how many (always 2 or more).
+                             : tr("%1: %2 areas").arg(QString::fromStdString(all[i].name), uiNumber(uint64_t(n))));
         i += n;
     }
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
     tabs_->setTabText(d, areas_.areas[d].empty()
-                             ? QLatin1String(dimensionName(d))
-                             : QStringLiteral("%1 (%2)").arg(QLatin1String(dimensionName(d))).arg(list->count()));
+                             ? uiDimensionName(d)
+                             : QStringLiteral("%1 (%2)").arg(uiDimensionName(d), uiNumber(uint64_t(list->count()))));
     updateButtons();
 }
 
@@ -425,12 +450,14 @@ void areasDialog::editNew(const keepArea& area) {
 
 void areasDialog::addRectangle() {
     const int n = int(areas_.areas[currentDimension()].size()) + 1;
-    editNew(keepArea::rectangle(QStringLiteral("Area %1").arg(n).toStdString(), 0, 0, 0, 0));
+    //: The name a new keep area starts with; %1 is its number.
+    editNew(keepArea::rectangle(tr("Area %1").arg(n).toStdString(), 0, 0, 0, 0));
 }
 
 void areasDialog::addCircle() {
     const int n = int(areas_.areas[currentDimension()].size()) + 1;
-    editNew(keepArea::circle(QStringLiteral("Area %1").arg(n).toStdString(), 0, 0, 128));
+    editNew(keepArea::circle(tr("Area %1").arg(n).toStdString(), 0, 0, 128));
+
 }
 
 void areasDialog::editArea() {
@@ -461,9 +488,9 @@ void areasDialog::addFromWorld() {
 
     // A read-only pass over the whole database: on a worker thread, so the
     // window keeps answering; cancelling it stops the read and adds nothing.
-    auto* progress = new QProgressDialog(evidenceKinds ? QStringLiteral("Reading what the world records and what players left...")
-                                                       : QStringLiteral("Reading what the world records..."),
-                                         QStringLiteral("Cancel"), 0, 0, this);
+    auto* progress = new QProgressDialog(evidenceKinds ? tr("Reading what the world records and what players left...")
+                                                       : tr("Reading what the world records..."),
+                                         tr("Cancel"), 0, 0, this);
     progress->setWindowTitle(appTitle);
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(300);
@@ -492,13 +519,13 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     const unsigned kinds = choice.kinds;
     const unsigned evidenceKinds = choice.evidenceKinds;
     if (read.result == worldRead::status::Cancelled) {
-        note_->setText(QStringLiteral("Reading the world was cancelled. No area was added."));
+        note_->setText(tr("Reading the world was cancelled. No area was added."));
         note_->show();
         return;
     }
     if (read.result == worldRead::status::InUse) {
-        QMessageBox::warning(this, QStringLiteral("World in use"),
-                             QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNo area was added."));
+        QMessageBox::warning(this, tr("World in use"),
+                             uiWorldInUseMessage() + QLatin1Char('\n') + tr("No area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed && read.damaged) {
@@ -507,8 +534,9 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
         return;
     }
     if (read.result == worldRead::status::Failed) {
-        QMessageBox::warning(this, QStringLiteral("World not readable"),
-                             QStringLiteral("The world's records could not be read (%1).\nNo area was added.")
+        //: %1 is the storage engine's reason, in English.
+        QMessageBox::warning(this, tr("World not readable"),
+                             tr("The world's records could not be read (%1).\nNo area was added.")
                                  .arg(QString::fromStdString(read.error)));
         return;
     }
@@ -516,7 +544,7 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
-        added << QStringLiteral("%1: %2").arg(QLatin1String(dimensionName(d))).arg(found.size());
+        added << QStringLiteral("%1: %2").arg(uiDimensionName(d), uiNumber(uint64_t(found.size())));
         if (evidenceKinds) {
             uint64_t chunks = 0;
             std::vector<keepArea> areas =
@@ -524,31 +552,30 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
                                        choice.evidenceMargin, &chunks);
             areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
                                    std::make_move_iterator(areas.end()));
-            evidence << QStringLiteral("%1: %2 chunk%3")
-                            .arg(QLatin1String(dimensionName(d)))
-                            .arg(static_cast<qulonglong>(chunks))
-                            .arg(chunks == 1 ? QString() : QStringLiteral("s"));
+            //: %1 is a dimension, %2 a number of chunks.
+            evidence << (chunks == 1 ? tr("%1: %2 chunk") : tr("%1: %2 chunks")).arg(uiDimensionName(d), uiNumber(chunks));
         }
         showAreas(d);
     }
     QString text;
-    if (kinds) text = QStringLiteral("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    //: %1 lists how many areas each dimension got, such as "Overworld: 3, Nether: 0, The End: 0".
+    if (kinds) text = tr("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
     if (evidenceKinds) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += QStringLiteral("Chunks with player evidence, each kept with a margin of %1 chunk%2 (%3).")
-                    .arg(choice.evidenceMargin)
-                    .arg(choice.evidenceMargin == 1 ? QString() : QStringLiteral("s"))
-                    .arg(evidence.join(QStringLiteral(", ")));
+        //: %1 is the margin in chunks (here 1), %2 lists the chunks found per dimension.
+        text += (choice.evidenceMargin == 1 ? tr("Chunks with player evidence, each kept with a margin of %1 chunk (%2).")
+                                            : tr("Chunks with player evidence, each kept with a margin of %1 chunks (%2)."))
+                    .arg(uiNumber(int64_t(choice.evidenceMargin)), evidence.join(QStringLiteral(", ")));
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Areas from the World"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Areas from the World"), text, QMessageBox::Ok, this);
     std::vector<std::string> unread = read.found.skipped;
     unread.insert(unread.end(), read.evidence.skipped.begin(), read.evidence.skipped.end());
     if (!unread.empty()) {
         QStringList skipped;
         for (const std::string& s : unread) skipped << QString::fromStdString(s);
         box.setIcon(QMessageBox::Warning);
-        box.setInformativeText(QStringLiteral("%1 records could not be read and were skipped; see the details.")
-                                   .arg(skipped.size()));
+        box.setInformativeText(
+            tr("%1 records could not be read and were skipped; see the details.").arg(uiNumber(uint64_t(skipped.size()))));
         box.setDetailedText(skipped.join(QLatin1Char('\n')));
     }
     box.exec();
@@ -558,8 +585,7 @@ bool areasDialog::importFrom(const QString& path) {
     areasFile file;
     QString error;
     if (!importAreas(path, &file, &error)) {
-        QMessageBox::warning(this, QStringLiteral("Import Areas"),
-                             error + QStringLiteral("\nNothing was imported."));
+        QMessageBox::warning(this, tr("Import Areas"), error + QLatin1Char('\n') + tr("Nothing was imported."));
         return false;
     }
     // The dimensions the file names take its areas and margin; the others stay.
@@ -576,29 +602,30 @@ bool areasDialog::exportTo(const QString& path) {
     QString error;
     const areasFile out = areas();
     if (!exportAreas(path, out, &error, worldDir_)) {
-        QMessageBox::warning(this, QStringLiteral("Export Areas"), error);
+        QMessageBox::warning(this, tr("Export Areas"), error);
         return false;
     }
     // Said where the user will see it, without a box to dismiss.
     size_t count = 0;
     for (const auto& list : out.areas) count += list.size();
-    note_->setText(QStringLiteral("Exported %1 area%2 to %3")
-                       .arg(count)
-                       .arg(count == 1 ? QString() : QStringLiteral("s"))
-                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    //: %1 is how many areas, %2 the file.
+    note_->setText((count == 1 ? tr("Exported %1 area to %2") : tr("Exported %1 areas to %2"))
+                       .arg(uiNumber(uint64_t(count)), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     note_->show();
     return true;
 }
 
 void areasDialog::importFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Keep Areas"), QString(),
-                                                      QStringLiteral("Keep areas (*.json);;All files (*)"));
+    //: File dialog filter: keep the parts in brackets as they are.
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Keep Areas"), QString(),
+                                                      tr("Keep areas (*.json);;All files (*)"));
     if (!path.isEmpty()) importFrom(path);
 }
 
 void areasDialog::exportFile() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Keep Areas"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Keep Areas"),
                                                       QStringLiteral("keep-areas.json"),
-                                                      QStringLiteral("Keep areas (*.json);;All files (*)"));
+                                                      tr("Keep areas (*.json);;All files (*)"));
+
     if (!path.isEmpty()) exportTo(path);
 }

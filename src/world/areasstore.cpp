@@ -1,5 +1,6 @@
 #include "world/areasstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     std::string why;
     if (!platform::publishFile(QDir::toNativeSeparators(path).toStdString(), bytes.toStdString(), &why, ".partial",
                                kAreasStart)) {
-        *error = QStringLiteral("%1 could not be written (%2).")
+        *error = QCoreApplication::translate("worldWindow", "%1 could not be written (%2).")
                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(why));
         return false;
     }
@@ -50,7 +51,7 @@ areasFile loadWorldAreas(const QString& worldDir, QString* error) {
     QFile in(path);
     if (!in.exists()) return areasFile();
     if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QCoreApplication::translate("worldWindow", "%1 could not be read.").arg(QDir::toNativeSeparators(path));
         return areasFile();
     }
     const QByteArray text = in.readAll();
@@ -71,14 +72,14 @@ bool saveWorldAreas(const QString& worldDir, const areasFile& areas, QString* er
     const QString path = worldAreasPath(worldDir);
     if (!hasAreas(areas)) {
         if (QFile::exists(path) && !QFile::remove(path)) {
-            *error = QStringLiteral("%1 could not be removed.").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("worldWindow", "%1 could not be removed.").arg(QDir::toNativeSeparators(path));
             return false;
         }
         return true;
     }
     const bool existed = QFileInfo(areasFolder).isDir();
     if (!QDir().mkpath(areasFolder)) {
-        *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
+        *error = QCoreApplication::translate("worldWindow", "The folder %1 could not be made.").arg(QDir::toNativeSeparators(areasFolder));
         return false;
     }
     // A new folder's name on the disk before the file in it is.

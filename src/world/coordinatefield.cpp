@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kLowest = std::numeric_limits<qint32>::min();
@@ -32,9 +34,9 @@ QString coordinateProblem(coordinateState state) {
         case coordinateState::Ok:
             return QString();
         case coordinateState::Incomplete:
-            return QStringLiteral("Type a block coordinate: a whole number such as 320 or -320.");
+            return QCoreApplication::translate("worldWindow", "Type a block coordinate: a whole number such as 320 or -320.");
         case coordinateState::OutOfRange:
-            return QStringLiteral("Block coordinates run from %1 to %2.").arg(kLowest).arg(kHighest);
+            return QCoreApplication::translate("worldWindow", "Block coordinates run from %1 to %2.").arg(kLowest).arg(kHighest);
     }
     return QString();
 }

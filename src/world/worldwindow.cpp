@@ -27,7 +27,9 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/applocations.h"
 #include "app/constants.h"
+#include "app/language.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
@@ -47,6 +49,67 @@ namespace {
 const char* const sectionNames[3] = {"Overworld", "Nether", "End"};
 
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
+
+// One line of the confirmation in the language in use: counts grouped its way,
+// coordinates as the game writes them.
+QString summaryLine(const trimSummaryItem& i) {
+    using kind = trimSummaryItem::kind;
+    const QString dim = uiDimensionName(i.dimension);
+    auto count = [&i](size_t at) { return uiNumber(i.numbers.at(at)); };
+    const QString indent = QStringLiteral("  ");
+    switch (i.what) {
+        case kind::World:
+            //: The confirmation's first line; %1 is the world's name.
+            return QCoreApplication::translate("trimSummary", "World: %1").arg(QString::fromStdString(i.text));
+        case kind::KeepBlocks: {
+            QStringList n;
+            for (int64_t v : i.numbers) n << number(v);
+            //: %1 is a dimension; %2 to %5 the kept blocks' X and Z ranges; %6,%7 to %8,%9 the same in chunks.
+            return QCoreApplication::translate("trimSummary", "%1: keep blocks X %2 to %3, Z %4 to %5 (chunks %6,%7 to %8,%9).")
+                .arg(dim, n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+        }
+        case kind::KeepOnlyAreas:
+            //: %1 is a dimension that has no safe area, only the keep areas listed below it.
+            return QCoreApplication::translate("trimSummary", "%1: keep only the areas below.").arg(dim);
+        case kind::KeepArea:
+            //: %1 describes one keep area.
+            return indent + QCoreApplication::translate("trimSummary", "Keep %1.").arg(uiAreaText(i.area));
+        case kind::KeepNamedAreas:
+            //: %1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).
+            return indent + QCoreApplication::translate("trimSummary", "Keep \"%1\": %2 areas.").arg(QString::fromStdString(i.text), count(0));
+        case kind::KeepMoreAreas:
+            //: After the first ten areas: %1 is how many more are kept.
+            return indent + QCoreApplication::translate("trimSummary", "Keep %1 more areas.").arg(count(0));
+        case kind::Margin:
+            return indent + (i.numbers.at(0) == 1 ? QCoreApplication::translate("trimSummary", "Plus %1 chunk around every area.")
+                                                  : QCoreApplication::translate("trimSummary", "Plus %1 chunks around every area."))
+                                .arg(count(0));
+        case kind::Deletes:
+            //: %1 chunks of the %2 the dimension stores go, with %3 digests (the game's lists of a chunk's
+            //: entities), %4 entities and %5 portal records.
+            return indent + QCoreApplication::translate("trimSummary", "Deletes %1 of %2 chunks, %3 digests, %4 entities and %5 portal records.")
+                                .arg(count(0), count(1), count(2), count(3), count(4));
+        case kind::AllZeros:
+            //: %1 is a dimension whose four safe-area fields are all 0.
+            return indent + QCoreApplication::translate("trimSummary", "The %1 safe area is still all zeros: only chunk 0,0 is kept.").arg(dim);
+        case kind::AllDeleted:
+            //: %1 is how many chunks, %2 the dimension: every chunk it stores goes.
+            return indent + QCoreApplication::translate("trimSummary", "All %1 %2 chunks will be deleted.").arg(count(0), dim);
+        case kind::NothingTrimmed:
+            return QCoreApplication::translate("trimSummary", "No dimension is trimmed: nothing will be deleted.");
+        case kind::Unlisted:
+            return QCoreApplication::translate("trimSummary", "Entities that no chunk digest lists: %1 will be deleted.").arg(count(0));
+        case kind::LostIds: {
+            QStringList where;
+            for (const auto& d : i.perDimension) where << uiDimensionName(d.first) + QLatin1Char(' ') + uiNumber(d.second);
+            //: %1 is how many entity ids, %2 where they are ("Overworld 6, Nether 17").
+            return QCoreApplication::translate("trimSummary", "Digests list %1 entities that no longer exist (%2): they are cut out of the digests, in "
+                             "every dimension, ticked or not.")
+                .arg(count(0), where.join(QStringLiteral(", ")));
+        }
+    }
+    return QString();
+}
 
 // Anything that is not a whole decimal number (empty, a lone "-", "12a", "1.5")
 // counts as 0.
@@ -100,6 +163,7 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.areasButton, &QPushButton::clicked, this, &worldWindow::editAreas);
     connect(ui.actionAreas, &QAction::triggered, this, &worldWindow::editAreas);
     connect(ui.actionRestore, &QAction::triggered, this, &worldWindow::restoreFromBackup);
+    connect(ui.actionOpenLogs, &QAction::triggered, this, [this] { openLogsFolder(this); });
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
     connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
@@ -131,29 +195,28 @@ void worldWindow::onMenuActionTriggered() {
                                      QMessageBox::NoButton) == QMessageBox::Yes;
     };
     if (name == QLatin1String("actionOpen")) {
-        if (confirmed(QStringLiteral("Confirm Close Window"),
-                      QStringLiteral("Close this world and choose another one?<br>The values you entered are kept."))) {
+        if (confirmed(tr("Confirm Close Window"),
+                      tr("Close this world and choose another one?<br>The values you entered are kept."))) {
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
-        if (confirmed(QStringLiteral("Confirm Exit"),
-                      QStringLiteral("Are you sure you wish to exit?"))) {
+        if (confirmed(tr("Confirm Exit"), tr("Are you sure you wish to exit?"))) {
             emit exitAll();
             close();
         }
     } else if (name == QLatin1String("actionAbout")) {
         actionAbout();
     } else {
-        QMessageBox::information(this, QCoreApplication::translate("worldWindow", "Error:"),
-                                 QStringLiteral("This feature has not been implemented yet"), QMessageBox::Ok);
+        //: Title of the box that says a menu entry does nothing yet.
+        QMessageBox::information(this, tr("Error:"), tr("This feature has not been implemented yet"),
+                                 QMessageBox::Ok);
     }
 }
 
 void worldWindow::actionAbout() {
-    const QString text = readTextFile(aboutFile) + QStringLiteral("<p>Version: ") + versionText +
-                         QStringLiteral("</p>");
-    QMessageBox::about(this, QStringLiteral("About ") + appTitle, text);
+    //: Title of the About box; %1 is the program's name.
+    QMessageBox::about(this, tr("About %1").arg(appTitle), aboutBoxText());
 }
 
 void worldWindow::pruneWindowClosed() {
@@ -184,11 +247,14 @@ void worldWindow::showDimensionBounds(dimensionBounds b, bool rewriteFields) {
         w.z1->setText(number(b.z1));
         w.z2->setText(number(b.z2));
     }
-    w.xRange->setText(number(b.blockX1) + QStringLiteral(" to ") + number(b.blockX2));
-    w.zRange->setText(number(b.blockZ1) + QStringLiteral(" to ") + number(b.blockZ2));
-    w.chunks->setText(QStringLiteral("Chunks (") + number(b.chunkX1) + QStringLiteral(",") + number(b.chunkZ1) +
-                      QStringLiteral(" to ") + number(b.chunkX2 - 1) + QStringLiteral(",") + number(b.chunkZ2 - 1) +
-                      QStringLiteral(")"));
+    // Coordinates are written as the game writes them, never grouped: they are
+    // typed back into the game and into these fields.
+    //: A range of block coordinates, such as "-320 to 319".
+    w.xRange->setText(tr("%1 to %2").arg(number(b.blockX1), number(b.blockX2)));
+    w.zRange->setText(tr("%1 to %2").arg(number(b.blockZ1), number(b.blockZ2)));
+    //: The chunks a safe area keeps: first chunk X,Z to last chunk X,Z.
+    w.chunks->setText(tr("Chunks (%1,%2 to %3,%4)")
+                          .arg(number(b.chunkX1), number(b.chunkZ1), number(b.chunkX2 - 1), number(b.chunkZ2 - 1)));
     alignColumns();
 }
 
@@ -241,9 +307,10 @@ void worldWindow::receiveWorldDirectory(QString dir) {
     areas_ = loadWorldAreas(worldDir, &error);
     showAreasCount();
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Areas not read"),
-                             QStringLiteral("The keep areas saved for this world could not be read: %1\n"
-                                            "The world opens without them.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not read"),
+                             tr("The keep areas saved for this world could not be read: %1\n"
+                                "The world opens without them.")
                                  .arg(error));
 }
 
@@ -292,15 +359,15 @@ void worldWindow::pruneWorld() {
 
     if (!values.overworld.trim && !values.nether.trim && !values.end.trim) {
         if (!values.optimize) {
-            QMessageBox::warning(this, QStringLiteral("No dimensions selected..."),
-                                 QStringLiteral("You must select at least one dimension to trim or enable the "
-                                                "optimize feature to just optimize the world."),
+            QMessageBox::warning(this, tr("No dimensions selected..."),
+                                 tr("You must select at least one dimension to trim or enable the "
+                                    "optimize feature to just optimize the world."),
                                  QMessageBox::Ok);
             return;
         }
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("Optimize Only?"),
-            QStringLiteral("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
+            this, tr("Optimize Only?"),
+            tr("You haven't selected any dimensions to trim.\nDo you just want to optimize the world?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) return;
         loadPruneWorld(values);
@@ -323,8 +390,7 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
     setFormLocked(true);
     counted_ = values;
     countCancel_ = false;
-    countProgress_ = new QProgressDialog(QStringLiteral("Counting what the trim would delete..."),
-                                         QStringLiteral("Cancel"), 0, 0, this);
+    countProgress_ = new QProgressDialog(tr("Counting what the trim would delete..."), tr("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
     countProgress_->setMinimumDuration(300);
@@ -353,33 +419,39 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
         case previewStatus::Cancelled:
             return false;
         case previewStatus::InUse:
-            QMessageBox::warning(this, QStringLiteral("World in use"),
-                                 QString::fromUtf8(kWorldInUseMessage) + QStringLiteral("\nNothing was changed."));
+            QMessageBox::warning(this, tr("World in use"), uiWorldInUseMessage() + QLatin1Char('\n') +
+                                                                tr("Nothing was changed."));
             return false;
         case previewStatus::Damaged:
             offerRescue(QString::fromStdString(plan.error));
             return false;
         default:
-            QMessageBox::warning(this, QStringLiteral("World not readable"),
-                                 QStringLiteral("The world's database could not be read (%1).\nNothing was changed.")
+            //: %1 is the storage engine's reason, in English.
+            QMessageBox::warning(this, tr("World not readable"),
+                                 tr("The world's database could not be read (%1).\nNothing was changed.")
                                      .arg(QString::fromStdString(plan.error)));
             return false;
     }
 
     const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
+    // English shows the core's own lines, exactly as the command line's dry run does.
     QStringList lines;
-    for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+    if (currentLanguage().isEmpty())
+        for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
+    else
+        for (const trimSummaryItem& item : summary.items) lines << summaryLine(item);
 
-    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Confirm Trim"),
-                    QStringLiteral("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
+
+    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, tr("Confirm Trim"),
+                    tr("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     // Message boxes size themselves to their first line; the lines below need room
     // to stay one line each.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Trim"));
+    //: The button that starts the trim, in the confirmation.
+    box.button(QMessageBox::Ok)->setText(tr("Trim"));
     // Enter, Escape and closing the box all keep the world as it is.
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -389,7 +461,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
 void worldWindow::loadPruneWorld(pruneValues values) {
     // Escape or closing the box means Cancel: only a plain "No" trims without a copy.
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QStringLiteral("Backup World?"), QStringLiteral("Do you want to make a backup before starting?"),
+        this, tr("Backup World?"), tr("Do you want to make a backup before starting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
     const bool backup = answer == QMessageBox::Yes;
@@ -437,25 +509,27 @@ void worldWindow::setKeepAreas(const areasFile& areas) {
     showAreasCount();
     QString error;
     if (!saveWorldAreas(worldDir, areas_, &error))
-        QMessageBox::warning(this, QStringLiteral("Areas not saved"),
-                             QStringLiteral("The keep areas could not be saved for next time: %1\n"
-                                            "They still apply to this session's trims.")
+        //: %1 says why.
+        QMessageBox::warning(this, tr("Areas not saved"),
+                             tr("The keep areas could not be saved for next time: %1\n"
+                                "They still apply to this session's trims.")
                                  .arg(error));
 }
 
 void worldWindow::showAreasCount() {
     size_t n = 0;
     for (const auto& list : areas_.areas) n += list.size();
-    ui.areasButton->setText(n == 0 ? QStringLiteral("Areas...") : QStringLiteral("Areas (%1)...").arg(n));
+    //: The keep-areas button; %1 is how many areas the world has.
+    ui.areasButton->setText(n == 0 ? tr("Areas...") : tr("Areas (%1)...").arg(uiNumber(uint64_t(n))));
 }
 
 void worldWindow::restoreFromBackup() {
     const std::vector<WorldBackup> backups =
         listWorldBackups(worldDir.toStdString(), QDir::homePath().toStdString());
     if (backups.empty()) {
-        QMessageBox::information(this, QStringLiteral("No Backups"),
-                                 QStringLiteral("This world has no backups to restore from. A backup is made beside "
-                                                "the world when you trim it with a backup."));
+        QMessageBox::information(this, tr("No Backups"),
+                                 tr("This world has no backups to restore from. A backup is made beside "
+                                    "the world when you trim it with a backup."));
         return;
     }
     restoreWindow window(worldDir, backups, areas_, this);
@@ -494,7 +568,11 @@ void worldWindow::receiveSafeArea(int dimension, qint64 x1, qint64 x2, qint64 z1
 }
 
 void worldWindow::fieldsChanged() {
-    static const char* const fieldNames[4] = {"X From", "X To", "Z From", "Z To"};
+    //: Names a coordinate field in a message, after the dimension's name: "Overworld X From: ...".
+    static const char* const fieldNames[4] = {QT_TRANSLATE_NOOP("worldWindow", "X From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "X To"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z From"),
+                                              QT_TRANSLATE_NOOP("worldWindow", "Z To")};
     QString firstProblem;
     for (int dim = 0; dim < 3; ++dim) {
         const std::array<QLineEdit*, 4> fields = ui.dimensions[dim].fields();
@@ -503,8 +581,7 @@ void worldWindow::fieldsChanged() {
             const QString problem = coordinateProblem(checkCoordinate(f->text()));
             // Named, so a value in a dimension out of sight (or not ticked) is found.
             if (firstProblem.isEmpty() && !problem.isEmpty())
-                firstProblem = QStringLiteral("%1 %2: %3").arg(QLatin1String(dimensionName(dim)),
-                                                               QLatin1String(fieldNames[i]), problem);
+                firstProblem = QStringLiteral("%1 %2: %3").arg(uiDimensionName(dim), tr(fieldNames[i]), problem);
             const bool error = !problem.isEmpty();
             if (f->property("error").toBool() != error) {
                 f->setProperty("error", error);
@@ -522,7 +599,9 @@ void worldWindow::fieldsChanged() {
     ui.previewButton->setEnabled(ok);
     ui.actionPreview->setEnabled(ok);
     // A greyed-out button says why, on the button and below the form.
-    const QString why = firstProblem + QStringLiteral(" Trim World and Preview wait until it is fixed.");
+    //: Follows the description of a wrong coordinate; names the two buttons it disables.
+    const QString why = firstProblem + QLatin1Char(' ') + tr("Trim World and Preview wait until it is fixed.");
+
     if (!ui.pruneButton->property("plainToolTip").isValid()) {
         ui.pruneButton->setProperty("plainToolTip", ui.pruneButton->toolTip());
         ui.previewButton->setProperty("plainToolTip", ui.previewButton->toolTip());

@@ -1,7 +1,9 @@
 #pragma once
 // The working window once a world is chosen: the safe area of each dimension,
 // the include and optimize boxes and the "Trim World" button.
+#include <QCoreApplication>
 #include <QFutureWatcher>
+
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
@@ -60,6 +62,10 @@ struct dimensionRow {
 // The form: non-owning pointers in the order the form creates the objects; the
 // objects belong to the window through Qt's parent-child tree.
 struct Ui_worldWindow {
+    // Its texts are the world window's: one context for translators.
+    Q_DECLARE_TR_FUNCTIONS(worldWindow)
+
+public:
     QAction* actionOpen = nullptr;
     QAction* actionSave = nullptr;
     QAction* actionExit = nullptr;
@@ -129,6 +135,9 @@ struct Ui_worldWindow {
     QAction* actionAreas = nullptr;
     // Bringing areas back from one of the world's backups.
     QAction* actionRestore = nullptr;
+    // Help: the about box and the folder the trims' logs are saved in.
+    QMenu* menuHelp = nullptr;
+    QAction* actionOpenLogs = nullptr;
 
     void setupUi(QMainWindow* window);
     void retranslateUi(QMainWindow* window);

@@ -213,9 +213,11 @@ struct rowTexts {
     const char* zRangeTip;
 };
 const rowTexts rowTextTable[3] = {
+    //: The title of a dimension's part of the form.
     {QT_TRANSLATE_NOOP("worldWindow", "Overworld Dimension"),
      QT_TRANSLATE_NOOP("worldWindow", "If selected, the Overworld dimension will be trimmed."),
      QT_TRANSLATE_NOOP("worldWindow", "Relative Chunk Coordinates of the Safe Area"),
+     //: Heads the row of the two X block coordinates (west to east) of the kept range.
      QT_TRANSLATE_NOOP("worldWindow", "Overworld X"),
      QT_TRANSLATE_NOOP("worldWindow", "Block Position of the smallest X coordinate in the Overworld dimension"),
      QT_TRANSLATE_NOOP("worldWindow", "Block Position of the largest X coordinate in the Overworld dimension"),
@@ -314,11 +316,12 @@ QGridLayout* makeGrid(const char* name) {
     return g;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("worldWindow", text, nullptr); }
+QString text(const char* source) { return QCoreApplication::translate("worldWindow", source, nullptr); }
 
+// tip and statusTip are marked for translation where they are written.
 void setTips(QWidget* w, const char* tip, const char* statusTip = nullptr) {
-    w->setToolTip(tr(tip));
-    w->setStatusTip(tr(statusTip ? statusTip : tip));
+    w->setToolTip(text(tip));
+    w->setStatusTip(text(statusTip ? statusTip : tip));
 }
 
 }  // namespace
@@ -447,6 +450,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
         row.rowBreak = makeBreak(centralWidget, name("Break").constData());
         verticalLayout_2->addWidget(row.rowBreak);
     }
+
     // Kept as the window has always looked and behaved: only the Overworld's title
     // sets its own font, its first field asks for no number keyboard, and the End's
     // chunk range fixes its own direction.
@@ -524,6 +528,12 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     menuFile->addSeparator();
     menuFile->addAction(actionOpen);
     menuFile->addAction(actionExit);
+    menuHelp = new QMenu(menubar);
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    menubar->addAction(menuHelp->menuAction());
+    actionOpenLogs = makeAction(window, "actionOpenLogs");
+    menuHelp->addAction(actionOpenLogs);
+    menuHelp->addAction(actionAbout);
 
     retranslateUi(window);
 
@@ -548,10 +558,13 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         const char* shortcut;
         const char* toolTip;
     };
+    // Only the entries the File menu shows are translated; the rest are never shown.
     const actionText actions[] = {
-        {actionOpen, "&Change World", "Ctrl+O", nullptr},
+        //: File menu: close this world and go back to choosing one.
+        {actionOpen, QT_TRANSLATE_NOOP("worldWindow", "&Change World"), "Ctrl+O", nullptr},
         {actionSave, "&Save", "Ctrl+S", "Save World"},
-        {actionExit, "&Exit", "Ctrl+Q", nullptr},
+        //: File menu: quit the program.
+        {actionExit, QT_TRANSLATE_NOOP("worldWindow", "&Exit"), "Ctrl+Q", nullptr},
         {actionCut, "Cu&t", "Ctrl+X", "Cut"},
         {actionCopy, "&Copy", "Ctrl+C", nullptr},
         {actionPaste, "&Paste", "Ctrl+P", nullptr},
@@ -586,44 +599,48 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         {action_WORKING, "--WORKING--", nullptr, nullptr},
         {action_TODO, "--TODO--", nullptr, nullptr},
     };
+    // Key names stay English: a shortcut is the same key in every language.
     for (const actionText& a : actions) {
-        a.action->setText(tr(a.text));
-        if (a.toolTip) a.action->setToolTip(tr(a.toolTip));
-        if (a.shortcut) a.action->setShortcut(QKeySequence(tr(a.shortcut)));
+        a.action->setText(text(a.text));
+        if (a.toolTip) a.action->setToolTip(text(a.toolTip));
+        if (a.shortcut) a.action->setShortcut(QKeySequence(QString::fromLatin1(a.shortcut)));
     }
 
     actionPreview->setText(tr("&Preview Trim..."));
     actionPreview->setToolTip(tr("See what a trim with these values would delete"));
-    actionPreview->setShortcut(QKeySequence(tr("Ctrl+P")));
+    actionPreview->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     actionAreas->setText(tr("Keep &Areas..."));
     actionAreas->setToolTip(tr("More places to keep in each dimension, besides the safe area"));
-    actionAreas->setShortcut(QKeySequence(tr("Ctrl+K")));
-    actionRestore->setText(QString::fromUtf8("Restore from Backup\u2026"));
+    actionAreas->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    actionRestore->setText(tr("Restore from Backup\u2026"));
     actionRestore->setToolTip(tr("Bring chunks back from one of the world's backups"));
     actionTrim->setText(tr("&Trim World..."));
     actionTrim->setToolTip(tr("Start the trim process..."));
-    actionTrim->setShortcut(QKeySequence(tr("Ctrl+T")));
+    actionTrim->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
 
     headerLabel->setText(tr("Tessellon: Trim your Minecraft World..."));
 
     for (size_t dim = 0; dim < dimensions.size(); ++dim) {
         const rowTexts& t = rowTextTable[dim];
         const dimensionRow& row = dimensions[dim];
-        row.title->setText(tr(t.title));
+        row.title->setText(text(t.title));
         setTips(row.include, t.includeTip);
+        //: A dimension's box: whether the trim touches this dimension at all.
         row.include->setText(tr("Include in Trim"));
         if (t.chunksTip) setTips(row.chunks, t.chunksTip);
         row.chunks->setText(QString());
-        row.xLabel->setText(tr(t.xLabel));
+        row.xLabel->setText(text(t.xLabel));
         setTips(row.x1, t.x1Tip);
+        //: Heads the first coordinate column: where the kept range starts.
         row.fromHead->setText(tr("From"));
+        //: Heads the second coordinate column: where the kept range ends.
         row.toHead->setText(tr("To"));
         row.x1->setPlaceholderText(tr("From"));
         setTips(row.x2, t.x2Tip);
         row.x2->setPlaceholderText(tr("To"));
         setTips(row.xRange, t.xRangeTip);
         row.xRange->setText(QString());
-        row.zLabel->setText(tr(t.zLabel));
+        row.zLabel->setText(text(t.zLabel));
         setTips(row.z1, t.z1Tip, t.z1StatusTip);
         row.z1->setPlaceholderText(tr("From"));
         setTips(row.z2, t.z2Tip);
@@ -632,15 +649,26 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
         row.zRange->setText(QString());
     }
 
-    setTips(pruneButton, "Trim your Minecraft World", "Start the trim process...");
+    setTips(pruneButton, QT_TRANSLATE_NOOP("worldWindow", "Trim your Minecraft World"),
+            QT_TRANSLATE_NOOP("worldWindow", "Start the trim process..."));
     pruneButton->setText(tr("Trim World"));
-    setTips(previewButton, "See what a trim with these values would delete, before anything is deleted",
-            "Preview the trim on a map of the world...");
+    setTips(previewButton,
+            QT_TRANSLATE_NOOP("worldWindow",
+                              "See what a trim with these values would delete, before anything is deleted"),
+            QT_TRANSLATE_NOOP("worldWindow", "Preview the trim on a map of the world..."));
     previewButton->setText(tr("Preview..."));
-    setTips(areasButton, "More places to keep in each dimension, besides the safe area: rectangles, circles and "
-            "places the world records", "Keep more areas of the world...");
+    setTips(areasButton,
+            QT_TRANSLATE_NOOP("worldWindow",
+                              "More places to keep in each dimension, besides the safe area: rectangles, circles "
+                              "and places the world records"),
+            QT_TRANSLATE_NOOP("worldWindow", "Keep more areas of the world..."));
     areasButton->setText(tr("Areas..."));
-    setTips(optimizeCheck, "Reduces database size and helps improve game performance.");
+    setTips(optimizeCheck, QT_TRANSLATE_NOOP("worldWindow", "Reduces database size and helps improve game performance."));
+    //: After the trim, rewrite the world's database compactly (slower, smaller world).
     optimizeCheck->setText(tr("Optimize after Trim"));
-    menuFile->setTitle(tr("File"));
+    menuFile->setTitle(tr("&File"));
+    actionOpenLogs->setText(tr("Open &Logs Folder"));
+    actionOpenLogs->setToolTip(tr("Show the folder the trims' logs are saved in"));
+    menuHelp->setTitle(tr("&Help"));
+
 }

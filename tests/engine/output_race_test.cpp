@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/scratch_files.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -140,26 +141,39 @@ TEST(OutputRace, AFolderSwappedForALinkNeverSendsOutputsIntoTheWorld) {
 }
 
 // A run killed while it packs leaves only its own temporary beside the output;
-// the next run removes it, and nothing of a user's that only looks like one.
+// the next run removes it, and nothing of a user's that only looks like one, nor
+// a temporary of a run that may still run (in another space of process ids).
 TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
     const fs::path world = dir.path() / "w", o = dir.path() / "o";
     makeWorld(world, kRecords);
     fs::create_directories(o);
-    const std::string alive = "x.mcworld.tessellon-" + std::to_string(::getpid()) + "-0123456789abcdef.partial";
+    const scratchOwner me = thisScratchOwner();
+    auto tempName = [&](const std::string& output, int64_t pid, const std::string& start, const char* random,
+                         const std::string& pidSpace = "") {
+        scratchOwner w = me;
+        w.pid = pid;
+        w.start = start;
+        w.random = random;
+        if (!pidSpace.empty()) w.place.pidSpace = pidSpace;
+        return ownedNameOf(w, output + ".tessellon-") + ".partial";
+    };
+    const std::string dead = tempName("x.mcworld", 999999999, "", "0123456789abcdef");
     std::set<std::string> users = {
-        "x.mcworld.partial",                                   // a user's, starting as an archive
-        "x.mcworld.tessellon-999999999-0123456789abcdef.partial.zip",  // not our form
-        "x.mcworld.tessellon-999999999-0123456789ABCDEF.partial",      // not our form
-        "x.mcworld.tessellon-999999999-fedcba9876543210.partial",      // our form, not an archive
-        "y.mcworld.tessellon-999999999-0123456789abcdef.partial",      // another output's
-        alive,                                                         // a running process's
+        "x.mcworld.partial",                                                 // a user's, starting as an archive
+        dead + ".zip",                                                       // not our form
+        tempName("x.mcworld", 999999999, "", "0123456789ABCDEF"),           // not our form
+        "x.mcworld.tessellon-999999999-0123456789abcdef.partial",            // not our form (no place, no start)
+        tempName("x.mcworld", 999999999, "", "fedcba9876543210"),           // our form, not an archive
+        tempName("y.mcworld", 999999999, "", "0123456789abcdef"),           // another output's
+        tempName("x.mcworld", me.pid, me.start, "0123456789abcdef"),        // a running process's
+        tempName("x.mcworld", 999999999, "", "0123456789abcdef", "pid:[1]"),  // another pid space's
     };
     for (const std::string& n : users)
         std::ofstream(o / n) << (n.find("fedcba") != std::string::npos ? "notes" : "PK\x03\x04 a user's archive");
     // Our form exactly, of a dead process, but another user's (when we may give it away).
-    const std::string others = "x.mcworld.tessellon-999999998-0123456789abcdef.partial";
+    const std::string others = tempName("x.mcworld", 999999998, "", "0123456789abcdef");
     std::ofstream(o / others) << "PK\x03\x04";
     if (::chown((o / others).c_str(), 65534, 65534) == 0)
         users.insert(others);
@@ -212,6 +226,7 @@ TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
     if (ours().empty() || ours() == std::set<std::string>{"x.mcworld"}) {
         ASSERT_EQ(runKilledAt(lo - 2), -1);
     }
+    std::ofstream(o / dead) << "PK\x03\x04";  // ours exactly, of a process that is gone
     const testsupport::ToolResult r = testsupport::runTool(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ours(), std::set<std::string>{"x.mcworld"});
@@ -219,13 +234,14 @@ TEST(OutputRace, AKilledPackLeavesOnlyOurTemporaryAndTheNextRunRemovesIt) {
 }
 
 // From a working folder deeper than a path may spell out (4,096 characters),
-// outputs named by plain relative names are written there, and one of the
-// world's files is still refused.
+// outputs named by plain relative names are written there, and the world's and
+// the backup's files are still refused, the world named absolutely or from there.
 TEST(OutputRace, OutputsFromAVeryDeepWorkingFolder) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
-    const fs::path world = dir.path() / "w";
+    const fs::path world = dir.path() / "w", backup = dir.path() / "b";
     makeWorld(world, kRecords);
+    makeWorld(backup, kRecords);
     const std::string part(200, 'd');
     // Made step by step: the whole path is too long for one call.
     std::vector<int> levels = {::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY)};
@@ -236,23 +252,39 @@ TEST(OutputRace, OutputsFromAVeryDeepWorkingFolder) {
         ASSERT_GE(levels.back(), 0);
     }
     const int at = levels.back();
-    // The world's db reached from there by a link, so a relative name leads into it.
+    // The world's db reached from there by a link, so a relative name leads into
+    // it; the world and the backup too, so they can be named from there.
     ASSERT_EQ(::symlinkat((world / "db").c_str(), at, "db"), 0);
+    ASSERT_EQ(::symlinkat(world.c_str(), at, "w"), 0);
+    ASSERT_EQ(::symlinkat(backup.c_str(), at, "b"), 0);
     const int saved = ::open(".", O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::fchdir(at), 0);
-    const auto db = snapshotFiles(world / "db");
-    auto trim = [&](const std::vector<std::string>& extra) {
-        std::vector<std::string> argv{kTrim, world.string(), "--overworld", "0,0,16,16", "--dry-run"};
+    const auto worldFiles = snapshotFiles(world), backupFiles = snapshotFiles(backup);
+    auto trim = [&](const std::string& named, const std::vector<std::string>& extra) {
+        std::vector<std::string> argv{kTrim, named, "--overworld", "0,0,16,16", "--dry-run"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         return testsupport::runTool(argv);
     };
-    const testsupport::ToolResult ok = trim({"--report", "r.json", "--log", "l.txt"});
-    const testsupport::ToolResult inWorld = trim({"--report", "db/r.json"});
+    const testsupport::ToolResult ok = trim(world.string(), {"--report", "r.json", "--log", "l.txt"});
     const bool wrote = ::faccessat(at, "r.json", F_OK, 0) == 0 && ::faccessat(at, "l.txt", F_OK, 0) == 0;
+    const struct {
+        std::string world;
+        std::vector<std::string> extra;
+        std::string owner;
+    } refused[] = {
+        {world.string(), {"--report", "db/r.json"}, "the world"},
+        {"w", {"--report", "w/level.dat"}, "the world"},
+        {"w", {"--report", "w/db/CURRENT"}, "the world"},
+        {"w", {"--log", "w/db/000999.log"}, "the world"},
+        {"w", {"--restore-from", "b", "--report", "b/db/CURRENT"}, "the backup"},
+        {"w", {"--restore-from", "b", "--log", "b/levelname.txt"}, "the backup"},
+    };
+    std::vector<testsupport::ToolResult> results;
+    for (const auto& c : refused) results.push_back(trim(c.world, c.extra));
     ASSERT_EQ(::fchdir(saved), 0);
     ::close(saved);
     // Taken down the same way, from the bottom: no whole path would reach it.
-    for (const char* n : {"r.json", "l.txt", "db"}) ::unlinkat(at, n, 0);
+    for (const char* n : {"r.json", "l.txt", "db", "w", "b"}) ::unlinkat(at, n, 0);
     for (size_t i = levels.size() - 1; i > 0; --i) {
         ::close(levels[i]);
         ::unlinkat(levels[i - 1], part.c_str(), AT_REMOVEDIR);
@@ -260,7 +292,11 @@ TEST(OutputRace, OutputsFromAVeryDeepWorkingFolder) {
     ::close(levels[0]);
     EXPECT_EQ(ok.exitCode, 0) << ok.err;
     EXPECT_TRUE(wrote);
-    EXPECT_EQ(inWorld.exitCode, 2) << inWorld.err;
-    EXPECT_NE(inWorld.err.find("is a file of the world"), std::string::npos) << inWorld.err;
-    EXPECT_EQ(snapshotFiles(world / "db"), db);
+    for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].exitCode, 2) << refused[i].extra.back() << ": " << results[i].err;
+        EXPECT_NE(results[i].err.find("is a file of " + refused[i].owner), std::string::npos)
+            << refused[i].extra.back() << ": " << results[i].err;
+    }
+    EXPECT_EQ(snapshotFiles(world), worldFiles);
+    EXPECT_EQ(snapshotFiles(backup), backupFiles);
 }

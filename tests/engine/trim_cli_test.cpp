@@ -18,6 +18,7 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/trim_world.h"
+#include "platform/file_events.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
 
@@ -656,13 +657,16 @@ private:
 
 // Read-only media: a dry run reads the world although LOCK is there and cannot be
 // opened for writing; a trim and a backup say the world is read-only and write
-// nowhere, not even a backup in the home folder.
+// nowhere, not even a backup in the home folder. A copy without LOCK (the game
+// never opened it there) is told the same way.
 TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;
     const fs::path source = dir.path() / "source", media = dir.path() / "media";
     makeWorld(source / "w", kRecords);
     std::ofstream(source / "w" / "db" / "LOCK").flush();  // left by the game
+    makeWorld(source / "bare", kRecords);
+    fs::remove(source / "bare" / "db" / "LOCK");
     fs::create_directories(media);
     const fs::path home = dir.path() / "home";
     fs::create_directories(home);
@@ -678,7 +682,12 @@ TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
     EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
     testsupport::ToolOptions withHome;
     withHome.env = {"HOME=" + home.string()};
-    EXPECT_EQ(testsupport::runTool({kTrim, world, "--overworld", "0,0,16,16", "--backup"}, withHome).exitCode, 3);
+    for (const std::string& w : {world, (media / "bare").string()}) {
+        const testsupport::ToolResult backup =
+            testsupport::runTool({kTrim, w, "--overworld", "0,0,16,16", "--backup"}, withHome);
+        EXPECT_EQ(backup.exitCode, 3) << w << ": " << backup.err;
+        EXPECT_NE(backup.err.find("tessellon-trim: The world is read-only"), std::string::npos) << w << ": " << backup.err;
+    }
     EXPECT_TRUE(fs::is_empty(home));
 }
 
@@ -739,6 +748,63 @@ TEST(TrimCli, ABackupThatFillsTheDiskNamesItAndTheSpace) {
         << o.err;
     EXPECT_NE(o.err.find(" are free, but it has no room for more files."), std::string::npos) << o.err;
     EXPECT_NE(o.out.find(" |- The trim was not started."), std::string::npos) << o.out;
+    EXPECT_TRUE(snapshotFiles(world) == before);
+    for (const auto& e : fs::directory_iterator(disk))
+        EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
+}
+
+// The disk fills partway through one of the backup's files (another program
+// takes the space between two files): the copy stops short, which the system
+// library reports as an I/O error, and it is still told as a full disk with
+// the space needed and free.
+TEST(TrimCli, ABackupThatRunsOutOfBytesInsideAFileNamesTheDisk) {
+    TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directories(disk);
+    TestMount mount({{"-t", "tmpfs", "-o", "size=8m", "tmpfs", disk.string()}}, disk);
+    if (!mount.ok()) GTEST_SKIP() << "cannot mount a small file system here";
+    const fs::path world = disk / "w";
+    makeWorld(world, kRecords);
+    std::mt19937 random(7);
+    for (int i = 0; i < 4; ++i) {
+        std::string bytes(512 * 1024, '\0');
+        for (char& c : bytes) c = char(random());
+        std::ofstream(world / ("big" + std::to_string(i) + ".bin"), std::ios::binary) << bytes;
+    }
+    // Once the first copied file is synced, all but 32 KiB of the disk is taken.
+    struct Filler : platform::FileEvents {
+        fs::path disk;
+        bool filled = false;
+        void beforeSync(const std::string&) override {}
+        void synced(const std::string& path) override {
+            if (filled || path.find(".partial-") == std::string::npos) return;
+            filled = true;
+            const uintmax_t free = fs::space(disk).available;
+            std::ofstream(disk / "fill", std::ios::binary) << std::string(free > 32768 ? free - 32768 : 0, 'x');
+        }
+        void beforeFolderSync(const std::string&) override {}
+        void folderSynced(const std::string&) override {}
+        void beforeRename(const std::string&, const std::string&) override {}
+        void beforeRemove(const std::string&) override {}
+        void written(const std::string&) override {}
+    } filler;
+    filler.disk = disk;
+    const auto before = snapshotFiles(world);
+    pruneValues values;
+    values.worldDir = world.generic_string();
+    values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
+    BackupChoice backup;
+    backup.make = true;
+    backup.homeDir = dir.path().string();
+    RecordingReporter rep;
+    platform::setFileEvents(&filler);
+    const TrimResult result = trimWorld(values, backup, rep);
+    platform::setFileEvents(nullptr);
+    ASSERT_TRUE(filler.filled);
+    EXPECT_TRUE(result.backupFailed);
+    EXPECT_EQ(result.backup.error.rfind("The disk of " + disk.generic_string() + " is full: the backup needs about ", 0),
+              0u)
+        << result.backup.error;
     EXPECT_TRUE(snapshotFiles(world) == before);
     for (const auto& e : fs::directory_iterator(disk))
         EXPECT_EQ(e.path().filename().string().find("Backup"), std::string::npos) << e.path();
@@ -984,6 +1050,33 @@ TEST(TrimCli, InputsHaveBounds) {
     }
 }
 
+// A temporary folder inside the world (TMPDIR set to it, or to its database)
+// would take --out's copy of the world into the world, and into itself without
+// end: refused before anything is made, naming TMPDIR, the world left as it was.
+TEST(TrimCli, OutWithTheTemporaryFolderInsideTheWorldIsRefused) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const auto before = snapshotFiles(world);
+    for (const fs::path& tmp : {world, world / "db", world / "db" / "."}) {
+        testsupport::ToolOptions options;
+        options.env = {"TMPDIR=" + tmp.string()};
+        const fs::path out = dir.path() / "o.mcworld";
+        const testsupport::ToolResult r =
+            testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16", "--out", out.string()}, options);
+        EXPECT_EQ(r.exitCode, 1) << tmp << ": " << r.err;
+        EXPECT_NE(r.err.find("set TMPDIR to a folder outside it"), std::string::npos) << tmp << ": " << r.err;
+        EXPECT_FALSE(fs::exists(out)) << tmp;
+        std::set<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(world)) names.insert(e.path().string());
+        for (const auto& [name, bytes] : before) names.erase((world / name).string());
+        names.erase((world / "db").string());
+        EXPECT_TRUE(names.empty()) << tmp << ": " << (names.empty() ? std::string() : *names.begin());
+        EXPECT_TRUE(snapshotFiles(world) == before) << tmp;
+    }
+}
+
 // "." and a trailing "/." name the world's own folder: the backup goes beside
 // it under the world's folder name.
 TEST(TrimCli, BackupOfAWorldNamedByDot) {
@@ -1199,6 +1292,17 @@ TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
         EXPECT_EQ(r.code, 4) << kinds << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
         EXPECT_EQ(snapshotFiles(world), before);
+    }
+}
+
+// Both programs say the build's version, the project's one number, and nothing
+// else: scripts and package checks compare it.
+TEST(TrimCli, VersionIsTheProjects) {
+    for (const std::string program : {"tessellon-trim", "tessellon-db"}) {
+        const auto r = testsupport::runTool({std::string(TESSELLON_BIN_DIR) + "/" + program, "--version"});
+        EXPECT_EQ(r.exitCode, 0) << program;
+        EXPECT_EQ(r.out, program + " " TESSELLON_VERSION "\n");
+        EXPECT_EQ(r.err, "");
     }
 }
 

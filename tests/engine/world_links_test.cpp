@@ -1,6 +1,7 @@
 // Worlds reached through symbolic links: a database moved to another disk and
 // linked back as "db", a world folder that is itself a link, links between the
-// world's own files, and links that lead out of the world. Whatever the mode,
+// world's own files, links that lead out of the world, and a table of the
+// database moved to another disk and linked back. Whatever the mode,
 // the world's database is the one the link leads to: trimmed in place when the
 // world is trimmed, copied whole into a backup, never changed by --out, and
 // nothing outside the world ever lands in an archive.
@@ -57,7 +58,7 @@ void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, st
     return ::testing::AssertionFailure() << "holds " << got.size() << " keys, not the " << want.size() << " expected";
 }
 
-enum class Layout { DbLink, WorldLink, LinksInside, LinkOutside };
+enum class Layout { DbLink, WorldLink, LinksInside, LinkOutside, TableLink };
 enum class Mode { Trim, Backup, Out, Restore, ReplaceBackup, Outputs };
 
 // One layout built in dir from the sample: "real" is the world's folder as the
@@ -65,6 +66,7 @@ enum class Mode { Trim, Backup, Out, Restore, ReplaceBackup, Outputs };
 // "elsewhere" a folder of the user's that is no part of any world.
 struct Built {
     fs::path named, real, db, elsewhere;
+    fs::path table;  // TableLink: where the linked table's bytes are
 };
 
 Built build(Layout layout, const fs::path& sample, const fs::path& dir) {
@@ -97,6 +99,17 @@ Built build(Layout layout, const fs::path& sample, const fs::path& dir) {
             fs::create_symlink(b.elsewhere / "secret.txt", b.real / "notes.txt");
             fs::create_directory_symlink(b.elsewhere, b.real / "outdir");
             break;
+        case Layout::TableLink: {
+            fs::path largest;
+            for (const auto& e : fs::directory_iterator(b.db))
+                if (e.path().extension() == ".ldb" && (largest.empty() || e.file_size() > fs::file_size(largest)))
+                    largest = e.path();
+            fs::create_directories(dir / "disk2");
+            b.table = dir / "disk2" / largest.filename();
+            fs::rename(largest, b.table);
+            fs::create_symlink(b.table, largest);
+            break;
+        }
     }
     return b;
 }
@@ -130,6 +143,11 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
             }
             if (layout == Layout::LinksInside) {
                 EXPECT_EQ(readText(backup / "extra-link" / "note.txt"), "the world's own");
+            }
+            if (layout == Layout::TableLink) {  // a copy of its own, not a second name of the world's
+                const fs::path copied = backup / "db" / w.table.filename();
+                EXPECT_FALSE(fs::is_symlink(copied));
+                EXPECT_EQ(readText(copied), readText(w.table));
             }
             break;
         }
@@ -186,10 +204,11 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
         }
         case Mode::Outputs: {
             const auto db = snapshotFiles(w.db);
-            for (const std::vector<std::string>& output :
-                 {std::vector<std::string>{"--report", world + "/db/CURRENT"},
-                  std::vector<std::string>{"--log", world + "/db/LOG"},
-                  std::vector<std::string>{"--out", world + "/db/x.mcworld"}}) {
+            std::vector<std::vector<std::string>> outputs = {{"--report", world + "/db/CURRENT"},
+                                                             {"--log", world + "/db/LOG"},
+                                                             {"--out", world + "/db/x.mcworld"}};
+            if (layout == Layout::TableLink) outputs.push_back({"--report", w.table.string()});
+            for (const std::vector<std::string>& output : outputs) {
                 std::vector<std::string> args{world, "--overworld", "0,0,16,16"};
                 args.insert(args.end(), output.begin(), output.end());
                 const Outcome o = trim(args);
@@ -220,7 +239,8 @@ TEST(WorldLinks, EveryModeWorksOnTheDatabaseTheLinksLeadTo) {
     } layouts[] = {{"a db link", Layout::DbLink},
                    {"a world folder that is a link", Layout::WorldLink},
                    {"links inside the world", Layout::LinksInside},
-                   {"a link to outside", Layout::LinkOutside}};
+                   {"a link to outside", Layout::LinkOutside},
+                   {"a table that is a link", Layout::TableLink}};
     const struct {
         const char* name;
         Mode mode;

@@ -14,6 +14,7 @@
 
 #include "platform/output_folder.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -246,4 +247,51 @@ TEST(Platform, ATemporaryReplacesOnlyOurLeftover) {
         std::ifstream in(dir.path() / "precious");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious") << c.what;
     }
+}
+
+// An installed window program finds its files from these. The XDG rules take a
+// variable only when it holds an absolute path; a relative one (or none) means
+// the default under the home folder.
+TEST(Platform, UserFoldersFollowTheXdgRules) {
+    struct Case {
+        const char* variable;
+        const char* value;  // nullptr: unset
+        std::string platform::UserFolders::*field;
+        std::string expected;  // "~" stands for $HOME
+    };
+    const std::vector<Case> cases = {
+        {"XDG_CONFIG_HOME", "/x/config", &platform::UserFolders::config, "/x/config"},
+        {"XDG_CONFIG_HOME", "relative/config", &platform::UserFolders::config, "~/.config"},
+        {"XDG_CONFIG_HOME", nullptr, &platform::UserFolders::config, "~/.config"},
+        {"XDG_DATA_HOME", "/x/data", &platform::UserFolders::data, "/x/data"},
+        {"XDG_DATA_HOME", "", &platform::UserFolders::data, "~/.local/share"},
+        {"XDG_CACHE_HOME", nullptr, &platform::UserFolders::cache, "~/.cache"},
+        {"XDG_STATE_HOME", "/x/state", &platform::UserFolders::state, "/x/state"},
+        {"XDG_STATE_HOME", nullptr, &platform::UserFolders::state, "~/.local/state"},
+    };
+    const std::string home = "/home/someone";
+    const char* oldHome = std::getenv("HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    for (const Case& c : cases) {
+        const char* old = std::getenv(c.variable);
+        const std::string kept = old ? old : "";
+        if (c.value) ::setenv(c.variable, c.value, 1);
+        else ::unsetenv(c.variable);
+        std::string expected = c.expected;
+        if (expected[0] == '~') expected = home + expected.substr(1);
+        EXPECT_EQ(platform::userFolders().*c.field, expected) << c.variable << "=" << (c.value ? c.value : "(unset)");
+        if (old) ::setenv(c.variable, kept.c_str(), 1);
+        else ::unsetenv(c.variable);
+    }
+    if (oldHome) ::setenv("HOME", keptHome.c_str(), 1);
+    else ::unsetenv("HOME");
+}
+
+// The installed program's read-only files are found from here.
+TEST(Platform, ExecutablePathIsThisProgram) {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(platform::executablePath(), std::string(buf, static_cast<size_t>(n)));
 }

@@ -256,8 +256,8 @@ private slots:
         QVERIFY(seen[0].text.endsWith("<p>Version: v3.0 for MCBE 1.18.31+</p>"));
     }
 
-    // The program started alone in an empty folder (an unpacked download) makes
-    // what it keeps beside itself, and never overwrites an about text it finds.
+    // A portable copy whose data and logs folders are missing gets them made
+    // beside it, and never loses an about text it finds.
     void dataFoldersMadeWhenMissing() {
         QTemporaryDir empty;
         const QString previous = QDir::currentPath();

@@ -13,6 +13,7 @@ QObject* makeCorvaneTest();
 QObject* makeScreenshotTest();
 QObject* makeEndToEndTest();
 QObject* makeScreenFitTest();
+QObject* makeAppLocationsTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
 
     return testsupport::runTestObjects(argc, argv,
                                        {makeListDelegateTest, makeWorldChooserTest, makeCorvaneTest,
-                                        makeScreenshotTest, makeEndToEndTest, makeScreenFitTest});
+                                        makeScreenshotTest, makeEndToEndTest, makeScreenFitTest,
+                                        makeAppLocationsTest});
 }

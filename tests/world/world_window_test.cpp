@@ -624,7 +624,10 @@ void worldWindowTest::menuActions_data() {
     QTest::newRow("save") << "actionSave" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
     QTest::newRow("delete chunks") << "actionDeleteChunks" << int(QMessageBox::Ok) << "Error:" << notYet << 0 << 0;
     QTest::newRow("about") << "actionAbout" << int(QMessageBox::Ok) << "About Tessellon"
-                           << "<b>Made</b>by us<p>Version: v3.0 for MCBE 1.18.31+</p>" << 0 << 0;
+                           << "<b>Made</b>by us<p>Logs are saved in " +
+                                  QDir::toNativeSeparators(QDir(QStringLiteral("logs")).absolutePath()) +
+                                  "</p><p>Version: v3.0 for MCBE 1.18.31+</p>"
+                           << 0 << 0;
     QTest::newRow("unconnected placeholder") << "action_TODO" << int(QMessageBox::NoButton) << QString() << QString() << 0
                                              << 0;
 }

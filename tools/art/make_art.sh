@@ -113,4 +113,18 @@ $IM -size 400x225 gradient:"#9cc6f0"-"#dbeaf7" -draw "$hills" \
     -modulate 100,15 -fill "#808080" -colorize 35% \
     -quality 88 "$gfx/world_icon_fade.jpg"
 
+# The program's icon for desktops: the grass block at the sizes the Linux icon
+# theme (hicolor) asks for, averaged down (box filter) and doubled up pixel by
+# pixel, and the same sizes in one .ico for the Windows executable.
+mkdir -p "$icons/hicolor"
+ico=()
+for s in 16 24 32 48 64 128 256; do
+    mkdir -p "$icons/hicolor/${s}x${s}"
+    if (( s > 128 )); then filter=point; else filter=box; fi
+    $IM "$icons/minecraft2.png" -filter $filter -resize ${s}x${s} -strip -depth 8 \
+        -define png:color-type=6 "$icons/hicolor/${s}x${s}/tessellon.png"
+    [[ " 16 24 32 48 64 256 " == *" $s "* ]] && ico+=("$icons/hicolor/${s}x${s}/tessellon.png")
+done
+$IM "${ico[@]}" "$icons/tessellon.ico"
+
 ls -l "$icons" "$gfx"

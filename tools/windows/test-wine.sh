@@ -7,7 +7,10 @@
 #      and left exactly as it was;
 #   3. a world folder, backup and log file with non-ASCII names work;
 #   4. --list finds the worlds in the game's Windows folders, newest first;
-#   5. the platform layer's own checks (tessellon-wincheck platform) pass.
+#   5. the platform layer's own checks (tessellon-wincheck platform) pass;
+#   6. the command-line zip (tools/windows/package.sh), unpacked: its
+#      tessellon-trim.exe prints the project's version and trims a world as the
+#      Linux build does.
 # Installs wine64 when missing (as root or with sudo). Environment:
 #   WIN_BUILD    the Windows build folder (build-windows)
 #   LINUX_BUILD  a Linux build folder for tessellon-trim and tessellon-db (build when it
@@ -242,6 +245,36 @@ echo "== Platform layer checks"
 mkdir -p "$tmp/plätform ✓"
 (cd "$tmp" && "$wine" "$wincheck" platform "plätform ✓") || fail "platform layer checks"
 timing "platform checks"
+
+echo "== The command-line zip, unpacked"
+mkdir -p "$tmp/packages" "$tmp/unzipped" "$tmp/zip-work"
+WIN_BUILD=$win_build tools/windows/package.sh "$tmp/packages" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$win_build/CMakeCache.txt")
+zip=$tmp/packages/Tessellon-$version-win64-cli.zip
+if [ ! -f "$zip" ]; then
+  fail "no $(basename "$zip")"
+else
+  (cd "$tmp/unzipped" && cmake -E tar xf "$zip")
+  unzipped=$tmp/unzipped/Tessellon-$version-win64-cli
+  for f in tessellon-trim.exe tessellon-db.exe data/about.txt data/built-blocks.txt README.txt LICENSE.txt OFL.txt; do
+    [ -f "$unzipped/$f" ] || fail "the zip has no $f"
+  done
+  got=$(cd "$tmp/zip-work" && "$wine" "$unzipped/tessellon-trim.exe" --version 2>&1 | tr -d '\r') || true
+  [ "$got" = "tessellon-trim $version" ] || fail "the zip's tessellon-trim.exe --version printed \"$got\""
+  copy_world "$lock_world" "$tmp/zip-work/w"
+  copy_world "$lock_world" "$tmp/zip-linux"
+  rc=0
+  (cd "$tmp/zip-work" && "$wine" "$unzipped/tessellon-trim.exe" w "${request[@]}" >"$tmp/zip-trim.log" 2>&1) || rc=$?
+  "$linux_trim" "$tmp/zip-linux" "${request[@]}" >/dev/null 2>&1 || fail "the Linux trim beside the zip's failed"
+  if [ "$rc" != 0 ]; then
+    fail "the zip's tessellon-trim.exe exited with $rc"
+    tail -5 "$tmp/zip-trim.log"
+  else
+    same_world "zip" "$tmp/zip-linux" "$tmp/zip-work/w"
+    echo "   $(basename "$zip"): tessellon-trim $version, a trim the same as on Linux"
+  fi
+fi
+timing "command-line zip"
 
 echo "== $((SECONDS - started)) s in all"
 if [ "$failures" -gt 0 ]; then

@@ -1117,9 +1117,40 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
 
     // The output: tables cut at the target size, numbered after the scratch ones.
     std::vector<FileMetaData> written;
-    TableWriter w;
+    auto w = std::make_unique<TableWriter>();
     bool open = false;
     Status status;
+    // A full table is finished (its last blocks deflated, its index written, the
+    // file synced) on another thread while the merge goes on into the next one;
+    // one at a time, so the tables are listed in key order.
+    std::future<std::pair<Status, FileMetaData>> finishing;
+    auto collect = [&]() -> Status {
+        if (!finishing.valid()) return Status::OK();
+        std::pair<Status, FileMetaData> done = finishing.get();
+        if (done.first.ok()) written.push_back(done.second);
+        return done.first;
+    };
+    // Ready to take the next entry: a new table past the target size.
+    auto ready = [&]() -> Status {
+        if (open && w->builder->FileSize() >= options.max_file_size) {
+            Status s = collect();
+            std::shared_ptr<TableWriter> full(std::move(w));
+            w = std::make_unique<TableWriter>();
+            open = false;
+            finishing = std::async(std::launch::async, [full] {
+                Status fs = full->Finish();
+                return std::make_pair(fs, full->meta);
+            });
+            if (!s.ok()) return s;
+        }
+        if (!open) {
+            // Deflate is most of the work: several threads compress blocks.
+            Status s = w->Open(to, options, next_number++, kWriterThreads);
+            if (!s.ok()) return s;
+            open = true;
+        }
+        return Status::OK();
+    };
     std::string last_user;
     bool have_last = false;
     uint64_t steps = 0;
@@ -1139,18 +1170,9 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             if (whole && heap.size() > 1 && ExtractUserKey(heap.front()->key()).compare(block_last) <= 0) whole = false;
             if (whole) {
                 // Tables end only between blocks here, as between user keys below.
-                if (open && w.builder->FileSize() >= options.max_file_size) {
-                    status = w.Finish();
-                    open = false;
-                    if (!status.ok()) break;
-                    written.push_back(w.meta);
-                }
-                if (!open) {
-                    status = w.Open(to, options, next_number++, kWriterThreads);
-                    if (!status.ok()) break;
-                    open = true;
-                }
-                w.AddStoredBlock(b->stored, b->first, b->last, b->user_keys, b->key_lengths);
+                status = ready();
+                if (!status.ok()) break;
+                w->AddStoredBlock(b->stored, b->first, b->last, b->user_keys, b->key_lengths);
                 ++result->blocks_copied;
                 result->records_kept += b->key_lengths.size();
                 if (b->max_sequence > max_seq) max_seq = b->max_sequence;
@@ -1170,19 +1192,9 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             last_user.assign(p.user_key.data(), p.user_key.size());
             have_last = true;
             if (p.type == kTypeValue) {
-                if (open && w.builder->FileSize() >= options.max_file_size) {
-                    status = w.Finish();
-                    open = false;
-                    if (!status.ok()) break;
-                    written.push_back(w.meta);
-                }
-                if (!open) {
-                    // Deflate is most of the work: several threads compress blocks.
-                    status = w.Open(to, options, next_number++, kWriterThreads);
-                    if (!status.ok()) break;
-                    open = true;
-                }
-                w.Add(ikey, src->value());
+                status = ready();
+                if (!status.ok()) break;
+                w->Add(ikey, src->value());
                 ++result->records_kept;
             }
         }
@@ -1191,12 +1203,14 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
         else heap.pop_back();
     }
     sources.clear();
+    const Status before = collect();
+    if (status.ok()) status = before;
     if (open) {
         if (!status.ok() || result->cancelled) {
-            w.Abandon();
+            w->Abandon();
         } else {
-            status = w.Finish();
-            if (status.ok()) written.push_back(w.meta);
+            status = w->Finish();
+            if (status.ok()) written.push_back(w->meta);
         }
     }
     for (const auto& t : gatherer.Spilled()) platform::removeFile(t.path, &err);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/world_keys.h"
 #include "splitmix.h"
 
 namespace benchrec {
@@ -36,11 +37,7 @@ inline void nbtInt(std::string* s, const char* name, int32_t v) {
 }
 
 inline std::string chunkKey(int32_t x, int32_t z, int dim, uint8_t tag, int sub = -100) {
-    std::string k;
-    le32(&k, uint32_t(x));
-    le32(&k, uint32_t(z));
-    if (dim) le32(&k, uint32_t(dim));
-    k.push_back(char(tag));
+    std::string k = makeChunkKey(x, z, dim, tag);
     if (sub != -100) k.push_back(char(int8_t(sub)));
     return k;
 }
@@ -113,22 +110,18 @@ inline size_t chunkRecords(int32_t x, int32_t z, int dim, Rng& r, std::vector<st
         add(chunkKey(x, z, dim, 49), be);
     }
     add(chunkKey(x, z, dim, 65), std::string(1, '\0'));
-    std::string digestKey = "digp", digest;
-    le32(&digestKey, uint32_t(x));
-    le32(&digestKey, uint32_t(z));
-    if (dim) le32(&digestKey, uint32_t(dim));
+    const std::string digestKey = makeDigestKey(x, z, dim);
+    std::string digest;
     for (int a = 0, n = int(r.below(3)); a < n; ++a) {
-        std::string id(8, '\0');
-        uint64_t v = r.next();
-        for (int b = 0; b < 8; ++b) id[b] = char(v >> (56 - 8 * b));
-        digest += id;
+        const int64_t id = int64_t(r.next());
+        appendActorId(&digest, id);
         std::string actor;
         actor.push_back(10);
         le16(&actor, 0);
         nbtString(&actor, "identifier", "minecraft:cow");
         nbtInt(&actor, "Health", 10);
         actor.push_back(0);
-        add("actorprefix" + id, actor);
+        add(makeActorKey(id), actor);
     }
     add(digestKey, digest);
     return bytes;

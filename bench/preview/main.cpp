@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/world_keys.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/write_batch.h"
@@ -46,9 +47,6 @@ double residentMiB() {
 
 void put32(std::string& s, int32_t v) {
     for (int i = 0; i < 4; ++i) s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
-}
-void put64BE(std::string& s, int64_t v) {
-    for (int i = 7; i >= 0; --i) s.push_back(char((uint64_t(v) >> (8 * i)) & 0xFF));
 }
 
 // A version 8 sub-chunk of ground: stone, dirt and grass up to a height that
@@ -94,11 +92,7 @@ bool makeWorld(const fs::path& dir, long chunks) {
     for (long c = 0; c < chunks; ++c) {
         const int32_t x = int32_t(c % side) - side / 2, z = int32_t(c / side) - side / 2;
         for (int sub = 0; sub < 10; ++sub) {
-            std::string key;
-            put32(key, x);
-            put32(key, z);
-            key.push_back(char(0x2f));
-            key.push_back(char(sub));
+            const std::string key = makeSubChunkKey(x, z, 0, int8_t(sub));
             if (sub == 9) {
                 batch.Put(key, ground[size_t(c % 16)]);
                 continue;
@@ -106,15 +100,10 @@ bool makeWorld(const fs::path& dir, long chunks) {
             for (char& ch : value) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
             batch.Put(key, leveldb::Slice(value.data(), 60 + (seed % 120)));
         }
-        std::string digest = "digp";
-        put32(digest, x);
-        put32(digest, z);
         std::string ids;
-        put64BE(ids, c + 1);
-        batch.Put(digest, ids);
-        std::string actor = "actorprefix";
-        put64BE(actor, c + 1);
-        batch.Put(actor, std::string(120, 'a'));
+        appendActorId(&ids, c + 1);
+        batch.Put(makeDigestKey(x, z, 0), ids);
+        batch.Put(makeActorKey(c + 1), std::string(120, 'a'));
         if (++n % 2000 == 0) {
             db->Write(leveldb::WriteOptions(), &batch);
             batch.Clear();

@@ -19,6 +19,7 @@
 #include "dbcheck/layout.h"
 #include "dbcheck/sha1.h"
 #include "engine/run_messages.h"
+#include "engine/world_keys.h"
 #include "engine/world_options.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
@@ -91,14 +92,6 @@ bool opened(const std::string& dir, const leveldb::Status& s) {
     return false;
 }
 
-leveldb::ReadOptions scanOptions(leveldb::DecompressAllocator* allocator) {
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;  // an inspection tool should notice damage, not hide it
-    ro.fill_cache = false;
-    ro.decompress_allocator = allocator;
-    return ro;
-}
-
 // Reads the files themselves, never through the engine, so it can judge a
 // database the engine would refuse or misread; changes nothing.
 int check(const std::string& dir) {
@@ -119,7 +112,7 @@ int dump(const std::string& dir) {
     std::unique_ptr<ReadOnlyDatabase> db;
     if (const leveldb::Status s = openDatabaseReadOnly(dir, &db); !opened(dir, s)) return failureCode(s);
     leveldb::DecompressAllocator allocator;
-    std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanOptions(&allocator)));
+    std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanReadOptions(&allocator)));
     std::string line;
     for (it->SeekToFirst(); it->Valid(); it->Next()) {
         leveldb::Slice k = it->key(), v = it->value();
@@ -144,7 +137,7 @@ int stats(const std::string& dir) {
     uint64_t keys = 0, keyBytes = 0, valueBytes = 0;
     {
         leveldb::DecompressAllocator allocator;
-        std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanOptions(&allocator)));
+        std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(scanReadOptions(&allocator)));
         for (it->SeekToFirst(); it->Valid(); it->Next()) {
             ++keys;
             keyBytes += it->key().size();

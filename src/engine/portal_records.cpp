@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include "engine/prune_scan.h"
+#include "engine/world_keys.h"
 
 std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
     std::vector<PortalRecord> result;
@@ -42,9 +43,8 @@ PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds) {
     using Outcome = PortalPlan::Outcome;
     PortalPlan plan;
     std::string& value = plan.value;
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;  // a damaged block must fail the step, not be rewritten as if sound
-    const leveldb::Status got = db->Get(ro, "portals", &value);
+    // A damaged block must fail the step, not be rewritten as if sound.
+    const leveldb::Status got = db->Get(scanReadOptions(), "portals", &value);
     auto ending = [&](Outcome outcome) {
         plan.outcome = outcome;
         if (outcome != Outcome::Shortened) {

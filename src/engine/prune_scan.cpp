@@ -31,7 +31,7 @@ struct ListedId {
 // Entity keys sort by their id's bytes: unsigned, big-endian.
 bool idBefore(int64_t a, int64_t b) { return static_cast<uint64_t>(a) < static_cast<uint64_t>(b); }
 
-int64_t entityId(const std::string& key) { return readActorIdBE(key.data() + 11); }
+int64_t entityId(const std::string& key) { return actorIdOfKey(key); }
 
 // Keys back to back in chunks of a fixed size, so that a short key costs its
 // bytes and a reference, and the list never doubles its memory to grow.
@@ -143,9 +143,15 @@ void countByDimension(ScanPart& part, const KeyInfo& info, std::string_view valu
     DimensionCounts& c = part.counts.dims[column];
     ++(digest ? c.digests : c.chunks);
     c.bytes += bytes;
-    if (digest)
-        for (size_t off = 0; off + 8 <= value.size(); off += 8)
-            part.listedByRemoved.emplace_back(readActorIdBE(value.data() + off), column);
+    if (digest) forEachDigestId(value, [&](int64_t id) { part.listedByRemoved.emplace_back(id, column); });
+}
+
+// A kept digest that lists an id: the ids are matched against the entity keys
+// later, each pointing back at its digest.
+void noteKeptDigest(ScanPart& part, std::string_view key, std::string_view value) {
+    if (value.size() < kActorIdBytes) return;
+    const uint32_t at = part.digestKeys.add(key);
+    forEachDigestId(value, [&](int64_t id) { part.listed.push_back(ListedId{id, at}); });
 }
 
 // Records a stretch of a run's reports to give them later, in the same order:
@@ -436,10 +442,7 @@ DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryR
         // share a block that is inflated once, and nothing fills the cache.
         std::sort(cuts.begin(), cuts.end());
         leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
-        leveldb::ReadOptions ro;
-        ro.fill_cache = false;
-        ro.decompress_allocator = &allocator;
-        std::unique_ptr<leveldb::Iterator> it(cuts.empty() ? nullptr : db->NewIterator(ro));
+        std::unique_ptr<leveldb::Iterator> it(cuts.empty() ? nullptr : db->NewIterator(scanReadOptions(&allocator)));
         for (size_t c = 0; c < cuts.size();) {
             size_t end = c;
             while (end < cuts.size() && cuts[end].first == cuts[c].first) ++end;
@@ -452,12 +455,13 @@ DigestRepairs repairDigests(leveldb::DB* db, Gathered& g, Reporter& r, bool dryR
                         if (cuts[k].second == id) return true;
                     return false;
                 };
+                const std::string_view listed(value.data(), value.size());
                 std::string kept;
-                kept.reserve(value.size());
-                size_t off = 0;
-                for (; off + 8 <= value.size(); off += 8)
-                    if (!missing(readActorIdBE(value.data() + off))) kept.append(value.data() + off, 8);
-                kept.append(value.data() + off, value.size() - off);  // a ragged tail is not ours to judge
+                kept.reserve(listed.size());
+                forEachDigestId(listed, [&](int64_t id) {
+                    if (!missing(id)) appendActorId(&kept, id);
+                });
+                kept.append(digestTail(listed));  // a ragged tail is not ours to judge
                 repairs.changes[std::string(digestKey)] = std::move(kept);
             }
             c = end;
@@ -611,10 +615,8 @@ std::vector<std::unique_ptr<ScanPart>> scanDatabase(leveldb::DB* db, const Prune
                     part.counts.bytesToDelete += key.size() + v.size();
                     ++(digest ? part.counts.digestsOutside : part.counts.chunksOutside);
                     ++part.deletions;
-                } else if (digest && v.size() >= 8) {
-                    const uint32_t at = part.digestKeys.add(key);
-                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
+                } else if (digest) {
+                    noteKeptDigest(part, key, std::string_view(v.data(), v.size()));
                 }
                 break;
             }
@@ -674,7 +676,8 @@ std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, c
     r.format("Scanning...");
     r.progress(100);
     DotAnimation dots;
-    const leveldb::Slice prefixes[2] = {leveldb::Slice("actorprefix"), leveldb::Slice("digp")};
+    const leveldb::Slice prefixes[2] = {leveldb::Slice(kActorKeyPrefix.data(), kActorKeyPrefix.size()),
+                                        leveldb::Slice(kDigestKeyPrefix.data(), kDigestKeyPrefix.size())};
     std::vector<std::unique_ptr<ScanPart>> parts;
     for (int i = 0; i < 2; ++i) parts.emplace_back(new ScanPart);
     auto readRange = [&](size_t i) {
@@ -698,10 +701,8 @@ std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, c
                     // Left out by the compaction's own rule, not as a deletion.
                     part.counts.bytesToDelete += key.size() + v.size();
                     ++part.counts.digestsOutside;
-                } else if (v.size() >= 8) {
-                    const uint32_t at = part.digestKeys.add(key);
-                    for (size_t off = 0; off + 8 <= v.size(); off += 8)
-                        part.listed.push_back(ListedId{readActorIdBE(v.data() + off), at});
+                } else {
+                    noteKeptDigest(part, key, std::string_view(v.data(), v.size()));
                 }
             }
         }

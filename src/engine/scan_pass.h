@@ -9,22 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/world_keys.h"  // scanReadOptions: how every whole-database pass reads
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "leveldb/options.h"
+#include "platform/worker_pool.h"
 
-// A whole-database pass: every block's checksum verified (a damaged block must
-// stop the trim before it decides anything), buffers reused across blocks. The
-// blocks stay out of the cache: a pass reads each block once, in order, so a
-// cached block is evicted long before another pass could use it, and filling
-// the cache would only make the trim's memory grow with the world.
-inline leveldb::ReadOptions scanReadOptions(leveldb::DecompressAllocator* allocator) {
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    ro.fill_cache = false;
-    ro.decompress_allocator = allocator;
-    return ro;
-}
 
 // A key range (lower, upper] of a whole-database pass; unbounded ends are open.
 struct KeyRange {
@@ -68,46 +58,31 @@ leveldb::Status walkRange(leveldb::DB* db, const KeyRange& range, F onKey, const
     return it->status();
 }
 
-// Runs part(i) for every range on its own thread while this thread calls
-// poll() every few milliseconds; poll() runs once more after all are done. The
-// reporter is only ever called from this thread, in the order a single pass
+// Runs part(i) for every range on its own thread of a pool while this thread
+// calls poll() every few milliseconds; poll() runs once more after all are done.
+// The reporter is only ever called from this thread, in the order a single pass
 // would call it. Returns false when no thread could be started (nothing ran).
 // Should poll() throw (a cancelled dry run), *stop is set for the parts to
 // walk with, every thread is joined, and the exception passes on.
 template <class Part, class Poll>
 bool runParts(size_t n, Part part, Poll poll, std::atomic<bool>* stop) {
-    std::atomic<size_t> done{0};
-    std::vector<std::thread> threads;
-    struct JoinAll {
-        std::vector<std::thread>& threads;
+    platform::WorkerPool pool(unsigned(n), n);
+    if (pool.size() == 0) return false;
+    struct StopAll {
+        platform::WorkerPool& pool;
         std::atomic<bool>* stop;
-        ~JoinAll() {
+        ~StopAll() {
             stop->store(true);
-            for (auto& t : threads)
-                if (t.joinable()) t.join();
+            pool.stop();
         }
-    } joinAll{threads, stop};
-    try {
-        for (size_t i = 0; i < n; ++i)
-            threads.emplace_back([&, i] {
-                part(i);
-                done.fetch_add(1);
-            });
-    } catch (const std::system_error&) {
-        for (auto& t : threads) t.join();
-        if (threads.empty()) return false;
-        for (size_t i = threads.size(); i < n; ++i) {  // the rest on this thread
-            part(i);
-            done.fetch_add(1);
-        }
-        poll();
-        return true;
-    }
-    while (done.load() < n) {
+    } stopAll{pool, stop};
+    // Fewer threads than parts: the rest wait in the queue and run as threads come free.
+    for (size_t i = 0; i < n; ++i) pool.submit([&part, i](unsigned) { part(i); });
+    while (pool.busy()) {
         poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    for (auto& t : threads) t.join();
+    pool.wait();
     poll();
     return true;
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kBlockEntityTag = 49;
 
 // The document of one NBT value, or nullptr when it cannot be read whole or holds
 // no compound to look in.
@@ -99,9 +98,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
 
     // These records decide what a trim keeps: a damaged block must fail the read,
     // as in every other pass, not hand back whatever bytes it holds.
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    ro.fill_cache = false;
+    const leveldb::ReadOptions ro = scanReadOptions();
 
     if (kinds & kAreaPortals) {
         std::string value;
@@ -132,13 +129,11 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
     const bool scanChunks = kinds & kAreaBlockEntities;
     if (scanNamed || scanChunks) {
         std::set<std::tuple<int, int32_t, int32_t>> blockEntityChunks;
-        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
-        const auto visit = [&] {
-            const std::string key = it->key().ToString();
+        const auto visit = [&](std::string_view keyBytes, std::string_view value) {
+            const std::string key(keyBytes);
             if (scanChunks) {
                 const KeyInfo info = classifyKey(key);
-                if (info.kind == KeyKind::Chunk && static_cast<uint8_t>(key[key.size() == 9 || key.size() == 10 ? 8 : 12]) ==
-                                                       kBlockEntityTag) {
+                if (info.kind == KeyKind::Chunk && info.tag == kBlockEntityTag) {
                     blockEntityChunks.emplace(info.dim, info.x, info.z);
                     return;
                 }
@@ -151,7 +146,7 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
             const bool village =
                 (kinds & kAreaVillages) && key.rfind("VILLAGE_", 0) == 0 && endsWith(key, "_INFO");
             if (!player && !ticking && !village) return;
-            std::unique_ptr<NbtTag> doc = readNbt(std::string_view(it->value().data(), it->value().size()));
+            std::unique_ptr<NbtTag> doc = readNbt(value);
             if (!doc) {
                 result.skipped.push_back(key);
                 return;
@@ -189,30 +184,33 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
                 add(int(dim), std::move(a), isTicking ? kAreaTickingAreas : kAreaVillages);
             }
         };
+        leveldb::Status read;
         if (scanChunks) {
             // Every chunk of the world: the one long read, so the one that stops when told.
-            for (it->SeekToFirst(); it->Valid(); it->Next()) {
-                if (cancel && cancel->load(std::memory_order_relaxed)) {
-                    *error = "the read was cancelled";
-                    return false;
-                }
-                visit();
+            bool cancelled = false;
+            read = walkDatabase(db, visit, cancel, &cancelled);
+            if (cancelled) {
+                *error = "the read was cancelled";
+                return false;
             }
         } else {
             // Without block entities only named records are wanted: their key
             // ranges are read, not every chunk of the world.
+            std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
             for (const char* prefix : {"VILLAGE_", "player_", "tickingarea_", "~local_player"}) {
                 const std::string_view p(prefix);
                 for (it->Seek(prefix); it->Valid() && std::string_view(it->key().data(), it->key().size())
                                                               .substr(0, p.size()) == p;
                      it->Next())
-                    visit();
+                    visit(std::string_view(it->key().data(), it->key().size()),
+                          std::string_view(it->value().data(), it->value().size()));
                 if (!it->status().ok()) break;
             }
+            read = it->status();
         }
-        if (!it->status().ok()) {
-            *error = it->status().ToString();
-            out->readError = it->status();
+        if (!read.ok()) {
+            *error = read.ToString();
+            out->readError = read;
             return false;
         }
         for (const auto& [dim, x, z] : blockEntityChunks) {

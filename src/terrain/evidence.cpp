@@ -1,10 +1,6 @@
 #include "terrain/evidence.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +14,7 @@
 #include "leveldb/iterator.h"
 #include "nbt/nbt_stream.h"
 #include "platform/platform.h"
+#include "platform/worker_pool.h"
 #include "terrain/terrain_decode.h"
 
 namespace terrain {
@@ -26,10 +23,6 @@ namespace {
 
 const char* const kWords[kEvidenceKinds] = {"built", "containers", "signs", "beds", "frames", "pets"};
 
-constexpr uint8_t kSubChunkTag = 47;
-constexpr uint8_t kLegacyTerrainTag = 48;
-constexpr uint8_t kBlockEntityTag = 49;
-constexpr uint8_t kLegacyActorTag = 50;
 constexpr size_t kMaxSkippedNames = 1000;
 constexpr size_t kMaxRememberedNames = 1 << 16;
 
@@ -236,14 +229,12 @@ std::string hex(std::string_view bytes) {
 
 // The key of a record that could not be read, as the user can find it again.
 std::string describeKey(std::string_view key, const KeyInfo& info) {
-    if (info.kind == KeyKind::Entity) return "actorprefix" + hex(key.substr(11));
+    if (info.kind == KeyKind::Entity) return std::string(kActorKeyPrefix) + hex(actorIdBytesOfKey(key));
     if (info.kind == KeyKind::Chunk) {
-        const bool sub = key.size() == 10 || key.size() == 14;
-        const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
         std::string s = "chunk " + std::to_string(info.x) + "," + std::to_string(info.z);
         if (info.dim != 0) s += " (dimension " + std::to_string(info.dim) + ")";
-        s += " tag " + std::to_string(tag);
-        if (sub) s += " sub-chunk " + std::to_string(int8_t(key.back()));
+        s += " tag " + std::to_string(info.tag);
+        if (info.hasSubChunk) s += " sub-chunk " + std::to_string(info.subChunk);
         return s;
     }
     return hex(key);
@@ -273,12 +264,10 @@ struct skippedRecords {
 // itself, so the blocks held in memory stay bounded.
 class blockCounter {
 public:
-    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks) {
-        const unsigned cores = platform::usableCores();
-        const unsigned workers = cores > 1 ? cores - 1 : 1;
-        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+    explicit blockCounter(const builtBlockList& blocks) : blocks_(blocks), pool_(workerCount(), kMaxQueued) {
+        results_.resize(pool_.size() + 1);  // one per worker, the last for the scanning thread
     }
-    ~blockCounter() { stop(); }
+    ~blockCounter() { pool_.stop(); }
 
     void add(const KeyInfo& info, std::string_view key, std::string_view value, bool legacy) {
         batch_.push_back({info.dim, info.x, info.z, legacy, std::string(key), std::string(value)});
@@ -287,11 +276,8 @@ public:
     // Waits for every count; the chunks with built blocks go to found.
     void finish(std::vector<evidenceAt>& found, skippedRecords& skipped) {
         submit();
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
-        }
-        stop();
+        pool_.wait();
+        pool_.stop();
         for (result& r : results_) {
             found.insert(found.end(), r.found.begin(), r.found.end());
             for (auto& n : r.skipped.names) {
@@ -300,6 +286,7 @@ public:
             }
             skipped.more += r.skipped.more;
         }
+        results_.clear();
     }
 
 private:
@@ -316,6 +303,11 @@ private:
     };
     static constexpr size_t kBatch = 64;     // sub-chunks
     static constexpr size_t kMaxQueued = 8;  // batches
+
+    static unsigned workerCount() {
+        const unsigned cores = platform::usableCores();
+        return cores > 1 ? cores - 1 : 1;
+    }
 
     void count(std::vector<item>& batch, result& r) {
         const blockNameTest wanted = [&](const std::string& name) {
@@ -342,63 +334,15 @@ private:
     }
     void submit() {
         if (batch_.empty()) return;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (queue_.size() < kMaxQueued) {
-                queue_.push_back(std::move(batch_));
-                batch_.clear();
-                wake_.notify_one();
-                return;
-            }
-        }
-        count(batch_, own_);
+        auto batch = std::make_shared<std::vector<item>>(std::move(batch_));
         batch_.clear();
-    }
-    void work() {
-        result mine;
-        for (;;) {
-            std::vector<item> batch;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) break;  // stopping, and nothing left
-                batch = std::move(queue_.front());
-                queue_.pop_front();
-                ++busy_;
-            }
-            count(batch, mine);
-            std::lock_guard<std::mutex> lock(mutex_);
-            --busy_;
-            if (queue_.empty() && busy_ == 0) idle_.notify_all();
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        results_.push_back(std::move(mine));
-    }
-    void stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_)
-            if (t.joinable()) t.join();
-        threads_.clear();
-        if (!own_.found.empty() || !own_.skipped.names.empty() || own_.skipped.more) {
-            results_.push_back(std::move(own_));
-            own_ = result();
-        }
+        pool_.submit([this, batch](unsigned thread) { count(*batch, results_[thread]); });
     }
 
     const builtBlockList& blocks_;
     std::vector<item> batch_;
-    result own_;  // what the scanning thread counted itself
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<std::vector<item>> queue_;
-    size_t busy_ = 0;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
     std::vector<result> results_;
+    platform::WorkerPool pool_;  // last: it stops before what its tasks use goes
 };
 
 }  // namespace
@@ -522,7 +466,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
         std::array<uint32_t, kEvidenceKinds> count{};
         std::string pet;
     };
-    std::map<std::string, actorEvidence> actors;
+    std::map<int64_t, actorEvidence> actors;  // by actor id
 
     bool haveChunk = false;
     evidenceAt current{};
@@ -536,28 +480,14 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             }
     };
 
-    leveldb::DecompressAllocator allocator;  // declared first: the iterator's blocks use it
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    ro.fill_cache = false;
-    ro.decompress_allocator = &allocator;
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(ro));
-    uint64_t n = 0;
-    for (it->SeekToFirst(); it->Valid(); it->Next()) {
-        if ((++n & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
-            *error = "cancelled";
-            return false;
-        }
-        const std::string_view key(it->key().data(), it->key().size());
+    const auto visit = [&](std::string_view key, std::string_view value) {
         const KeyInfo info = classifyKey(key);
-        const std::string_view value(it->value().data(), it->value().size());
         if (info.kind == KeyKind::Chunk) {
-            const bool sub = key.size() == 10 || key.size() == 14;
-            const uint8_t tag = uint8_t(key[sub ? key.size() - 2 : key.size() - 1]);
+            const uint8_t tag = info.tag;
             const bool blockTag = tag == kSubChunkTag || tag == kLegacyTerrainTag;
             if (!(wantBlocks && blockTag) && !(wantBlockEntities && tag == kBlockEntityTag) &&
                 !(wantActors && tag == kLegacyActorTag))
-                continue;
+                return;
             if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
             if (!haveChunk) {
                 current = evidenceAt{info.dim, info.x, info.z, {}, {}};
@@ -566,7 +496,7 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             auto& c = current.count;
             if (blockTag) {
                 counter->add(info, key, value, tag == kLegacyTerrainTag);
-                continue;
+                return;
             }
             // Block entities and the actors of old worlds: root compounds one
             // after another.
@@ -590,29 +520,35 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
             actorFacts f;
             if (!readActor(r, f)) {
                 skip(key, info);
-                continue;
+                return;
             }
             actorEvidence a;
             addActor(f, a.count);
             if (a.count[kPets]) a.pet = petName(f);
-            if (a.count[kFrames] || a.count[kPets]) actors[std::string(key.substr(11))] = std::move(a);
+            if (a.count[kFrames] || a.count[kPets]) actors[info.actorId] = std::move(a);
         } else if (info.kind == KeyKind::Digest && !actors.empty()) {
             evidenceAt e{info.dim, info.x, info.z, {}, {}};
             bool any = false;
-            for (size_t off = 0; off + 8 <= value.size(); off += 8) {
-                const auto a = actors.find(std::string(value.substr(off, 8)));
-                if (a == actors.end()) continue;
+            forEachDigestId(value, [&](int64_t id) {
+                const auto a = actors.find(id);
+                if (a == actors.end()) return;
                 if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
                 for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
                 any = true;
-            }
+            });
             if (any) found.push_back(e);
         }
+    };
+    bool cancelled = false;
+    const leveldb::Status read = walkDatabase(db, visit, cancel, &cancelled);
+    if (cancelled) {
+        *error = "cancelled";
+        return false;
     }
     flush();
-    if (!it->status().ok()) {
-        *error = it->status().ToString();
-        out->readError = it->status();
+    if (!read.ok()) {
+        *error = read.ToString();
+        out->readError = read;
         return false;
     }
     if (counter) counter->finish(found, skipped);

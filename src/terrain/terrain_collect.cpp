@@ -1,5 +1,7 @@
 #include "terrain/terrain_collect.h"
 
+#include <memory>
+
 #include "terrain/terrain_decode.h"
 #include "terrain/terrain_tile.h"
 #include "platform/platform.h"
@@ -14,30 +16,30 @@ constexpr size_t kBatch = 32;     // chunks
 }  // namespace
 
 bool chunkKeyTag(std::string_view key, uint8_t* tag, int8_t* y) {
-    switch (key.size()) {
-        case 9: *tag = uint8_t(key[8]); *y = 0; return *tag != 47;
-        case 13: *tag = uint8_t(key[12]); *y = 0; return *tag != 47;
-        case 10: *tag = uint8_t(key[8]); *y = int8_t(key[9]); return *tag == 47;
-        case 14: *tag = uint8_t(key[12]); *y = int8_t(key[13]); return *tag == 47;
-        default: return false;
-    }
+    const ChunkKeyTail t = chunkKeyTail(key);
+    if (!t.valid) return false;
+    *tag = t.tag;
+    *y = t.subChunk;
+    return t.hasSubChunk == (t.tag == kSubChunkTag);
 }
 
-terrainCollector::terrainCollector(unsigned workers) {
-    if (workers == 0) {
-        const unsigned cores = platform::usableCores();
-        workers = cores > 1 ? cores - 1 : 1;
-    }
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+namespace {
+unsigned workerCount(unsigned asked) {
+    if (asked != 0) return asked;
+    const unsigned cores = platform::usableCores();
+    return cores > 1 ? cores - 1 : 1;
 }
+}  // namespace
+
+terrainCollector::terrainCollector(unsigned workers) : pool_(workerCount(workers), kMaxQueued) {}
 
 terrainCollector::~terrainCollector() { cancel(); }
 
-void terrainCollector::record(const KeyInfo& info, std::string_view key, std::string_view value, bool) {
+void terrainCollector::record(const KeyInfo& info, std::string_view, std::string_view value, bool) {
     if (info.kind != KeyKind::Chunk || info.dim < 0 || info.dim > 2) return;
-    uint8_t tag = 0;
-    int8_t y = 0;
-    if (!chunkKeyTag(key, &tag, &y) || (tag != 47 && tag != 48)) return;
+    // A sub-chunk index belongs to sub-chunk records only; any other shape is not terrain.
+    const uint8_t tag = info.tag;
+    if (info.hasSubChunk != (tag == kSubChunkTag) || (tag != kSubChunkTag && tag != kLegacyTerrainTag)) return;
     if (haveCurrent_ && (current_.dim != info.dim || current_.x != info.x || current_.z != info.z)) flush();
     if (!haveCurrent_) {
         current_ = job();
@@ -46,7 +48,7 @@ void terrainCollector::record(const KeyInfo& info, std::string_view key, std::st
         current_.z = info.z;
         haveCurrent_ = true;
     }
-    if (tag == 47) current_.subChunks.emplace_back(y, std::string(value));
+    if (tag == kSubChunkTag) current_.subChunks.emplace_back(info.subChunk, std::string(value));
     else current_.legacy.assign(value.data(), value.size());
 }
 
@@ -59,21 +61,9 @@ void terrainCollector::flush() {
 
 void terrainCollector::submit() {
     if (batch_.empty()) return;
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (stopping_) {
-            batch_.clear();
-            return;
-        }
-        if (!threads_.empty() && queue_.size() < kMaxQueued) {
-            queue_.push_back(std::move(batch_));
-            batch_.clear();
-            wake_.notify_one();
-            return;
-        }
-    }
-    runBatch(batch_);
+    auto batch = std::make_shared<std::vector<job>>(std::move(batch_));
     batch_.clear();
+    pool_.submit([this, batch](unsigned) { runBatch(*batch); });  // dropped once stopped
 }
 
 packedTile terrainCollector::run(job& j, bool* damaged) {
@@ -101,42 +91,18 @@ void terrainCollector::runBatch(std::vector<job>& batch) {
         for (packedTile& t : tiles[d]) done_[d].push_back(std::move(t));
 }
 
-void terrainCollector::work() {
-    for (;;) {
-        std::vector<job> batch;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            batch = std::move(queue_.front());
-            queue_.pop_front();
-            ++busy_;
-        }
-        runBatch(batch);
-        std::lock_guard<std::mutex> lock(mutex_);
-        --busy_;
-        if (queue_.empty() && busy_ == 0) idle_.notify_all();
-    }
-}
-
 void terrainCollector::finish() {
     flush();
     submit();
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && busy_ == 0); });
+    pool_.wait();
 }
 
 void terrainCollector::stopWorkers() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
-        queue_.clear();
     }
-    wake_.notify_all();
-    idle_.notify_all();
-    for (std::thread& t : threads_)
-        if (t.joinable()) t.join();
-    threads_.clear();
+    pool_.stop();
 }
 
 void terrainCollector::cancel() {

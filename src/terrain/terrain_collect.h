@@ -4,17 +4,15 @@
 // each other in key order) and hands them to worker threads, which decode and
 // pack them. The window takes finished tiles as they come and draws them.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/prune_scan.h"
 #include "engine/world_keys.h"
+#include "platform/worker_pool.h"
 
 namespace terrain {
 
@@ -56,21 +54,17 @@ private:
     void submit();
     packedTile run(job& j, bool* damaged);
     void runBatch(std::vector<job>& batch);
-    void work();
     void stopWorkers();
 
     job current_;
     bool haveCurrent_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
     // Chunks go to the workers in batches: one wake-up per batch, not per chunk.
     std::vector<job> batch_;
-    std::deque<std::vector<job>> queue_;
-    size_t busy_ = 0;
+    std::mutex mutex_;  // guards done_ and stopping_
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
     std::vector<packedTile> done_[3];
     std::atomic<uint64_t> decoded_{0}, damaged_{0};
+    platform::WorkerPool pool_;  // last: it stops before what its tasks use goes
 };
 
 }  // namespace terrain

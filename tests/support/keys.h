@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/world_keys.h"
+
 namespace testsupport {
 
 // Little-endian, as in chunk keys.
@@ -16,29 +18,25 @@ inline std::string i32(int32_t v) {
 
 // Big-endian, as in actor ids.
 inline std::string id64(int64_t v) {
-    std::string s(8, '\0');
-    for (int i = 0; i < 8; ++i) s[i] = char((uint64_t(v) >> (8 * (7 - i))) & 0xff);
+    std::string s;
+    appendActorId(&s, v);
     return s;
 }
 
 constexpr int kNoSubChunk = -100;
 
 // x, z, [dim unless the Overworld], tag, [sub-chunk index for tag 47].
+// Any sub-chunk index can follow any tag here, so fixtures can build the odd
+// shapes a damaged or unknown world may hold.
 inline std::string chunkKey(int32_t x, int32_t z, int32_t dim, char tag, int subChunk = kNoSubChunk) {
-    std::string k = i32(x) + i32(z);
-    if (dim != 0) k += i32(dim);
-    k += tag;
+    std::string k = makeChunkKey(x, z, dim, uint8_t(tag));
     if (subChunk != kNoSubChunk) k += char(subChunk);
     return k;
 }
 
-inline std::string digestKey(int32_t x, int32_t z, int32_t dim = 0) {
-    std::string k = "digp" + i32(x) + i32(z);
-    if (dim != 0) k += i32(dim);
-    return k;
-}
+inline std::string digestKey(int32_t x, int32_t z, int32_t dim = 0) { return makeDigestKey(x, z, dim); }
 
-inline std::string actorKey(int64_t id) { return "actorprefix" + id64(id); }
+inline std::string actorKey(int64_t id) { return makeActorKey(id); }
 
 // A digest value: the listed actor ids, one after another.
 inline std::string ids(std::initializer_list<int64_t> list) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/world_keys.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
 #include "leveldb/filter_policy.h"
@@ -737,13 +738,6 @@ void writeChunk(const WorldPlan& plan, const ChunkSpec& ch, Sink& sink) {
     sink.stats.chunks += 1;
 }
 
-std::string keyPrefix(int32_t dim, int32_t x, int32_t z) {
-    NbtWriter w;
-    w.rawInt(x).rawInt(z);
-    if (dim != 0) w.rawInt(dim);
-    return w.take();
-}
-
 bool inArea(const ChunkArea& a, int32_t blockX, int32_t blockZ) {
     // Portals are matched to chunks by division toward zero.
     const int32_t cx = blockX / 16, cz = blockZ / 16;
@@ -901,17 +895,13 @@ std::string digestValue(const ChunkSpec& chunk) {
     return v;
 }
 
-std::string chunkKey(int32_t dim, int32_t x, int32_t z, uint8_t tag) {
-    return keyPrefix(dim, x, z) + std::string(1, static_cast<char>(tag));
-}
+std::string chunkKey(int32_t dim, int32_t x, int32_t z, uint8_t tag) { return makeChunkKey(x, z, dim, tag); }
 
-std::string subChunkKey(int32_t dim, int32_t x, int32_t z, int8_t y) {
-    return chunkKey(dim, x, z, kSubChunkPrefix) + std::string(1, static_cast<char>(y));
-}
+std::string subChunkKey(int32_t dim, int32_t x, int32_t z, int8_t y) { return makeSubChunkKey(x, z, dim, y); }
 
-std::string digestKey(int32_t dim, int32_t x, int32_t z) { return "digp" + keyPrefix(dim, x, z); }
+std::string digestKey(int32_t dim, int32_t x, int32_t z) { return makeDigestKey(x, z, dim); }
 
-std::string actorKey(const std::string& idBytes) { return "actorprefix" + idBytes; }
+std::string actorKey(const std::string& idBytes) { return std::string(kActorKeyPrefix) + idBytes; }
 
 std::vector<std::string> namedKeys(const WorldPlan& plan) {
     if (plan.format == ChunkFormat::Pocket) return {"~local_player", "dimension0", "mVillages", "portals"};

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/worker_pool.h"
 #include "table/block.h"
 #include "util/coding.h"
 #include "db/db_impl.h"
@@ -831,26 +832,20 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         produced.insert(produced.end(), mine.begin(), mine.end());
     };
 
-    // Each thread takes the next range not yet taken until none is left. With
+    // The pool's threads take the ranges in order until none is left. With
     // progress, this thread reports how far they are instead; should no thread
     // start, or without progress, it takes ranges too.
-    std::atomic<size_t> next_range{0}, done{0};
-    auto take_ranges = [&] {
-        for (size_t i; (i = next_range.fetch_add(1)) < ranges.size(); done.fetch_add(1)) work(i);
-    };
-    std::vector<std::thread> pool;
     const size_t wanted = std::min(static_cast<size_t>(threads), ranges.size());
-    try {
-        for (size_t i = progress ? 0 : 1; i < wanted; ++i) pool.emplace_back(take_ranges);
-    } catch (const std::system_error&) {
+    {
+        platform::WorkerPool pool(unsigned(progress ? wanted : wanted - 1), ranges.size());
+        for (size_t i = 0; i < ranges.size(); ++i) pool.submit([&work, i](unsigned) { work(i); });
+        while (progress && pool.busy()) {
+            // Blocks at the seams of the ranges are read twice: never past the end.
+            progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pool.wait(/*help=*/true);
     }
-    if (!progress || pool.empty()) take_ranges();
-    while (progress && done.load() < ranges.size()) {
-        // Blocks at the seams of the ranges are read twice: never past the end.
-        progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    for (auto& t : pool) t.join();
     if (progress) progress(total, total);
 
     Status s;

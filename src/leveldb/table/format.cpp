@@ -126,12 +126,23 @@ Status ReadBlock(const platform::RandomAccessFile* file, Compressor* const* comp
     }
     // Blocks that outlive the read (the block cache) get an exact-size copy: the
     // inflate buffer is over-allocated, and the cache charges by size.
+#ifdef _WIN32
+    // MinGW's threads may free a thread_local's storage before its destructor
+    // runs at thread exit, which corrupts the heap now and then; the inflate
+    // buffer is borrowed from the shared pool there instead.
+    std::string scratch = SharedBlockBufferPool()->get();
+    Status s = DecompressBlock(compressors, id, data, static_cast<size_t>(n), &scratch);
+    if (s.ok()) result->owned.assign(scratch.data(), scratch.size());
+    if (scratch.capacity() <= 4 * kMaxTypicalBlock) SharedBlockBufferPool()->release(std::move(scratch));
+    return s;
+#else
     thread_local std::string scratch;
     Status s = DecompressBlock(compressors, id, data, static_cast<size_t>(n), &scratch);
     if (!s.ok()) return s;
     result->owned.assign(scratch.data(), scratch.size());
     if (scratch.capacity() > 4 * kMaxTypicalBlock) std::string().swap(scratch);
     return Status::OK();
+#endif
 }
 
 }  // namespace leveldb

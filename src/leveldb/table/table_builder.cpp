@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/worker_pool.h"
 #include "table/block_builder.h"
 #include "util/coding.h"
 #include "util/crc32c.h"
@@ -83,11 +84,9 @@ struct TableBuilder::Rep {
 
     // Threaded mode. Jobs are written strictly in submission order.
     std::mutex mu;
-    std::condition_variable work_cv;  // workers: a job is pending or shutdown
     std::condition_variable done_cv;  // caller: a job finished
     std::deque<std::unique_ptr<Job>> jobs;
-    std::vector<std::thread> workers;
-    bool shutdown = false;
+    std::unique_ptr<platform::WorkerPool> pool;  // compresses pending jobs
     size_t max_in_flight = 0;
     uint64_t in_flight_raw = 0;
     // Running compressed/raw totals, for FileSize() estimates of pending blocks.
@@ -105,27 +104,22 @@ struct TableBuilder::Rep {
         current.reset(new Job);
     }
 
-    void WorkerLoop() {
+    bool threaded() const { return pool && pool->size() > 0; }
+
+    // One turn of a pool thread, given for each job submitted: compresses the
+    // oldest pending job, if the caller has not taken every one itself.
+    void CompressOnePending() {
         std::unique_lock<std::mutex> l(mu);
-        for (;;) {
-            Job* job = nullptr;
-            for (auto& j : jobs) {
-                if (j->state == Job::kPending) {
-                    job = j.get();
-                    break;
-                }
-            }
-            if (job == nullptr) {
-                if (shutdown) return;
-                work_cv.wait(l);
-                continue;
-            }
+        for (auto& j : jobs) {
+            if (j->state != Job::kPending) continue;
+            Job* job = j.get();
             job->state = Job::kRunning;
             l.unlock();
             CompressAndSeal(compressor, job);
             l.lock();
             job->state = Job::kDone;
             done_cv.notify_all();
+            return;
         }
     }
 
@@ -207,7 +201,7 @@ struct TableBuilder::Rep {
     void Submit(std::unique_ptr<Job> job) {
         index_slots.emplace_back();
         if (job->sealed) job->state = Job::kDone;
-        if (workers.empty()) {
+        if (!threaded()) {
             if (!job->sealed) CompressAndSeal(compressor, job.get());
             WriteJob(job.get(), index_slots.size() - 1);
             return;
@@ -215,26 +209,24 @@ struct TableBuilder::Rep {
         std::unique_lock<std::mutex> l(mu);
         in_flight_raw += job->raw.size();
         jobs.push_back(std::move(job));
-        work_cv.notify_one();
+        l.unlock();
+        pool->submit([this](unsigned) { CompressOnePending(); });
+        l.lock();
         WriteFinishedFront(l);
         while (jobs.size() > max_in_flight) HelpOrWait(l);
     }
 
     void DrainAll() {
-        if (workers.empty()) return;
+        if (!threaded()) return;
         std::unique_lock<std::mutex> l(mu);
         while (HelpOrWait(l)) {
         }
     }
 
+    // Jobs still pending stay as they are: only an abandoned table has any.
     void StopWorkers() {
-        {
-            std::lock_guard<std::mutex> l(mu);
-            shutdown = true;
-        }
-        work_cv.notify_all();
-        for (auto& t : workers) t.join();
-        workers.clear();
+        pool->stop();
+        pool.reset();
     }
 
     void FlushDataBlock() {
@@ -263,14 +255,14 @@ TableBuilder::TableBuilder(const Options& options, platform::WritableFile* file,
     : rep_(new Rep(options, file)) {
     if (background_threads > 0) {
         rep_->max_in_flight = static_cast<size_t>(background_threads) + 2;
-        for (int i = 0; i < background_threads; ++i) {
-            rep_->workers.emplace_back([this] { rep_->WorkerLoop(); });
-        }
+        // Room for a turn per block in flight; a fuller queue means the caller
+        // compresses, as it does when the workers fall behind.
+        rep_->pool.reset(new platform::WorkerPool(unsigned(background_threads), rep_->max_in_flight + 1));
     }
 }
 
 TableBuilder::~TableBuilder() {
-    if (!rep_->workers.empty()) rep_->StopWorkers();
+    if (rep_->threaded()) rep_->StopWorkers();
 }
 
 void TableBuilder::Add(const Slice& key, const Slice& value) {
@@ -302,7 +294,7 @@ void TableBuilder::Add(const Slice& key, const Slice& value) {
 }
 
 Status TableBuilder::status() const {
-    if (!rep_->workers.empty()) {
+    if (rep_->threaded()) {
         std::lock_guard<std::mutex> l(rep_->mu);
         return rep_->status;
     }
@@ -314,7 +306,7 @@ Status TableBuilder::Finish() {
     if (r->closed) return r->status;
     r->FlushDataBlock();
     r->DrainAll();
-    if (!r->workers.empty()) r->StopWorkers();
+    if (r->threaded()) r->StopWorkers();
     r->closed = true;
     if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
         std::string sep = r->last_key;
@@ -353,7 +345,7 @@ Status TableBuilder::Finish() {
 
 void TableBuilder::Abandon() {
     Rep* r = rep_.get();
-    if (!r->workers.empty()) r->StopWorkers();
+    if (r->threaded()) r->StopWorkers();
     std::lock_guard<std::mutex> l(r->mu);
     r->jobs.clear();
     r->closed = true;
@@ -400,7 +392,7 @@ uint64_t TableBuilder::NumDataBlocks() const { return rep_->num_data_blocks; }
 
 uint64_t TableBuilder::FileSize() const {
     Rep* r = rep_.get();
-    if (r->workers.empty()) return r->offset;
+    if (!r->threaded()) return r->offset;
     std::lock_guard<std::mutex> l(r->mu);
     uint64_t pending = r->in_flight_raw;
     if (r->written_raw > 0) pending = pending * r->written_stored / r->written_raw;

@@ -9,15 +9,12 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <thread>
 
 #include "db/dbformat.h"
 #include "db/filename.h"
@@ -27,6 +24,7 @@
 #include "db/version_edit.h"
 #include "db/version_set.h"
 #include "leveldb/compressor.h"
+#include "platform/worker_pool.h"
 #include "table/block.h"
 #include "table/format.h"
 #include "util/coding.h"
@@ -46,57 +44,14 @@ constexpr size_t kBlocksAhead = 4;
 
 std::string UserKeyOf(const Slice& ikey) { return ikey.size() >= 8 ? ExtractUserKey(ikey).ToString() : std::string(); }
 
-// Threads that read, check and inflate the blocks a table will need next, so
-// that the merge, on one thread, only walks entries. They touch nothing shared:
-// what is lost is still noted by the merge, in order.
-class BlockReaders {
-public:
-    explicit BlockReaders(int threads) {
-        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-    }
-    ~BlockReaders() {
-        {
-            std::lock_guard<std::mutex> l(mu_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        for (auto& t : threads_) t.join();
-    }
-    bool Empty() const { return threads_.empty(); }
-    void Submit(std::function<void()> job) {
-        {
-            std::lock_guard<std::mutex> l(mu_);
-            jobs_.push_back(std::move(job));
-        }
-        cv_.notify_one();
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock<std::mutex> l(mu_);
-                cv_.wait(l, [&] { return stop_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            job();
-        }
-    }
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> jobs_;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
-};
-
 // What every source reports into: the losses, and how much input was read.
 struct Sink {
     SalvageResult* result;
     const SalvageControl* control;
-    BlockReaders* readers = nullptr;  // none: every block is read by the merge
+    // Threads that read, check and inflate the blocks a table will need next,
+    // so that the merge, on one thread, only walks entries. What they read is
+    // still accounted for by the merge, in order. None: the merge reads.
+    platform::WorkerPool* readers = nullptr;
     uint64_t total = 0, done = 0, reported = 0;
 
     void Read(uint64_t bytes) {
@@ -434,7 +389,7 @@ private:
     // The block at h: read ahead by a reader thread when one took it, else read
     // here. Keeps kBlocksAhead of the blocks the index names next in hand.
     void TakeBlock(const BlockHandle& h, FetchedBlock* out) {
-        if (sink_->readers && !sink_->readers->Empty()) {
+        if (sink_->readers && sink_->readers->size() > 0) {
             while (ahead_.size() < kBlocksAhead && ahead_iter_ && ahead_iter_->Valid()) {
                 Slice hv = ahead_iter_->value();
                 BlockHandle next;
@@ -449,7 +404,7 @@ private:
                 auto task = std::make_shared<std::packaged_task<void()>>(
                     [this, &a] { FetchBlock(*file_, size_, options_.compressors, a.handle, copy_id_, &a.fetched); });
                 a.done = task->get_future();
-                sink_->readers->Submit([task] { (*task)(); });
+                sink_->readers->submit([task](unsigned) { (*task)(); });
             }
             if (!ahead_.empty() && ahead_.front().handle.offset() == h.offset() &&
                 ahead_.front().handle.size() == h.size()) {
@@ -1001,7 +956,8 @@ struct HeapOrder {
 Status SalvageDatabase(const std::string& from, const std::string& to, const Options& options,
                        const SalvageControl& control, SalvageResult* result) {
     *result = SalvageResult();
-    BlockReaders readers(kWriterThreads > 1 ? kWriterThreads : 0);
+    // A full queue has the merge read the block itself, which bounds memory.
+    platform::WorkerPool readers(kWriterThreads > 1 ? kWriterThreads : 0, 4 * kBlocksAhead);
     Sink sink{result, &control, &readers};
     std::vector<std::string> names;
     std::string err;
@@ -1124,6 +1080,7 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
     // file synced) on another thread while the merge goes on into the next one;
     // one at a time, so the tables are listed in key order.
     std::future<std::pair<Status, FileMetaData>> finishing;
+    platform::WorkerPool finisher(1, 1);
     auto collect = [&]() -> Status {
         if (!finishing.valid()) return Status::OK();
         std::pair<Status, FileMetaData> done = finishing.get();
@@ -1137,10 +1094,12 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             std::shared_ptr<TableWriter> full(std::move(w));
             w = std::make_unique<TableWriter>();
             open = false;
-            finishing = std::async(std::launch::async, [full] {
+            auto task = std::make_shared<std::packaged_task<std::pair<Status, FileMetaData>()>>([full] {
                 Status fs = full->Finish();
                 return std::make_pair(fs, full->meta);
             });
+            finishing = task->get_future();
+            finisher.submit([task](unsigned) { (*task)(); });
             if (!s.ok()) return s;
         }
         if (!open) {

@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Der Protokollordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>Es konnte kein Dateimanager gestartet werden. Die Protokolle liegen in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Der Ordner %1 für die Einstellungen von Tessellon konnte nicht angelegt werden, daher können sie nicht gespeichert werden. Prüfe, ob er beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Der Ordner %1 für die Protokolle von Tessellon konnte nicht angelegt werden, daher können sie nicht gespeichert werden. Prüfe, ob er beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>Die Ordner data und logs konnten in %1 nicht angelegt werden, daher können Einstellungen und Protokolle nicht gespeichert werden. Prüfe, ob er beschreibbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>„%1“ ist keine ganze Zahl von Blöcken.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>Von X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>Von Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Bis X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>Bis Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Mitte X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>Mitte Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>E&amp;xportieren...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1: %2 Bereiche</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>Bereich %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>Die Einträge der Welt konnten nicht gelesen werden (%1).
 Kein Bereich wurde hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1: %2 Chunk</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1: %2 Chunks</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>Aus der Welt hinzugefügte Bereiche (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>Export Keep Areas</source>
         <translation>Behaltebereiche exportieren</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>1 Ort</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>%1 Orte</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 bis %2, Z %3 bis %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(%1 Chunk)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(%1 Chunks)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1: %2 Bereiche, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>Welt beschädigt</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1: %2 Chunk in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1: %2 Chunks in %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>Aus der Welt hinzugefügte Orte (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>Nicht im Zuschnitt enthalten: hier wird nichts gelöscht</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>Chunk-Einträge</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ Kein Bereich wurde hinzugefügt.</translation>
         <translation>Unkomprimierte Schlüssel und Werte: %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>Diese Zahlen sind veraltet: der sichere Bereich wurde nach dem Zählen geändert. Drücke „Neu zählen“ für die neuen Zahlen.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Gezeichnet %1</translation>
@@ -802,6 +889,54 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>&amp;Karte:</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>Chunks</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>Chunks, die der Zuschnitt löscht, jeweils mit allen ihren Einträgen (die Bestätigung zählt diese)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>Namen der Behaltebereiche</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>Drücke dann „Neu zählen“.</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>Diese Zahlen sind veraltet: die Dateien der Welt haben sich nach dem Zählen geändert (ein anderes Fenster oder Programm hat in die Welt geschrieben). Drücke „Neu zählen“ für die neuen Zahlen.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>die Bereiche wurden geändert</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; und %1 frühere Änderungen</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>Diese Zahlen sind veraltet: %1 nach dem Zählen. Drücke „Neu zählen“ für die neuen Zahlen.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>der sichere Bereich von %1 wurde zu X %2 bis %3, Z %4 bis %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>der Behaltebereich „%1“ (X %2 bis %3, Z %4 bis %5) wurde zu %6 hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>Das Backup enthält %1 Chunks; %2 davon sind nicht in der Welt (schattiert).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(die Welt vor einer Wiederherstellung)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>Die Welt wird vorher gesichert.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>Vorher wird kein Backup der Welt gemacht: die Welt, wie sie jetzt ist, lässt sich nicht zurückholen.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>„%1“ behalten: %2 Bereiche.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>%1 weitere Bereiche behalten.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>Digests führen %1 Objekte auf, die nicht mehr existieren (%2): sie werden aus den Digests entfernt, in jeder Dimension, ob angehakt oder nicht.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>1 weiteren Bereich an 1 weiteren Ort behalten.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>%1 weitere Bereiche an 1 weiteren Ort behalten.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>%1 weitere Bereiche an %2 weiteren Orten behalten.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>1 Bereich an 1 Ort behalten.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>%1 Bereiche an 1 Ort behalten.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>%1 Bereiche an %2 Orten behalten.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>Der Weltspawn (X %1, Z %2) liegt außerhalb aller behaltenen Bereiche: sein Chunk wird gelöscht, und Spieler, die dort beitreten, bekommen neues Gelände.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>Bereiche aus der Welt hinzufügen</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ Kein Bereich wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>Backup von %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>Die Welt wird verwendet. Ein anderes laufendes Tessellon (Prozess %1) hat diese Welt geöffnet, und seine Vorschau, sein Zuschnitt oder seine Wiederherstellung liest sie vielleicht gerade: warte, bis es fertig ist, oder schließe dieses Fenster. Wenn es nicht das ist, ist die Welt im Spiel oder auf einem Server geöffnet: schließe sie und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>Bereiche...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>Bereiche (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
         <translation>Weitere Orte, die in jeder Dimension neben dem sicheren Bereich erhalten bleiben</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>Aus Backup wiederherstellen…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>Chunks aus einem der Backups der Welt zurückholen</translation>
     </message>
@@ -1804,6 +1991,85 @@ Für die Zuschnitte dieser Sitzung gelten sie weiterhin.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>Chunks (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>Bereiche (%1 Ort)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>Bereiche (%1 Orte)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Welt beschädigt</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon kann jeden Eintrag, der sich noch lesen lässt, in eine neue Kopie der Welt retten und dir genau sagen, was nicht gelesen werden konnte. Diese Welt wird nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>In eine Kopie retten…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - Gerettet</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>In eine Kopie retten</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>Rette jeden Eintrag, der sich lesen lässt...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>Rettung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>Jeder Eintrag wurde gelesen: die Kopie in %1 enthält die ganze Welt.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>Rettung abgeschlossen, Einträge verloren</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>Die Kopie in %1 enthält jeden Eintrag, der gelesen werden konnte (%2 Schlüssel). Einige Einträge konnten nicht gelesen werden und fehlen darin; die Details sagen, wo.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>Rettung abgebrochen</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>Die Rettung wurde abgebrochen; es wurde keine Kopie gemacht.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Rettung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>Die beschädigte Welt wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Aus Backup wiede&amp;rherstellen…</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>No se pudo crear la carpeta de registros %1.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>No se pudo iniciar ningún gestor de archivos. Los registros están en %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>No se pudo crear la carpeta %1 para los ajustes de Tessellon, así que no se pueden guardar. Comprueba que se pueda escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>No se pudo crear la carpeta %1 para los registros de Tessellon, así que no se pueden guardar. Comprueba que se pueda escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>No se pudieron crear las carpetas data y logs en %1, así que no se pueden guardar ni los ajustes ni los registros. Comprueba que se pueda escribir en ella.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>«%1» no es un número entero de bloques.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>Desde X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>Desde Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Hasta X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>Hasta Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>Centro Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>E&amp;xportar...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1: %2 zonas</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>Zona %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>No se pudieron leer los registros del mundo (%1).
 No se añadió ninguna zona.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1: %2 chunk</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1: %2 chunks</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>Zonas añadidas desde el mundo (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ No se añadió ninguna zona.</translation>
         <source>Export Keep Areas</source>
         <translation>Exportar zonas a conservar</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>1 lugar</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>%1 lugares</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 a %2, Z %3 a %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(%1 chunk)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(%1 chunks)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1: %2 zonas, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>Mundo dañado</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1: %2 chunk en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1: %2 chunks en %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>Lugares añadidos desde el mundo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>No incluida en el recorte: aquí no se elimina nada</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>Registros de chunk</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ No se añadió ninguna zona.</translation>
         <translation>Claves y valores sin comprimir: %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>Estos recuentos están desfasados: la zona segura cambió después de contarlos. Pulsa «Recontar» para obtener los nuevos números.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Dibujada %1</translation>
@@ -802,6 +889,54 @@ No se añadió ninguna zona.</translation>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>Chunks</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>Chunks que elimina el recorte, cada uno con todos sus registros (la confirmación cuenta estos)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>Nombres de las zonas a conservar</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>Luego pulsa «Recontar».</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>Estas cifras están desfasadas: los archivos del mundo cambiaron después de contarlas (otra ventana u otro programa escribió en el mundo). Pulsa «Recontar» para obtener los nuevos números.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>las zonas cambiaron</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; y %1 cambios anteriores</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>Estos recuentos están desfasados: %1 después de contarlos. Pulsa «Recontar» para obtener los nuevos números.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>la zona segura de %1 pasó a X %2 a %3, Z %4 a %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>se añadió la zona a conservar «%1» (X %2 a %3, Z %4 a %5) a %6</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ No se añadió ninguna zona.</translation>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>La copia de seguridad tiene %1 chunks; %2 de ellos no están en el mundo (sombreados).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(el mundo antes de una restauración)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>Antes se hace una copia de seguridad del mundo.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>Antes no se hace ninguna copia de seguridad del mundo: el mundo tal como está ahora no se podrá recuperar.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ No se añadió ninguna zona.</translation>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>Conservar «%1»: %2 zonas.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>Conservar %1 zonas más.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ No se añadió ninguna zona.</translation>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>Los digests listan %1 entidades que ya no existen (%2): se quitan de los digests, en cada dimensión, marcada o no.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>Conservar 1 zona más en 1 lugar más.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>Conservar %1 zonas más en 1 lugar más.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>Conservar %1 zonas más en %2 lugares más.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>Conservar 1 zona en 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>Conservar %1 zonas en 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>Conservar %1 zonas en %2 lugares.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>El punto de aparición del mundo (X %1, Z %2) está fuera de todas las zonas conservadas: su chunk se elimina y los jugadores que entren allí tendrán terreno nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ No se añadió ninguna zona.</translation>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>Añadir zonas desde el mundo</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ No se añadió ninguna zona.</translation>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>Copia de seguridad de %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ No se añadió ninguna zona.</translation>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>error</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>El mundo está en uso. Otra copia de Tessellon (proceso %1) tiene este mundo abierto, y su vista previa, recorte o restauración puede estar leyéndolo: espera a que termine o cierra esa ventana. Si no es eso, el mundo está abierto en el juego o en un servidor: ciérralo y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ Siguen valiendo para los recortes de esta sesión.</translation>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>Zonas...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>Zonas (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ Siguen valiendo para los recortes de esta sesión.</translation>
         <translation>Más lugares a conservar en cada dimensión, además de la zona segura</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>Restaurar desde copia de seguridad…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>Recuperar chunks de una de las copias de seguridad del mundo</translation>
     </message>
@@ -1804,6 +1991,85 @@ Siguen valiendo para los recortes de esta sesión.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>Chunks (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>Zonas (%1 lugar)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>Zonas (%1 lugares)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Mundo dañado</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon puede rescatar en una copia nueva del mundo todos los registros que aún se pueden leer y decirte exactamente qué no se pudo leer. Este mundo no se modifica.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>Rescatar en una copia…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - Rescatado</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>Rescatar en una copia</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>Rescatando todos los registros que se pueden leer...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>Rescate completado</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>Se leyeron todos los registros: la copia en %1 contiene el mundo entero.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>Rescate completado, registros perdidos</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>La copia en %1 contiene todos los registros que se pudieron leer (%2 claves). Algunos registros no se pudieron leer y no están en ella; los detalles dicen dónde.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>Rescate cancelado</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>Se canceló el rescate; no se hizo ninguna copia.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Rescate fallido</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>El mundo dañado no se modificó.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Res&amp;taurar desde copia de seguridad…</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Le dossier des journaux %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé. Les journaux sont dans %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Le dossier %1 des réglages de Tessellon n&apos;a pas pu être créé : ils ne peuvent pas être enregistrés. Vérifiez qu&apos;il est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Le dossier %1 des journaux de Tessellon n&apos;a pas pu être créé : ils ne peuvent pas être enregistrés. Vérifiez qu&apos;il est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>Les dossiers data et logs n&apos;ont pas pu être créés dans %1 : réglages et journaux ne peuvent pas être enregistrés. Vérifiez qu&apos;il est accessible en écriture.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>« %1 » n&apos;est pas un nombre entier de blocs.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>De X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>De Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>À X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>À Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>Centre Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>E&amp;xporter...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1 : %2 zones</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>Zone %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>Les enregistrements du monde n&apos;ont pas pu être lus (%1).
 Aucune zone n&apos;a été ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1 : %2 chunk</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1 : %2 chunks</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>Zones ajoutées depuis le monde (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>Export Keep Areas</source>
         <translation>Exporter des zones à garder</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>1 lieu</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>%1 lieux</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 à %2, Z %3 à %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(%1 chunk)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(%1 chunks)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1 : %2 zones, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>Monde endommagé</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1 : %2 chunk en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1 : %2 chunks en %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>Lieux ajoutés depuis le monde (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>Non inclus dans le rognage : rien n&apos;est supprimé ici</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>Enregistrements de chunk</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <translation>Clés et valeurs non compressées : %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>Ces comptes ne sont plus à jour : la zone sûre a changé après leur calcul. Appuyez sur « Recompter » pour les nouveaux nombres.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Dessinée %1</translation>
@@ -802,6 +889,54 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>&amp;Carte :</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>Chunks</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>Chunks que le rognage supprime, chacun avec tous ses enregistrements (la confirmation compte ceux-ci)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>Noms des zones à garder</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>Appuyez ensuite sur « Recompter ».</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>Ces chiffres ne sont plus à jour : les fichiers du monde ont changé après leur calcul (une autre fenêtre ou un autre programme a écrit dans le monde). Appuyez sur « Recompter » pour les nouveaux nombres.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>les zones ont changé</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; et %1 changements antérieurs</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>Ces comptes ne sont plus à jour : %1 après leur calcul. Appuyez sur « Recompter » pour les nouveaux nombres.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>la zone sûre de %1 est devenue X %2 à %3, Z %4 à %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>la zone à garder « %1 » (X %2 à %3, Z %4 à %5) a été ajoutée à %6</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>La sauvegarde contient %1 chunks ; %2 d&apos;entre eux ne sont pas dans le monde (ombrés).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(le monde avant une restauration)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>Le monde est d&apos;abord sauvegardé.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>Aucune sauvegarde du monde n&apos;est faite d&apos;abord : le monde tel qu&apos;il est maintenant ne pourra pas être récupéré.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 octets</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>Garder « %1 » : %2 zones.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>Garder %1 zones de plus.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>Des digests listent %1 entités qui n&apos;existent plus (%2) : elles sont retirées des digests, dans chaque dimension, cochée ou non.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>Garder 1 zone de plus en 1 lieu de plus.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>Garder %1 zones de plus en 1 lieu de plus.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>Garder %1 zones de plus en %2 lieux de plus.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>Garder 1 zone en 1 lieu.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>Garder %1 zones en 1 lieu.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>Garder %1 zones en %2 lieux.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>Le point d&apos;apparition du monde (X %1, Z %2) est hors de toutes les zones gardées : son chunk est supprimé, et les joueurs qui y arrivent auront un terrain nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>Ajouter des zones depuis le monde</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ Aucune zone n&apos;a été ajoutée.</translation>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>Sauvegarde de %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>erreur</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>Le monde est en cours d&apos;utilisation. Une autre copie de Tessellon (processus %1) a ce monde ouvert, et son aperçu, son rognage ou sa restauration le lit peut-être : attendez qu&apos;elle finisse ou fermez cette fenêtre. Sinon, le monde est ouvert dans le jeu ou sur un serveur : fermez-le et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>Zones...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>Zones (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
         <translation>D&apos;autres lieux à garder dans chaque dimension, en plus de la zone sûre</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>Restaurer depuis une sauvegarde…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>Faire revenir des chunks depuis l&apos;une des sauvegardes du monde</translation>
     </message>
@@ -1804,6 +1991,85 @@ Elles s&apos;appliquent toujours aux rognages de cette session.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>Chunks (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>Zones (%1 lieu)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>Zones (%1 lieux)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Monde endommagé</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon peut sauver dans une nouvelle copie du monde chaque enregistrement encore lisible et vous dire exactement ce qui n&apos;a pas pu être lu. Ce monde n&apos;est pas modifié.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>Sauver dans une copie…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - Sauvé</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>Sauver dans une copie</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>Sauvetage de chaque enregistrement lisible...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>Sauvetage terminé</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>Chaque enregistrement a été lu : la copie dans %1 contient le monde entier.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>Sauvetage terminé, enregistrements perdus</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>La copie dans %1 contient chaque enregistrement qui a pu être lu (%2 clés). Certains enregistrements n&apos;ont pas pu être lus et n&apos;y sont pas ; les détails disent où.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>Sauvetage annulé</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>Le sauvetage a été annulé ; aucune copie n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Échec du sauvetage</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>Le monde endommagé n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Res&amp;taurer depuis une sauvegarde…</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>로그 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>파일 관리자를 시작할 수 없습니다. 로그는 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Tessellon 설정용 폴더 %1을(를) 만들 수 없어 설정을 저장할 수 없습니다. 쓸 수 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Tessellon 로그용 폴더 %1을(를) 만들 수 없어 로그를 저장할 수 없습니다. 쓸 수 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>%1에 data 및 logs 폴더를 만들 수 없어 설정과 로그를 저장할 수 없습니다. 쓸 수 있는지 확인하세요.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>&quot;%1&quot;은(는) 블록 수를 나타내는 정수가 아닙니다.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>시작 X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>시작 Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>끝 X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>끝 Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>중심 X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>중심 Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반지름</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>내보내기(&amp;X)...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1: 영역 %2개</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>영역 %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>월드의 기록을 읽을 수 없습니다 (%1).
 영역이 추가되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1: 청크 %2개</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1: 청크 %2개</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>월드에서 추가된 영역 (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ No area was added.</source>
         <source>Export Keep Areas</source>
         <translation>보존 영역 내보내기</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>장소 1곳</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>장소 %1곳</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 ~ %2, Z %3 ~ %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(청크 %1개)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(청크 %1개)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1: 영역 %2개, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... 외 %1개</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>손상된 월드</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1: 청크 %2개, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1: 청크 %2개, %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>월드에서 추가된 장소 (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>트림에 포함되지 않음: 여기서는 아무것도 삭제되지 않습니다</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ No area was added.</source>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>청크 기록</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ No area was added.</source>
         <translation>압축하지 않은 키와 값: %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>이 숫자는 오래되었습니다: 센 후에 안전 영역이 바뀌었습니다. 새 숫자를 보려면 &quot;다시 세기&quot;를 누르세요.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>그림 %1</translation>
@@ -802,6 +889,54 @@ No area was added.</source>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>지도(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>청크</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>트림이 삭제하는 청크와 그 모든 기록 (확인 창이 세는 것은 이것입니다)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>보존 영역 이름</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>그런 다음 &quot;다시 세기&quot;를 누르세요.</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>이 숫자는 오래되었습니다: 센 후에 월드 파일이 바뀌었습니다 (다른 창이나 프로그램이 월드에 썼습니다). 새 숫자를 보려면 &quot;다시 세기&quot;를 누르세요.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>영역이 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; 그리고 이전 변경 %1개</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>이 숫자는 오래되었습니다: 센 후에 %1. 새 숫자를 보려면 &quot;다시 세기&quot;를 누르세요.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>%1의 안전 영역이 X %2 ~ %3, Z %4 ~ %5(으)로 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>보존 영역 &quot;%1&quot;(X %2 ~ %3, Z %4 ~ %5)이(가) %6에 추가되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ No area was added.</source>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>백업에 청크 %1개가 있으며, 그중 %2개는 월드에 없습니다 (음영 표시).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(복원 전의 월드)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>먼저 월드를 백업합니다.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>먼저 월드를 백업하지 않습니다: 지금 상태의 월드로 되돌릴 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1바이트</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ No area was added.</source>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>&quot;%1&quot; 보존: 영역 %2개.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>영역 %1개 더 보존.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ No area was added.</source>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>다이제스트에 더 이상 존재하지 않는 엔티티 %1개가 있습니다 (%2): 체크 여부와 관계없이 모든 차원의 다이제스트에서 잘라냅니다.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>장소 1곳의 영역 1개 더 보존.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>장소 1곳의 영역 %1개 더 보존.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>장소 %2곳의 영역 %1개 더 보존.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>장소 1곳의 영역 1개 보존.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>장소 1곳의 영역 %1개 보존.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>장소 %2곳의 영역 %1개 보존.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>월드 스폰 지점(X %1, Z %2)이 어떤 보존 영역에도 없습니다: 그 청크가 삭제되고, 그곳으로 들어오는 플레이어에게는 새 지형이 생깁니다.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>월드에서 영역 추가</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ No area was added.</source>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>%1의 백업, %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ No area was added.</source>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>오류</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>월드가 사용 중입니다. 다른 Tessellon(프로세스 %1)이 이 월드를 열고 있으며, 그 미리보기, 트림 또는 복원이 월드를 읽고 있을 수 있습니다: 끝날 때까지 기다리거나 그 창을 닫으세요. 그게 아니라면 월드가 게임이나 서버에서 열려 있습니다: 닫은 후 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>영역...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>영역 (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>안전 영역 외에 각 차원에서 보존할 장소</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>백업에서 복원…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>월드 백업 중 하나에서 청크 되돌리기</translation>
     </message>
@@ -1804,6 +1991,85 @@ They still apply to this session&apos;s trims.</source>
     <message>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>청크 (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>영역 (장소 %1곳)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>영역 (장소 %1곳)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>손상된 월드</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon은 아직 읽을 수 있는 모든 기록을 월드의 새 사본으로 복구하고, 읽을 수 없었던 것을 정확히 알려 줍니다. 이 월드는 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>사본으로 복구…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - 복구됨</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>사본으로 복구</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>읽을 수 있는 모든 기록을 복구하는 중...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>복구 완료</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>모든 기록을 읽었습니다: %1의 사본에 월드 전체가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>복구 완료, 기록 손실</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>%1의 사본에는 읽을 수 있었던 모든 기록(키 %2개)이 들어 있습니다. 일부 기록은 읽을 수 없어 들어 있지 않습니다. 위치는 자세한 내용에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>복구 취소됨</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>복구가 취소되었습니다. 사본을 만들지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>복구 실패</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>손상된 월드는 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>백업에서 복원(&amp;R)…</translation>
     </message>
 </context>
 </TS>

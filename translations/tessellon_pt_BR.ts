@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Não foi possível criar a pasta de registros %1.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>Nenhum gerenciador de arquivos pôde ser iniciado. Os registros estão em %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Não foi possível criar a pasta %1 para as configurações do Tessellon, então elas não podem ser salvas. Verifique se ela pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Não foi possível criar a pasta %1 para os registros do Tessellon, então eles não podem ser salvos. Verifique se ela pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>Não foi possível criar as pastas data e logs em %1, então configurações e registros não podem ser salvos. Verifique se ela pode ser gravada.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>&quot;%1&quot; não é um número inteiro de blocos.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>De X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>De Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>Até X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>Até Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Centro X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>Centro Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>E&amp;xportar...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1: %2 áreas</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>Área %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>Os registros do mundo não puderam ser lidos (%1).
 Nenhuma área foi adicionada.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1: %2 chunk</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1: %2 chunks</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>Áreas adicionadas do mundo (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ Nenhuma área foi adicionada.</translation>
         <source>Export Keep Areas</source>
         <translation>Exportar áreas a manter</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>1 lugar</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>%1 lugares</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 a %2, Z %3 a %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(%1 chunk)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(%1 chunks)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1: %2 áreas, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... e mais %1</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>Mundo danificado</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1: %2 chunk em %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1: %2 chunks em %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>Lugares adicionados do mundo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ Nenhuma área foi adicionada.</translation>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>Fora do recorte: nada aqui é apagado</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ Nenhuma área foi adicionada.</translation>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>Registros de chunk</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ Nenhuma área foi adicionada.</translation>
         <translation>Chaves e valores sem compressão: %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>Estas contagens estão desatualizadas: a área segura mudou depois da contagem. Pressione &quot;Recontar&quot; para os novos números.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Desenhada %1</translation>
@@ -802,6 +889,54 @@ Nenhuma área foi adicionada.</translation>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>Chunks</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>Chunks que o recorte apaga, cada um com todos os seus registros (a confirmação conta estes)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>Nomes das áreas a manter</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>Depois pressione &quot;Recontar&quot;.</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>Estes números estão desatualizados: os arquivos do mundo mudaram depois da contagem (outra janela ou programa gravou no mundo). Pressione &quot;Recontar&quot; para os novos números.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>as áreas mudaram</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; e %1 alterações anteriores</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>Estas contagens estão desatualizadas: %1 depois da contagem. Pressione &quot;Recontar&quot; para os novos números.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>a área segura de %1 passou a X %2 a %3, Z %4 a %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>a área a manter &quot;%1&quot; (X %2 a %3, Z %4 a %5) foi adicionada a %6</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ Nenhuma área foi adicionada.</translation>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>O backup tem %1 chunks; %2 deles não estão no mundo (sombreados).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(o mundo antes de uma restauração)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>Antes é feito um backup do mundo.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>Nenhum backup do mundo é feito antes: o mundo como está agora não poderá ser recuperado.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ Nenhuma área foi adicionada.</translation>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>Manter &quot;%1&quot;: %2 áreas.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>Manter mais %1 áreas.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>Digests listam %1 entidades que não existem mais (%2): elas são retiradas dos digests, em todas as dimensões, marcadas ou não.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>Manter mais 1 área em mais 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>Manter mais %1 áreas em mais 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>Manter mais %1 áreas em mais %2 lugares.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>Manter 1 área em 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>Manter %1 áreas em 1 lugar.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>Manter %1 áreas em %2 lugares.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>O ponto de nascimento do mundo (X %1, Z %2) está fora de todas as áreas mantidas: o chunk dele é apagado, e os jogadores que entrarem ali terão terreno novo.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ Nenhuma área foi adicionada.</translation>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>Adicionar áreas do mundo</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ Nenhuma área foi adicionada.</translation>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>Backup de %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ Nenhuma área foi adicionada.</translation>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>erro</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>O mundo está em uso. Outra cópia do Tessellon (processo %1) tem este mundo aberto, e a prévia, o recorte ou a restauração dela pode estar lendo-o: espere terminar ou feche essa janela. Se não for isso, o mundo está aberto no jogo ou em um servidor: feche-o e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ Elas continuam valendo para os recortes desta sessão.</translation>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>Áreas...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>Áreas (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ Elas continuam valendo para os recortes desta sessão.</translation>
         <translation>Mais lugares a manter em cada dimensão, além da área segura</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>Restaurar do backup…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>Trazer chunks de volta de um dos backups do mundo</translation>
     </message>
@@ -1804,6 +1991,85 @@ Elas continuam valendo para os recortes desta sessão.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>Chunks (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>Áreas (%1 lugar)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>Áreas (%1 lugares)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Mundo danificado</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>O Tessellon pode resgatar em uma nova cópia do mundo todos os registros que ainda podem ser lidos e dizer exatamente o que não pôde ser lido. Este mundo não é alterado.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>Resgatar em uma cópia…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - Resgatado</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>Resgatar em uma cópia</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>Resgatando todos os registros que podem ser lidos...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>Resgate concluído</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>Todos os registros foram lidos: a cópia em %1 contém o mundo inteiro.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>Resgate concluído, registros perdidos</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>A cópia em %1 contém todos os registros que puderam ser lidos (%2 chaves). Alguns registros não puderam ser lidos e não estão nela; os detalhes dizem onde.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>Resgate cancelado</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>O resgate foi cancelado; nenhuma cópia foi feita.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Falha no resgate</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>O mundo danificado não foi alterado.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>Restaurar do &amp;backup…</translation>
     </message>
 </context>
 </TS>

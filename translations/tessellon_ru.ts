@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Не удалось создать папку журналов %1.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>Не удалось запустить файловый менеджер. Журналы находятся в %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Не удалось создать папку %1 для настроек Tessellon, поэтому их нельзя сохранить. Проверьте, что в неё можно записывать.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>Не удалось создать папку %1 для журналов Tessellon, поэтому их нельзя сохранить. Проверьте, что в неё можно записывать.</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>Не удалось создать папки data и logs в %1, поэтому настройки и журналы нельзя сохранить. Проверьте, что туда можно записывать.</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>«%1» — не целое число блоков.</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>От X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>От Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>До X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>До Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>Центр X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>Центр Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>&amp;Экспорт...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1: областей: %2</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>Область %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>Не удалось прочитать записи мира (%1).
 Ни одна область не добавлена.</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1: чанков: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1: чанков: %2</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>Области, добавленные из мира (%1).</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ No area was added.</source>
         <source>Export Keep Areas</source>
         <translation>Экспорт сохраняемых областей</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>мест: 1</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>мест: %1</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X от %1 до %2, Z от %3 до %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>(чанков: %1)</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>(чанков: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1: областей: %2, %3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... и ещё %1</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>Мир повреждён</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1: чанков: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1: чанков: %2, %3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>Места, добавленные из мира (%1).</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>Не входит в обрезку: здесь ничего не удаляется</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ No area was added.</source>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>Записи чанков</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ No area was added.</source>
         <translation>Несжатые ключи и значения: %1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>Эти числа устарели: безопасная зона изменилась после подсчёта. Нажмите «Пересчитать», чтобы получить новые числа.</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>Нарисованная %1</translation>
@@ -802,6 +889,54 @@ No area was added.</source>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>&amp;Карта:</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>Чанки</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>Чанки, которые удалит обрезка, каждый со всеми своими записями (их считает подтверждение)</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>Названия сохраняемых областей</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>Затем нажмите «Пересчитать».</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>Эти числа устарели: файлы мира изменились после подсчёта (в мир записало другое окно или другая программа). Нажмите «Пересчитать», чтобы получить новые числа.</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>изменились области</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>; и ещё более ранних изменений: %1</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>Эти числа устарели: после подсчёта %1. Нажмите «Пересчитать», чтобы получить новые числа.</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>безопасная зона измерения «%1» стала X от %2 до %3, Z от %4 до %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>в измерение «%6» добавлена сохраняемая область «%1» (X от %2 до %3, Z от %4 до %5)</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ No area was added.</source>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>Чанков в резервной копии: %1; из них нет в мире: %2 (затенены).</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>(мир до восстановления)</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>Сначала делается резервная копия мира.</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>Резервная копия мира сначала не делается: вернуть мир в нынешнем виде будет нельзя.</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 Б</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ No area was added.</source>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>Сохранить «%1»: областей: %2.</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>Сохранить ещё областей: %1.</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ No area was added.</source>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>Дайджесты перечисляют несуществующие сущности (%1) (%2): они убираются из дайджестов во всех измерениях, отмеченных или нет.</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>Сохранить ещё 1 область ещё в 1 месте.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>Сохранить ещё областей: %1, мест: 1.</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>Сохранить ещё областей: %1, мест: %2.</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>Сохранить 1 область в 1 месте.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>Сохранить областей: %1, мест: 1.</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>Сохранить областей: %1, мест: %2.</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>Точка появления мира (X %1, Z %2) вне всех сохраняемых областей: её чанк удаляется, и игроки, входящие там, получат новую местность.</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>Добавление областей из мира</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ No area was added.</source>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>Резервная копия «%1», %2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ No area was added.</source>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>Мир используется. Другая копия Tessellon (процесс %1) открыла этот мир, и её предпросмотр, обрезка или восстановление может его читать: дождитесь окончания или закройте то окно. Если дело не в этом, мир открыт в игре или на сервере: закройте его и попробуйте снова.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>Области...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>Области (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>Другие места, которые сохраняются в каждом измерении помимо безопасной зоны</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>Восстановить из резервной копии…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>Вернуть чанки из одной из резервных копий мира</translation>
     </message>
@@ -1804,6 +1991,85 @@ They still apply to this session&apos;s trims.</source>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>Чанки (%1)</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>Области (мест: %1)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>Области (мест: %1)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Мир повреждён</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon может спасти в новую копию мира все записи, которые ещё удаётся прочитать, и точно сказать, что прочитать не удалось. Этот мир не изменяется.</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>Спасти в копию…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - Спасённый</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>Спасти в копию</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>Спасение всех записей, которые удаётся прочитать...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>Спасение завершено</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>Прочитаны все записи: копия в %1 содержит весь мир.</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>Спасение завершено, записи потеряны</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>Копия в %1 содержит все записи, которые удалось прочитать (ключей: %2). Некоторые записи прочитать не удалось, и их в ней нет; подробности говорят, где.</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>Спасение отменено</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>Спасение отменено; копия не создана.</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>Спасение не удалось</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>Повреждённый мир не изменён.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>&amp;Восстановить из резервной копии…</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,34 @@
     </message>
 </context>
 <context>
+    <name>appLocations</name>
+    <message>
+        <source>The logs folder %1 could not be made.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>无法创建日志文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. The logs are in %1.</source>
+        <extracomment>%1 is the logs folder, which could not be shown in a file manager.</extracomment>
+        <translation>无法启动文件管理器。日志位于 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s settings could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>无法创建用于 Tessellon 设置的文件夹 %1，因此无法保存设置。请检查该位置是否可写。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for Tessellon&apos;s logs could not be made, so they cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>无法创建用于 Tessellon 日志的文件夹 %1，因此无法保存日志。请检查该位置是否可写。</translation>
+    </message>
+    <message>
+        <source>The folders data and logs could not be made in %1, so settings and logs cannot be saved. Check that it can be written.</source>
+        <extracomment>%1 is the folder the program runs from; &quot;data&quot; and &quot;logs&quot; are the folders&apos; names, kept as they are.</extracomment>
+        <translation>无法在 %1 中创建 data 和 logs 文件夹，因此无法保存设置和日志。请检查该位置是否可写。</translation>
+    </message>
+</context>
+<context>
     <name>areaEditor</name>
     <message>
         <source>Circle Area</source>
@@ -175,6 +203,35 @@
         <extracomment>%1 is what the user typed.</extracomment>
         <translation>“%1”不是整数方块数。</translation>
     </message>
+    <message>
+        <source>From X</source>
+        <extracomment>The area editor&apos;s fields, naming the one whose value is wrong (&quot;From X: ...&quot;).</extracomment>
+        <translation>起点 X</translation>
+    </message>
+    <message>
+        <source>From Z</source>
+        <translation>起点 Z</translation>
+    </message>
+    <message>
+        <source>To X</source>
+        <translation>终点 X</translation>
+    </message>
+    <message>
+        <source>To Z</source>
+        <translation>终点 Z</translation>
+    </message>
+    <message>
+        <source>Centre X</source>
+        <translation>中心 X</translation>
+    </message>
+    <message>
+        <source>Centre Z</source>
+        <translation>中心 Z</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
 </context>
 <context>
     <name>areasDialog</name>
@@ -228,10 +285,6 @@
         <translation>导出(&amp;X)...</translation>
     </message>
     <message>
-        <source>%1: %2 areas</source>
-        <translation>%1：%2 个区域</translation>
-    </message>
-    <message>
         <source>Area %1</source>
         <extracomment>The name a new keep area starts with; %1 is its number.</extracomment>
         <translation>区域 %1</translation>
@@ -270,20 +323,6 @@
 No area was added.</source>
         <translation>无法读取世界的记录（%1）。
 未添加任何区域。</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunk</source>
-        <extracomment>%1 is a dimension, %2 a number of chunks.</extracomment>
-        <translation>%1：%2 个区块</translation>
-    </message>
-    <message>
-        <source>%1: %2 chunks</source>
-        <translation>%1：%2 个区块</translation>
-    </message>
-    <message>
-        <source>Areas added from the world (%1).</source>
-        <extracomment>%1 lists how many areas each dimension got, such as &quot;Overworld: 3, Nether: 0, The End: 0&quot;.</extracomment>
-        <translation>已从世界添加区域（%1）。</translation>
     </message>
     <message>
         <source>Chunks with player evidence, each kept with a margin of %1 chunk (%2).</source>
@@ -336,6 +375,58 @@ No area was added.</source>
         <source>Export Keep Areas</source>
         <translation>导出保留区域</translation>
     </message>
+    <message>
+        <source>1 place</source>
+        <extracomment>A count of places: areas of one name next to each other (a find of player evidence) are one place.</extracomment>
+        <translation>1 个地点</translation>
+    </message>
+    <message>
+        <source>%1 places</source>
+        <translation>%1 个地点</translation>
+    </message>
+    <message>
+        <source>X %1 to %2, Z %3 to %4</source>
+        <extracomment>Where a place lies: the blocks around all its areas (coordinates, never grouped).</extracomment>
+        <translation>X %1 到 %2，Z %3 到 %4</translation>
+    </message>
+    <message>
+        <source>(%1 chunk)</source>
+        <extracomment>After where a place lies: how many chunks its areas keep.</extracomment>
+        <translation>（%1 个区块）</translation>
+    </message>
+    <message>
+        <source>(%1 chunks)</source>
+        <translation>（%1 个区块）</translation>
+    </message>
+    <message>
+        <source>%1: %2 areas, %3</source>
+        <extracomment>One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie (&quot;X 0 to 47, Z 16 to 31 (6 chunks)&quot;).</extracomment>
+        <translation>%1：%2 个区域，%3</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <extracomment>The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.</extracomment>
+        <translation>... 还有 %1 个</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; the text is the core&apos;s reason, in English.</extracomment>
+        <translation>世界已损坏</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunk in %3</source>
+        <extracomment>%1 is a dimension, %2 a number of chunks, %3 how many places they make (&quot;3 places&quot;).</extracomment>
+        <translation>%1：%2 个区块，%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 chunks in %3</source>
+        <translation>%1：%2 个区块，%3</translation>
+    </message>
+    <message>
+        <source>Places added from the world (%1).</source>
+        <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
+        <translation>已从世界添加地点（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -364,6 +455,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Not included in the trim: nothing here is deleted</source>
+        <extracomment>Over the map of a dimension that is not ticked for the trim.</extracomment>
         <translation>未包含在裁剪中：此处不会删除任何内容</translation>
     </message>
     <message>
@@ -572,7 +664,6 @@ No area was added.</source>
     </message>
     <message>
         <source>Chunk records</source>
-        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
         <translation>区块记录</translation>
     </message>
     <message>
@@ -780,10 +871,6 @@ No area was added.</source>
         <translation>未压缩的键和值：%1</translation>
     </message>
     <message>
-        <source>These counts are out of date: the safe area changed after they were counted. Press Recount for the new numbers.</source>
-        <translation>这些计数已过期：计数后安全区域已更改。按“重新计数”获取新数字。</translation>
-    </message>
-    <message>
         <source>Drawn %1</source>
         <extracomment>The name of an area drawn on the map; %1 is its number.</extracomment>
         <translation>绘制 %1</translation>
@@ -802,6 +889,54 @@ No area was added.</source>
         <source>&amp;Map:</source>
         <extracomment>Before the list of what the map shows.</extracomment>
         <translation>地图(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Chunks</source>
+        <extracomment>Rows of the counts table. A digest is the game&apos;s list of the entities in a chunk.</extracomment>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>Chunks the trim deletes, each with all its records (the confirmation counts these)</source>
+        <translation>裁剪将删除的区块，每个区块连同其全部记录（确认框统计的就是这些）</translation>
+    </message>
+    <message>
+        <source>Keep area names</source>
+        <extracomment>Markers menu: show or hide the names drawn beside the keep areas.</extracomment>
+        <translation>保留区域名称</translation>
+    </message>
+    <message>
+        <source>Then press Recount.</source>
+        <extracomment>Follows the message that names the other copy of the program holding the world.</extracomment>
+        <translation>然后按“重新计数”。</translation>
+    </message>
+    <message>
+        <source>These figures are out of date: the world&apos;s files changed after they were counted (another window or program wrote to the world). Press Recount for the new numbers.</source>
+        <translation>这些数字已过期：计数后世界的文件已更改（其他窗口或程序写入了该世界）。按“重新计数”获取新数字。</translation>
+    </message>
+    <message>
+        <source>the areas changed</source>
+        <extracomment>What changed, when no single change is known.</extracomment>
+        <translation>区域已更改</translation>
+    </message>
+    <message>
+        <source>; and %1 earlier changes</source>
+        <extracomment>Added after the latest changes; %1 is how many changes came before them.</extracomment>
+        <translation>；以及之前的 %1 项更改</translation>
+    </message>
+    <message>
+        <source>These counts are out of date: %1 after they were counted. Press Recount for the new numbers.</source>
+        <extracomment>%1 says what changed (&quot;the keep area &quot;Drawn 1&quot; (X 0 to 15, Z 0 to 15) was added to the Overworld&quot;).</extracomment>
+        <translation>这些计数已过期：计数后%1。按“重新计数”获取新数字。</translation>
+    </message>
+    <message>
+        <source>the %1 safe area became X %2 to %3, Z %4 to %5</source>
+        <extracomment>Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area&apos;s block coordinates.</extracomment>
+        <translation>%1的安全区域变为 X %2 到 %3，Z %4 到 %5</translation>
+    </message>
+    <message>
+        <source>the keep area &quot;%1&quot; (X %2 to %3, Z %4 to %5) was added to the %6</source>
+        <extracomment>Why the counts are out of date: %1 is the new area&apos;s name, %2 to %5 its block coordinates, %6 a dimension.</extracomment>
+        <translation>保留区域“%1”（X %2 到 %3，Z %4 到 %5）已添加到%6</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1309,27 @@ No area was added.</source>
         <source>The backup holds %1 chunks; %2 of them are not in the world (shaded).</source>
         <translation>备份中有 %1 个区块；其中 %2 个不在世界中（带阴影）。</translation>
     </message>
+    <message>
+        <source>(the world before a restore)</source>
+        <extracomment>After a backup&apos;s name in the list: the copy this window made just before a restore.</extracomment>
+        <translation>（恢复之前的世界）</translation>
+    </message>
+    <message>
+        <source>The world is backed up first.</source>
+        <translation>会先备份世界。</translation>
+    </message>
+    <message>
+        <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
+        <translation>不会先备份世界：世界现在的样子将无法找回。</translation>
+    </message>
+</context>
+<context>
+    <name>size</name>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below one KiB; %1 is how many bytes.</extracomment>
+        <translation>%1 字节</translation>
+    </message>
 </context>
 <context>
     <name>trimSummary</name>
@@ -1201,11 +1357,6 @@ No area was added.</source>
         <source>Keep &quot;%1&quot;: %2 areas.</source>
         <extracomment>%1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).</extracomment>
         <translation>保留“%1”：%2 个区域。</translation>
-    </message>
-    <message>
-        <source>Keep %1 more areas.</source>
-        <extracomment>After the first ten areas: %1 is how many more are kept.</extracomment>
-        <translation>另外保留 %1 个区域。</translation>
     </message>
     <message>
         <source>Plus %1 chunk around every area.</source>
@@ -1243,6 +1394,36 @@ No area was added.</source>
         <extracomment>%1 is how many entity ids, %2 where they are (&quot;Overworld 6, Nether 17&quot;).</extracomment>
         <translation>摘要中列出了 %1 个已不存在的实体（%2）：它们会从所有维度的摘要中移除，无论是否勾选。</translation>
     </message>
+    <message>
+        <source>Keep 1 more area in 1 more place.</source>
+        <extracomment>After the areas named one by one (or instead of them, in a short confirmation): how many areas are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).</extracomment>
+        <translation>另外保留 1 个地点中的 1 个区域。</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in 1 more place.</source>
+        <translation>另外保留 1 个地点中的 %1 个区域。</translation>
+    </message>
+    <message>
+        <source>Keep %1 more areas in %2 more places.</source>
+        <translation>另外保留 %2 个地点中的 %1 个区域。</translation>
+    </message>
+    <message>
+        <source>Keep 1 area in 1 place.</source>
+        <translation>保留 1 个地点中的 1 个区域。</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in 1 place.</source>
+        <translation>保留 1 个地点中的 %1 个区域。</translation>
+    </message>
+    <message>
+        <source>Keep %1 areas in %2 places.</source>
+        <translation>保留 %2 个地点中的 %1 个区域。</translation>
+    </message>
+    <message>
+        <source>The world spawn (X %1, Z %2) is outside every kept area: its chunk is deleted, and players who join there get new terrain.</source>
+        <extracomment>%1 and %2 are the world spawn&apos;s block coordinates (never grouped).</extracomment>
+        <translation>世界出生点（X %1，Z %2）不在任何保留区域内：它的区块会被删除，在那里加入的玩家会得到新生成的地形。</translation>
+    </message>
 </context>
 <context>
     <name>worldAreasPicker</name>
@@ -1275,6 +1456,7 @@ No area was added.</source>
     </message>
     <message>
         <source>Add Areas from the World</source>
+        <extracomment>Window title.</extracomment>
         <translation>从世界添加区域</translation>
     </message>
     <message>
@@ -1348,6 +1530,14 @@ No area was added.</source>
     </message>
 </context>
 <context>
+    <name>worldChooser</name>
+    <message>
+        <source>Backup of %1, %2</source>
+        <extracomment>In the world list, under a backup: %1 is the world it copies, %2 when it was made.</extracomment>
+        <translation>%1 的备份，%2</translation>
+    </message>
+</context>
+<context>
     <name>worldMessages</name>
     <message>
         <source>The world is open in the game or a server. Close it and try again.</source>
@@ -1358,6 +1548,11 @@ No area was added.</source>
         <source>error</source>
         <extracomment>Title of the box that says the about text could not be read.</extracomment>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>The world is in use. Another copy of Tessellon (process %1) has this world open, and its preview, trim or restore may be reading it: wait for it to finish or close that window. If it is not that, the world is open in the game or a server: close it and try again.</source>
+        <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
+        <translation>世界正在使用。另一个 Tessellon（进程 %1）打开了这个世界，它的预览、裁剪或恢复可能正在读取它：请等它完成或关闭那个窗口。如果不是这样，则世界已在游戏或服务器中打开：请关闭后重试。</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1711,8 @@ They still apply to this session&apos;s trims.</source>
     </message>
     <message>
         <source>Areas...</source>
-        <extracomment>The keep-areas button; %1 is how many areas the world has.</extracomment>
+        <extracomment>The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).</extracomment>
         <translation>区域...</translation>
-    </message>
-    <message>
-        <source>Areas (%1)...</source>
-        <translation>区域 (%1)...</translation>
     </message>
     <message>
         <source>No Backups</source>
@@ -1718,10 +1909,6 @@ They still apply to this session&apos;s trims.</source>
         <translation>除安全区域外，每个维度中要保留的更多地点</translation>
     </message>
     <message>
-        <source>Restore from Backup…</source>
-        <translation>从备份恢复…</translation>
-    </message>
-    <message>
         <source>Bring chunks back from one of the world&apos;s backups</source>
         <translation>从世界的某个备份中恢复区块</translation>
     </message>
@@ -1804,6 +1991,85 @@ They still apply to this session&apos;s trims.</source>
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Chunks (%1)</source>
+        <extracomment>The chunk label of a dimension whose fields hold no usable block; %1 is a dash.</extracomment>
+        <translation>区块（%1）</translation>
+    </message>
+    <message>
+        <source>Areas (%1 place)...</source>
+        <translation>区域 (%1 个地点)...</translation>
+    </message>
+    <message>
+        <source>Areas (%1 places)...</source>
+        <translation>区域 (%1 个地点)...</translation>
+    </message>
+    <message>
+        <source>World damaged</source>
+        <extracomment>Title of the box that says the world&apos;s database is damaged; its text is the core&apos;s reason, in English.</extracomment>
+        <translation>世界已损坏</translation>
+    </message>
+    <message>
+        <source>Tessellon can rescue every record that can still be read into a new copy of the world and tell you exactly what could not be read. This world is not changed.</source>
+        <translation>Tessellon 可以把所有仍可读取的记录抢救到世界的新副本中，并准确告诉你哪些无法读取。这个世界不会被更改。</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy…</source>
+        <extracomment>The button that asks for a new folder and copies what can be read of the damaged world into it.</extracomment>
+        <translation>抢救到副本…</translation>
+    </message>
+    <message>
+        <source>%1 - Rescued</source>
+        <extracomment>The suggested name of the rescued copy&apos;s folder; %1 is the damaged world&apos;s folder name.</extracomment>
+        <translation>%1 - 已抢救</translation>
+    </message>
+    <message>
+        <source>Rescue into a Copy</source>
+        <translation>抢救到副本</translation>
+    </message>
+    <message>
+        <source>Rescuing every record that can be read...</source>
+        <translation>正在抢救所有可读取的记录...</translation>
+    </message>
+    <message>
+        <source>Rescue Complete</source>
+        <translation>抢救完成</translation>
+    </message>
+    <message>
+        <source>Every record was read: the copy at %1 holds the whole world.</source>
+        <extracomment>%1 is the folder of the rescued copy.</extracomment>
+        <translation>所有记录均已读取：%1 中的副本包含整个世界。</translation>
+    </message>
+    <message>
+        <source>Rescue Complete, Records Lost</source>
+        <translation>抢救完成，有记录丢失</translation>
+    </message>
+    <message>
+        <source>The copy at %1 holds every record that could be read (%2 keys). Some records could not be read and are not in it; the details say where.</source>
+        <extracomment>%1 is the folder of the rescued copy, %2 how many database records it holds.</extracomment>
+        <translation>%1 中的副本包含所有能读取的记录（%2 个键）。有些记录无法读取，不在其中；详细信息会说明位置。</translation>
+    </message>
+    <message>
+        <source>Rescue Cancelled</source>
+        <translation>抢救已取消</translation>
+    </message>
+    <message>
+        <source>The rescue was cancelled; no copy was made.</source>
+        <translation>抢救已取消；未创建副本。</translation>
+    </message>
+    <message>
+        <source>Rescue Failed</source>
+        <extracomment>Its text is the core&apos;s reason, in English.</extracomment>
+        <translation>抢救失败</translation>
+    </message>
+    <message>
+        <source>The damaged world was not changed.</source>
+        <translation>损坏的世界未被更改。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup…</source>
+        <translation>从备份恢复(&amp;R)…</translation>
     </message>
 </context>
 </TS>

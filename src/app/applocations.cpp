@@ -78,11 +78,15 @@ void openLogsFolder(QWidget* parent) {
     const QString logs = QDir(logsFolder).absolutePath();
     if (!QDir().mkpath(logs)) {
         QMessageBox::warning(parent, appTitle,
-                             QStringLiteral("The logs folder %1 could not be made.").arg(QDir::toNativeSeparators(logs)));
+                             //: %1 is a folder.
+                             QCoreApplication::translate("appLocations", "The logs folder %1 could not be made.")
+                                 .arg(QDir::toNativeSeparators(logs)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(logs)))
         QMessageBox::information(parent, appTitle,
-                                 QStringLiteral("No file manager could be started. The logs are in %1.")
+                                 //: %1 is the logs folder, which could not be shown in a file manager.
+                                 QCoreApplication::translate("appLocations",
+                                                             "No file manager could be started. The logs are in %1.")
                                      .arg(QDir::toNativeSeparators(logs)));
 }

@@ -1,5 +1,6 @@
 #include "app/appresources.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -60,12 +61,20 @@ bool prepareDataFolders(QString* problem) {
     initAppResources();
     if (appLocations().installed) {
         const QString settings = QFileInfo(trimSettingsFile).absolutePath();
-        for (const auto& [folder, what] : {std::make_pair(settings, "settings"), std::make_pair(logsFolder, "logs")}) {
+        //: %1 is a folder.
+        const char* const settingsProblem = QT_TRANSLATE_NOOP("appLocations",
+                                                              "The folder %1 for Tessellon's settings could not be "
+                                                              "made, so they cannot be saved. Check that it can be "
+                                                              "written.");
+        //: %1 is a folder.
+        const char* const logsProblem = QT_TRANSLATE_NOOP("appLocations",
+                                                          "The folder %1 for Tessellon's logs could not be made, so "
+                                                          "they cannot be saved. Check that it can be written.");
+        for (const auto& [folder, what] :
+             {std::make_pair(settings, settingsProblem), std::make_pair(QString(logsFolder), logsProblem)}) {
             if (QDir().mkpath(folder)) continue;
             if (problem)
-                *problem = QStringLiteral("The folder %1 for Tessellon's %2 could not be made, so they cannot be "
-                                          "saved. Check that it can be written.")
-                               .arg(QDir::toNativeSeparators(folder), QLatin1String(what));
+                *problem = QCoreApplication::translate("appLocations", what).arg(QDir::toNativeSeparators(folder));
             return false;
         }
         return true;
@@ -79,8 +88,10 @@ bool prepareDataFolders(QString* problem) {
         platform::syncDirectory(data.toStdString(), nullptr);
     }
     if (!made && problem)
-        *problem = QStringLiteral("The folders data and logs could not be made in %1, so settings and logs "
-                                  "cannot be saved. Check that it can be written.")
+        //: %1 is the folder the program runs from; "data" and "logs" are the folders' names, kept as they are.
+        *problem = QCoreApplication::translate("appLocations",
+                                               "The folders data and logs could not be made in %1, so settings and "
+                                               "logs cannot be saved. Check that it can be written.")
                        .arg(QDir::toNativeSeparators(QDir::currentPath()));
     if (made && !QFileInfo::exists(aboutFile) && QFile::copy(QStringLiteral(":/data/about.txt"), aboutFile)) {
         // Copies out of the resources are read-only; the user may edit this one.

@@ -8,6 +8,7 @@
 #include "app/appresources.h"
 #include "engine/keep_areas.h"
 #include "engine/progress.h"
+#include "engine/trim_summary.h"
 
 const QString kSystemLanguage = QStringLiteral("system");
 
@@ -121,6 +122,10 @@ QString uiNumber(int64_t n) {
     return installed.isEmpty() ? QString::number(static_cast<qlonglong>(n)) : uiLocale().toString(static_cast<qlonglong>(n));
 }
 
+QString uiGroupedNumber(uint64_t n) {
+    return installed.isEmpty() ? QString::fromStdString(groupedNumber(n)) : uiLocale().toString(static_cast<qulonglong>(n));
+}
+
 QString uiDimensionName(int dimension) {
     //: The dimensions' names as the game itself shows them in this language.
     static const char* const names[3] = {QT_TRANSLATE_NOOP("dimension", "Overworld"),
@@ -179,10 +184,20 @@ QString uiProgressText(const QString& text) {
 
 QString uiSize(uint64_t bytes) {
     if (installed.isEmpty()) return QString::fromStdString(formatSize(bytes));
+    // The same figures as formatSize, binary units named so (KiB, MiB), with the
+    // language's decimal mark; the unit names are the same in every language.
+    if (bytes < 1024)
+        //: A size below one KiB; %1 is how many bytes.
+        return QCoreApplication::translate("size", "%1 bytes").arg(uiNumber(bytes));
+    const char* const units[] = {"KiB", "MiB", "GiB", "TiB"};
     double v = double(bytes);
-    while (v >= 1024) v /= 1024;
-    const int decimals = bytes < 1024 ? 0 : v < 10 ? 2 : v < 100 ? 1 : 0;
-    return uiLocale().formattedDataSize(qint64(bytes), decimals, QLocale::DataSizeTraditionalFormat);
+    int u = -1;
+    while (v >= 1024 && u < 3) {
+        v /= 1024;
+        ++u;
+    }
+    const int decimals = v < 10 ? 2 : v < 100 ? 1 : 0;
+    return uiLocale().toString(v, 'f', decimals) + QLatin1Char(' ') + QLatin1String(units[u]);
 }
 
 QString uiAreaText(const keepArea& a) {

@@ -44,6 +44,10 @@ QLocale uiLocale();
 QString uiNumber(uint64_t n);
 QString uiNumber(int64_t n);
 
+// A count grouped in every language: the core's "4,167" in English, the
+// language's grouping in a translation (the restore window, the preview's scan).
+QString uiGroupedNumber(uint64_t n);
+
 // The dimensions' names as the game shows them in the language in use.
 QString uiDimensionName(int dimension);
 
@@ -55,8 +59,8 @@ QString uiWorldInUseMessage();
 // not one of them (a percentage, the dots of a long count) comes back as it is.
 QString uiProgressText(const QString& text);
 
-// A size as the closing box shows it: the log's "2.23 MB" in English, the
-// language's own decimal mark and unit names ("2,23 Mo") in a translation.
+// A size as every window shows it: the log's "2.23 MiB" in English, the same
+// figures with the language's decimal mark ("2,23 MiB") in a translation.
 QString uiSize(uint64_t bytes);
 
 struct keepArea;

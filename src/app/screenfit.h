@@ -15,6 +15,20 @@ void fitWindowInto(QWidget* window, const QRect& available);
 // calls it once when it is made.
 void fitWindowToScreen(QWidget* window);
 
+// Sizes window down to available (its frame included, as fitWindowInto) and
+// moves it so that the whole frame lies inside: centred in available when center
+// is set, otherwise only as far as it must.
+void placeWindowInto(QWidget* window, const QRect& available, bool center);
+
+// From now on every window and dialog the application shows is placed within the
+// available area of its screen each time it is shown: a main window the first
+// time in the middle of it, a dialog where Qt put it (over its parent) but never
+// past an edge. The window program calls it once at start.
+void keepWindowsOnScreen();
+
+// The available area fitWindowToScreen and keepWindowsOnScreen use for window.
+QRect availableAreaFor(const QWidget* window);
+
 // Makes fitWindowToScreen use area instead of the screen's (an invalid rectangle
 // goes back to the screen). For tests: the offscreen platform has one fixed
 // screen, so small screens and high scaling are simulated by their area.

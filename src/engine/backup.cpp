@@ -36,12 +36,14 @@ std::string copyError(const std::error_code& ec, const fs::path& from, const fs:
 }
 
 // Needed space rounds up and free space down, so the two never read as equal
-// when the one does not fit in the other; tenths below 100 MB.
+// when the one does not fit in the other; tenths below 100 MiB. Sizes are
+// binary everywhere the program shows one (KiB, MiB, GiB: powers of 1024).
 std::string megabytes(uint64_t bytes, bool roundUp) {
-    const uint64_t unit = bytes < 100000000 ? 100000 : 1000000;
+    constexpr uint64_t kMiB = uint64_t{1} << 20;
+    const uint64_t unit = bytes < 100 * kMiB ? kMiB / 10 : kMiB;
     const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
-    if (unit == 1000000) return std::to_string(n) + " MB";
-    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MB";
+    if (unit == kMiB) return std::to_string(n) + " MiB";
+    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MiB";
 }
 
 // True when inner is outer or lies inside it; both resolved, absolute paths.

@@ -222,3 +222,16 @@ bool keepMap::contains(int32_t x, int32_t z) const {
     }
     return false;
 }
+
+size_t placeLength(const std::vector<keepArea>& areas, size_t first) {
+    if (first >= areas.size()) return 0;
+    size_t n = 1;
+    while (first + n < areas.size() && !areas[first].name.empty() && areas[first + n].name == areas[first].name) ++n;
+    return n;
+}
+
+size_t countPlaces(const std::vector<keepArea>& areas) {
+    size_t places = 0;
+    for (size_t i = 0; i < areas.size(); i += placeLength(areas, i)) ++places;
+    return places;
+}

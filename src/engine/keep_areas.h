@@ -39,6 +39,13 @@ std::string checkMargin(int64_t margin);
 // One line for the log and the summaries: `Circle "Base": centre 10,-20, radius 64 blocks`.
 std::string describeArea(const keepArea& area);
 
+// Areas of one name next to each other in a list are one place (the chunks of
+// one find of player evidence): how many areas, from first, make the place that
+// starts there. Every list and count of places groups areas this way.
+size_t placeLength(const std::vector<keepArea>& areas, size_t first);
+// The places of a list of areas.
+size_t countPlaces(const std::vector<keepArea>& areas);
+
 // A set of chunks: rectangles, and circles kept as circles, each widened by a
 // margin. Stored as x slabs, each holding sorted, disjoint z intervals that are
 // certainly kept (the rectangles, and the square inside every circle) and the

@@ -58,14 +58,18 @@ void sortAndMerge(std::vector<chunkCell>& cells) {
     cells.shrink_to_fit();
 }
 
-// Every table of the database, read block by block: each record's share of its
-// block's stored bytes goes to the column it would be deleted from. Entities
-// depend on which digests stay, known only when the scan is over, so their shares
-// are kept by id for matching afterwards.
+// Every table of the database, read block by block and merged in key order:
+// the newest stored version of each record, its share of its block's stored
+// bytes, goes to the column it would be deleted from. Older versions and
+// deletion markers are left out: an optimize drops them with or without the trim
+// (a world trimmed before without optimize, or restored into, holds many), so
+// deleting a record frees only its newest version. Entities depend on which
+// digests stay, known only when the scan is over, so their shares are kept by id
+// for matching afterwards.
 struct storedShares {
     double columns[4] = {};
-    // Keys and values of the entries behind columns: where a column's deleted
-    // records add up to more, the rest lives only in the write-ahead log.
+    // Keys and values of the versions behind columns, against which the scan's
+    // own figure of the deleted records is set (see scaleToScan).
     uint64_t rawFound[4] = {};
     struct entity {
         int64_t id;
@@ -73,8 +77,8 @@ struct storedShares {
         uint64_t raw;
         bool operator<(const entity& o) const { return id < o.id; }
     };
-    std::vector<entity> entities;  // by actor id, every stored version
-    double stored = 0;             // every entry's share, and
+    std::vector<entity> entities;  // by actor id, newest version only
+    double stored = 0;             // every newest value's share, and
     uint64_t raw = 0;              // its key and value: the tables' compression
     bool ok = false;
 };
@@ -90,33 +94,34 @@ void walkStoredShares(const std::string& dbDir, const pruneValues& values, const
     // No compressors given: the storage engine's own decoders read every id the
     // game writes.
     const leveldb::Options options;
-    bool stopped = false;
+    std::vector<std::string> tables;
     for (const std::string& name : names) {
         const bool table = (name.size() > 4 && name.compare(name.size() - 4, 4, ".ldb") == 0) ||
                            (name.size() > 4 && name.compare(name.size() - 4, 4, ".sst") == 0);
-        if (!table) continue;
-        uint64_t seen = 0;
-        const leveldb::Status s = leveldb::ForEachStoredShare(
-            options, dbDir + "/" + name, [&](const leveldb::Slice& k, size_t valueSize, double share) {
-                if ((++seen & 0x3FF) == 0 && cancel.load(std::memory_order_relaxed)) {
-                    stopped = true;
-                    return false;
-                }
-                const uint64_t raw = k.size() + valueSize;
-                out->stored += share;
-                out->raw += raw;
-                const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
-                if (info.kind == KeyKind::Entity) {
-                    out->entities.push_back({info.actorId, share, raw});
-                } else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
-                           isRemoved(bounds, info.dim, info.x, info.z)) {
-                    out->columns[dimensionColumn(info.dim)] += share;
-                    out->rawFound[dimensionColumn(info.dim)] += raw;
-                }
-                return true;
-            });
-        if (!s.ok() || stopped) return;
+        if (table) tables.push_back(dbDir + "/" + name);
     }
+    bool stopped = false;
+    uint64_t seen = 0;
+    const leveldb::Status s = leveldb::ForEachNewestStoredShare(
+        options, tables, [&](const leveldb::Slice& k, size_t valueSize, double share) {
+            if ((++seen & 0x3FF) == 0 && cancel.load(std::memory_order_relaxed)) {
+                stopped = true;
+                return false;
+            }
+            const uint64_t raw = k.size() + valueSize;
+            out->stored += share;
+            out->raw += raw;
+            const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
+            if (info.kind == KeyKind::Entity) {
+                out->entities.push_back({info.actorId, share, raw});
+            } else if (any && (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) &&
+                       isRemoved(bounds, info.dim, info.x, info.z)) {
+                out->columns[dimensionColumn(info.dim)] += share;
+                out->rawFound[dimensionColumn(info.dim)] += raw;
+            }
+            return true;
+        });
+    if (!s.ok() || stopped) return;
     std::sort(out->entities.begin(), out->entities.end());
     out->ok = true;
 }
@@ -134,14 +139,17 @@ void addLostEntityShares(storedShares& shares, const std::vector<std::pair<int64
     }
 }
 
-// The deleted records of a column that no table holds live in the write-ahead
-// log, uncompressed until the database next writes a table: they are counted as
-// the tables are compressed.
-void addLogOnlyRecords(storedShares& shares, const previewCounts dims[4]) {
-    if (shares.raw == 0) return;
-    const double ratio = shares.stored / double(shares.raw);
-    for (int c = 0; c < 4; ++c)
-        if (dims[c].bytes > shares.rawFound[c]) shares.columns[c] += double(dims[c].bytes - shares.rawFound[c]) * ratio;
+// The tables alone do not see the write-ahead log: a record written or deleted
+// there since the last table differs from the scan, which reads the log too. The
+// scan's size of a column's deleted records is exact, so each column's bytes on
+// disk are that size at the compression the tables give the column's records;
+// a column no table holds takes the tables' compression as a whole.
+void scaleToScan(storedShares& shares, const previewCounts dims[4]) {
+    const double overall = shares.raw ? shares.stored / double(shares.raw) : 1.0;
+    for (int c = 0; c < 4; ++c) {
+        const double ratio = shares.rawFound[c] ? shares.columns[c] / double(shares.rawFound[c]) : overall;
+        shares.columns[c] = double(dims[c].bytes) * ratio;
+    }
 }
 
 void takeCounts(previewResult& result, const PruneStats& stats) {
@@ -164,6 +172,19 @@ void finishCells(previewResult& result) {
     for (const previewCounts& c : result.dims) {
         result.total.add(c);
         result.total.diskBytes += c.diskBytes;
+    }
+}
+
+// The chunk positions of each dimension that the trim deletes, from the cells.
+void countWholeChunks(previewResult& result, const pruneValues& values) {
+    if (!result.anySelected) return;
+    const PruneBounds bounds = narrowBounds(values);
+    for (int d = 0; d < 3; ++d) {
+        uint64_t gone = 0;
+        for (const chunkCell& c : result.chunks[d])
+            if (isRemoved(bounds, d, c.x, c.z)) ++gone;
+        result.dims[d].wholeChunks = gone;
+        result.total.wholeChunks += gone;
     }
 }
 
@@ -281,11 +302,12 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     }
     if (shares.ok && result.anySelected) {
         addLostEntityShares(shares, observer.lostEntityColumns());
-        addLogOnlyRecords(shares, result.dims);
+        scaleToScan(shares, result.dims);
         for (int c = 0; c < 4; ++c) result.dims[c].diskBytes = static_cast<uint64_t>(std::llround(shares.columns[c]));
     }
     result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
     finishCells(result);
+    countWholeChunks(result, values);
     return result;
 }
 

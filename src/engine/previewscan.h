@@ -27,11 +27,16 @@ struct chunkCell {
 // and what they take on disk.
 struct previewCounts : DimensionCounts {
     // Their share of the stored (compressed) bytes of the tables that hold them:
-    // about what the trim frees on disk once the world is optimized. Each stored
-    // version of a record counts, and each block's bytes are split among its
-    // records by the size of their keys and values; records that only the
-    // write-ahead log holds count as the tables are compressed.
+    // about what the trim frees on disk once the world is optimized. Only a
+    // record's newest stored version counts (older ones and deletion markers go
+    // with any optimize), each block's bytes are split among its records by the
+    // size of their keys and values, and the scan's size of the deleted records
+    // is taken at that compression, so records the write-ahead log alone holds
+    // count too.
     uint64_t diskBytes = 0;
+    // Chunk positions the trim deletes (each holds several chunk records): the
+    // number the confirmation gives as "Deletes N of M chunks".
+    uint64_t wholeChunks = 0;
 };
 
 enum class previewStatus {

@@ -24,7 +24,8 @@ const std::string& DotAnimation::next() {
 
 
 std::string formatSize(uint64_t bytes) {
-    const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    // Binary sizes with binary names, as every window and log line shows them.
+    const char* units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
     if (bytes < 1024) return std::to_string(bytes) + " bytes";
     double v = double(bytes);
     int u = 0;

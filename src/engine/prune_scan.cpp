@@ -331,11 +331,22 @@ Gathered gather(std::vector<std::unique_ptr<ScanPart>> scanned, PruneStats& stat
 }
 
 // The scan's four counts, as the log gives them.
-void logScanCounts(Reporter& r, const PruneStats& stats) {
+void logScanCounts(Reporter& r, const PruneStats& stats, const PruneBounds& bounds) {
     r.log(" |- Digest data found in the world: " + std::to_string(stats.digestsFound) + std::string(26, ' '));
     r.log(" |- Digest data in this dimension, outside of safe area: " + std::to_string(stats.digestsOutside));
     r.log(" |- Chunk data found in the world: " + std::to_string(stats.chunksFound));
     r.log(" |- Chunk data in this dimension, outside of safe area: " + std::to_string(stats.chunksOutside));
+    // "In this dimension" adds up every trimmed dimension: with more than one,
+    // a line of our own splits the two figures.
+    std::string split;
+    int trimmed = 0;
+    for (int d = 0; d < 3; ++d) {
+        if (!bounds.dims[d].trim) continue;
+        ++trimmed;
+        split += std::string(split.empty() ? "" : "; ") + dimensionName(d) + " " + std::to_string(stats.dims[d].chunks) +
+                 " chunk records and " + std::to_string(stats.dims[d].digests) + " digests";
+    }
+    if (trimmed > 1) r.log(" |-   Outside of the safe areas, by dimension: " + split + ".");
 }
 
 // Step [3/6]'s outcome: the entities that no kept digest lists.
@@ -399,6 +410,11 @@ LostEntities findLostEntities(Gathered& g, Reporter& r, bool dryRun, PruneObserv
         r.log(" |- No lost entities found. ");
     else
         r.log(" |- Found " + std::to_string(lost.count) + " lost entities in the world!");
+    // The figure holds two kinds: say how many of each, when it holds both.
+    const uint64_t unlisted = lost.dims[3].entities;
+    if (unlisted > 0 && unlisted < lost.count)
+        r.log(" |-   Of these, " + std::to_string(lost.count - unlisted) + " were listed by the digests of deleted "
+              "chunks and " + std::to_string(unlisted) + " by no digest at all.");
     return lost;
 }
 
@@ -800,7 +816,7 @@ bool trimInCompaction(leveldb::DB* db, const PruneBounds& bounds, Reporter& r, P
     r.format("%p%");
     r.progress(0);
     if (t.keys > 0) r.progress(100);
-    logScanCounts(r, stats);
+    logScanCounts(r, stats, bounds);
     r.log(" |- Scanning database complete.");
     later.replay(r);
     startWriteStep(r);
@@ -834,7 +850,7 @@ bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount
     }
     Gathered g = gather(std::move(parts), stats);
     if (!g.scanStatus.ok()) stats.readError = g.scanStatus;
-    logScanCounts(r, stats);
+    logScanCounts(r, stats, bounds);
     if (!g.scanStatus.ok()) {
         // A scan that stopped early has not seen every digest, so entities it
         // thinks are unlisted may be listed after all: deleting anything now

@@ -1,5 +1,7 @@
 #include "engine/restore.h"
 
+#include "engine/trim_summary.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -304,16 +306,16 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
 std::vector<std::string> restoreCountLines(const RestoreResult& out, const pruneValues& values) {
     std::vector<std::string> lines;
     const dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
+    // Grouped as the trim's own figures are ("147,512").
+    auto n = [](uint64_t v) { return groupedNumber(v); };
     for (int d = 0; d < 3; ++d) {
         if (!dims[d]->trim) continue;
         const RestoreCounts& c = out.dims[d];
-        lines.push_back(std::string(dimensionName(d)) + ": " + std::to_string(c.chunks) + " chunks (" +
-                        std::to_string(c.replacedChunks) + " replaced), " + std::to_string(c.chunkRecords) +
-                        " chunk records, " + std::to_string(c.digests) + " digests, " + std::to_string(c.entities) +
-                        " entities, " + std::to_string(c.portalRecords) + " portal records");
-        lines.push_back(std::string(dimensionName(d)) + ": skipped " + std::to_string(c.skippedChunks) +
-                        " chunks the world still has, " + std::to_string(c.skippedEntities) +
-                        " entities whose id the world holds");
+        lines.push_back(std::string(dimensionName(d)) + ": " + n(c.chunks) + " chunks (" + n(c.replacedChunks) +
+                        " replaced), " + n(c.chunkRecords) + " chunk records, " + n(c.digests) + " digests, " +
+                        n(c.entities) + " entities, " + n(c.portalRecords) + " portal records");
+        lines.push_back(std::string(dimensionName(d)) + ": skipped " + n(c.skippedChunks) +
+                        " chunks the world still has, " + n(c.skippedEntities) + " entities whose id the world holds");
     }
     return lines;
 }

@@ -1,5 +1,9 @@
 #include "engine/trim_summary.h"
 
+#include <optional>
+
+#include "nbt/leveldat.h"
+
 namespace {
 
 std::string plural(uint64_t n, const char* one, const char* many) {
@@ -14,7 +18,8 @@ std::string groupedNumber(uint64_t n) {
     return digits;
 }
 
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan) {
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
+                          size_t areasNamed) {
     trimSummary s;
     using item = trimSummaryItem;
     auto add = [&s](std::string line, item::kind what, int dim = -1, std::vector<int64_t> numbers = {}) {
@@ -47,13 +52,10 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
                  int64_t(b.chunkZ2) - 1});
         else
             add(name + ": keep only the areas below.", item::kind::KeepOnlyAreas, d);
-        constexpr size_t kAreasNamed = 10;
         size_t i = 0;
-        for (size_t lines = 0; i < dv.areas.size() && lines < kAreasNamed; ++lines) {
-            // Areas of one name in a row are one place (nearby chunks with player
-            // evidence): one line, as the Areas list shows them.
-            size_t n = 1;
-            while (i + n < dv.areas.size() && !dv.areas[i].name.empty() && dv.areas[i + n].name == dv.areas[i].name) ++n;
+        for (size_t lines = 0; i < dv.areas.size() && lines < areasNamed; ++lines) {
+            // One line per place, as the Areas list shows them.
+            const size_t n = placeLength(dv.areas, i);
             item* it = add("  Keep " +
                                (n == 1 ? describeArea(dv.areas[i])
                                        : "\"" + dv.areas[i].name + "\": " + plural(n, "area", "areas")) +
@@ -63,9 +65,16 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
             it->text = dv.areas[i].name;
             i += n;
         }
-        if (i < dv.areas.size())
-            add("  Keep " + groupedNumber(dv.areas.size() - i) + " more areas.", item::kind::KeepMoreAreas, d,
-                {int64_t(dv.areas.size() - i)});
+        if (i < dv.areas.size()) {
+            const std::vector<keepArea> rest(dv.areas.begin() + long(i), dv.areas.end());
+            const char* more = i > 0 ? "more " : "";
+            const size_t places = countPlaces(rest);
+            add("  Keep " + plural(rest.size(), (std::string(more) + "area").c_str(), (std::string(more) + "areas").c_str()) +
+                    " in " +
+                    plural(places, (std::string(more) + "place").c_str(), (std::string(more) + "places").c_str()) + ".",
+                i > 0 ? item::kind::KeepMoreAreas : item::kind::KeepAreasInPlaces, d,
+                {int64_t(rest.size()), int64_t(places)});
+        }
         if (dv.margin > 0)
             add("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.", item::kind::Margin,
                 d, {int64_t(dv.margin)});
@@ -80,13 +89,26 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
             item::kind::Deletes, d,
             {int64_t(gone), int64_t(cells.size()), int64_t(c.digests), int64_t(c.entities), int64_t(c.portals)});
         if (dv.areaAllZeros) {
-            add("  The " + name + " safe area is still all zeros: only chunk 0,0 is kept.", item::kind::AllZeros, d);
+            const std::string the = name.rfind("The ", 0) == 0 ? "" : "The ";
+            add("  " + the + name + " safe area is still all zeros: only chunk 0,0 is kept.", item::kind::AllZeros, d);
             s.warning = true;
         }
         if (!cells.empty() && gone == cells.size()) {
             add("  All " + groupedNumber(gone) + " " + name + " chunks will be deleted.", item::kind::AllDeleted, d,
                 {int64_t(gone)});
             s.warning = true;
+        }
+        if (d == 0) {
+            // Players who join at the world spawn would land in a chunk the trim
+            // deleted, and the game would make new terrain there for them.
+            const std::optional<worldSpawn> spawn = readWorldSpawn(values.worldDir);
+            if (spawn && isRemoved(bounds, 0, int32_t(blockToChunk(spawn->x)), int32_t(blockToChunk(spawn->z)))) {
+                add("  The world spawn (X " + std::to_string(spawn->x) + ", Z " + std::to_string(spawn->z) +
+                        ") is outside every kept area: its chunk is deleted, and players who join there get new "
+                        "terrain.",
+                    item::kind::SpawnDeleted, 0, {int64_t(spawn->x), int64_t(spawn->z)});
+                s.warning = true;
+            }
         }
     }
     if (!any) add("No dimension is trimmed: nothing will be deleted.", item::kind::NothingTrimmed);

@@ -17,11 +17,13 @@ struct trimSummaryItem {
         KeepOnlyAreas,   // the dimension keeps only its areas
         KeepArea,        // area: one keep area
         KeepNamedAreas,  // text: the name; numbers: how many areas share it
-        KeepMoreAreas,   // numbers: how many more areas are not named
+        KeepMoreAreas,   // numbers: how many more areas are not named, in how many more places
+        KeepAreasInPlaces,  // numbers: how many areas, in how many places (none named)
         Margin,          // numbers: the margin in chunks
         Deletes,         // numbers: chunks gone, chunks stored, digests, entities, portal records
         AllZeros,        // the safe area is still all zeros
         AllDeleted,      // numbers: every stored chunk of the dimension goes
+        SpawnDeleted,    // numbers: the world spawn's block X, Z, whose chunk the trim deletes
         NothingTrimmed,  // no dimension is ticked
         Unlisted,        // numbers: entities no digest lists
         LostIds,         // numbers: lost ids in all; perDimension: where
@@ -43,8 +45,11 @@ struct trimSummary {
     bool warning = false;
 };
 
-// plan is a finished dry run of values.
-trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan);
+// plan is a finished dry run of values. Each dimension names its first
+// areasNamed places one line each and counts the rest; with 0 it gives one line
+// of how many areas in how many places it keeps (a box that must fit a screen).
+trimSummary summarizeTrim(const std::string& worldName, const pruneValues& values, const previewResult& plan,
+                          size_t areasNamed = 10);
 
 // 4167 -> "4,167".
 std::string groupedNumber(uint64_t n);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -181,10 +182,26 @@ std::vector<WorldInfo> scanWorlds(const std::vector<fs::path>& locations) {
             info.name = worldDisplayName(folder.u8string());
             info.folder = folder;
             info.modified = toUnixSeconds(written);
+            std::error_code dbEc;
+            const fs::file_time_type dbWritten = fs::last_write_time(folder / "db", dbEc);
+            if (!dbEc) info.modified = std::max(info.modified, toUnixSeconds(dbWritten));
             const fs::path icon = folder / "world_icon.jpeg";
             if (isRegularFile(icon)) info.icon = icon;
             worlds.push_back(std::move(info));
         }
+    }
+    // A backup is named after its world's folder; with that world in the list it
+    // says whose copy it is.
+    std::map<std::string, std::string> names;  // folder path -> display name
+    for (const WorldInfo& w : worlds) names[w.folder.generic_u8string()] = w.name;
+    for (WorldInfo& w : worlds) {
+        const std::string entry = w.folder.filename().u8string();
+        const size_t at = entry.rfind("-Backup[");
+        if (at == std::string::npos || at == 0 || entry.back() != ']') continue;
+        const std::string digits = entry.substr(at + 8, entry.size() - at - 9);
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto world = names.find((w.folder.parent_path() / entry.substr(0, at)).generic_u8string());
+        if (world != names.end()) w.backupOf = world->second;
     }
     // Ties keep a stable, readable order instead of the file system's.
     std::sort(worlds.begin(), worlds.end(), [](const WorldInfo& a, const WorldInfo& b) {

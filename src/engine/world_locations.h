@@ -26,8 +26,14 @@ std::vector<std::filesystem::path> existingWorldLocations(const EnvironmentLooku
 struct WorldInfo {
     std::string name;               // worldDisplayName of the folder
     std::filesystem::path folder;   // the world folder itself
-    int64_t modified = 0;           // levelname.txt's last change, seconds since the Unix epoch
+    // The world's last change, seconds since the Unix epoch: levelname.txt's, or
+    // its db folder's when later (a trim or the game's save writes files there,
+    // while a backup's copy gets a new levelname.txt).
+    int64_t modified = 0;
     std::filesystem::path icon;     // world_icon.jpeg, or empty when the world has none
+    // For a backup ("NAME-Backup[n]" beside the world folder NAME, which is
+    // listed too): the name of the world it is a copy of; empty otherwise.
+    std::string backupOf;
 };
 
 // Lists the worlds directly inside each location, newest first across all of them.

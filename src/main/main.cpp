@@ -4,6 +4,7 @@
 #include "app/applocations.h"
 #include "app/appresources.h"
 #include "app/constants.h"
+#include "app/screenfit.h"
 #include "platform/platform.h"
 #include "shell/corvane.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     initAppResources();
     QApplication app(argc, argv);
     installAppFonts();
+    keepWindowsOnScreen();
     // Before any window reads a file of its own: portable or installed. The
     // saved language lives in the settings file, so it is applied after.
     useAppLocations(decideLocations(currentLocationFacts()));

@@ -1,5 +1,6 @@
 #include "preview/chunkmap.h"
 
+#include "engine/progress.h"
 #include "app/language.h"
 
 #include <QLinearGradient>
@@ -62,20 +63,9 @@ const QColor kDrawing(80, 220, 255);
 }  // namespace
 
 QString formatBytes(uint64_t bytes) {
-    // English keeps the C locale's figures ("1.5 MiB"); a translation its own.
-    const bool own = !currentLanguage().isEmpty();
-    if (bytes < 1024) return (own ? uiNumber(bytes) : QString::number(static_cast<qulonglong>(bytes))) + QStringLiteral(" B");
-    const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
-    double v = double(bytes);
-    int u = -1;
-    while (v >= 1024 && u < 3) {
-        v /= 1024;
-        ++u;
-    }
-    const int decimals = v < 10 ? 1 : 0;
-    return (own ? uiLocale().toString(v, 'f', decimals) : QString::number(v, 'f', decimals)) + QLatin1Char(' ') +
-           QLatin1String(units[u]);
-
+    // The one way sizes are written, in the log and the closing message too; a
+    // translation writes the same figures its own way.
+    return uiSize(bytes);
 }
 
 const QColor chunkMapWidget::kAxisColor(250, 250, 250);
@@ -238,7 +228,7 @@ void chunkMapWidget::drawMarkers(QPainter& p) const {
     const QFontMetrics fm(p.font());
     const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
     // The spawn's name is drawn last, over everything: no other name goes under it.
-    std::vector<QRectF> labels;
+    std::vector<QRectF> labels = areaLabels_;
     if (const std::optional<QRectF> spawnLabel = spawnLabelBox(fm)) labels.push_back(*spawnLabel);
     for (const terrain::worldMarker& m : markers_) {
         if (!markerKindVisible(m.type)) continue;
@@ -360,12 +350,38 @@ void chunkMapWidget::setLegendTexts(const QString& shaded, const QString& outlin
     update();
 }
 
+void chunkMapWidget::setUntouchedText(const QString& text) {
+    untouchedText_ = text;
+    update();
+}
+
 void chunkMapWidget::setAreas(std::vector<keepArea> areas) {
     areas_ = std::move(areas);
     update();
 }
 
+void chunkMapWidget::setAreaNamesVisible(bool visible) {
+    areaNames_ = visible;
+    update();
+}
+
+QRect chunkMapWidget::untouchedBox(const QFontMetrics& fm) const {
+    if (safeArea_.trim || untouchedText_.isEmpty()) return QRect();
+    const int w = fm.horizontalAdvance(untouchedText_) + 16;
+    // Below the top ruler's labels, left of the right ruler's.
+    return QRect(width() - w - 60, fm.height() + 10, w, fm.height() + 8);
+}
+
+QRect chunkMapWidget::hoverBox(const QFontMetrics& fm, const QString& text) const {
+    QRect box(8, fm.height() + 10, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+    // A long line under the label of an untouched dimension goes a row lower.
+    const QRect label = untouchedBox(fm);
+    if (label.isValid() && box.intersects(label)) box.moveTop(label.bottom() + 4);
+    return box;
+}
+
 void chunkMapWidget::drawAreas(QPainter& p) const {
+    areaLabels_.clear();
     if (areas_.empty()) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -397,7 +413,7 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
         else if (!circle) p.drawRect(box.intersected(view));
         if (labelled && *labelled != a.name) labelled = nullptr;
         // Names where there is room for them.
-        if (!a.name.empty() && box.width() >= 40 && !labelled) {
+        if (areaNames_ && !a.name.empty() && box.width() >= 40 && !labelled) {
             labelled = &a.name;
             const QString t = QString::fromStdString(a.name);
             const QSizeF size(fm.horizontalAdvance(t) + 6, fm.height() + 2);
@@ -410,6 +426,7 @@ void chunkMapWidget::drawAreas(QPainter& p) const {
     }
     // On top of every outline, so the areas after one never cross out its name.
     for (const auto& [label, t] : labels) {
+        areaLabels_.push_back(label);
         p.fillRect(label, QColor(0, 0, 0, 170));
         p.setPen(kAreaColor);
         p.drawText(label, Qt::AlignCenter, t);
@@ -802,17 +819,15 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     }
     if (hoverPos_.x() >= 0) {
         const QString text = hoverText(hoverPos_);
-        const QRect box(8, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+        const QRect box = hoverBox(fm, text);
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));
         p.drawText(box, Qt::AlignCenter, text);
     }
-    if (!b.trim) {
-        const QString text = tr("Not included in the trim: nothing here is deleted");
-        const QRect box(width() - fm.horizontalAdvance(text) - 24, 8, fm.horizontalAdvance(text) + 16, fm.height() + 8);
+    if (const QRect box = untouchedBox(fm); box.isValid()) {
         p.fillRect(box, QColor(0, 0, 0, 170));
         p.setPen(QColor(240, 240, 240));
-        p.drawText(box, Qt::AlignCenter, text);
+        p.drawText(box, Qt::AlignCenter, untouchedText_);
     }
     drawLegend(p);
     if (hasFocus()) {

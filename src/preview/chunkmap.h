@@ -61,6 +61,13 @@ public:
     const std::vector<terrain::worldMarker>& markers() const { return markers_; }
     void setMarkerKindVisible(terrain::worldMarker::kind k, bool visible);
     bool markerKindVisible(terrain::worldMarker::kind k) const { return !(hiddenKinds_ & (1u << k)); }
+    // The names of the keep areas drawn on the map (their outlines stay).
+    void setAreaNamesVisible(bool visible);
+    bool areaNamesVisible() const { return areaNames_; }
+    // Where the pointer's line and the label of an untouched dimension go: under
+    // the top ruler, never over each other (for tests).
+    QRect hoverBox(const QFontMetrics& fm, const QString& text) const;
+    QRect untouchedBox(const QFontMetrics& fm) const;
     // The marker drawn under a widget position (the nearest point, else the
     // smallest area), or -1.
     int markerAt(QPointF pos) const;
@@ -69,8 +76,13 @@ public:
     // line; an empty outline text leaves the outline and its legend entry out
     // (a map that shades by its keep areas alone).
     void setLegendTexts(const QString& shaded, const QString& outline);
+    // The label of a map whose dimension the trim leaves alone; empty for none
+    // (the restore window's map is never a trim's).
+    void setUntouchedText(const QString& text);
+    const QString& untouchedText() const { return untouchedText_; }
     // Placeholder text drawn while there is nothing to show (scanning, errors).
     void setMessage(const QString& text);
+    const QString& message() const { return message_; }
     // The world spawn in blocks, marked on the map; none by default.
     void setSpawn(std::optional<QPoint> blocks);
     std::optional<QPoint> spawn() const { return spawn_; }
@@ -183,12 +195,18 @@ private:
     QString shadedText_ = tr("deleted by the trim");
     //: Map legend: what the outlined rectangle means.
     QString outlineText_ = tr("safe area (kept)");
+    //: Over the map of a dimension that is not ticked for the trim.
+    QString untouchedText_ = tr("Not included in the trim: nothing here is deleted");
     std::vector<keepArea> areas_;
     bool drawAddsArea_ = true;
     bool drawingArea_ = false;  // the drawing under way adds an area
     mode mode_ = mode::Terrain;
     std::vector<terrain::worldMarker> markers_;
     unsigned hiddenKinds_ = 0;
+    bool areaNames_ = true;
+    // The names drawn this paint, so the markers' names never pile onto the
+    // areas' (filled by drawAreas, read by drawMarkers).
+    mutable std::vector<QRectF> areaLabels_;
     terrainLayer terrain_;
     std::vector<terrain::chunkEvidence> evidence_;
     uint64_t maxEvidence_ = 0;  // the largest count of a coloured chunk, all kinds together

@@ -20,8 +20,12 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/language.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "engine/run_messages.h"
+#include "engine/trim_summary.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "nbt/leveldat.h"
@@ -30,6 +34,13 @@
 #include "terrain/tile_cache.h"
 
 namespace {
+
+// A dimension's name where the sentence already says "the": "the End safe
+// area", never "the The End". A translation words the sentence around the name.
+QString nameAfterThe(int dimension) {
+    const QString name = uiDimensionName(dimension);
+    return currentLanguage().isEmpty() && name.startsWith(QLatin1String("The ")) ? name.mid(4) : name;
+}
 
 // Object names of the marker kinds' menu entries, by kind.
 
@@ -86,6 +97,7 @@ QString evidenceAgain() {
 
 quint64 columnValue(const previewCounts& c, previewWindow::row r) {
     switch (r) {
+        case previewWindow::WholeChunks: return c.wholeChunks;
         case previewWindow::Chunks: return c.chunks;
         case previewWindow::Digests: return c.digests;
         case previewWindow::Entities: return c.entities;
@@ -133,7 +145,8 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         "border-radius: 3px; padding: 4px 10px; }\n"
         "#drawAddsAreaButton:checked { background-color: #2f6b3f; color: #ffffff; border: 2px solid #78dc9a; }\n"
         "#drawAddsAreaButton:focus { border-style: dashed; }\n"
-        "#previewStep { color: #e0e0e0; }\n"));
+        "#previewStep { color: #e0e0e0; }\n") +
+                  dialogStyleSheet());
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -174,13 +187,15 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     counts_->setHorizontalHeaderLabels({uiDimensionName(0), uiDimensionName(1), uiDimensionName(2), tr("No dimension"),
                                         tr("Total")});
     //: Rows of the counts table. A digest is the game's list of the entities in a chunk.
-    counts_->setVerticalHeaderLabels({tr("Chunk records"), tr("Digests"), tr("Entities"),
+    counts_->setVerticalHeaderLabels({tr("Chunks"), tr("Chunk records"), tr("Digests"), tr("Entities"),
                                       //: Entity ids that digests list but whose entities are gone.
                                       tr("Lost ids cut from digests"), tr("Portal records"),
                                       //: Row of the counts table: the bytes on disk the records take, roughly.
                                       tr("On disk, about")});
     counts_->horizontalHeaderItem(NoDimension)
         ->setToolTip(tr("Entities that no digest lists at all: any trim deletes them"));
+    counts_->verticalHeaderItem(WholeChunks)
+        ->setToolTip(tr("Chunks the trim deletes, each with all its records (the confirmation counts these)"));
     counts_->verticalHeaderItem(LostDigestValues)
         ->setToolTip(tr("Entities that kept digests list but that no longer exist: they are cut out of "
                         "the digests, in every dimension, ticked or not (the confirmation says so too)"));
@@ -264,6 +279,16 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
         a->setChecked(true);
         connect(a, &QAction::toggled, this, [this, kind](bool on) { setMarkerKindVisible(kind, on); });
     }
+    // The keep areas' names pile up where many lie close: they can go too.
+    markersMenu->addSeparator();
+    //: Markers menu: show or hide the names drawn beside the keep areas.
+    QAction* areaNames = markersMenu->addAction(tr("Keep area names"));
+    areaNames->setObjectName(QStringLiteral("showAreaNames"));
+    areaNames->setCheckable(true);
+    areaNames->setChecked(true);
+    connect(areaNames, &QAction::toggled, this, [this](bool on) {
+        for (chunkMapWidget* map : maps_) map->setAreaNamesVisible(on);
+    });
     markersButton->setMenu(markersMenu);
     mapRow->addWidget(markersButton);
     auto* clearCache = new QPushButton(tr("Clear Map Cache"), this);
@@ -546,21 +571,51 @@ void previewWindow::scanDone() {
     }
     pendingMarkers_.reset();
     const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
-    if (counted) countedVersion_ = scanningVersion_;
+    if (counted) {
+        countedVersion_ = scanningVersion_;
+        // The scan held the world's lock: nothing else wrote to it meanwhile.
+        worldChanged_ = false;
+        countedFiles_ = terrain::databaseFingerprint(values_.worldDir);
+        const QString dbDir = QString::fromStdString(values_.worldDir) + QStringLiteral("/db");
+        if (!filesWatcher_) {
+            filesWatcher_ = new QFileSystemWatcher(this);
+            connect(filesWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+                // Reading the world comes and goes with a lock file; only its
+                // tables, log and manifest tell that it was written.
+                if (worldChanged_ || watcher_.isRunning()) return;
+                if (terrain::databaseFingerprint(values_.worldDir) == countedFiles_) return;
+                worldChanged_ = true;
+                showCountsState();
+            });
+        }
+        if (!filesWatcher_->directories().contains(dbDir)) filesWatcher_->addPath(dbDir);
+        // What the new counts include is no longer a change to tell.
+        changes_.erase(std::remove_if(changes_.begin(), changes_.end(),
+                                      [this](const std::pair<int, QString>& c) { return c.first <= countedVersion_; }),
+                       changes_.end());
+    }
     const QString error = QString::fromStdString(result_.error);
     QString text;
     switch (result_.status) {
         case previewStatus::Ok:
             progress_->setValue(100);
             //: %1 is how many database records the scan read.
-            progress_->setFormat(tr("Scanned %1 keys").arg(uiNumber(uint64_t(result_.keyCount))));
+            progress_->setFormat(tr("Scanned %1 keys").arg(uiGroupedNumber(uint64_t(result_.keyCount))));
             if (!result_.anySelected)
                 text = tr("No dimension is included in the trim, so a trim would delete nothing. "
                                       "Tick \"Include in Trim\" for a dimension to see what it would delete.");
             break;
-        case previewStatus::InUse:
-            text = tr("This world is open in Minecraft (or another program is using it), so it cannot be "
-                                  "read now. Close the world in the game, then press Recount.");
+        case previewStatus::InUse: {
+            // Another copy of Tessellon may be the one reading it: then say so.
+            const QString worldDir = QString::fromStdString(values_.worldDir);
+            const QString held = worldInUseText(worldDir);
+            if (held != uiWorldInUseMessage())
+                //: Follows the message that names the other copy of the program holding the world.
+                text = held + QLatin1Char(' ') + tr("Then press Recount.");
+            else
+                text = tr("This world is open in Minecraft (or another program is using it), so it cannot be "
+                          "read now. Close the world in the game, then press Recount.");
+            }
             break;
         case previewStatus::OpenFailed:
             //: Followed by the storage engine's reason, in English.
@@ -589,9 +644,12 @@ void previewWindow::scanDone() {
         maps_[d]->setCells(std::move(result_.chunks[d]));
         result_.chunks[d] = std::vector<chunkCell>();
         QString note;
-        if (!drawn)
-            note = result_.status == previewStatus::Cancelled ? tr("Cancelled")
-                                                              : tr("Nothing to show");
+        // Terrain from the map cache stays in sight, clear of any note: the line
+        // above the counts says why the world could not be read.
+        if (!drawn) {
+            if (maps_[d]->terrain().empty())
+                note = result_.status == previewStatus::Cancelled ? tr("Cancelled") : tr("Nothing to show");
+        }
         else if (maps_[d]->cells().empty())
             note = tr("No chunks of this dimension are stored in the world.");
         maps_[d]->setMessage(note);
@@ -616,8 +674,9 @@ void previewWindow::showCounts() {
         for (int c = 0; c < ColumnCount; ++c) {
             // Bytes on disk add up from the dimensions (the engine counts only the
             // uncompressed sizes); every other total is the engine's own.
-            const quint64 v = c == Total && r != Bytes ? totalValue(result_.totals, row(r))
-                              : c == Total            ? result_.total.diskBytes
+            const quint64 v = c == Total && r == WholeChunks ? result_.total.wholeChunks
+                              : c == Total && r != Bytes     ? totalValue(result_.totals, row(r))
+                              : c == Total                   ? result_.total.diskBytes
                                                       : columnValue(result_.dims[c], row(r));
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")
@@ -644,9 +703,25 @@ void previewWindow::showCountsState() {
     const bool stale = countsOutOfDate();
     countsState_->setVisible(stale);
     counts_->setEnabled(!stale);
-    if (stale)
-        countsState_->setText(tr("These counts are out of date: the safe area changed after they were "
-                                             "counted. Press Recount for the new numbers."));
+    if (stale && worldChanged_) {
+        countsState_->setText(tr("These figures are out of date: the world's files changed after they were "
+                                 "counted (another window or program wrote to the world). Press Recount for the "
+                                 "new numbers."));
+    } else if (stale) {
+        // The latest changes, in words; older ones are summed up.
+        constexpr size_t kTold = 3;
+        QStringList told;
+        const size_t first = changes_.size() > kTold ? changes_.size() - kTold : 0;
+        for (size_t i = first; i < changes_.size(); ++i) told << changes_[i].second;
+        //: What changed, when no single change is known.
+        QString what = told.isEmpty() ? tr("the areas changed") : told.join(QStringLiteral("; "));
+        //: Added after the latest changes; %1 is how many changes came before them.
+        if (first > 0) what += tr("; and %1 earlier changes").arg(uiNumber(uint64_t(first)));
+        //: %1 says what changed ("the keep area "Drawn 1" (X 0 to 15, Z 0 to 15) was added to the Overworld").
+        countsState_->setText(tr("These counts are out of date: %1 after they were counted. Press Recount for the "
+                                 "new numbers.")
+                                  .arg(what));
+    }
 }
 
 quint64 previewWindow::count(row r, column c) const {
@@ -663,7 +738,13 @@ void previewWindow::mapSafeAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64
     d.chunkX2 = drawn.chunkX2;
     d.chunkZ1 = drawn.chunkZ1;
     d.chunkZ2 = drawn.chunkZ2;
-    valuesChanged(dimension);
+    //: Why the counts are out of date: %1 is a dimension, %2 to %5 the new safe area's block coordinates.
+    valuesChanged(dimension, tr("the %1 safe area became X %2 to %3, Z %4 to %5")
+                                 .arg(nameAfterThe(dimension))
+                                 .arg(std::min(x1, x2))
+                                 .arg(std::max(x1, x2))
+                                 .arg(std::min(z1, z2))
+                                 .arg(std::max(z1, z2)));
     emit sendSafeArea(dimension, x1, x2, z1, z2);
 }
 
@@ -673,17 +754,25 @@ void previewWindow::mapAreaDrawn(int dimension, qint64 x1, qint64 x2, qint64 z1,
     //: The name of an area drawn on the map; %1 is its number.
     const QString name = tr("Drawn %1").arg(d.areas.size() + 1);
     d.areas.push_back(keepArea::rectangle(name.toStdString(), x1, z1, x2, z2));
-    valuesChanged(dimension);
+    //: Why the counts are out of date: %1 is the new area's name, %2 to %5 its block coordinates, %6 a dimension.
+    valuesChanged(dimension, tr("the keep area \"%1\" (X %2 to %3, Z %4 to %5) was added to the %6")
+                                 .arg(name)
+                                 .arg(std::min(x1, x2))
+                                 .arg(std::max(x1, x2))
+                                 .arg(std::min(z1, z2))
+                                 .arg(std::max(z1, z2))
+                                 .arg(nameAfterThe(dimension)));
     emit sendArea(dimension, name, x1, z1, x2, z2);
 }
 
-void previewWindow::valuesChanged(int dimension) {
+void previewWindow::valuesChanged(int dimension, const QString& what) {
     const dimensionValues& d = values_.dimension(dimension);
     maps_[dimension]->setSafeArea(narrowBounds(d));
     maps_[dimension]->setAreas(d.areas);
     // The shading follows at once; the counts need the scan again (lost entities
     // depend on every digest that stays).
     ++valuesVersion_;
+    changes_.emplace_back(valuesVersion_, what);
     showCountsState();
 }
 

@@ -2,6 +2,7 @@
 // The trim preview: what a trim of the form's values would delete, before anything
 // is deleted. A read-only dry run of the engine's scan on a worker thread fills one
 // chunk map per dimension and a table of counts.
+#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QWidget>
 #include <atomic>
@@ -27,7 +28,8 @@ class previewWindow : public QWidget {
 
 public:
     // Rows and columns of the counts table.
-    enum row { Chunks, Digests, Entities, LostDigestValues, Portals, Bytes, RowCount };
+    // WholeChunks counts chunk positions, Chunks the records they hold.
+    enum row { WholeChunks, Chunks, Digests, Entities, LostDigestValues, Portals, Bytes, RowCount };
     enum column { Overworld, Nether, End, NoDimension, Total, ColumnCount };
 
     explicit previewWindow(const pruneValues& values, QWidget* parent = nullptr);
@@ -58,7 +60,9 @@ public:
     quint64 count(row r, column c) const;
     // True while the counts shown belong to an older safe area than the maps show
     // (after a Shift+drag, until a recount of the new one has finished).
-    bool countsOutOfDate() const { return countedVersion_ != valuesVersion_; }
+    // Also once the world's files changed after the counts were made (another
+    // window or program wrote to the world).
+    bool countsOutOfDate() const { return countedVersion_ != valuesVersion_ || worldChanged_; }
 
 signals:
     // A safe area drawn on a map, as the form's block values of that dimension.
@@ -92,7 +96,8 @@ private:
     void setBusy(bool busy);
     void showCountsState();
     // The safe area drawn again after the values of a dimension changed.
-    void valuesChanged(int dimension);
+    // what: the change in words, for the line that marks the counts out of date.
+    void valuesChanged(int dimension, const QString& what);
     // Moves the tiles decoded so far onto the maps.
     void pollTerrain();
     // Writes the maps' tiles to the cache, in the background.
@@ -111,6 +116,13 @@ private:
     // values_ changes with every safe area drawn; the counts shown are of the
     // version the last finished scan was started with.
     int valuesVersion_ = 0;
+    // The changes since the counts shown, each with the version it made.
+    std::vector<std::pair<int, QString>> changes_;
+    // The database folder, watched from the end of a scan: a trim elsewhere
+    // writes new files there, and the figures shown are then of another world.
+    QFileSystemWatcher* filesWatcher_ = nullptr;
+    std::string countedFiles_;  // the database's files as the counts found them
+    bool worldChanged_ = false;
     int scanningVersion_ = 0;
     int countedVersion_ = 0;
 

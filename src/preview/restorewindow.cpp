@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -19,6 +20,10 @@
 
 #include "app/constants.h"
 #include "app/language.h"
+#include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "engine/run_messages.h"
+#include "engine/trim_summary.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
 
@@ -93,11 +98,11 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     top->addWidget(new QLabel(tr("Backup:"), this));
     backupBox_ = new QComboBox(this);
     backupBox_->setObjectName(QStringLiteral("backupBox"));
-    for (const WorldBackup& b : backups_) {
-        const QString date = QDateTime::fromSecsSinceEpoch(b.made).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) + QStringLiteral("  |  ") +
-                            QDir::toNativeSeparators(QString::fromStdString(b.folder)));
-    }
+    fillBackupBox(std::string());
+    // A backup's folder can be a long path: the box shows what fits and the list
+    // opens wide, rather than widening the window past the screen.
+    backupBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    backupBox_->setMinimumContentsLength(24);
     top->addWidget(backupBox_, 1);
     layout->addLayout(top);
 
@@ -105,6 +110,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     for (int d = 0; d < 3; ++d) {
         maps_[d] = new chunkMapWidget(d, tabs_);
         maps_[d]->setLegendTexts(tr("not in the world (can come back)"), QString());
+        maps_[d]->setUntouchedText(QString());
         maps_[d]->setDrawAddsArea(true);
         tabs_->addTab(maps_[d], uiDimensionName(d));
         connect(maps_[d], &chunkMapWidget::areaDrawn, this, &restoreWindow::addArea);
@@ -172,6 +178,7 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
     showAreas();
     readBackup();
+    fitWindowToScreen(this);
 }
 
 restoreWindow::~restoreWindow() {
@@ -186,6 +193,24 @@ void restoreWindow::waitForMap() {
         watcher_.waitForFinished();
         QCoreApplication::processEvents();
     }
+}
+
+void restoreWindow::fillBackupBox(const std::string& folder) {
+    const QSignalBlocker quiet(backupBox_);
+    backupBox_->clear();
+    int chosen = 0;
+    for (size_t i = 0; i < backups_.size(); ++i) {
+        const WorldBackup& b = backups_[i];
+        const QString date = QDateTime::fromSecsSinceEpoch(b.made).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const bool madeHere = std::find(madeHere_.begin(), madeHere_.end(), b.folder) != madeHere_.end();
+        //: After a backup's name in the list: the copy this window made just before a restore.
+        const QString before = tr("(the world before a restore)");
+        backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) +
+                            (madeHere ? QLatin1Char(' ') + before : QString()) +
+                            QStringLiteral("  |  ") + QDir::toNativeSeparators(QString::fromStdString(b.folder)));
+        if (b.folder == folder) chosen = int(i);
+    }
+    if (!backups_.empty()) backupBox_->setCurrentIndex(chosen);
 }
 
 void restoreWindow::readBackup() {
@@ -252,7 +277,7 @@ void restoreWindow::mapDone() {
         maps_[d]->frameWorld();
     }
     state_->setText(tr("The backup holds %1 chunks; %2 of them are not in the world (shaded).")
-                        .arg(uiNumber(total), uiNumber(missing)));
+                        .arg(uiGroupedNumber(total), uiGroupedNumber(missing)));
     showAreas();
     emit mapRead();
 }
@@ -365,9 +390,11 @@ void restoreWindow::restoreAreas() {
 
 void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
     if (plan.status != RunStatus::Completed) {
-        state_->setText(QString::fromStdString(plan.failure));
-        QMessageBox::warning(this, tr("Restore not possible"),
-                             QString::fromStdString(plan.failure) + QLatin1Char('\n') + tr("Nothing was changed."));
+        // Held by another copy of Tessellon, the words say so.
+        const QString failure = plan.failure == kWorldInUseMessage ? worldInUseText(worldDir_)
+                                                                   : QString::fromStdString(plan.failure);
+        state_->setText(failure);
+        QMessageBox::warning(this, tr("Restore not possible"), failure + QLatin1Char('\n') + tr("Nothing was changed."));
         return;
     }
     const QString counts = countLines(plan, req.values);
@@ -382,9 +409,17 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
     QMessageBox box(QMessageBox::Question, tr("Confirm Restore"),
                     tr("These records come back into the world from the backup:"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setInformativeText(counts + (req.replace ? QStringLiteral("\n\n") +
-                                                       tr("The world's own copies of the replaced chunks are deleted.")
-                                                 : QString()));
+    // Whether there is a way back is part of the question.
+    const QString backup = backupCheck_->isChecked()
+                               ? tr("The world is backed up first.")
+                               : tr("No backup of the world is made first: the world as it is now cannot be "
+                                    "brought back.");
+    box.setInformativeText(counts +
+                           (req.replace ? QStringLiteral("\n\n") +
+                                              tr("The world's own copies of the replaced chunks are deleted.")
+                                        : QString()) +
+                           QStringLiteral("\n\n") + backup);
+    if (!backupCheck_->isChecked()) box.setIcon(QMessageBox::Warning);
     widenForCounts(box);
     //: The button that starts the restore, in its confirmation.
     box.button(QMessageBox::Ok)->setText(tr("Restore"));
@@ -419,8 +454,17 @@ void restoreWindow::finished(const RestoreResult& result) {
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
-        QMessageBox::warning
-(this, tr("Restore Failed"), text);
+        QMessageBox::warning(this, tr("Restore Failed"), text);
+    }
+    // A backup made first joins the list, marked for what it holds; the backup
+    // restored from stays chosen, as it still holds whatever else is missing.
+    if (last_.backup.ok) {
+        const int index = backupBox_->currentIndex();
+        const std::string from = index >= 0 && size_t(index) < backups_.size() ? backups_[size_t(index)].folder
+                                                                              : std::string();
+        madeHere_.push_back(QDir::fromNativeSeparators(QString::fromStdString(last_.backup.backupPath)).toStdString());
+        backups_ = listWorldBackups(worldDir_.toStdString(), QDir::homePath().toStdString());
+        fillBackupBox(from);
     }
     // The world changed: the shading follows it.
     readBackup();

@@ -59,6 +59,8 @@ protected:
     void reject() override;
 
 private:
+    // Lists backups_ in the box, with folder chosen when it is among them.
+    void fillBackupBox(const std::string& folder);
     void readBackup();
     void mapDone();
     void showAreas();
@@ -76,6 +78,9 @@ private:
 
     QString worldDir_;
     std::vector<WorldBackup> backups_;
+    // Backups this window made of the world before a restore: they hold the
+    // world as it was then, not what the restore brought back.
+    std::vector<std::string> madeHere_;
     areasFile worldAreas_;
     std::vector<keepArea> areas_[3];
     RestoreResult last_;

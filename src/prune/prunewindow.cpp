@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/language.h"
 #include "app/screenfit.h"
 
@@ -65,7 +66,8 @@ void Ui_pruneWindow::setupUi(QMainWindow* window) {
     QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
     window->setSizePolicy(expanding);
     window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
-    window->setStyleSheet(QString::fromLatin1(pruneStyleSheet));
+    // Its message boxes share the look of every other dialog.
+    window->setStyleSheet(QString::fromLatin1(pruneStyleSheet) + dialogStyleSheet());
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));

@@ -21,6 +21,7 @@
 
 #include "app/applocations.h"
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/language.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
@@ -98,7 +99,8 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     window->setWindowIcon(QIcon(QString::fromLatin1(kIconGrass)));
     window->setWindowOpacity(1.0);
     window->setAutoFillBackground(false);
-    window->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    // Its boxes (About, a folder that is no world) share the dialogs' look.
+    window->setStyleSheet(QString::fromLatin1(kStyleSheet) + dialogStyleSheet());
     window->setIconSize(QSize(24, 24));
     window->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->setAnimated(true);
@@ -347,8 +349,9 @@ bool Corvane::checkWorld(QString worldFolder, QString type) {
     const QString text = type == QLatin1String("file")
                              ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
                              : QCoreApplication::translate("Corvane", "World files not found in selected folder.");
+    // An error box carries the warning icon, never the information one.
     //: Title of the box that says the chosen folder holds no world.
-    QMessageBox::information(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
+    QMessageBox::warning(this, QCoreApplication::translate("Corvane", "ERROR:"), text, QMessageBox::Ok);
     return false;
 }
 

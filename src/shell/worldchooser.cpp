@@ -154,8 +154,12 @@ void worldChooser::fillList(const QStringList& locations) {
 
         QString picture = world.icon.empty() ? worldIconFallback : fromPath(world.icon);
         if (!canRead(picture)) picture = worldIconFallback;
-        const QString dateText =
-            locale.toString(QDateTime::fromSecsSinceEpoch(world.modified), QLocale::ShortFormat);
+        QString dateText = locale.toString(QDateTime::fromSecsSinceEpoch(world.modified), QLocale::ShortFormat);
+        // A backup looks like one: whose copy it is, beside its date.
+        if (!world.backupOf.empty())
+            //: In the world list, under a backup: %1 is the world it copies, %2 when it was made.
+            dateText = QCoreApplication::translate("worldChooser", "Backup of %1, %2")
+                           .arg(QString::fromUtf8(world.backupOf.data(), int(world.backupOf.size())), dateText);
 
         auto* item = new QListWidgetItem();
         item->setData(Qt::DecorationRole, picture);

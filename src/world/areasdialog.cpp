@@ -1,5 +1,8 @@
 #include "world/areasdialog.h"
 
+#include "world/coordinatefield.h"
+
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,15 +19,21 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <memory>
 
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/language.h"
+#include "app/screenfit.h"
+#include "app/worldpresence.h"
 #include "engine/prune_values.h"
 #include "engine/run_messages.h"
 #include "engine/world_options.h"
@@ -41,6 +50,48 @@ const char* const kMarginNames[3] = {"overworldMargin", "netherMargin", "endMarg
 QString number(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 
 QString areaText(const keepArea& a) { return uiAreaText(a); }
+
+// "1 place", "32 places": what the tab, the Areas button and the message count.
+QString placesText(size_t n) {
+    //: A count of places: areas of one name next to each other (a find of player evidence) are one place.
+    return n == 1 ? QCoreApplication::translate("areasDialog", "1 place")
+                  : QCoreApplication::translate("areasDialog", "%1 places").arg(uiNumber(uint64_t(n)));
+}
+
+// Where a place of n areas from first lies: the blocks around all of them, and
+// the chunks they keep (before the dimension's margin).
+QString placeText(const std::vector<keepArea>& all, size_t first, size_t n) {
+    int64_t x1 = INT64_MAX, z1 = INT64_MAX, x2 = INT64_MIN, z2 = INT64_MIN;
+    dimensionValues place;
+    place.trim = true;
+    place.rectangle = false;
+    for (size_t k = first; k < first + n; ++k) {
+        const keepArea& a = all[k];
+        const bool circle = a.kind == keepArea::shape::circle;
+        x1 = std::min(x1, circle ? a.x - a.radius : std::min(a.x1, a.x2));
+        x2 = std::max(x2, circle ? a.x + a.radius : std::max(a.x1, a.x2));
+        z1 = std::min(z1, circle ? a.z - a.radius : std::min(a.z1, a.z2));
+        z2 = std::max(z2, circle ? a.z + a.radius : std::max(a.z1, a.z2));
+        place.areas.push_back(a);
+    }
+    //: Where a place lies: the blocks around all its areas (coordinates, never grouped).
+    QString text = QCoreApplication::translate("areasDialog", "X %1 to %2, Z %3 to %4").arg(x1).arg(x2).arg(z1).arg(z2);
+    // Counted chunk by chunk over the box around them, when that box is of a
+    // size a place of player evidence has.
+    const int64_t cx1 = blockToChunk(x1), cx2 = blockToChunk(x2), cz1 = blockToChunk(z1), cz2 = blockToChunk(z2);
+    if ((cx2 - cx1 + 1) * (cz2 - cz1 + 1) <= 1000000) {
+        const DimensionRule rule = narrowBounds(place);
+        uint64_t chunks = 0;
+        for (int64_t x = cx1; x <= cx2; ++x)
+            for (int64_t z = cz1; z <= cz2; ++z)
+                if (rule.areas && rule.areas->contains(int32_t(x), int32_t(z))) ++chunks;
+        //: After where a place lies: how many chunks its areas keep.
+        text += QLatin1Char(' ') + (chunks == 1 ? QCoreApplication::translate("areasDialog", "(%1 chunk)")
+                                                : QCoreApplication::translate("areasDialog", "(%1 chunks)"))
+                                       .arg(uiNumber(chunks));
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -131,7 +182,7 @@ areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent),
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("areaError"));
     error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    error_->setStyleSheet(QStringLiteral("color: #ff6b5e; font-weight: bold;"));
     error_->hide();
     layout->addWidget(error_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -139,6 +190,45 @@ areaEditor::areaEditor(const keepArea& area, QWidget* parent) : QDialog(parent),
     connect(buttons, &QDialogButtonBox::accepted, this, &areaEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &areaEditor::reject);
     layout->addWidget(buttons);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    // Checked as the user types, by the rule of the form's fields: what is
+    // wrong shows at once, and OK waits until nothing is.
+    for (QLineEdit* f : fields_) {
+        if (!f) continue;
+        f->setValidator(new blockCoordinateValidator(f));
+        connect(f, &QLineEdit::textChanged, this, [this] { showProblem(problem()); });
+    }
+    showProblem(problem());
+}
+
+QString areaEditor::problem() const {
+    //: The area editor's fields, naming the one whose value is wrong ("From X: ...").
+    static const char* const rectangleNames[4] = {
+        QT_TRANSLATE_NOOP("areaEditor", "From X"), QT_TRANSLATE_NOOP("areaEditor", "From Z"),
+        QT_TRANSLATE_NOOP("areaEditor", "To X"), QT_TRANSLATE_NOOP("areaEditor", "To Z")};
+    static const char* const circleNames[3] = {QT_TRANSLATE_NOOP("areaEditor", "Centre X"),
+                                               QT_TRANSLATE_NOOP("areaEditor", "Centre Z"),
+                                               QT_TRANSLATE_NOOP("areaEditor", "Radius")};
+    keepArea a = area_;
+    const bool circle = a.kind == keepArea::shape::circle;
+    qint64 v[4] = {};
+    for (int i = 0; i < (circle ? 3 : 4); ++i) {
+        const QString problem = coordinateProblem(checkCoordinate(fields_[i]->text(), &v[i]));
+        if (!problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(tr(circle ? circleNames[i] : rectangleNames[i]), problem);
+    }
+    if (circle) {
+        a.x = v[0], a.z = v[1], a.radius = v[2];
+    } else {
+        a.x1 = v[0], a.z1 = v[1], a.x2 = v[2], a.z2 = v[3];
+    }
+    return QString::fromStdString(checkArea(a));
+}
+
+void areaEditor::showProblem(const QString& problem) {
+    error_->setText(problem);
+    error_->setVisible(!problem.isEmpty());
+    if (ok_) ok_->setEnabled(problem.isEmpty());
 }
 
 void areaEditor::accept() {
@@ -174,8 +264,20 @@ void areaEditor::accept() {
 
 worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("worldAreasPicker"));
+    //: Window title.
     setWindowTitle(tr("Add Areas from the World"));
-    auto* layout = new QVBoxLayout(this);
+    // The choices scroll where the screen is too low for them (a small screen at
+    // 200 % scaling); the buttons below them stay in sight.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pickerScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
     layout->addWidget(new QLabel(tr("Keep the places the world itself records:"), this));
     struct kindText {
         unsigned kind;
@@ -274,7 +376,12 @@ worldAreasPicker::worldAreasPicker(QWidget* parent) : QDialog(parent) {
     ok_->setText(tr("Read the World"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
+    // Opens with every choice in sight where the screen has the room.
+    const QMargins m = outer->contentsMargins();
+    resize(body->sizeHint().width() + m.left() + m.right() + scroll->verticalScrollBar()->sizeHint().width(),
+           body->sizeHint().height() + buttons->sizeHint().height() + outer->spacing() + m.top() + m.bottom());
+    fitWindowToScreen(this);
     // Nothing ticked, nothing to read.
     for (QCheckBox* c : kinds_) connect(c, &QCheckBox::toggled, this, &worldAreasPicker::updateOk);
     for (QCheckBox* c : evidenceKinds_) {
@@ -313,6 +420,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
     //: Window title; %1 is the program's name.
     setWindowTitle(tr("%1 - Keep Areas").arg(appTitle));
     resize(640, 460);
+    fitWindowToScreen(this);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(tr("The safe area typed in the window is always kept. The areas below are "
                                 "kept as well, and the margin widens every area of the dimension, the "
@@ -366,11 +474,14 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
     addButton("addFromWorldButton", tr("Add from &World..."), &areasDialog::addFromWorld);
     editButton_ = addButton("editButton", tr("&Edit..."), &areasDialog::editArea);
     removeButton_ = addButton("removeButton", tr("Re&move"), &areasDialog::removeArea);
-    side->addSpacing(16);
-    //: Reads keep areas from a file.
-    addButton("importButton", tr("&Import..."), &areasDialog::importFile);
-    //: Writes the keep areas to a file.
-    addButton("exportButton", tr("E&xport..."), &areasDialog::exportFile);
+    // Import and Export sit with OK and Cancel, so the column of buttons is short
+    // enough for a small screen at 200 % scaling.
+    QPushButton* fileButtons[] = {
+        //: Reads keep areas from a file.
+        addButton("importButton", tr("&Import..."), &areasDialog::importFile),
+        //: Writes the keep areas to a file.
+        addButton("exportButton", tr("E&xport..."), &areasDialog::exportFile)};
+    for (QPushButton* b : fileButtons) side->removeWidget(b);
     side->addStretch();
     body->addLayout(side);
     layout->addLayout(body, 1);
@@ -384,6 +495,7 @@ areasDialog::areasDialog(const QString& worldDir, const areasFile& areas, QWidge
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("dialogButtons"));
+    for (QPushButton* b : fileButtons) buttons->addButton(b, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -408,19 +520,33 @@ void areasDialog::showAreas(int d) {
     rows_[d].clear();
     const std::vector<keepArea>& all = areas_.areas[d];
     for (size_t i = 0; i < all.size();) {
-        size_t n = 1;
-        // A place of player evidence is many areas of one name: one row.
-        while (i + n < all.size() && all[i + n].name == all[i].name && !all[i].name.empty()) ++n;
+        // A place of player evidence is many areas of one name: one row, which
+        // says where it lies and what it keeps.
+        const size_t n = placeLength(all, i);
         rows_[d].emplace_back(i, n);
-        list->addItem(n == 1 ? areaText(all[i])
-                             //: One row for many areas of one name; %1 is the name, %2 how many (always 2 or more).
-                             : tr("%1: %2 areas").arg(QString::fromStdString(all[i].name), uiNumber(uint64_t(n))));
+        if (n == 1) {
+            list->addItem(areaText(all[i]));
+        } else {
+            const QString where = placeText(all, i, n);
+            //: One row for many areas of one name; %1 is the name, %2 how many (always 2 or more), %3 where they lie
+            //: ("X 0 to 47, Z 16 to 31 (6 chunks)").
+            auto* item = new QListWidgetItem(
+                tr("%1: %2 areas, %3").arg(QString::fromStdString(all[i].name), uiNumber(uint64_t(n)), where));
+            QStringList tip;
+            constexpr size_t kShown = 8;
+            for (size_t k = i; k < i + std::min(n, kShown); ++k) tip << areaText(all[k]);
+            //: The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.
+            if (n > kShown) tip << tr("... and %1 more").arg(uiNumber(uint64_t(n - kShown)));
+            item->setToolTip(tip.join(QLatin1Char('\n')));
+            list->addItem(item);
+        }
         i += n;
     }
     if (list->count() > 0) list->setCurrentRow(std::min(std::max(row, 0), list->count() - 1));
+    // The tab counts the rows below it: places, as the Areas button does.
     tabs_->setTabText(d, areas_.areas[d].empty()
                              ? uiDimensionName(d)
-                             : QStringLiteral("%1 (%2)").arg(uiDimensionName(d), uiNumber(uint64_t(list->count()))));
+                             : QStringLiteral("%1 (%2)").arg(uiDimensionName(d), placesText(size_t(list->count()))));
     updateButtons();
 }
 
@@ -493,7 +619,7 @@ void areasDialog::addFromWorld() {
                                          tr("Cancel"), 0, 0, this);
     progress->setWindowTitle(appTitle);
     progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
+    showProgressSoon(progress);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
     // A panel closed mid-read leaves nothing reading the world behind it.
@@ -524,13 +650,13 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
         return;
     }
     if (read.result == worldRead::status::InUse) {
-        QMessageBox::warning(this, tr("World in use"),
-                             uiWorldInUseMessage() + QLatin1Char('\n') + tr("No area was added."));
+        QMessageBox::warning(this, tr("World in use"), worldInUseText(worldDir_) + QLatin1Char('\n') + tr("No area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed && read.damaged) {
-        QMessageBox::warning(this, QStringLiteral("World damaged"),
-                             QString::fromStdString(read.error) + QStringLiteral("\nNo area was added."));
+        //: Title of the box that says the world's database is damaged; the text is the core's reason, in English.
+        QMessageBox::warning(this, tr("World damaged"),
+                             QString::fromStdString(read.error) + QLatin1Char('\n') + tr("No area was added."));
         return;
     }
     if (read.result == worldRead::status::Failed) {
@@ -544,22 +670,24 @@ void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& ch
     for (int d = 0; d < 3; ++d) {
         const std::vector<keepArea>& found = read.found.areas[d];
         areas_.areas[d].insert(areas_.areas[d].end(), found.begin(), found.end());
-        added << QStringLiteral("%1: %2").arg(uiDimensionName(d), uiNumber(uint64_t(found.size())));
+        added << QStringLiteral("%1: %2").arg(uiDimensionName(d), placesText(countPlaces(found)));
         if (evidenceKinds) {
             uint64_t chunks = 0;
             std::vector<keepArea> areas =
                 terrain::evidenceAreas(read.evidence.chunks[d], evidenceKinds, choice.minBlocks, nullptr,
                                        choice.evidenceMargin, &chunks);
+            const size_t places = countPlaces(areas);
             areas_.areas[d].insert(areas_.areas[d].end(), std::make_move_iterator(areas.begin()),
                                    std::make_move_iterator(areas.end()));
-            //: %1 is a dimension, %2 a number of chunks.
-            evidence << (chunks == 1 ? tr("%1: %2 chunk") : tr("%1: %2 chunks")).arg(uiDimensionName(d), uiNumber(chunks));
+            //: %1 is a dimension, %2 a number of chunks, %3 how many places they make ("3 places").
+            evidence << (chunks == 1 ? tr("%1: %2 chunk in %3") : tr("%1: %2 chunks in %3"))
+                            .arg(uiDimensionName(d), uiNumber(chunks), placesText(places));
         }
         showAreas(d);
     }
     QString text;
-    //: %1 lists how many areas each dimension got, such as "Overworld: 3, Nether: 0, The End: 0".
-    if (kinds) text = tr("Areas added from the world (%1).").arg(added.join(QStringLiteral(", ")));
+    //: %1 lists how many places each dimension got, such as "Overworld: 3 places, Nether: 1 place".
+    if (kinds) text = tr("Places added from the world (%1).").arg(added.join(QStringLiteral(", ")));
     if (evidenceKinds) {
         if (!text.isEmpty()) text += QLatin1Char('\n');
         //: %1 is the margin in chunks (here 1), %2 lists the chunks found per dimension.

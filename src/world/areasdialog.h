@@ -32,7 +32,12 @@ public slots:
     void accept() override;
 
 private:
+    // What is wrong with the values typed, in one sentence; empty when nothing is.
+    QString problem() const;
+    void showProblem(const QString& problem);
+
     keepArea area_;
+    QPushButton* ok_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* fields_[4] = {};  // x1, z1, x2, z2 or x, z, radius
     QLabel* error_ = nullptr;

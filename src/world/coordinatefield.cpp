@@ -53,11 +53,8 @@ QValidator::State blockCoordinateValidator::validate(QString& input, int& pos) c
         if (i < pos) ++cleanedPos;
         cleaned += c;
     }
-    for (int i = 0; i < cleaned.size(); ++i) {
-        const QChar c = cleaned[i];
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digit && !(c == QLatin1Char('-') && i == 0)) return Invalid;
-    }
+    // Any other character stays, and the field shows what is wrong: dropping it
+    // would turn "1.5e3" into 153 without a word.
     input = cleaned;
     pos = cleanedPos;
     // Out of range still lets the keystroke through: the field shows what is

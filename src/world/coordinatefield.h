@@ -1,14 +1,14 @@
 #pragma once
 // What a coordinate field accepts: an optional minus sign and digits, naming a
 // block inside the signed 32-bit range the game uses. The validator lets every
-// keystroke toward such a number through ("-" on the way to "-320") and refuses
-// the rest, so a field never rewrites what the user is typing.
+// keystroke through ("-" on the way to "-320", and "1.5e3", which the field then
+// marks as no whole number), so a field never rewrites what the user is typing.
 #include <QString>
 #include <QValidator>
 
 enum class coordinateState {
     Ok,          // a whole number inside the block range
-    Incomplete,  // empty, or a lone minus sign
+    Incomplete,  // empty, a lone minus sign, or not a whole number
     OutOfRange,  // digits, but past the block range
 };
 
@@ -22,6 +22,6 @@ class blockCoordinateValidator : public QValidator {
 public:
     explicit blockCoordinateValidator(QObject* parent = nullptr);
     // Spaces (as pasted along with a number) are dropped and a typographic minus
-    // becomes "-"; anything else but digits and one leading "-" is refused.
+    // becomes "-"; the text is Acceptable only as a block coordinate.
     State validate(QString& input, int& pos) const override;
 };

@@ -29,8 +29,10 @@
 
 #include "app/applocations.h"
 #include "app/constants.h"
+#include "app/dialogstyle.h"
 #include "app/language.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
 #include "app/textfile.h"
 #include "engine/previewscan.h"
 #include "engine/run_messages.h"
@@ -78,8 +80,25 @@ QString summaryLine(const trimSummaryItem& i) {
             //: %1 is the name many areas share (chunks with player evidence), %2 how many (2 or more).
             return indent + QCoreApplication::translate("trimSummary", "Keep \"%1\": %2 areas.").arg(QString::fromStdString(i.text), count(0));
         case kind::KeepMoreAreas:
-            //: After the first ten areas: %1 is how many more are kept.
-            return indent + QCoreApplication::translate("trimSummary", "Keep %1 more areas.").arg(count(0));
+        case kind::KeepAreasInPlaces: {
+            // Areas of one name next to each other are one place; there are never
+            // more places than areas.
+            const bool more = i.what == kind::KeepMoreAreas;
+            const int64_t areas = i.numbers.at(0), places = i.numbers.at(1);
+            //: After the areas named one by one (or instead of them, in a short confirmation): how many areas
+            //: are kept besides, %1, in how many places, %2 (areas of one name next to each other are one place).
+            const char* text =
+                more ? (areas == 1   ? QT_TRANSLATE_NOOP("trimSummary", "Keep 1 more area in 1 more place.")
+                        : places == 1 ? QT_TRANSLATE_NOOP("trimSummary", "Keep %1 more areas in 1 more place.")
+                                      : QT_TRANSLATE_NOOP("trimSummary", "Keep %1 more areas in %2 more places."))
+                     : (areas == 1   ? QT_TRANSLATE_NOOP("trimSummary", "Keep 1 area in 1 place.")
+                        : places == 1 ? QT_TRANSLATE_NOOP("trimSummary", "Keep %1 areas in 1 place.")
+                                      : QT_TRANSLATE_NOOP("trimSummary", "Keep %1 areas in %2 places."));
+            QString line = QCoreApplication::translate("trimSummary", text);
+            if (line.contains(QLatin1String("%2"))) return indent + line.arg(count(0), count(1));
+            if (line.contains(QLatin1String("%1"))) return indent + line.arg(count(0));
+            return indent + line;
+        }
         case kind::Margin:
             return indent + (i.numbers.at(0) == 1 ? QCoreApplication::translate("trimSummary", "Plus %1 chunk around every area.")
                                                   : QCoreApplication::translate("trimSummary", "Plus %1 chunks around every area."))
@@ -95,6 +114,12 @@ QString summaryLine(const trimSummaryItem& i) {
         case kind::AllDeleted:
             //: %1 is how many chunks, %2 the dimension: every chunk it stores goes.
             return indent + QCoreApplication::translate("trimSummary", "All %1 %2 chunks will be deleted.").arg(count(0), dim);
+        case kind::SpawnDeleted:
+            //: %1 and %2 are the world spawn's block coordinates (never grouped).
+            return indent + QCoreApplication::translate("trimSummary",
+                                                        "The world spawn (X %1, Z %2) is outside every kept area: its "
+                                                        "chunk is deleted, and players who join there get new terrain.")
+                                .arg(number(i.numbers.at(0)), number(i.numbers.at(1)));
         case kind::NothingTrimmed:
             return QCoreApplication::translate("trimSummary", "No dimension is trimmed: nothing will be deleted.");
         case kind::Unlisted:
@@ -177,6 +202,19 @@ worldWindow::~worldWindow() {
 }
 
 void worldWindow::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        // The title bar's close button leaves the program, as Exit does: it asks
+        // the same question first, and No keeps the window. A count for a trim
+        // still running is given up first, so its confirmation can never come up
+        // behind this question.
+        countCancel_ = true;
+        if (!confirmExit()) {
+            event->ignore();
+            return;
+        }
+        leaving_ = true;
+        emit exitAll();
+    }
     // No question may come up for a world window that is gone.
     countCancel_ = true;
     // A rescue stops and removes its unfinished copy; the world is never touched.
@@ -184,24 +222,43 @@ void worldWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+namespace {
+
+// A Yes/No question whose No is the default, so a stray Enter keeps the window.
+// A message box sizes itself before its buttons take the dialogs' look and the
+// platform's icons: a short question with long button names ("いいえ(&N)")
+// would cut them, so each button asks for its whole width first.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    for (QAbstractButton* b : box.buttons()) {
+        b->ensurePolished();
+        b->setMinimumWidth(b->sizeHint().width());
+    }
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool worldWindow::confirmExit() { return askYesNo(this, tr("Confirm Exit"), tr("Are you sure you wish to exit?")); }
+
 void worldWindow::onMenuActionTriggered() {
     auto* action = qobject_cast<QAction*>(sender());
     if (!action) return;
     const QString name = action->objectName();
-    // Both confirmations are Yes/No questions with no default button, so a stray
+    // Both confirmations are Yes/No questions whose default is No, so a stray
     // Enter never leaves the window.
-    auto confirmed = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::NoButton) == QMessageBox::Yes;
-    };
+    auto confirmed = [this](const QString& title, const QString& text) { return askYesNo(this, title, text); };
     if (name == QLatin1String("actionOpen")) {
         if (confirmed(tr("Confirm Close Window"),
                       tr("Close this world and choose another one?<br>The values you entered are kept."))) {
+            leaving_ = true;
             emit closingWindow();
             close();
         }
     } else if (name == QLatin1String("actionExit")) {
-        if (confirmed(tr("Confirm Exit"), tr("Are you sure you wish to exit?"))) {
+        if (confirmExit()) {
+            leaving_ = true;
             emit exitAll();
             close();
         }
@@ -209,8 +266,7 @@ void worldWindow::onMenuActionTriggered() {
         actionAbout();
     } else {
         //: Title of the box that says a menu entry does nothing yet.
-        QMessageBox::information(this, tr("Error:"), tr("This feature has not been implemented yet"),
-                                 QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Error:"), tr("This feature has not been implemented yet"), QMessageBox::Ok);
     }
 }
 
@@ -281,6 +337,9 @@ void worldWindow::alignColumns() {
 
 void worldWindow::receiveWorldDirectory(QString dir) {
     worldDir = dir;
+    // Marked open for as long as this window shows it, so another copy of the
+    // program that finds it in use can say who may hold it.
+    presence_.reset(new worldPresence(worldDir));
     setWindowTitle(appTitle + QStringLiteral(" - ") +
                    QString::fromStdString(worldDisplayName(worldDir.toStdString())));
 
@@ -316,7 +375,22 @@ void worldWindow::receiveWorldDirectory(QString dir) {
 
 void worldWindow::valueChanged() {
     // The fields keep what is being typed ("-" on the way to "-320").
-    for (int dim = 0; dim < 3; ++dim) showDimensionBounds(computeDimensionBounds(readDimensionFields(dim)), false);
+    for (int dim = 0; dim < 3; ++dim) {
+        const dimensionRow& row = ui.dimensions[size_t(dim)];
+        bool usable = true;
+        for (const QLineEdit* f : row.fields()) usable = usable && checkCoordinate(f->text()) == coordinateState::Ok;
+        if (usable) {
+            showDimensionBounds(computeDimensionBounds(readDimensionFields(dim)), false);
+        } else {
+            // A field in error names no block: the labels show none rather than
+            // the chunks of a number the trim would never take.
+            const QString none = QString::fromUtf8("\u2014");
+            row.xRange->setText(none);
+            row.zRange->setText(none);
+            //: The chunk label of a dimension whose fields hold no usable block; %1 is a dash.
+            row.chunks->setText(tr("Chunks (%1)").arg(none));
+        }
+    }
     // One replacement of the file per keystroke rather than twelve.
     writeWorldSettings(worldDir, typedSettings());
 }
@@ -393,7 +467,7 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
     countProgress_ = new QProgressDialog(tr("Counting what the trim would delete..."), tr("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
-    countProgress_->setMinimumDuration(300);
+    showProgressSoon(countProgress_);
     connect(countProgress_, &QProgressDialog::canceled, this, [this] { countCancel_ = true; });
     const std::atomic<bool>* cancel = &countCancel_;
     count_.setFuture(QtConcurrent::run([values, cancel] {
@@ -412,6 +486,50 @@ void worldWindow::pruneCountFinished() {
     if (confirmed) loadPruneWorld(counted_);
 }
 
+void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
+                          const previewResult& plan) {
+    const trimSummary summary = summarizeTrim(worldName, values, plan);
+    // English shows the core's own lines, exactly as the command line's dry run
+    // does; a translation words the same values.
+    auto joined = [](const trimSummary& s) {
+        QStringList lines;
+        if (currentLanguage().isEmpty())
+            for (const std::string& line : s.lines) lines << QString::fromStdString(line);
+        else
+            for (const trimSummaryItem& item : s.items) lines << summaryLine(item);
+        return lines;
+    };
+    QStringList lines = joined(summary);
+    // The box must fit the screen with its buttons: where the lines would not,
+    // each dimension counts its areas in one line and the box lists them all
+    // under "Show Details...".
+    const QRect screen = availableAreaFor(&box);
+    const QFontMetrics fm(box.font());
+    const int textWidth = std::max(200, std::min(screen.width() - 160, 900));
+    int rows = 0;
+    for (const QString& line : lines) rows += 1 + fm.horizontalAdvance(line) / textWidth;
+    const int room = (screen.height() - 48 - 170) / std::max(1, fm.lineSpacing());
+    if (screen.isValid() && rows > room) {
+        box.setDetailedText(lines.join(QLatin1Char('\n')));
+        lines = joined(summarizeTrim(worldName, values, plan, 0));
+    }
+    box.setIcon(summary.warning ? QMessageBox::Warning : QMessageBox::Question);
+    box.setWindowTitle(QCoreApplication::translate("worldWindow", "Confirm Trim"));
+    box.setText(QCoreApplication::translate("worldWindow", "The trim will delete these records for good:"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    // Message boxes size themselves to their first line; the lines below need room
+    // to stay one line each, where the screen has it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(560, textWidth), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    //: The button that starts the trim, in the confirmation.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("worldWindow", "Trim"));
+    // Enter, Escape and closing the box all keep the world as it is.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
 bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
     switch (plan.status) {
         case previewStatus::Ok:
@@ -419,8 +537,8 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
         case previewStatus::Cancelled:
             return false;
         case previewStatus::InUse:
-            QMessageBox::warning(this, tr("World in use"), uiWorldInUseMessage() + QLatin1Char('\n') +
-                                                                tr("Nothing was changed."));
+            QMessageBox::warning(this, tr("World in use"),
+                                 worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."));
             return false;
         case previewStatus::Damaged:
             offerRescue(QString::fromStdString(plan.error));
@@ -433,28 +551,8 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             return false;
     }
 
-    const trimSummary summary = summarizeTrim(worldDisplayName(worldDir.toStdString()), values, plan);
-    // English shows the core's own lines, exactly as the command line's dry run does.
-    QStringList lines;
-    if (currentLanguage().isEmpty())
-        for (const std::string& line : summary.lines) lines << QString::fromStdString(line);
-    else
-        for (const trimSummaryItem& item : summary.items) lines << summaryLine(item);
-
-
-    QMessageBox box(summary.warning ? QMessageBox::Warning : QMessageBox::Question, tr("Confirm Trim"),
-                    tr("The trim will delete these records for good:"), QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setInformativeText(lines.join(QLatin1Char('\n')));
-    // Message boxes size themselves to their first line; the lines below need room
-    // to stay one line each.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-    //: The button that starts the trim, in the confirmation.
-    box.button(QMessageBox::Ok)->setText(tr("Trim"));
-    // Enter, Escape and closing the box all keep the world as it is.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
+    QMessageBox box(this);
+    fillTrimConfirmation(box, worldDisplayName(worldDir.toStdString()), values, plan);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -517,10 +615,14 @@ void worldWindow::setKeepAreas(const areasFile& areas) {
 }
 
 void worldWindow::showAreasCount() {
+    // Places, as the Keep Areas tabs count them: a find of player evidence of
+    // many areas is one.
     size_t n = 0;
-    for (const auto& list : areas_.areas) n += list.size();
-    //: The keep-areas button; %1 is how many areas the world has.
-    ui.areasButton->setText(n == 0 ? tr("Areas...") : tr("Areas (%1)...").arg(uiNumber(uint64_t(n))));
+    for (const auto& list : areas_.areas) n += countPlaces(list);
+    //: The keep-areas button; %1 is how many places the world keeps (areas of one name next to each other are one).
+    ui.areasButton->setText(n == 0 ? tr("Areas...")
+                                   : n == 1 ? tr("Areas (%1 place)...").arg(uiNumber(uint64_t(n)))
+                                            : tr("Areas (%1 places)...").arg(uiNumber(uint64_t(n))));
 }
 
 void worldWindow::restoreFromBackup() {
@@ -612,21 +714,23 @@ void worldWindow::fieldsChanged() {
 }
 
 void worldWindow::offerRescue(const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("World damaged"), message,
-                    QMessageBox::Save | QMessageBox::Close, this);
-    box.setInformativeText(QStringLiteral(
-        "Tessellon can rescue every record that can still be read into a new copy of the world and tell you "
-        "exactly what could not be read. This world is not changed."));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Rescue into a Copy\u2026"));
+    //: Title of the box that says the world's database is damaged; its text is the core's reason, in English.
+    QMessageBox box(QMessageBox::Warning, tr("World damaged"), message, QMessageBox::Save | QMessageBox::Close, this);
+    box.setInformativeText(tr("Tessellon can rescue every record that can still be read into a new copy of the world "
+                              "and tell you exactly what could not be read. This world is not changed."));
+    //: The button that asks for a new folder and copies what can be read of the damaged world into it.
+    box.button(QMessageBox::Save)->setText(tr("Rescue into a Copy\u2026"));
     box.button(QMessageBox::Save)->setIcon(QIcon());  // not a save to disk of this world
     // Closing the box, Escape or Enter only close it.
     box.setDefaultButton(QMessageBox::Close);
     box.setEscapeButton(QMessageBox::Close);
     if (box.exec() != QMessageBox::Save) return;
     const QFileInfo world(worldDir);
-    QString suggested = world.absolutePath() + QLatin1Char('/') + world.fileName() + QStringLiteral(" - Rescued");
+    //: The suggested name of the rescued copy's folder; %1 is the damaged world's folder name.
+    const QString rescued = tr("%1 - Rescued").arg(world.fileName());
+    QString suggested = world.absolutePath() + QLatin1Char('/') + rescued;
     for (int n = 2; QFileInfo::exists(suggested); ++n)
-        suggested = world.absolutePath() + QLatin1Char('/') + world.fileName() + QStringLiteral(" - Rescued %1").arg(n);
+        suggested = world.absolutePath() + QLatin1Char('/') + rescued + QStringLiteral(" %1").arg(n);
     const QString out = chooseRescueFolder(suggested);
     if (!out.isEmpty()) startRescue(out);
 }
@@ -634,15 +738,14 @@ void worldWindow::offerRescue(const QString& message) {
 QString worldWindow::chooseRescueFolder(const QString& suggested) {
     // A name for a folder that does not exist yet: the rescue never writes into
     // or over one.
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Rescue into a Copy"), suggested, QString(), nullptr,
+    return QFileDialog::getSaveFileName(this, tr("Rescue into a Copy"), suggested, QString(), nullptr,
                                         QFileDialog::DontConfirmOverwrite | QFileDialog::ShowDirsOnly);
 }
 
 void worldWindow::startRescue(const QString& out) {
     setFormLocked(true);
     rescueCancel_ = std::make_shared<std::atomic<bool>>(false);
-    rescueProgress_ = new QProgressDialog(QStringLiteral("Rescuing every record that can be read..."),
-                                          QStringLiteral("Cancel"), 0, 100, this);
+    rescueProgress_ = new QProgressDialog(tr("Rescuing every record that can be read..."), tr("Cancel"), 0, 100, this);
     rescueProgress_->setWindowTitle(appTitle);
     rescueProgress_->setWindowModality(Qt::WindowModal);
     rescueProgress_->setMinimumDuration(0);
@@ -691,30 +794,33 @@ void worldWindow::rescueFinished() {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (o.status) {
         case SalvageStatus::Whole:
-            title = QStringLiteral("Rescue Complete");
-            text = QStringLiteral("Every record was read: the copy at %1 holds the whole world.")
+            title = tr("Rescue Complete");
+            //: %1 is the folder of the rescued copy.
+            text = tr("Every record was read: the copy at %1 holds the whole world.")
                        .arg(QString::fromStdString(o.out));
             break;
         case SalvageStatus::Lost:
-            title = QStringLiteral("Rescue Complete, Records Lost");
+            title = tr("Rescue Complete, Records Lost");
             icon = QMessageBox::Warning;
-            text = QStringLiteral("The copy at %1 holds every record that could be read (%2 keys). Some records "
-                                  "could not be read and are not in it; the details say where.")
-                       .arg(QString::fromStdString(o.out), QString::fromStdString(groupedNumber(o.db.records_kept)));
+            //: %1 is the folder of the rescued copy, %2 how many database records it holds.
+            text = tr("The copy at %1 holds every record that could be read (%2 keys). Some records could not be read "
+                      "and are not in it; the details say where.")
+                       .arg(QString::fromStdString(o.out), uiGroupedNumber(o.db.records_kept));
             break;
         case SalvageStatus::Cancelled:
-            title = QStringLiteral("Rescue Cancelled");
-            text = QStringLiteral("The rescue was cancelled; no copy was made.");
+            title = tr("Rescue Cancelled");
+            text = tr("The rescue was cancelled; no copy was made.");
             break;
         default:
-            title = QStringLiteral("Rescue Failed");
+            //: Its text is the core's reason, in English.
+            title = tr("Rescue Failed");
             icon = QMessageBox::Warning;
             text = QString::fromStdString(o.error);
             break;
     }
     for (const std::string& line : o.lines) details << QString::fromStdString(line);
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.setInformativeText(QStringLiteral("The damaged world was not changed."));
+    box.setInformativeText(tr("The damaged world was not changed."));
     if (!details.isEmpty()) box.setDetailedText(details.join(QLatin1Char('\n')));
     box.exec();
 }

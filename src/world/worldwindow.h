@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 
 #include <QMainWindow>
+#include <memory>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -19,6 +20,7 @@
 #include "world/trimsettings.h"
 
 class QAction;
+class worldPresence;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
@@ -26,6 +28,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QMenu;
 class QMenuBar;
 class QProgressDialog;
@@ -143,6 +146,13 @@ public:
     void retranslateUi(QMainWindow* window);
 };
 
+// The confirmation before a trim: the summary's lines as they fit the screen
+// (where they do not, each dimension counts its areas in one line and every
+// line is under "Show Details..."), Trim and Cancel, Cancel the default and
+// Escape.
+void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const pruneValues& values,
+                          const previewResult& plan);
+
 class worldWindow : public QMainWindow {
     Q_OBJECT
 
@@ -206,6 +216,11 @@ private slots:
     void rescueFinished();
 
 private:
+    // "Are you sure you wish to exit?": Exit and the title bar's close button.
+    bool confirmExit();
+    // The window goes because the user said so (Exit, Change World, or the close
+    // button answered Yes): closing asks nothing more.
+    bool leaving_ = false;
     // The four fields of one dimension, parsed; a text that is not an integer
     // counts as 0.
     dimensionBounds readDimensionFields(int dimension) const;
@@ -240,6 +255,7 @@ private:
     Ui_worldWindow ui;
     QString worldDir;
     areasFile areas_;
+    std::unique_ptr<worldPresence> presence_;
     // The count before a trim: the values it counts, its task and its dialog.
     pruneValues counted_;
     QFutureWatcher<previewResult> count_;

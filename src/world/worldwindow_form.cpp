@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "world/worldwindow.h"
+#include "app/dialogstyle.h"
 
 namespace {
 
@@ -333,7 +334,8 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
     window->setSizePolicy(expanding);
     window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
-    window->setStyleSheet(QString::fromLatin1(styleSheet));
+    // The dialogs and message boxes the window opens share its dark look.
+    window->setStyleSheet(QString::fromLatin1(styleSheet) + dialogStyleSheet());
 
     actionOpen = makeAction(window, "actionOpen");
     actionSave = makeAction(window, "actionSave");
@@ -612,7 +614,8 @@ void Ui_worldWindow::retranslateUi(QMainWindow* window) {
     actionAreas->setText(tr("Keep &Areas..."));
     actionAreas->setToolTip(tr("More places to keep in each dimension, besides the safe area"));
     actionAreas->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-    actionRestore->setText(tr("Restore from Backup\u2026"));
+    actionRestore->setText(tr("&Restore from Backup\u2026"));
+    actionRestore->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     actionRestore->setToolTip(tr("Bring chunks back from one of the world's backups"));
     actionTrim->setText(tr("&Trim World..."));
     actionTrim->setToolTip(tr("Start the trim process..."));

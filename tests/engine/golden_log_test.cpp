@@ -101,3 +101,36 @@ TEST(GoldenLog, WholeRunLineByLine) {
     };
     EXPECT_EQ(labels, expectedLabels);
 }
+
+// Where the log's own words sum two things, a line of ours splits the figure:
+// the "outside of safe area" counts of two trimmed dimensions, and lost entities
+// that deleted digests listed beside those no digest lists. The same lines with
+// and without optimize, whose runs read the world differently.
+TEST(GoldenLog, SummedFiguresAreSplit) {
+    for (bool optimize : {false, true}) {
+        SCOPED_TRACE(optimize ? "optimize" : "no optimize");
+        TempDir dir;
+        const fs::path world = dir.path() / "split";
+        makeWorld(world, {
+            {digestKey(5, 5), ids({1})},      // deleted: entity 1 goes with it
+            {actorKey(1), "a1"},
+            {actorKey(2), "a2"},              // listed by no digest
+            {chunkKey(0, 0, 0, 0x2c), "v"}, {chunkKey(5, 5, 0, 0x2c), "v"}, {chunkKey(6, 5, 0, 0x2c), "v"},
+            {chunkKey(-9, 4, 1, 0x2c), "v"},  // Nether, outside
+            {digestKey(-9, 4, 1), ids({})},
+        });
+        pruneValues v;
+        v.worldDir = world.generic_string();
+        v.optimize = optimize;
+        v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
+        v.nether = dimensionFromBlocks(true, 0, 15, 0, 15);
+        RecordingReporter rep;
+        ASSERT_EQ(runPrune(v, rep), RunStatus::Completed);
+        EXPECT_TRUE(rep.logged(" |- Chunk data in this dimension, outside of safe area: 3"));
+        EXPECT_TRUE(rep.logged(" |-   Outside of the safe areas, by dimension: Overworld 2 chunk records and 1 "
+                               "digests; Nether 1 chunk records and 1 digests."));
+        EXPECT_TRUE(rep.logged(" |- Found 2 lost entities in the world!"));
+        EXPECT_TRUE(rep.logged(" |-   Of these, 1 were listed by the digests of deleted chunks and 1 by no digest at "
+                               "all."));
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <set>
@@ -215,5 +216,50 @@ TEST(KeepAreas, TheConfirmationNamesOnePlaceOnce) {
     EXPECT_EQ(keeps[0], "  Keep " + describeArea(v.overworld.areas[0]) + ".");
     EXPECT_EQ(keeps[1], "  Keep \"Player evidence 1\": 3 areas.");
     EXPECT_EQ(keeps[2], "  Keep " + describeArea(v.overworld.areas[4]) + ".");
-    EXPECT_EQ(keeps[10], "  Keep 4 more areas.");
+    EXPECT_EQ(keeps[10], "  Keep 4 more areas in 4 more places.");
+}
+
+// A trim that deletes the world spawn's chunk says so: players who join there
+// would get new terrain. The spawn's chunk is found by floor division, so a
+// spawn at X -1 is in chunk -1, not 0.
+TEST(KeepAreas, TheConfirmationWarnsWhenTheSpawnIsDeleted) {
+    const struct {
+        const char* what;
+        int32_t spawnX, spawnZ;
+        bool overworld;  // the Overworld is trimmed
+        bool warned;
+    } cases[] = {
+        {"spawn kept", 8, 8, true, false},
+        {"spawn outside", 400, -900, true, true},
+        {"just west of the kept chunks", -1, 8, true, true},
+        {"Overworld not trimmed", 400, -900, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string body = named(10, "") + intTag("SpawnX", c.spawnX) + intTag("SpawnY", 70) +
+                           intTag("SpawnZ", c.spawnZ) + '\0';
+        std::ofstream(dir.sub("level.dat"), std::ios::binary) << i32(10) + i32(int32_t(body.size())) + body;
+        pruneValues v;
+        v.worldDir = dir.str();
+        v.overworld = dimensionFromBlocks(c.overworld, 0, 31, 0, 31);
+        const trimSummary s = summarizeTrim("W", v, previewResult());
+        bool line = false;
+        for (const std::string& l : s.lines) line |= l.find("world spawn") != std::string::npos;
+        EXPECT_EQ(line, c.warned);
+        EXPECT_EQ(s.warning, c.warned);
+    }
+}
+
+// A safe area left at four zeros is named once, "The End" too.
+TEST(KeepAreas, TheConfirmationNamesAnAllZeroDimensionOnce) {
+    for (int d : {0, 2}) {
+        pruneValues v;
+        v.dimension(d) = dimensionFromBlocks(true, 0, 0, 0, 0);
+        const trimSummary s = summarizeTrim("W", v, previewResult());
+        const std::string expected = d == 0 ? "  The Overworld safe area is still all zeros: only chunk 0,0 is kept."
+                                            : "  The End safe area is still all zeros: only chunk 0,0 is kept.";
+        EXPECT_NE(std::find(s.lines.begin(), s.lines.end(), expected), s.lines.end()) << d;
+        EXPECT_TRUE(s.warning);
+    }
 }

@@ -124,3 +124,16 @@ TEST(TrimWorld, SizeLinesGiveTheDatabaseAsFoundAndAsLeft) {
         EXPECT_TRUE(rep.logged(" |- Optimizing complete. Size after: " + formatSize(left)));
     }
 }
+
+// Sizes are binary and named so (KiB, MiB), the same in the log, the closing
+// message and the preview: 3,988,317 bytes are 3.80 MiB, never "3.80 MB".
+TEST(TrimWorld, SizesAreBinaryAndSaySo) {
+    const struct {
+        uint64_t bytes;
+        const char* text;
+    } cases[] = {
+        {0, "0 bytes"},           {1023, "1023 bytes"},         {1024, "1.00 KiB"},
+        {492275, "481 KiB"},      {3988317, "3.80 MiB"},        {uint64_t(5) << 30, "5.00 GiB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatSize(c.bytes), c.text) << c.bytes;
+}

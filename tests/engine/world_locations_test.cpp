@@ -164,3 +164,27 @@ TEST(WorldLocations, ScanMergesAndSkips) {
     EXPECT_EQ(worlds[0].icon.filename().u8string(), "world_icon.jpeg");
     EXPECT_TRUE(worlds[1].icon.empty());
 }
+
+// After a trim with a backup the world comes first (its db folder changed after
+// the copy got its name) and the backup says whose copy it is; a folder merely
+// named like a backup of a world not listed is a world of its own.
+TEST(WorldLocations, ATrimmedWorldComesBeforeItsBackup) {
+    TempDir root;
+    const fs::path games = root.path() / "games";
+    writeWorldFolder(games / "Sky", "Sky", 1000);
+    fs::create_directories(games / "Sky" / "db");
+    setModified(games / "Sky" / "db", 3000);  // trimmed after the backup
+    writeWorldFolder(games / "Sky-Backup[1]", "Sky-Backup[1]", 2000);
+    fs::create_directories(games / "Sky-Backup[1]" / "db");
+    setModified(games / "Sky-Backup[1]" / "db", 1900);
+    writeWorldFolder(games / "Gone-Backup[2]", "Gone-Backup[2]", 500);
+    const std::vector<WorldInfo> worlds = scanWorlds({games});
+    ASSERT_EQ(worlds.size(), 3u);
+    EXPECT_EQ(worlds[0].name, "Sky");
+    EXPECT_EQ(worlds[0].modified, 3000);
+    EXPECT_EQ(worlds[0].backupOf, "");
+    EXPECT_EQ(worlds[1].name, "Sky-Backup[1]");
+    EXPECT_EQ(worlds[1].backupOf, "Sky");
+    EXPECT_EQ(worlds[2].name, "Gone-Backup[2]");
+    EXPECT_EQ(worlds[2].backupOf, "");
+}

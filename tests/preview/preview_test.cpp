@@ -29,8 +29,11 @@
 #include "damage_util.h"
 #include "support/qt_test_main.h"
 #include "engine/prune_scan.h"
+#include "engine/restore.h"
 #include "engine/trim_world.h"
+#include "engine/world_keys.h"
 #include "engine/world_options.h"
+#include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 #include "preview/previewwindow.h"
 #include "world/areasstore.h"
@@ -90,6 +93,19 @@ void moveMouse(QWidget* w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton
     QApplication::sendEvent(w, &e);
 }
 
+// Every chunk position (dimension, x, z) that holds a record in the world.
+std::set<std::tuple<int, int, int>> chunkPositions(const QString& world) {
+    std::set<std::tuple<int, int, int>> out;
+    std::unique_ptr<ReadOnlyDatabase> db;
+    if (!openDatabaseReadOnly((world + QStringLiteral("/db")).toStdString(), &db).ok()) return out;
+    std::unique_ptr<leveldb::Iterator> it(db->get()->NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
+        if (info.kind == KeyKind::Chunk) out.emplace(info.dim, info.x, info.z);
+    }
+    return out;
+}
+
 bool waitForScan(previewWindow& p) {
     QSignalSpy done(&p, &previewWindow::scanFinished);
     return done.count() > 0 || done.wait(60000);
@@ -119,6 +135,7 @@ private slots:
     void wheelZoomKeepsPointedChunk();
     void keyboard();
     void recountKeepsViewAndMarksStaleCounts();
+    void trimElsewhereMarksFiguresOutOfDate();
     void gridAndSpawnAreDrawn();
     void renderMap_data();
     void renderMap();
@@ -128,6 +145,7 @@ private slots:
     void activityLayerShowsThePlayerEvidence();
     void cancelledEvidenceIsReadOnRecount();
     void markersWithTooltipAndToggles();
+    void hoverLineAndLabelsKeepClear();
     void reopenedPreviewDrawsFromCache();
     void mapFramesTheWorldAtAnySize_data();
     void mapFramesTheWorldAtAnySize();
@@ -137,6 +155,7 @@ private slots:
 
 private:
     QString copyWorld(const QString& realWorld = QString());
+    QString copyFolder(const QString& from);
     QTemporaryDir dir_;
     QString master_;
     int copies_ = 0;
@@ -159,8 +178,11 @@ void previewTest::init() {
 QString previewTest::copyWorld(const QString& realWorld) {
     // The sample worlds are read-only and shared: every test works on a copy,
     // made writable so a trim of the copy can run.
+    return copyFolder(realWorld.isEmpty() ? master_ : QStringLiteral(TESSELLON_WORLDS_DIR "/") + realWorld);
+}
+
+QString previewTest::copyFolder(const QString& from) {
     namespace fs = std::filesystem;
-    const QString from = realWorld.isEmpty() ? master_ : QStringLiteral(TESSELLON_WORLDS_DIR "/") + realWorld;
     const QString to = dir_.path() + QStringLiteral("/copy%1").arg(++copies_);
     fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive);
     for (const auto& e : fs::recursive_directory_iterator(to.toStdString()))
@@ -227,6 +249,18 @@ void previewTest::countsEqualRealTrim() {
     if (overworld) {
         QVERIFY(p.count(W::Chunks, W::Total) > 0);  // the case shows something
         QCOMPARE(quint64(p.result().keyCount), log.number(" |- Source Database has ", " keys to process."));
+    }
+    // The chunks row counts the positions the trim emptied, each once.
+    {
+        const auto all = chunkPositions(previewed), left = chunkPositions(trimmed);
+        quint64 gone[3] = {};
+        for (const auto& pos : all)
+            if (!left.count(pos) && std::get<0>(pos) >= 0 && std::get<0>(pos) <= 2) ++gone[std::get<0>(pos)];
+        QCOMPARE(p.count(W::WholeChunks, W::Overworld), gone[0]);
+        QCOMPARE(p.count(W::WholeChunks, W::Nether), gone[1]);
+        QCOMPARE(p.count(W::WholeChunks, W::End), gone[2]);
+        QCOMPARE(p.count(W::WholeChunks, W::Total), gone[0] + gone[1] + gone[2]);
+        if (overworld && gone[0] > 0) QVERIFY(p.count(W::WholeChunks, W::Total) < p.count(W::Chunks, W::Total));
     }
     // The split by dimension accounts for every record of the total.
     for (int r = 0; r < W::RowCount; ++r) {
@@ -636,6 +670,66 @@ void previewTest::keyboard() {
     QTRY_VERIFY(p.isNull() || !p->isVisible());
 }
 
+// A preview left open while the world is trimmed elsewhere (another window or
+// program) says that its figures are of the world as it was; only reading the
+// world, as the evidence does, changes nothing.
+void previewTest::trimElsewhereMarksFiguresOutOfDate() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    QVERIFY(!p.countsOutOfDate());
+    p.setMapMode(chunkMapWidget::mode::Activity);  // reads the world again
+    p.waitForScan();
+    QTest::qWait(300);
+    QVERIFY(!p.countsOutOfDate());
+    logRecorder log;
+    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), RunStatus::Completed);
+    QTRY_VERIFY(p.countsOutOfDate());
+    auto* state = p.findChild<QLabel*>(QStringLiteral("countsState"));
+    QVERIFY(state->isVisible());
+    QVERIFY2(state->text().contains(QStringLiteral("the world's files changed")), qPrintable(state->text()));
+    // A recount is of the world as it is now.
+    QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
+    QVERIFY(waitForScan(p));
+    QVERIFY(!p.countsOutOfDate());
+}
+
+// The pointer's line sits under the top ruler and never over the label of a
+// dimension the trim leaves alone, at any width; the Markers menu hides the
+// keep areas' names too.
+void previewTest::hoverLineAndLabelsKeepClear() {
+    const QString world = copyWorld();
+    previewWindow p(values(world, true, -100, 100, -100, 100));
+    p.show();
+    p.startScan();
+    QVERIFY(waitForScan(p));
+    chunkMapWidget* nether = p.map(1);  // not ticked: labelled as untouched
+    const QFontMetrics fm(nether->font());
+    const int rulerBottom = 2 + fm.height() + 2;
+    for (int width : {320, 700, 1400}) {
+        nether->resize(width, 300);
+        const QRect label = nether->untouchedBox(fm);
+        QVERIFY(label.isValid());
+        for (const QString& text : {QStringLiteral("Chunk 1,2"),
+                                    QStringLiteral("Chunk -123456,654321  |  block -1975296,10469136  |  9.5 KiB  |  "
+                                                   "deleted by the trim")}) {
+            const QRect hover = nether->hoverBox(fm, text);
+            QVERIFY2(hover.top() > rulerBottom, qPrintable(QString::number(width)));
+            QVERIFY2(!hover.intersects(label), qPrintable(QString::number(width)));
+        }
+        QVERIFY(label.top() > rulerBottom);
+    }
+    QVERIFY(!p.map(0)->untouchedBox(fm).isValid());  // ticked: no such label
+    auto* names = p.findChild<QAction*>(QStringLiteral("showAreaNames"));
+    QVERIFY(names && names->isChecked());
+    names->setChecked(false);
+    for (int d = 0; d < 3; ++d) QVERIFY(!p.map(d)->areaNamesVisible());
+    names->setChecked(true);
+    QVERIFY(p.map(0)->areaNamesVisible());
+}
+
 void previewTest::recountKeepsViewAndMarksStaleCounts() {
     const QString world = copyWorld();
     QPointer<previewWindow> p = new previewWindow(values(world, true, -100, 100, -100, 100));
@@ -657,7 +751,14 @@ void previewTest::recountKeepsViewAndMarksStaleCounts() {
     QVERIFY(p->countsOutOfDate());
     QVERIFY(state->isVisible());
     QVERIFY(state->text().contains(QStringLiteral("out of date")));
+    // It says what changed.
+    QVERIFY2(state->text().contains(QStringLiteral("the Overworld safe area became X -32 to 32, Z -32 to 32")),
+             qPrintable(state->text()));
     QCOMPARE(p->count(previewWindow::Chunks, previewWindow::Total), before);  // the old numbers, marked
+    emit map->areaDrawn(0, 200, 263, -64, -1);
+    QVERIFY2(state->text().contains(QStringLiteral("the keep area \"Drawn 1\" (X 200 to 263, Z -64 to -1) was "
+                                                   "added to the Overworld")),
+             qPrintable(state->text()));
 
     // A safe area drawn while the recount runs leaves the new counts stale too.
     QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
@@ -1057,6 +1158,25 @@ void previewTest::reopenedPreviewDrawsFromCache() {
         QCOMPARE(p.map(0)->terrain().size(), tiles);  // before the scan has ended
         QVERIFY(waitForScan(p));
         QCOMPARE(p.map(0)->terrain().size(), tiles);
+    }
+    {
+        // The world in use: the terrain from the cache stays in sight, with no
+        // "Nothing to show" drawn over it; the message line says why.
+        const QString lockPath = world + QStringLiteral("/db/LOCK");
+        const bool hadLock = QFile::exists(lockPath);
+        std::unique_ptr<platform::FileLock> held;
+        std::string error;
+        QCOMPARE(platform::lockFile(lockPath.toStdString(), &held, &error), platform::LockResult::Locked);
+        previewWindow p(values(world, true, -100, 100, -100, 100));
+        p.show();
+        p.startScan();
+        QVERIFY(waitForScan(p));
+        held.reset();
+        if (!hadLock) QVERIFY(QFile::remove(lockPath));  // the game's lock file, not the world's
+        QCOMPARE(p.result().status, previewStatus::InUse);
+        QCOMPARE(p.map(0)->terrain().size(), tiles);
+        QCOMPARE(p.map(0)->message(), QString());
+        QVERIFY(!p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().isEmpty());
         QTest::mouseClick(p.findChild<QPushButton*>(QStringLiteral("clearCacheButton")), Qt::LeftButton);
         QVERIFY(QDir(QStringLiteral("data/terrain-cache")).entryList({QStringLiteral("*.tiles")}).isEmpty());
     }
@@ -1162,19 +1282,49 @@ void previewTest::keyboardZoomPanAndFrame() {
 // "On disk, about" is what the trim frees on disk: the optimized world is that
 // much smaller with the trim than without it (an optimize alone also shrinks a
 // world, writing out its log compressed and dropping old versions), and far
-// below the keys' and values' own size.
+// below the keys' and values' own size. A world trimmed before without optimize
+// still stores the deleted records beside their deletion markers, and one
+// restored into holds the records that came back in fresh tables above the old
+// versions: neither frees more than the newest versions.
 void previewTest::onDiskFigureIsWhatTheOptimizeFrees_data() {
     QTest::addColumn<QString>("world");  // a sample world, or empty for the generated one
-    QTest::newRow("generated") << QString();
-    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017");
-    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200");
+    QTest::addColumn<QString>("before");  // "", "trimmed" or "restored"
+    QTest::addColumn<int>("keep");        // the previewed trim keeps -keep..keep in the Overworld
+    QTest::newRow("generated") << QString() << QString() << 60;
+    QTest::newRow("written by the game") << QStringLiteral("creamersive-mcpe-2017") << QString() << 60;
+    QTest::newRow("most of it in the log") << QStringLiteral("amulet-1.16.200") << QString() << 60;
+    QTest::newRow("trimmed before without optimize")
+        << QStringLiteral("skywars-edu-1.21") << QStringLiteral("trimmed") << 100;
+    QTest::newRow("generated, trimmed before") << QString() << QStringLiteral("trimmed") << 40;
+    QTest::newRow("restored into") << QStringLiteral("skywars-edu-1.21") << QStringLiteral("restored") << 100;
 }
 
 void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     QFETCH(QString, world);
+    QFETCH(QString, before);
+    QFETCH(int, keep);
     REQUIRE_WORLD(world);
-    const QString previewed = copyWorld(world), trimmed = copyWorld(world), optimized = copyWorld(world);
-    previewWindow p(values(previewed, true, -60, 60, -60, 60, true, true));
+    QString start = copyWorld(world);
+    if (!before.isEmpty()) {
+        // Trimmed without optimize to twice the area previewed, the way a window
+        // trim without optimize leaves a world.
+        const QString original = copyWorld(world);
+        const int earlier = before == QLatin1String("restored") ? keep : 2 * keep;
+        logRecorder log;
+        QCOMPARE(runPrune(values(start, true, -earlier, earlier, -earlier, earlier, true, true), log),
+                 RunStatus::Completed);
+        if (before == QLatin1String("restored")) {
+            // Then the chunks out to twice the area come back from the copy made first.
+            RestoreRequest request;
+            request.values = values(start, true, -2 * keep, 2 * keep, -2 * keep, 2 * keep);
+            request.sourceDir = original.toStdString();
+            const RestoreResult restored = restoreWorld(request, BackupChoice{}, log);
+            QCOMPARE(restored.status, RunStatus::Completed);
+            QVERIFY(restored.dims[0].chunks > 0);
+        }
+    }
+    const QString previewed = copyFolder(start), trimmed = copyFolder(start), optimized = copyFolder(start);
+    previewWindow p(values(previewed, true, -keep, keep, -keep, keep, true, true));
     p.startScan();
     QVERIFY(waitForScan(p));
     QCOMPARE(p.result().status, previewStatus::Ok);
@@ -1188,7 +1338,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     uint64_t after[2] = {};
     uint64_t rawDeleted = 0;
     for (int trim = 0; trim < 2; ++trim) {
-        pruneValues v = values(trim ? trimmed : optimized, trim, -60, 60, -60, 60, trim, trim);
+        pruneValues v = values(trim ? trimmed : optimized, trim, -keep, keep, -keep, keep, trim, trim);
         v.optimize = true;
         logRecorder log;
         PruneStats real;

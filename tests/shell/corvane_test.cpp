@@ -100,6 +100,7 @@ private slots:
             QCOMPARE(seen.size(), 1);
             QCOMPARE(seen[0].title, QString("ERROR:"));
             QCOMPARE(seen[0].text, message);
+            QCOMPARE(seen[0].icon, QMessageBox::Warning);
         }
     }
 
@@ -284,6 +285,8 @@ private slots:
         QFile shipped(QStringLiteral(TESSELLON_SOURCE_DIR "/data/about.txt"));
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QCOMPARE(text, shipped.readAll());
+        // A trim with a backup can be undone in part: the box says how.
+        QVERIFY(text.contains("Restore from Backup"));
         QVERIFY(writable);
         QCOMPARE(kept, QByteArray("edited"));
     }

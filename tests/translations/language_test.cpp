@@ -41,6 +41,7 @@
 #include "world/areasdialog.h"
 #include "engine/restore.h"
 #include "engine/run_messages.h"
+#include "engine/trim_summary.h"
 
 #include "world/worldwindow.h"
 
@@ -370,6 +371,8 @@ private slots:
         struct closer {
             QPointer<worldWindow> w;
             ~closer() {
+                // Closing the world window asks first, as Exit does: Yes.
+                boxAnswerer yes([](const metBox&) { return QMessageBox::Yes; });
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (t->isVisible() && t != w) t->close();
                 if (w) w->close();
@@ -430,7 +433,7 @@ private slots:
         QVERIFY2(a->met[2].text.contains(uiDimensionName(0)), qPrintable(a->met[2].text));
         // The counts in the language's grouping, the size with its decimal mark.
         if (language == "de") QVERIFY2(a->met[2].text.contains(QRegularExpression("\\d\\.\\d{3} ")), qPrintable(a->met[2].text));
-        if (language == "de") QVERIFY2(a->met[2].text.contains(QRegularExpression("\\d,\\d+ MB")), qPrintable(a->met[2].text));
+        if (language == "de") QVERIFY2(a->met[2].text.contains(QRegularExpression("\\d,\\d+ MiB")), qPrintable(a->met[2].text));
         if (language == "en") QVERIFY2(a->met[2].text.contains(QRegularExpression("\\d,\\d{3} ")), qPrintable(a->met[2].text));
 
         QVERIFY2(a->met[2].overflowing.isEmpty(), qPrintable(a->met[2].overflowing.join("\n")));
@@ -478,6 +481,52 @@ private slots:
         QCOMPARE(restore.findChild<QLabel*>("restoreState")->text(), tr("restoreWindow", "Not restored; nothing was changed."));
         restore.close();
         ww->close();
+    }
+
+    // The confirmation in a translation tells what the English one tells, line
+    // for line and number for number: the places beside the areas, in the full
+    // list and in the short one a small screen gets, and the world spawn's
+    // warning with its coordinates.
+    void confirmationSaysWhatEnglishSays_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("smallScreen");
+        for (const QString& l : kLanguages)
+            for (bool small : {false, true})
+                QTest::newRow(qPrintable(l + (small ? " short" : " full"))) << l << small;
+    }
+
+    void confirmationSaysWhatEnglishSays() {
+        QFETCH(QString, language);
+        QFETCH(bool, smallScreen);
+        QVERIFY(installLanguage(code(language)));
+        setScreenAreaOverride(smallScreen ? QRect(0, 0, 800, 300) : QRect(0, 0, 1600, 1000));
+        pruneValues v;
+        v.worldDir = (world_.path() + "/pristine").toStdString();
+        v.overworld = dimensionFromBlocks(true, -64, 63, -64, 63);
+        // Twelve areas of their own and one place of three: ten named, five more
+        // areas in three more places.
+        for (int i = 1; i <= 12; ++i)
+            v.overworld.areas.push_back(keepArea::rectangle("A" + std::to_string(i), i * 200, 0, i * 200 + 15, 15));
+        for (int i = 0; i < 3; ++i) v.overworld.areas.push_back(keepArea::rectangle("P", i * 16, 400, i * 16 + 15, 415));
+        const previewResult plan;
+        const trimSummary english = summarizeTrim("W", v, plan, smallScreen ? 0 : 10);
+        QMessageBox box;
+        fillTrimConfirmation(box, "W", v, plan);
+        const QStringList lines = box.informativeText().split('\n');
+        QCOMPARE(lines.size(), int(english.lines.size()));
+        bool places = false, spawn = false;
+        for (size_t i = 0; i < english.items.size(); ++i) {
+            const trimSummaryItem& item = english.items[i];
+            const QString& line = lines[int(i)];
+            if (language == "en") QCOMPARE(line, QString::fromStdString(english.lines[i]));
+            QVERIFY2(!line.contains('%'), qPrintable(line));
+            for (int64_t n : item.numbers) QVERIFY2(line.contains(QString::number(n)), qPrintable(line));
+            places |= item.what == trimSummaryItem::kind::KeepMoreAreas ||
+                      item.what == trimSummaryItem::kind::KeepAreasInPlaces;
+            spawn |= item.what == trimSummaryItem::kind::SpawnDeleted;
+        }
+        QVERIFY(places);
+        QVERIFY(spawn);
     }
 
     void textsFit_data() {
@@ -541,7 +590,19 @@ private slots:
             for (const QString& p : sharedAccelerators(w.get())) problems << QString("%1: %2").arg(m.name, p);
             saveShot(w.get(), m.name);
 
+            // The world window asks before it goes, as Exit does: that question
+            // fits too, and a stray Enter does not answer it.
+            boxAnswerer yes([](const metBox&) { return QMessageBox::Yes; });
             w->close();
+            if (qobject_cast<worldWindow*>(w.get())) {
+                if (yes.met.size() != 1) {
+                    problems << QString("%1: closing asked %2 questions").arg(m.name).arg(yes.met.size());
+                } else {
+                    for (const QString& p : yes.met[0].overflowing) problems << QString("%1 closing: %2").arg(m.name, p);
+                    if (yes.met[0].defaultButton == QMessageBox::Yes)
+                        problems << QString("%1 closing: Yes is the default").arg(m.name);
+                }
+            }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }

@@ -214,7 +214,7 @@ void areasPanelTest::panelEditsReachTheRequest() {
     QCOMPARE(int(kept.areas[1].size()), 1);
     QCOMPARE(QString::fromStdString(kept.areas[1][0].name), QStringLiteral("Hub"));
     QCOMPARE(int(kept.areas[2].size()), 0);
-    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3)..."));
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (3 places)..."));
 
     // "Trim World" carries them: the confirmation names them and the request
     // holds them beside the form's rectangle. The window is held before it can
@@ -608,4 +608,66 @@ void areasPanelTest::addFromWorldKeepsTheChunksWithPlayerEvidence() {
     std::vector<keepArea> left = start.areas[0];
     left.insert(left.end(), found[0].begin() + std::ptrdiff_t(firstCluster), found[0].end());
     QCOMPARE(described(panel.areas().areas[0]), described(left));
+}
+
+// One count of places everywhere: the tab and the Areas button count rows (a
+// find of many areas is one place), and a row of many areas says where it lies:
+// the blocks around them and the chunks they keep, each area in its tooltip.
+void areasPanelTest::placesAreCountedOnceAndShowWhereTheyAre() {
+    areasFile start;
+    start.areas[0] = {keepArea::rectangle("Base", 0, 0, 15, 15)};
+    // Three chunks in a row and one overlapping the middle one: four areas, three chunks.
+    for (int64_t x : {0, 16, 32, 20})
+        start.areas[0].push_back(keepArea::rectangle("Player evidence 1", x, 64, x + 15, 79));
+    start.present[0] = true;
+    areasDialog panel(worldA, start);
+    panel.show();
+    auto* list = child<QListWidget>(panel, QStringLiteral("overworldAreas"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Player evidence 1: 4 areas, X 0 to 47, Z 64 to 79 (3 chunks)"));
+    QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("blocks 16,64 to 31,79")));
+    QCOMPARE(child<QTabWidget>(panel, QStringLiteral("areaTabs"))->tabText(0), QStringLiteral("Overworld (2 places)"));
+
+    // The world window's button counts the same places.
+    worldWindow w;
+    w.receiveWorldDirectory(worldA);
+    for (const keepArea& a : start.areas[0])
+        w.receiveArea(0, QString::fromStdString(a.name), a.x1, a.z1, a.x2, a.z2);
+    QCOMPARE(child<QPushButton>(w, QStringLiteral("areasButton"))->text(), QStringLiteral("Areas (2 places)..."));
+}
+
+// The area editor checks what is typed as it is typed, by the form's rule: the
+// reason shows at once and OK waits, instead of any text passing until OK.
+void areasPanelTest::areaEditorChecksAsYouType_data() {
+    QTest::addColumn<bool>("circle");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");  // empty: accepted
+    QTest::newRow("whole number") << false << 0 << "-320" << "";
+    QTest::newRow("exponent") << false << 0 << "1.5e3" << "whole number";
+    QTest::newRow("letters") << false << 3 << "12a" << "whole number";
+    QTest::newRow("past the block range") << false << 2 << "99999999999" << "Block coordinates run from";
+    QTest::newRow("lone minus") << false << 1 << "-" << "whole number";
+    QTest::newRow("radius") << true << 2 << "64" << "";
+    QTest::newRow("radius too large") << true << 2 << "200000" << "radius";
+}
+
+void areasPanelTest::areaEditorChecksAsYouType() {
+    QFETCH(bool, circle);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const char* const names[4] = {"areaX1", "areaZ1", "areaX2", "areaZ2"};
+    areaEditor editor(circle ? keepArea::circle("Farm", 0, 0, 16) : keepArea::rectangle("Base", 0, 0, 15, 15));
+    editor.show();
+    auto* ok = child<QDialogButtonBox>(editor, QStringLiteral("areaButtons"))->button(QDialogButtonBox::Ok);
+    auto* error = child<QLabel>(editor, QStringLiteral("areaError"));
+    QVERIFY(ok->isEnabled());
+    QLineEdit* f = child<QLineEdit>(editor, QLatin1String(names[field]));
+    f->clear();
+    QTest::keyClicks(f, typed);
+    QCOMPARE(f->text(), typed);
+    QCOMPARE(ok->isEnabled(), reason.isEmpty());
+    QCOMPARE(error->isVisible(), !reason.isEmpty());
+    if (!reason.isEmpty()) QVERIFY2(error->text().contains(reason), qPrintable(error->text()));
 }

@@ -99,6 +99,8 @@ void restoreWindowTest::mapShadesWhatTheWorldLacks() {
     QVERIFY(shading.areas);
     QVERIFY(shading.areas->contains(9, 9));   // the world has it: plain
     QVERIFY(!shading.areas->contains(5, 5));  // missing: shaded
+    // Nothing on this map is a trim's: no "Not included in the trim" label.
+    QVERIFY(map->untouchedText().isEmpty());
     QVERIFY(!child<QPushButton>(w, QStringLiteral("restoreButton"))->isEnabled());  // no area yet
     QVERIFY(child<QComboBox>(w, QStringLiteral("backupBox"))->currentText().contains(QStringLiteral("W-Backup[1]")));
 }
@@ -160,6 +162,44 @@ void restoreWindowTest::onlyRestoreRestores() {
     QCOMPARE(readWorld(f.world), expected);
     // The world was backed up before it changed.
     QCOMPARE(readWorld(f.world.parent_path() / "W-Backup[2]"), before);
+    // That copy is listed at once, marked for what it holds, and the backup
+    // restored from stays chosen.
+    auto* box = child<QComboBox>(w, QStringLiteral("backupBox"));
+    QCOMPARE(box->count(), 2);
+    QVERIFY2(box->currentText().contains(QStringLiteral("W-Backup[1]")), qPrintable(box->currentText()));
+    const int made = box->findText(QStringLiteral("W-Backup[2]"), Qt::MatchContains);
+    QVERIFY(made >= 0);
+    QVERIFY2(box->itemText(made).contains(QStringLiteral("the world before a restore")), qPrintable(box->itemText(made)));
+}
+
+// The confirmation says whether the world is backed up first; without a backup
+// it is a warning, and Cancel stays its default.
+void restoreWindowTest::confirmationSaysWhetherABackupIsMade_data() {
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("backed up") << true;
+    QTest::newRow("no backup") << false;
+}
+
+void restoreWindowTest::confirmationSaysWhetherABackupIsMade() {
+    QFETCH(bool, backup);
+    fixture f;
+    const Records before = readWorld(f.world);
+    restoreWindow w(QString::fromStdString(f.world.string()), listWorldBackups(f.world.string()), areasFile{});
+    w.show();
+    w.waitForMap();
+    child<QCheckBox>(w, QStringLiteral("backupCheck"))->setChecked(backup);
+    emit w.map(0)->areaDrawn(0, 80, 159, 80, 159);
+    MessageBoxAnswerer answerer({QMessageBox::Cancel});
+    child<QPushButton>(w, QStringLiteral("restoreButton"))->click();
+    w.waitForRun();
+    QCOMPARE(answerer.seen.size(), 1);
+    const testsupport::SeenBox& box = answerer.seen[0];
+    QCOMPARE(box.title, QStringLiteral("Confirm Restore"));
+    QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(box.info.contains(QStringLiteral("The world is backed up first.")), backup);
+    QCOMPARE(box.info.contains(QStringLiteral("No backup of the world is made first")), !backup);
+    QCOMPARE(box.icon, backup ? QMessageBox::Question : QMessageBox::Warning);
+    QCOMPARE(readWorld(f.world), before);
 }
 
 // A sample world trimmed with a backup: the backup's terrain, the trimmed-away
@@ -216,7 +256,7 @@ void restoreWindowTest::menuOpensTheWorldsBackups() {
     ww.receiveWorldDirectory(QString::fromStdString(f.world.string()));
     QAction* action = ww.findChild<QAction*>(QStringLiteral("actionRestore"));
     QVERIFY(action);
-    QCOMPARE(action->text(), QString::fromUtf8("Restore from Backup\u2026"));
+    QCOMPARE(action->text(), QString::fromUtf8("&Restore from Backup\u2026"));
     bool opened = false;
     QTimer::singleShot(50, [&opened] {
         if (auto* w = qobject_cast<restoreWindow*>(QApplication::activeModalWidget())) {

@@ -50,7 +50,13 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void enterPressesTheFocusedButton();
-    void titleBarCloseEmitsNothing();
+    void slowWorkShowsItsProgress();
+    void worldHeldByAnotherCopySaysSo_data();
+    void worldHeldByAnotherCopySaysSo();
+    void everyFocusableWidgetShowsFocus_data();
+    void everyFocusableWidgetShowsFocus();
+    void titleBarCloseAsksAsExitDoes_data();
+    void titleBarCloseAsksAsExitDoes();
     void statusBarMenuAndTabOrder();
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
@@ -76,6 +82,9 @@ private slots:
     void addFromWorldReadsTheRecords_data();
     void addFromWorldReadsTheRecords();
     void addFromWorldKeepsTheChunksWithPlayerEvidence();
+    void placesAreCountedOnceAndShowWhereTheyAre();
+    void areaEditorChecksAsYouType_data();
+    void areaEditorChecksAsYouType();
     void addFromWorldOnADamagedWorldSaysSo();
 
 private:
@@ -89,6 +98,8 @@ private slots:
     void mapShadesWhatTheWorldLacks();
     void onlyRestoreRestores_data();
     void onlyRestoreRestores();
+    void confirmationSaysWhetherABackupIsMade_data();
+    void confirmationSaysWhetherABackupIsMade();
     void screenshot();
     void menuOpensTheWorldsBackups();
 };

@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -11,12 +13,15 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSysInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
 
 #include "../common/rounding_cases.h"
 #include <cstring>
+#include <memory>
 
 #include "app/constants.h"
 #include "leveldb/db.h"
@@ -28,9 +33,13 @@
 #include "prune/prunewindow.h"
 #include "test_classes.h"
 #include "world_window_support.h"
+#include "world/areasdialog.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
+#include "app/dialogstyle.h"
 #include "app/screenfit.h"
+#include "app/worldpresence.h"
+#include "platform/platform.h"
 
 using testsupport::MessageBoxAnswerer;
 
@@ -192,9 +201,12 @@ void worldWindowTest::typingIntoAField_data() {
     QTest::addColumn<QString>("stored");  // the last good value typed (40 before)
     QTest::newRow("negative, key by key") << "-320" << "-320" << true << "-320";
     QTest::newRow("lone minus waits for digits") << "-" << "-" << false << "40";
-    QTest::newRow("letter refused") << "12a" << "12" << true << "12";
-    QTest::newRow("point refused") << "1.5" << "15" << true << "15";
-    QTest::newRow("minus only in front") << "3-2" << "32" << true << "32";
+    // What is no whole number stays as typed and is marked, never silently
+    // made into another number ("1.5e3" into 153).
+    QTest::newRow("letter marked") << "12a" << "12a" << false << "12";
+    QTest::newRow("point marked") << "1.5" << "1.5" << false << "1";
+    QTest::newRow("exponent marked") << "1.5e3" << "1.5e3" << false << "1";
+    QTest::newRow("minus only in front") << "3-2" << "3-2" << false << "3";
     QTest::newRow("spaces dropped") << " -7 " << "-7" << true << "-7";
     QTest::newRow("highest block") << "2147483647" << "2147483647" << true << "2147483647";
     QTest::newRow("lowest block") << "-2147483648" << "-2147483648" << true << "-2147483648";
@@ -218,6 +230,8 @@ void worldWindowTest::typingIntoAField() {
     QCOMPARE(readSettingText(QStringLiteral("Nether"), QStringLiteral("z2")), stored);
     QCOMPARE(f->property("error").toBool(), !ok);
     QCOMPARE(child<QPushButton>(w, QStringLiteral("pruneButton"))->isEnabled(), ok);
+    // The labels beside a field in error name no chunk of a number never taken.
+    QCOMPARE(label(w, 1, "Coords").contains(QString::fromUtf8("\u2014")), !ok);
 }
 
 void worldWindowTest::fieldInErrorBlocksTrimUntilFixed() {
@@ -582,7 +596,12 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     openWorld(*w, worldB);
     child<QCheckBox>(*w, QStringLiteral("overworldCheck"))->click();
-    MessageBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+    // Closing asks only whether to leave; the count's questions never come.
+    std::unique_ptr<MessageBoxAnswerer> answers(
+        closeWindow ? new MessageBoxAnswerer([](const testsupport::SeenBox& box) {
+            return box.title == QLatin1String("Confirm Exit") ? QMessageBox::Yes : QMessageBox::NoButton;
+        })
+                    : new MessageBoxAnswerer({QMessageBox::Ok, QMessageBox::No}));
     child<QPushButton>(*w, QStringLiteral("pruneButton"))->click();
     // The click returns while the count runs, the form locked.
     auto* progress = w->findChild<QProgressDialog*>();
@@ -591,6 +610,7 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
     if (closeWindow) {
         QVERIFY(w->close());
         QTRY_VERIFY(w.isNull());
+        QCOMPARE(answers->titles().join("; "), QStringLiteral("Confirm Exit"));
     } else {
         progress->findChild<QPushButton*>()->click();
         QVERIFY(waitForFormFree(*w));
@@ -598,7 +618,8 @@ void worldWindowTest::interruptingTheCountAsksNothing() {
         delete w;
     }
     QTest::qWait(50);
-    QVERIFY(answers.seen.isEmpty());
+    QCOMPARE(answers->seen.size(), closeWindow ? 1 : 0);
+    QCOMPARE(answers->unanswered, 0);
     QVERIFY(pruneWindows().isEmpty());
     QCOMPARE(snapshot(worldB), before);
 }
@@ -659,6 +680,7 @@ void worldWindowTest::menuActions() {
         QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(answers.seen[0].title, title);
         QCOMPARE(answers.seen[0].text, text);
+        if (title == QLatin1String("Error:")) QCOMPARE(answers.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(answers.unanswered, 0);
     }
     QCOMPARE(closingSpy.count(), closing);
@@ -722,14 +744,40 @@ void worldWindowTest::enterPressesTheFocusedButton() {
     opened->close();
 }
 
-void worldWindowTest::titleBarCloseEmitsNothing() {
+// The title bar's close button leaves the program as Ctrl+Q does, after the same
+// question: No, Escape or closing the box keeps the window and says nothing.
+void worldWindowTest::titleBarCloseAsksAsExitDoes_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+    QTest::newRow("Escape") << int(MessageBoxAnswerer::PressEscape) << false;
+    QTest::newRow("box closed") << int(MessageBoxAnswerer::CloseBox) << false;
+}
+
+void worldWindowTest::titleBarCloseAsksAsExitDoes() {
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
     worldWindow w;
     openWorld(w, worldA);
     QSignalSpy closingSpy(&w, &worldWindow::closingWindow);
     QSignalSpy exitSpy(&w, &worldWindow::exitAll);
-    QVERIFY(w.close());
-    QVERIFY(!w.isVisible());
-    QCOMPARE(closingSpy.count() + exitSpy.count(), 0);
+    {
+        MessageBoxAnswerer answers({QMessageBox::StandardButton(answer)});
+        QCOMPARE(w.close(), leaves);
+        QCOMPARE(answers.titles(), QStringList{QStringLiteral("Confirm Exit")});
+        QCOMPARE(answers.texts(), QStringList{QStringLiteral("Are you sure you wish to exit?")});
+    }
+    QCOMPARE(w.isVisible(), !leaves);
+    QCOMPARE(exitSpy.count(), leaves ? 1 : 0);
+    QCOMPARE(closingSpy.count(), 0);
+    // Ctrl+Q asks the same and does the same.
+    if (!leaves) {
+        MessageBoxAnswerer again({QMessageBox::StandardButton(answer)});
+        child<QAction>(w, QStringLiteral("actionExit"))->trigger();
+        QCOMPARE(again.titles(), QStringList{QStringLiteral("Confirm Exit")});
+        QCOMPARE(w.isVisible(), true);
+    }
 }
 
 void worldWindowTest::statusBarMenuAndTabOrder() {
@@ -737,6 +785,8 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Tessellon"));
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("v3.0 for MCBE 1.18.31+"));
 
+    // Alt+F opens the menu, as in the start window.
+    QCOMPARE(child<QMenu>(w, QStringLiteral("menuFile"))->title(), QStringLiteral("&File"));
     const QList<QAction*> menu = child<QMenu>(w, QStringLiteral("menuFile"))->actions();
     QCOMPARE(menu.size(), 7);
     QCOMPARE(menu[0]->text(), QStringLiteral("&Preview Trim..."));
@@ -745,7 +795,8 @@ void worldWindowTest::statusBarMenuAndTabOrder() {
     QCOMPARE(menu[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     QCOMPARE(menu[2]->text(), QStringLiteral("&Trim World..."));
     QCOMPARE(menu[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    QCOMPARE(menu[3]->text(), QString::fromUtf8("Restore from Backup\u2026"));
+    QCOMPARE(menu[3]->text(), QString::fromUtf8("&Restore from Backup\u2026"));
+    QCOMPARE(menu[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     QVERIFY(menu[4]->isSeparator());
     QCOMPARE(menu[5]->text(), QStringLiteral("&Change World"));
     QCOMPARE(menu[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -797,6 +848,113 @@ void worldWindowTest::fieldsLineUpUnderTheirHeadings() {
             QCOMPARE(left(field(w, dim, i)), left(field(w, 0, i)));
             QCOMPARE(field(w, dim, i)->width(), field(w, 0, i)->width());
         }
+    }
+}
+
+// Whoever works with the keyboard sees where they are: every button, box and
+// field of each window looks different with the focus than without it.
+void worldWindowTest::everyFocusableWidgetShowsFocus_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"world window", "keep areas", "add from world", "area editor"}) QTest::newRow(name) << name;
+}
+
+void worldWindowTest::everyFocusableWidgetShowsFocus() {
+    QFETCH(QString, window);
+    worldWindow w;
+    openWorld(w, worldA);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    std::unique_ptr<QWidget> dialog;
+    if (window == QLatin1String("keep areas")) dialog.reset(new areasDialog(worldA, areasFile{}, &w));
+    if (window == QLatin1String("add from world")) dialog.reset(new worldAreasPicker(&w));
+    if (window == QLatin1String("area editor")) dialog.reset(new areaEditor(keepArea{}, &w));
+    QWidget* shown = dialog ? dialog.get() : &w;
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QStringList unseen;
+    int checked = 0;
+    for (QWidget* c : shown->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QAbstractSpinBox*>(c) && !qobject_cast<QLineEdit*>(c))
+            continue;
+        shown->setFocus();
+        c->clearFocus();
+        QApplication::processEvents();
+        const QImage without = c->grab().toImage();
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(c->hasFocus());
+        if (c->grab().toImage() == without)
+            unseen << QStringLiteral("%1 \"%2\"").arg(c->objectName(), c->property("text").toString());
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
+}
+
+// The count before a trim and "Add from World" show their progress, with
+// Cancel, once they take a moment: a dialog that Qt is never given a value for
+// never comes up at all, and the window would look hung.
+void worldWindowTest::slowWorkShowsItsProgress() {
+    worldWindow w;
+    openWorld(w, worldA);
+    QProgressDialog progress(QStringLiteral("Counting what the trim would delete..."), QStringLiteral("Cancel"), 0, 0,
+                             &w);
+    showProgressSoon(&progress);
+    QVERIFY(!progress.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isVisible(), 3000);
+    QPushButton* cancel = progress.findChild<QPushButton*>();
+    QVERIFY(cancel && cancel->isVisible());
+    QSignalSpy cancelled(&progress, &QProgressDialog::canceled);
+    cancel->click();
+    QCOMPARE(cancelled.count(), 1);
+}
+
+// A world in use while another running copy of Tessellon has it open is told as
+// such, not only as the game's; with no other copy, the usual words.
+void worldWindowTest::worldHeldByAnotherCopySaysSo_data() {
+    QTest::addColumn<bool>("otherCopy");
+    QTest::newRow("another copy has it open") << true;
+    QTest::newRow("only the game") << false;
+}
+
+void worldWindowTest::worldHeldByAnotherCopySaysSo() {
+    QFETCH(bool, otherCopy);
+    const QString lockPath = worldB + QStringLiteral("/db/LOCK");
+    const bool hadLock = QFile::exists(lockPath);
+    std::unique_ptr<platform::FileLock> held;
+    std::string error;
+    QCOMPARE(platform::lockFile(lockPath.toStdString(), &held, &error), platform::LockResult::Locked);
+    // Another copy: a running process (here a sleeping one) whose mark names it.
+    QProcess other;
+    const QString mark = worldPresenceMarkPath(worldB);
+    if (otherCopy) {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        QFile f(mark);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    {
+        worldWindow w;
+        openWorld(w, worldB);
+        child<QCheckBox>(w, QStringLiteral("overworldCheck"))->setChecked(true);
+        MessageBoxAnswerer answers({QMessageBox::Ok});
+        child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QVERIFY(waitForFormFree(w));
+        QCOMPARE(answers.titles(), QStringList{QStringLiteral("World in use")});
+        const QString said = answers.seen[0].text;
+        QCOMPARE(said.contains(QStringLiteral("Another copy of Tessellon (process %1)").arg(other.processId())),
+                 otherCopy);
+        QCOMPARE(said.contains(QStringLiteral("open in the game or a server")), true);
+    }
+    held.reset();
+    if (!hadLock) QFile::remove(lockPath);
+    if (otherCopy) {
+        other.kill();
+        other.waitForFinished();
+        QFile::remove(mark);
     }
 }
 

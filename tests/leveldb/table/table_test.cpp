@@ -488,3 +488,35 @@ TEST(Table, StoredSharesAddUpToTheDataBlocks) {
     damaged[dataBlocks(file)[3].first.offset() + 10] ^= 0x40;
     EXPECT_FALSE(ForEachStoredShare(Options(), write(damaged), [](const Slice&, size_t, double) { return true; }).ok());
 }
+
+// Over several tables, only what a compaction would keep is visited: the newest
+// version of each key when it is a value, once even where two tables hold it
+// with the same sequence; older versions and deleted keys free nothing.
+TEST(Table, NewestStoredSharesSkipOldVersionsAndDeletedKeys) {
+    auto ikey = [](const std::string& user, SequenceNumber seq, ValueType t) {
+        std::string k;
+        AppendInternalKey(&k, ParsedInternalKey(user, seq, t));
+        return k;
+    };
+    using E = std::vector<std::pair<std::string, std::string>>;
+    const E older = {{ikey("a", 1, kTypeValue), "old a"},   {ikey("b", 2, kTypeValue), "b stays"},
+                     {ikey("c", 3, kTypeValue), "c, deleted later"}, {ikey("d", 4, kTypeValue), "d twice"}};
+    const E newer = {{ikey("a", 10, kTypeValue), "new a, longer"}, {ikey("c", 11, kTypeDeletion), ""},
+                     {ikey("d", 4, kTypeValue), "d twice"},         {ikey("e", 12, kTypeDeletion), ""}};
+    testsupport::TempDir dir("newest-shares");
+    std::vector<std::string> paths;
+    for (const E* entries : {&older, &newer}) {
+        paths.push_back(dir.sub(std::to_string(paths.size()) + ".ldb"));
+        std::ofstream(paths.back(), std::ios::binary | std::ios::trunc) << writeTable(Options(), *entries);
+    }
+    std::vector<std::pair<std::string, size_t>> seen;
+    const Status s = ForEachNewestStoredShare(Options(), paths, [&](const Slice& user, size_t valueSize, double share) {
+        EXPECT_GT(share, 0.0);
+        seen.emplace_back(user.ToString(), valueSize);
+        return true;
+    });
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    const std::vector<std::pair<std::string, size_t>> expected = {
+        {"a", std::string("new a, longer").size()}, {"b", 7}, {"d", 7}};
+    EXPECT_EQ(seen, expected);
+}

@@ -4,6 +4,7 @@
 // the size of their keys and values.
 #include <functional>
 #include <string>
+#include <vector>
 #include "leveldb/options.h"
 #include "leveldb/slice.h"
 #include "leveldb/status.h"
@@ -18,6 +19,17 @@ namespace leveldb {
 // false to stop early (the result is then OK). options supplies the decompressors.
 Status ForEachStoredShare(
     const Options& options, const std::string& path,
+    const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit);
+
+// The same shares over several tables at once, merged in key order, for what a
+// full compaction would keep: visit sees only the newest stored version of each
+// user key, and only when that version is a value. Older versions of a key, and
+// keys whose newest version is a deletion marker, are what a compaction drops
+// anyway, so deleting the key frees none of their bytes. A key stored twice with
+// the same sequence (a compaction's input left beside its output) is seen once.
+// Holds one decoded block per table. visit returns false to stop early.
+Status ForEachNewestStoredShare(
+    const Options& options, const std::vector<std::string>& paths,
     const std::function<bool(const Slice& user_key, size_t value_size, double stored_share)>& visit);
 
 }  // namespace leveldb

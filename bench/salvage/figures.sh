@@ -2,7 +2,8 @@
 # The rescue's figures, run by hand from the repository (after tools/build.sh):
 #   bench/salvage/figures.sh [WORKDIR]
 # 1. Speed and peak memory of `tessellon-db salvage` on the 1.75 M-key generated
-#    world against `tessellon-db compact` of a copy of it (/usr/bin/time -v).
+#    world against `tessellon-db compact` of a copy of it (/usr/bin/time -v),
+#    RUNS times each (3 unless set), on every core and on two.
 # 2. Records kept against the stock library's own repair (ldbref repair) for the
 #    same damage, on databases the stock library can read: how many keys each
 #    keeps, how many hold exactly the intact value, and how many hold another.
@@ -13,7 +14,7 @@ mkdir -p "$work"
 measure() {  # label, command...
   local label="$1"; shift
   /usr/bin/time -v "$@" > "$work/out.txt" 2> "$work/time.txt"
-  printf '%-10s %s s, peak %s KiB\n' "$label" \
+  printf '%-22s %s s, peak %s KiB\n' "$label" \
     "$(grep 'Elapsed (wall clock)' "$work/time.txt" | awk '{print $NF}')" \
     "$(grep 'Maximum resident' "$work/time.txt" | awk '{print $NF}')"
 }
@@ -22,10 +23,21 @@ flip() {  # file: one bit flipped a third of the way in
 }
 
 if [ ! -d "$work/large" ]; then "$bin/tessellon-mkworld" "$work/large" --size large --layout game > /dev/null 2>&1; fi
-rm -rf "$work/compacted" "$work/rescued"
-cp -r "$work/large" "$work/compacted"
-measure compact "$bin/tessellon-db" compact "$work/compacted/db"
-measure salvage "$bin/tessellon-db" salvage "$work/large" "$work/rescued"
+# Three runs each, in turn, on every core and (where taskset exists) on two.
+runs="${RUNS:-3}"
+for cores in all two; do
+  pin=()
+  if [ "$cores" = two ]; then
+    command -v taskset > /dev/null || continue
+    pin=(taskset -c 0,1)
+  fi
+  for i in $(seq "$runs"); do
+    rm -rf "$work/compacted" "$work/rescued"
+    cp -r "$work/large" "$work/compacted"
+    measure "compact ($cores cores)" "${pin[@]}" "$bin/tessellon-db" compact "$work/compacted/db"
+    measure "salvage ($cores cores)" "${pin[@]}" "$bin/tessellon-db" salvage "$work/large" "$work/rescued"
+  done
+done
 
 for shape in levels unflushed; do
   for kind in table log; do

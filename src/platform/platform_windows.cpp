@@ -704,7 +704,7 @@ std::wstring finalPath(HANDLE h) {
 
 class WindowsPositionedFile : public PositionedFile {
 public:
-    explicit WindowsPositionedFile(HANDLE h) : h_(h) {}
+    WindowsPositionedFile(HANDLE h, std::string path) : h_(h), path_(std::move(path)) {}
     ~WindowsPositionedFile() override { close(); }
 
     bool write(uint64_t offset, const char* data, size_t n) override {
@@ -723,10 +723,15 @@ public:
             n -= written;
             offset += written;
         }
+        detail::notifyFileEvents([&](FileEvents& e) { e.written(path_); });
         return true;
     }
     bool sync() override {
-        if (FlushFileBuffers(h_) != 0) return true;
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
+        if (FlushFileBuffers(h_) != 0) {
+            detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
+            return true;
+        }
         noteFailure(GetLastError());
         return false;
     }
@@ -740,6 +745,7 @@ public:
 
 private:
     HANDLE h_;
+    std::string path_;
 };
 
 // The folder's handle is held without FILE_SHARE_DELETE, so while it is open
@@ -776,7 +782,7 @@ public:
                                                         std::string* error) override {
         HANDLE h = createHandle(name, exists, error);
         if (h == INVALID_HANDLE_VALUE) return nullptr;
-        return std::unique_ptr<PositionedFile>(new WindowsPositionedFile(h));
+        return std::unique_ptr<PositionedFile>(new WindowsPositionedFile(h, shown(name)));
     }
 
     std::unique_ptr<WritableFile> openAppend(const std::string& name, FileIdentity* id, bool* created,
@@ -832,6 +838,7 @@ public:
     bool remove(const std::string& name, std::string* error) override {
         if (!plainName(name, error, path_)) return false;
         const std::wstring wide = child(name);
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeRemove(shown(name)); });
         DWORD err = 0;
         if (withRetries([&] { return DeleteFileW(wide.c_str()) != 0; }, wide, &err)) return true;
         fail(error, "cannot delete", shown(name), err);
@@ -842,6 +849,7 @@ public:
         if (!plainName(from, error, path_) || !plainName(to, error, path_)) return false;
         const std::wstring wfrom = child(from), wto = child(to);
         const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeRename(shown(from), shown(to)); });
         DWORD err = 0;
         if (withRetries([&] { return MoveFileExW(wfrom.c_str(), wto.c_str(), flags) != 0; }, wto, &err))
             return true;
@@ -849,8 +857,14 @@ public:
         return false;
     }
 
-    // Renames are written through; a folder has no flush of its own here.
-    bool sync(std::string*) override { return true; }
+    // Renames are written through; a folder has no flush of its own here. The
+    // watcher is still told, as on POSIX, so a power-loss test sees the same
+    // order of events on either system.
+    bool sync(std::string*) override {
+        detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(path_); });
+        detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(path_); });
+        return true;
+    }
 
     bool ancestors(std::vector<FileIdentity>* ids, std::string* error) const override {
         ids->clear();

@@ -7,7 +7,9 @@
 // synced), and with every name as it stands but only synced bytes. Every such image must hold, for each thing the run touches (the world,
 // a backup of it), exactly its state before the run or after it: the world opens
 // (with our engine and with the reference library), passes the soundness check,
-// and holds the same records and files; a backup is either absent or whole.
+// and holds the same records and files; a backup or a rescued copy is either
+// absent or whole; a published file holds the old bytes or the new ones; a
+// world that is damaged to begin with (the rescue's input) keeps its bytes.
 //
 // The operations are rows of one table: another one is one more row.
 #include <gtest/gtest.h>
@@ -26,14 +28,17 @@
 #include <vector>
 
 #include "dbcheck/dbcheck.h"
+#include "engine/areas_file.h"
 #include "engine/backup.h"
 #include "engine/restore.h"
+#include "engine/salvage.h"
 #include "engine/trim_world.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "leveldb/write_batch.h"
 #include "platform/crash_images.h"
+#include "platform/output_folder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -74,6 +79,18 @@ void copyTree(const fs::path& from, const fs::path& to) {
 // The folder is changed (opening a world replays its log), so it must be a copy.
 std::string worldState(const fs::path& world) {
     const fs::path db = world / "db";
+    // A world that fails a check below is told by that failure and by the bytes
+    // of its database, read before anything opens it: a damaged world that is
+    // to stay as it was (the rescue's input) must then keep every byte.
+    uint64_t stored = 14695981039346656037ull;
+    if (fs::is_directory(db)) {
+        std::set<std::string> dbNames;
+        for (const auto& e : fs::directory_iterator(db)) dbNames.insert(e.path().filename().string());
+        for (const std::string& n : dbNames) stored = fnv(fnv(stored, n), readFile(db / n));
+    }
+    std::ostringstream storedLine;
+    storedLine << "; database bytes " << std::hex << stored;
+    const std::string bytes = storedLine.str();
     uint64_t files = 14695981039346656037ull;
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(world))
@@ -81,7 +98,7 @@ std::string worldState(const fs::path& world) {
     for (const std::string& n : names) files = fnv(fnv(files, n), fs::is_regular_file(world / n) ? readFile(world / n) : "/");
     if (!fs::exists(db / "CURRENT")) return "no database (no CURRENT)";
     const tooling::CheckReport report = tooling::checkDatabase(db.string());
-    if (!report.problems.empty()) return "unsound: " + report.problems.front();
+    if (!report.problems.empty()) return "unsound: " + report.problems.front() + bytes;
 #ifdef TESSELLON_LDBREF
     {
         // The reference library on a copy: its open rewrites the folder too.
@@ -89,19 +106,19 @@ std::string worldState(const fs::path& world) {
         copyTree(db, copy);
         testsupport::ToolResult r = testsupport::runTool({TESSELLON_LDBREF, "hold", copy.string()});
         fs::remove_all(copy);
-        if (r.exitCode != 0) return "the reference library cannot open it: " + r.err;
+        if (r.exitCode != 0) return "the reference library cannot open it: " + r.err + bytes;
     }
 #endif
     WorldOptions wo;  // writable, as the game opens a world after a crash
     leveldb::DB* raw = nullptr;
     const leveldb::Status s = leveldb::DB::Open(wo.options, db.string(), &raw);
-    if (!s.ok()) return "does not open: " + s.ToString();
+    if (!s.ok()) return "does not open: " + s.ToString() + bytes;
     std::unique_ptr<leveldb::DB> open(raw);
     uint64_t records = 14695981039346656037ull, count = 0;
     std::unique_ptr<leveldb::Iterator> it(open->NewIterator(leveldb::ReadOptions()));
     for (it->SeekToFirst(); it->Valid(); it->Next(), ++count)
         records = fnv(fnv(records, it->key().ToString()), it->value().ToString());
-    if (!it->status().ok()) return "cannot be read: " + it->status().ToString();
+    if (!it->status().ok()) return "cannot be read: " + it->status().ToString() + bytes;
     std::ostringstream line;
     line << count << " records " << std::hex << records << ", files " << files;
     return line.str();
@@ -119,9 +136,11 @@ std::map<std::string, std::string> stateOf(const fs::path& root, const fs::path&
         if (name[0] == '.') continue;
         if (fs::is_directory(e.path() / "db")) {
             out[name] = worldState(e.path());
-        } else if (fs::is_regular_file(e.path()) && e.path().extension() != ".partial") {
-            // A file the run publishes (an archive, a report): a ".partial" one is
-            // its unfinished copy, which the next run removes.
+        } else if (fs::is_regular_file(e.path()) && e.path().extension() != ".partial" &&
+                   e.path().extension() != ".tmp") {
+            // A file the run publishes (an archive, a report, the settings): a
+            // ".partial" or ".tmp" one is its unfinished copy, which the next
+            // write removes.
             std::ostringstream line;
             line << "bytes " << std::hex << fnv(14695981039346656037ull, readFile(e.path()));
             out[name] = line.str();
@@ -189,6 +208,54 @@ bool trimCommand(const fs::path& w, const std::vector<std::string>& options, std
     }
 }
 #endif
+
+// The rescue's input: a world whose largest table has one byte flipped a third
+// of the way in, so that a data block fails its checksum and records are lost.
+void damageLargestTable(const fs::path& world, const fs::path&) {
+    fs::path largest;
+    for (const auto& e : fs::directory_iterator(world / "db"))
+        if (e.path().extension() == ".ldb" && (largest.empty() || fs::file_size(e.path()) > fs::file_size(largest)))
+            largest = e.path();
+    ASSERT_FALSE(largest.empty()) << "no table in " << world;
+    std::string bytes = readFile(largest);
+    bytes[bytes.size() / 3] ^= 0x10;
+    std::string error;
+    ASSERT_TRUE(platform::writeFileAtomic(largest.string(), bytes, &error)) << error;
+}
+
+bool salvage(const fs::path& w, const fs::path&, std::string* why) {
+    SalvageRequest req;
+    req.world = w.string();
+    req.out = (w.parent_path() / "rescued").string();
+    NullReporter quiet;
+    const SalvageOutcome out = salvageWorld(req, quiet);
+    *why = "rescue ended " + std::to_string(out.exitCode()) + " " + out.error;
+    // Only a rescue that found the damage tries what this row is for.
+    return out.status == SalvageStatus::Lost;
+}
+
+// The window program's small files, published with the arguments it uses: the
+// settings (replaced whole, a ".tmp" beside them while written) and a world's
+// keep areas (a ".partial" known by the document's first bytes).
+const char* const kSettingsName = "trim_settings.txt";
+const std::string kAreasStart = "{\n  \"format\": \"tessellon-keep-areas\"";
+
+std::string settingsText(int x) {
+    return "[overworld]\nx1=" + std::to_string(-x) + "\nx2=" + std::to_string(x) + "\nz1=-64\nz2=64\n";
+}
+
+std::string areasText(int radius) {
+    areasFile areas;
+    areas.areas[0].push_back(keepArea::circle("Base", 10, -20, radius));
+    areas.margin[0] = 2;
+    areas.world = "/home/player/worlds/world";
+    return areasJson(areas);
+}
+
+bool publish(const fs::path& path, const std::string& text, const std::string& suffix, const std::string& signature,
+             std::string* why) {
+    return platform::publishFile(path.string(), text, why, suffix, signature);
+}
 
 struct Operation {
     const char* name;
@@ -269,6 +336,29 @@ const Operation kOperations[] = {
      }},
 #endif
 #endif
+    {"tessellon-db salvage of a damaged world", "w10-fresh-1.16.40", damageLargestTable, salvage},
+    {"the window's settings, replaced", "rbedrock-example2-1.21.72",
+     [](const fs::path& w, const fs::path&) {
+         std::string why;
+         ASSERT_TRUE(publish(w.parent_path() / kSettingsName, settingsText(64), ".tmp", "", &why)) << why;
+     },
+     [](const fs::path& w, const fs::path&, std::string* why) {
+         return publish(w.parent_path() / kSettingsName, settingsText(4096), ".tmp", "", why);
+     }},
+    {"the window's keep areas, first written", "rbedrock-example2-1.21.72", nullptr,
+     [](const fs::path& w, const fs::path&, std::string* why) {
+         return publish(w.parent_path() / "0123456789abcdef.json", areasText(128), ".partial", kAreasStart, why);
+     }},
+    {"the window's keep areas, replaced", "rbedrock-example2-1.21.72",
+     [](const fs::path& w, const fs::path&) {
+         std::string why;
+         ASSERT_TRUE(publish(w.parent_path() / "0123456789abcdef.json", areasText(128), ".partial", kAreasStart,
+                             &why))
+             << why;
+     },
+     [](const fs::path& w, const fs::path&, std::string* why) {
+         return publish(w.parent_path() / "0123456789abcdef.json", areasText(512), ".partial", kAreasStart, why);
+     }},
     {"one write, then close", "rbedrock-example2-1.21.72", nullptr,
      [](const fs::path& w, const fs::path&, std::string* why) {
          // Unsynced, so it reaches a table only when the close flushes it.

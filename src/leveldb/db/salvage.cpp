@@ -1,12 +1,17 @@
 // Rescue of a damaged database. Every source (a table, a run of tables whose key
 // ranges do not overlap, the records of the logs) yields internal keys in order
 // and steps over what it cannot read, noting it; one merge of all of them keeps
-// the newest version of each key and writes the live ones into new tables.
+// the newest version of each key and writes the live ones into new tables. A
+// data block the merge passes through whole is copied as stored, and each table
+// reads its next blocks ahead on other threads, so the merge itself does little
+// more than walk entries.
 #include "leveldb/salvage.h"
 
 #include <algorithm>
 #include <cinttypes>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +24,7 @@
 #include "db/version_edit.h"
 #include "db/version_set.h"
 #include "leveldb/compressor.h"
+#include "platform/worker_pool.h"
 #include "table/block.h"
 #include "table/format.h"
 #include "util/coding.h"
@@ -33,12 +39,19 @@ const int kWriterThreads = static_cast<int>(std::max(1u, std::min(8u, platform::
 // without one ends the search.
 constexpr size_t kMaxScanWindow = 16 << 20;
 
+// Data blocks each table reads ahead of the merge, on other threads.
+constexpr size_t kBlocksAhead = 4;
+
 std::string UserKeyOf(const Slice& ikey) { return ikey.size() >= 8 ? ExtractUserKey(ikey).ToString() : std::string(); }
 
 // What every source reports into: the losses, and how much input was read.
 struct Sink {
     SalvageResult* result;
     const SalvageControl* control;
+    // Threads that read, check and inflate the blocks a table will need next,
+    // so that the merge, on one thread, only walks entries. What they read is
+    // still accounted for by the merge, in order. None: the merge reads.
+    platform::WorkerPool* readers = nullptr;
     uint64_t total = 0, done = 0, reported = 0;
 
     void Read(uint64_t bytes) {
@@ -64,6 +77,81 @@ struct Sink {
     }
 };
 
+// A data block read whole, as stored, that could go into the new database
+// unchanged: its checksum held, it decoded, and every entry is a live value
+// with its own user key, so passing it through drops nothing inside it.
+struct StoredBlock {
+    std::string stored;       // the stored bytes and trailer
+    std::string first, last;  // internal keys
+    std::string user_keys;    // for the filter
+    std::vector<uint32_t> key_lengths;
+    SequenceNumber max_sequence = 0;
+};
+
+// A data block as stored (with its id) and decoded: the checks ReadBlock makes
+// with checksums verified.
+Status ReadStoredBlock(const platform::RandomAccessFile& file, uint64_t size, Compressor* const* compressors,
+                       const BlockHandle& h, std::string* stored, unsigned char* id, std::string* decoded) {
+    *id = kNoCompression;
+    const uint64_t n = h.size();
+    if (h.offset() > size || n > size - h.offset() || size - h.offset() - n < kBlockTrailerSize ||
+        n > kMaxDecompressedBlockSize)
+        return Status::Corruption("block handle points past the end of the file");
+    stored->resize(static_cast<size_t>(n) + kBlockTrailerSize);
+    const int64_t got = file.read(h.offset(), stored->size(), &(*stored)[0]);
+    if (got != static_cast<int64_t>(stored->size())) return Status::Corruption("truncated block read");
+    if (crc32c::Unmask(DecodeFixed32(stored->data() + n + 1)) != crc32c::Value(stored->data(), static_cast<size_t>(n) + 1))
+        return Status::Corruption("block checksum mismatch");
+    const unsigned char stored_id = static_cast<unsigned char>((*stored)[static_cast<size_t>(n)]);
+    Status s = DecompressBlock(compressors, stored_id, stored->data(), static_cast<size_t>(n), decoded);
+    if (s.ok()) *id = stored_id;
+    return s;
+}
+
+// Whether every entry of a block is an internal key of a real write and a live
+// value, with user keys strictly ascending; fills b's keys when so. The first
+// key still has to follow what came before the block.
+bool InspectBlock(const Block& block, StoredBlock* b) {
+    b->user_keys.clear();
+    b->key_lengths.clear();
+    b->max_sequence = 0;
+    std::unique_ptr<Iterator> it(block.NewIterator(&CompareInternalKey));
+    std::string prev_user;
+    bool any = false;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        ParsedInternalKey p;
+        const Slice k = it->key();
+        if (!ParseInternalKey(k, &p) || p.sequence >= kMaxSequenceNumber || p.type != kTypeValue) return false;
+        if (any && p.user_key.compare(Slice(prev_user)) <= 0) return false;
+        if (!any) b->first.assign(k.data(), k.size());
+        b->last.assign(k.data(), k.size());
+        prev_user.assign(p.user_key.data(), p.user_key.size());
+        b->user_keys.append(p.user_key.data(), p.user_key.size());
+        b->key_lengths.push_back(static_cast<uint32_t>(p.user_key.size()));
+        b->max_sequence = std::max(b->max_sequence, p.sequence);
+        any = true;
+    }
+    return any && it->status().ok();
+}
+
+// One block read, checked and inflated, by a reader thread or the merge.
+struct FetchedBlock {
+    Status status;
+    unsigned char id = kNoCompression;
+    std::unique_ptr<Block> block;
+    StoredBlock stored;
+    bool inner_plain = false;  // InspectBlock held (only for blocks with the copy id)
+};
+
+void FetchBlock(const platform::RandomAccessFile& file, uint64_t size, Compressor* const* compressors,
+                const BlockHandle& h, unsigned char copy_id, FetchedBlock* out) {
+    std::string decoded;
+    out->status = ReadStoredBlock(file, size, compressors, h, &out->stored.stored, &out->id, &decoded);
+    if (!out->status.ok()) return;
+    out->block = std::make_unique<Block>(std::move(decoded));
+    if (copy_id != kNoCompression && out->id == copy_id) out->inner_plain = InspectBlock(*out->block, &out->stored);
+}
+
 // Internal keys in order, each valid until the next Next().
 class Source {
 public:
@@ -72,6 +160,10 @@ public:
     virtual Slice key() const = 0;
     virtual Slice value() const = 0;
     virtual void Next() = 0;
+    // When the source stands at the first entry of a block that may be copied
+    // as stored: that block (else nullptr). SkipBlock then moves past all of it.
+    virtual const StoredBlock* CopyableBlock() const { return nullptr; }
+    virtual void SkipBlock() {}
 };
 
 struct TableFile {
@@ -88,7 +180,9 @@ struct TableFile {
 // decode is skipped whole and noted, with the keys read on either side.
 class TableSource : public Source {
 public:
-    TableSource(const TableFile& t, const Options& options, Sink* sink) : t_(t), options_(options), sink_(sink) {
+    // Blocks stored with copy_id (not kNoCompression) may be copied whole.
+    TableSource(const TableFile& t, const Options& options, Sink* sink, unsigned char copy_id = kNoCompression)
+        : t_(t), options_(options), sink_(sink), copy_id_(copy_id) {
         std::string err;
         file_ = platform::openRandomAccess(t.path, &err);
         if (!file_) {
@@ -101,12 +195,25 @@ public:
         NextBlock();
     }
 
+    // Reader threads may still be filling blocks read ahead from file_.
+    ~TableSource() override {
+        for (auto& a : ahead_) a.done.wait();
+    }
+
     bool Valid() const override { return iter_ != nullptr && iter_->Valid(); }
     Slice key() const override { return iter_->key(); }
     Slice value() const override { return iter_->value(); }
     void Next() override {
+        at_start_ = false;
         iter_->Next();
         Settle();
+    }
+    const StoredBlock* CopyableBlock() const override { return at_start_ && plain_ && Valid() ? &stored_ : nullptr; }
+    // The first entry was counted when the source settled on it.
+    void SkipBlock() override {
+        sink_->result->records_read += stored_.key_lengths.size() - 1;
+        last_key_ = stored_.last;
+        NextBlock();
     }
 
 private:
@@ -135,6 +242,8 @@ private:
                 index_ = std::make_unique<Block>(std::move(contents.owned));
                 index_iter_.reset(index_->NewIterator(&CompareInternalKey));
                 index_iter_->SeekToFirst();
+                ahead_iter_.reset(index_->NewIterator(&CompareInternalKey));
+                ahead_iter_->SeekToFirst();
                 data_end_ = footer.metaindex_handle().offset();
                 CheckMeta(footer);
                 return;
@@ -192,7 +301,13 @@ private:
             }
             if (!(scanning_ ? ScanBlock() : IndexBlock())) continue;
             iter_.reset(block_->NewIterator(&CompareInternalKey));
+            if (scanning_) inner_plain_ = copy_id_ != kNoCompression && stored_id_ == copy_id_ && InspectBlock(*block_, &stored_);
+            // Copied whole only when it follows everything read from the table so
+            // far, as Settle would take each of its entries.
+            plain_ = inner_plain_ && copy_id_ != kNoCompression && stored_id_ == copy_id_ &&
+                     (last_key_.empty() || CompareInternalKey(Slice(last_key_), Slice(stored_.first)) < 0);
             iter_->SeekToFirst();
+            at_start_ = true;
             return true;
         }
     }
@@ -250,10 +365,9 @@ private:
             sink_->Lose(t_.name, 0, 0, "the index holds a bad block handle", true, UserKeyOf(last_key_), t_.hi);
             return false;
         }
-        ReadOptions ro;
-        ro.verify_checksums = true;
-        BlockContents contents;
-        s = ReadBlock(file_.get(), options_.compressors, ro, h, &contents);
+        FetchedBlock fetched;
+        TakeBlock(h, &fetched);
+        s = fetched.status;
         sink_->Read(h.size() + kBlockTrailerSize);
         block_offset_ = h.offset();
         block_length_ = h.size() + kBlockTrailerSize;
@@ -264,9 +378,43 @@ private:
             if (pending_ != kNone) sink_->result->losses[pending_].to_key = separator;
             return false;
         }
-        block_ = std::make_unique<Block>(std::move(contents.owned));
+        block_ = std::move(fetched.block);
+        stored_ = std::move(fetched.stored);
+        stored_id_ = fetched.id;
+        inner_plain_ = fetched.inner_plain;
         ++sink_->result->blocks_read;
         return true;
+    }
+
+    // The block at h: read ahead by a reader thread when one took it, else read
+    // here. Keeps kBlocksAhead of the blocks the index names next in hand.
+    void TakeBlock(const BlockHandle& h, FetchedBlock* out) {
+        if (sink_->readers && sink_->readers->size() > 0) {
+            while (ahead_.size() < kBlocksAhead && ahead_iter_ && ahead_iter_->Valid()) {
+                Slice hv = ahead_iter_->value();
+                BlockHandle next;
+                if (!next.DecodeFrom(&hv).ok()) {
+                    ahead_iter_.reset();  // the merge meets the bad handle itself
+                    break;
+                }
+                ahead_iter_->Next();
+                ahead_.emplace_back();
+                Ahead& a = ahead_.back();
+                a.handle = next;
+                auto task = std::make_shared<std::packaged_task<void()>>(
+                    [this, &a] { FetchBlock(*file_, size_, options_.compressors, a.handle, copy_id_, &a.fetched); });
+                a.done = task->get_future();
+                sink_->readers->submit([task](unsigned) { (*task)(); });
+            }
+            if (!ahead_.empty() && ahead_.front().handle.offset() == h.offset() &&
+                ahead_.front().handle.size() == h.size()) {
+                ahead_.front().done.wait();
+                *out = std::move(ahead_.front().fetched);
+                ahead_.pop_front();
+                return;
+            }
+        }
+        FetchBlock(*file_, size_, options_.compressors, h, copy_id_, out);
     }
 
     // Finds the next block from scan_start_: the first offset whose following
@@ -324,6 +472,8 @@ private:
                 block_ = std::move(block);
                 block_offset_ = start;
                 block_length_ = at + kBlockTrailerSize;
+                stored_.stored.assign(window.data(), at + kBlockTrailerSize);
+                stored_id_ = id;
                 ++sink_->result->blocks_read;
                 return true;
             }
@@ -362,6 +512,15 @@ private:
     uint64_t size_ = 0;
     std::unique_ptr<Block> index_;
     std::unique_ptr<Iterator> index_iter_;
+    // Blocks being read ahead, in the index's order, and where the index is
+    // read for them (nullptr once it ends or holds a bad handle).
+    struct Ahead {
+        BlockHandle handle;
+        FetchedBlock fetched;
+        std::future<void> done;
+    };
+    std::deque<Ahead> ahead_;  // a deque: a reader thread writes into its element, which never moves
+    std::unique_ptr<Iterator> ahead_iter_;
     bool scanning_ = false;
     bool done_ = false;
     uint64_t scan_start_ = 0, data_end_ = 0;
@@ -370,13 +529,19 @@ private:
     std::unique_ptr<Iterator> iter_;
     std::string last_key_;
     size_t pending_ = kNone;  // a loss still waiting for the key after it
+    unsigned char copy_id_;
+    unsigned char stored_id_ = kNoCompression;  // of the block loaded
+    StoredBlock stored_;
+    bool inner_plain_ = false;  // InspectBlock held for the block loaded
+    bool plain_ = false;     // the block loaded may be copied
+    bool at_start_ = false;  // standing at its first entry
 };
 
 // Tables whose key ranges follow one another, opened one at a time.
 class RunSource : public Source {
 public:
-    RunSource(std::vector<TableFile> tables, const Options& options, Sink* sink)
-        : tables_(std::move(tables)), options_(options), sink_(sink) {
+    RunSource(std::vector<TableFile> tables, const Options& options, Sink* sink, unsigned char copy_id)
+        : tables_(std::move(tables)), options_(options), sink_(sink), copy_id_(copy_id) {
         Advance();
     }
     bool Valid() const override { return current_ && current_->Valid(); }
@@ -386,12 +551,17 @@ public:
         current_->Next();
         if (!current_->Valid()) Advance();
     }
+    const StoredBlock* CopyableBlock() const override { return current_ ? current_->CopyableBlock() : nullptr; }
+    void SkipBlock() override {
+        current_->SkipBlock();
+        if (!current_->Valid()) Advance();
+    }
 
 private:
     void Advance() {
         current_.reset();
         while (next_ < tables_.size()) {
-            current_ = std::make_unique<TableSource>(tables_[next_++], options_, sink_);
+            current_ = std::make_unique<TableSource>(tables_[next_++], options_, sink_, copy_id_);
             if (current_->Valid()) return;
             current_.reset();
         }
@@ -399,6 +569,7 @@ private:
     std::vector<TableFile> tables_;
     const Options& options_;
     Sink* sink_;
+    unsigned char copy_id_;
     size_t next_ = 0;
     std::unique_ptr<TableSource> current_;
 };
@@ -785,7 +956,9 @@ struct HeapOrder {
 Status SalvageDatabase(const std::string& from, const std::string& to, const Options& options,
                        const SalvageControl& control, SalvageResult* result) {
     *result = SalvageResult();
-    Sink sink{result, &control};
+    // A full queue has the merge read the block itself, which bounds memory.
+    platform::WorkerPool readers(kWriterThreads > 1 ? kWriterThreads : 0, 4 * kBlocksAhead);
+    Sink sink{result, &control, &readers};
     std::vector<std::string> names;
     std::string err;
     if (!platform::listDirectory(from, &names, &err)) return Status::IOError(from, err, platform::lastErrorKind());
@@ -882,9 +1055,15 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
     sources.push_back(std::make_unique<MemorySource>(gatherer.TakeRecords()));
     for (const auto& t : gatherer.Spilled())
         sources.push_back(std::make_unique<TableSource>(t, gatherer.ScratchTableOptions(), &sink));
-    for (auto& l : levels) sources.push_back(std::make_unique<RunSource>(l.second, options, &sink));
+    // Blocks stored with the compression the new database writes, that the merge
+    // passes through whole, are copied as they are instead of inflated and
+    // deflated again, as a compaction does: most of the work otherwise.
+    const unsigned char copy_id = options.compressors[0] && options.copy_unchanged_blocks
+                                      ? static_cast<unsigned char>(options.compressors[0]->uniqueCompressionID)
+                                      : static_cast<unsigned char>(kNoCompression);
+    for (auto& l : levels) sources.push_back(std::make_unique<RunSource>(l.second, options, &sink, copy_id));
     for (auto& run : GroupIntoRuns(tables, options))
-        sources.push_back(std::make_unique<RunSource>(std::move(run), options, &sink));
+        sources.push_back(std::make_unique<RunSource>(std::move(run), options, &sink, copy_id));
 
     std::vector<Source*> heap;
     for (auto& s : sources)
@@ -894,9 +1073,43 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
 
     // The output: tables cut at the target size, numbered after the scratch ones.
     std::vector<FileMetaData> written;
-    TableWriter w;
+    auto w = std::make_unique<TableWriter>();
     bool open = false;
     Status status;
+    // A full table is finished (its last blocks deflated, its index written, the
+    // file synced) on another thread while the merge goes on into the next one;
+    // one at a time, so the tables are listed in key order.
+    std::future<std::pair<Status, FileMetaData>> finishing;
+    platform::WorkerPool finisher(1, 1);
+    auto collect = [&]() -> Status {
+        if (!finishing.valid()) return Status::OK();
+        std::pair<Status, FileMetaData> done = finishing.get();
+        if (done.first.ok()) written.push_back(done.second);
+        return done.first;
+    };
+    // Ready to take the next entry: a new table past the target size.
+    auto ready = [&]() -> Status {
+        if (open && w->builder->FileSize() >= options.max_file_size) {
+            Status s = collect();
+            std::shared_ptr<TableWriter> full(std::move(w));
+            w = std::make_unique<TableWriter>();
+            open = false;
+            auto task = std::make_shared<std::packaged_task<std::pair<Status, FileMetaData>()>>([full] {
+                Status fs = full->Finish();
+                return std::make_pair(fs, full->meta);
+            });
+            finishing = task->get_future();
+            finisher.submit([task](unsigned) { (*task)(); });
+            if (!s.ok()) return s;
+        }
+        if (!open) {
+            // Deflate is most of the work: several threads compress blocks.
+            Status s = w->Open(to, options, next_number++, kWriterThreads);
+            if (!s.ok()) return s;
+            open = true;
+        }
+        return Status::OK();
+    };
     std::string last_user;
     bool have_last = false;
     uint64_t steps = 0;
@@ -907,6 +1120,29 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
         }
         std::pop_heap(heap.begin(), heap.end(), order);
         Source* src = heap.back();
+        if (const StoredBlock* b = src->CopyableBlock()) {
+            // Whole when its first key is not an older version of the key just
+            // taken and no other source holds a key up to its last one (the
+            // smallest key of the others is at the front of the rest of the heap).
+            const Slice block_last = ExtractUserKey(Slice(b->last));
+            bool whole = !(have_last && ExtractUserKey(Slice(b->first)) == Slice(last_user));
+            if (whole && heap.size() > 1 && ExtractUserKey(heap.front()->key()).compare(block_last) <= 0) whole = false;
+            if (whole) {
+                // Tables end only between blocks here, as between user keys below.
+                status = ready();
+                if (!status.ok()) break;
+                w->AddStoredBlock(b->stored, b->first, b->last, b->user_keys, b->key_lengths);
+                ++result->blocks_copied;
+                result->records_kept += b->key_lengths.size();
+                if (b->max_sequence > max_seq) max_seq = b->max_sequence;
+                last_user.assign(block_last.data(), block_last.size());
+                have_last = true;
+                src->SkipBlock();
+                if (src->Valid()) std::push_heap(heap.begin(), heap.end(), order);
+                else heap.pop_back();
+                continue;
+            }
+        }
         const Slice ikey = src->key();
         ParsedInternalKey p;
         ParseInternalKey(ikey, &p);
@@ -915,19 +1151,9 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             last_user.assign(p.user_key.data(), p.user_key.size());
             have_last = true;
             if (p.type == kTypeValue) {
-                if (open && w.builder->FileSize() >= options.max_file_size) {
-                    status = w.Finish();
-                    open = false;
-                    if (!status.ok()) break;
-                    written.push_back(w.meta);
-                }
-                if (!open) {
-                    // Deflate is most of the work: several threads compress blocks.
-                    status = w.Open(to, options, next_number++, kWriterThreads);
-                    if (!status.ok()) break;
-                    open = true;
-                }
-                w.Add(ikey, src->value());
+                status = ready();
+                if (!status.ok()) break;
+                w->Add(ikey, src->value());
                 ++result->records_kept;
             }
         }
@@ -936,12 +1162,14 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
         else heap.pop_back();
     }
     sources.clear();
+    const Status before = collect();
+    if (status.ok()) status = before;
     if (open) {
         if (!status.ok() || result->cancelled) {
-            w.Abandon();
+            w->Abandon();
         } else {
-            status = w.Finish();
-            if (status.ok()) written.push_back(w.meta);
+            status = w->Finish();
+            if (status.ok()) written.push_back(w->meta);
         }
     }
     for (const auto& t : gatherer.Spilled()) platform::removeFile(t.path, &err);

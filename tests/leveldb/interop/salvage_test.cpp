@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "dbcheck/dbcheck.h"
 #include "helpers.h"
@@ -226,6 +227,54 @@ TEST(Salvage, LogRecordsSpilledPastTheMemoryBoundGiveTheSameResult) {
     }
     EXPECT_EQ(dumps[1], dumps[0]);
     EXPECT_EQ(dumps[0], dumpDir(db.string()));
+}
+
+}  // namespace
+
+namespace {
+
+// Blocks the merge passes through whole are copied as stored rather than
+// inflated and deflated again: for every kind of damage the new database holds
+// the same records, and the account (counts, losses) is the same, as when every
+// block is written anew.
+TEST(Salvage, BlocksCopiedAsStoredGiveTheSameResult) {
+    const fs::path source = fs::path(worldsDir()) / kWorld / "db";
+    if (!fs::exists(source)) GTEST_SKIP() << "no sample worlds";
+    TempDir tmp;
+    uint64_t copied = 0;
+    for (const Damage& d : damages()) {
+        SCOPED_TRACE(d.name);
+        const fs::path db = fs::path(tmp.path()) / d.name / "db";
+        fs::create_directories(db.parent_path());
+        copyTree(source.string(), db.string());
+        d.apply(db);
+        std::string dumps[2];
+        leveldb::SalvageResult results[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            const fs::path out = fs::path(tmp.path()) / d.name / ("out" + std::to_string(copy));
+            fs::create_directories(out);
+            TestOptions compressed(true);  // the compression the game writes, as the world's blocks hold
+            compressed.options.copy_unchanged_blocks = copy == 1;
+            ASSERT_TRUE(leveldb::SalvageDatabase(db.string(), out.string(), compressed.options, {}, &results[copy]).ok());
+            const tooling::CheckReport check = tooling::checkDatabase(out.string());
+            EXPECT_TRUE(check.problems.empty()) << check.problems.front();
+            dumps[copy] = dumpDir(out.string());
+        }
+        EXPECT_EQ(dumps[1], dumps[0]);
+        const leveldb::SalvageResult &anew = results[0], &copying = results[1];
+        EXPECT_EQ(anew.blocks_copied, 0u);
+        copied += copying.blocks_copied;
+        EXPECT_EQ(copying.records_read, anew.records_read);
+        EXPECT_EQ(copying.records_kept, anew.records_kept);
+        EXPECT_EQ(copying.blocks_read, anew.blocks_read);
+        ASSERT_EQ(copying.losses.size(), anew.losses.size());
+        for (size_t i = 0; i < anew.losses.size(); ++i) {
+            const leveldb::SalvageLoss &a = anew.losses[i], &c = copying.losses[i];
+            EXPECT_EQ(std::tie(c.file, c.offset, c.length, c.what, c.records, c.from_key, c.to_key),
+                      std::tie(a.file, a.offset, a.length, a.what, a.records, a.from_key, a.to_key));
+        }
+    }
+    EXPECT_GT(copied, 0u) << "no block was ever copied: the test tried nothing";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct SalvageResult {
     uint64_t tables_read = 0;       // table files read (whole or in part)
     uint64_t logs_read = 0;
     uint64_t blocks_read = 0;       // data blocks read whole
+    uint64_t blocks_copied = 0;     // of those, copied into the new database as stored
     uint64_t records_read = 0;      // every version found, deletions too
     uint64_t records_kept = 0;      // live keys written into the new database
     // Records kept from the verified start of a batch whose later fragments

@@ -3,6 +3,7 @@
 #include "engine/trim_summary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -20,6 +21,7 @@
 #include "engine/portal_records.h"
 #include "engine/progress.h"
 #include "engine/run_messages.h"
+#include "engine/scan_pass.h"
 #include "engine/world_keys.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
@@ -586,21 +588,56 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.label("[1/3] Reading the backup...");
     r.format("");
     {
-        std::unique_ptr<leveldb::Iterator> it(source->NewIterator(walked()));
-        for (it->SeekToFirst(); it->Valid(); it->Next()) {
-            ++sourceKeys;
-            const KeyInfo info = classifyKey(std::string_view(it->key().data(), it->key().size()));
-            if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) continue;
-            if (!inside(bounds, info.dim, info.x, info.z)) continue;
-            SourceChunk& chunk = found[ChunkPos{info.dim, info.x, info.z}];
-            if (info.kind == KeyKind::Chunk) {
-                ++chunk.records;
-            } else {
-                chunk.digest = true;
-                chunk.ids = digestIds(std::string_view(it->value().data(), it->value().size()));
-            }
+        // Two threads share the read, each on a key range of its own (inflating
+        // the blocks is most of its time). Each part keeps its chunks in the
+        // order it first met them, and the parts are joined in key order, so the
+        // plan is the one a single walk would make.
+        struct SourcePart {
+            std::unordered_map<ChunkPos, SourceChunk, ChunkPosHash> chunks;
+            std::vector<ChunkPos> order;
+            uint64_t keys = 0;
+            leveldb::Status status;
+        };
+        auto readPart = [&bounds](leveldb::DB* db, const KeyRange& range, SourcePart& part) {
+            part.status = walkRange(db, range, [&](const leveldb::Slice& k, leveldb::Iterator* it) {
+                ++part.keys;
+                const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
+                if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) return;
+                if (!inside(bounds, info.dim, info.x, info.z)) return;
+                const ChunkPos pos{info.dim, info.x, info.z};
+                auto [at, added] = part.chunks.try_emplace(pos);
+                if (added) part.order.push_back(pos);
+                SourceChunk& chunk = at->second;
+                if (info.kind == KeyKind::Chunk) {
+                    ++chunk.records;
+                } else {
+                    chunk.digest = true;
+                    chunk.ids = digestIds(std::string_view(it->value().data(), it->value().size()));
+                }
+            });
+        };
+        const std::vector<KeyRange> ranges = passRanges(source);
+        std::vector<SourcePart> parts(ranges.size());
+        std::atomic<bool> stop{false};
+        if (ranges.size() < 2 || !runParts(ranges.size(), [&](size_t i) { readPart(source, ranges[i], parts[i]); },
+                                           [] {}, &stop)) {
+            parts.assign(1, SourcePart());
+            readPart(source, KeyRange(), parts[0]);
         }
-        if (!it->status().ok()) return failedRead(it->status(), true);
+        for (SourcePart& part : parts) {
+            if (!part.status.ok()) return failedRead(part.status, true);
+            sourceKeys += part.keys;
+            for (const ChunkPos& pos : part.order) {
+                SourceChunk& from = part.chunks[pos];
+                SourceChunk& chunk = found[pos];
+                chunk.records += from.records;
+                if (from.digest) {
+                    chunk.digest = true;
+                    chunk.ids = std::move(from.ids);
+                }
+            }
+            part.chunks.clear();
+        }
     }
     r.label("[2/3] Reading the world...");
     std::unordered_set<ChunkPos, ChunkPosHash> present;

@@ -511,11 +511,15 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
         if (seq >= kMaxSequenceNumber) return fail(Status::InvalidArgument("sequence numbers exhausted"));
         ++seq;  // one per source: its keys are distinct, and later sources are newer
         TableWriter w;
+        // Compressing the blocks is most of the work of a long source (a restore
+        // writes every record anew): it runs on the cores the reading thread
+        // leaves free, and the tables come out the same bytes as from one thread.
+        const int compressors = int(std::min(3u, std::max(2u, platform::usableCores()) - 1));
         auto startTable = [&] {
             const uint64_t number = versions_->NewFileNumber();
             pending_outputs_.insert(number);
             created.push_back(TableFileName(dbname_, number));
-            return w.Open(dbname_, options_, number, 1);
+            return w.Open(dbname_, options_, number, compressors);
         };
         auto finishTable = [&] {
             const uint64_t number = w.meta.number;

@@ -427,6 +427,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Aus der Welt hinzugefügte Orte (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Ein Ort aus vielen Bereichen wird als Ganzes entfernt, nicht bearbeitet: Um anderes Gelände zu behalten, entfernen Sie ihn und fügen Sie ein Rechteck oder einen Kreis hinzu, oder fügen Sie ihn erneut aus der Welt hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>

@@ -427,6 +427,11 @@ No se añadió ninguna zona.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Lugares añadidos desde el mundo (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Un lugar de muchas zonas se quita entero, no se edita: para conservar otro terreno, quítelo y añada un rectángulo o un círculo, o vuelva a añadirlo desde el mundo.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>

@@ -427,6 +427,11 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Lugares adicionados do mundo (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Um local de muitas áreas é removido por inteiro, não editado: para manter outro terreno, remova-o e adicione um retângulo ou um círculo, ou adicione-o do mundo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>

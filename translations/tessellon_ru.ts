@@ -427,6 +427,11 @@ No area was added.</source>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Места, добавленные из мира (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Место из многих областей удаляется целиком, а не редактируется: чтобы сохранить другую местность, удалите его и добавьте прямоугольник или круг либо снова добавьте его из мира.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>

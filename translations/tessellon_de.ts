@@ -1327,6 +1327,15 @@ Kein Bereich wurde hinzugefügt.</translation>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Vorher wird kein Backup der Welt gemacht: die Welt, wie sie jetzt ist, lässt sich nicht zurückholen.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 Chunk, der der Welt fehlt</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 Chunks, die der Welt fehlen</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

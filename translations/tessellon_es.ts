@@ -1327,6 +1327,15 @@ No se añadió ninguna zona.</translation>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Antes no se hace ninguna copia de seguridad del mundo: el mundo tal como está ahora no se podrá recuperar.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk que le falta al mundo</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks que le faltan al mundo</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

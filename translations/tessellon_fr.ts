@@ -1327,6 +1327,15 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Aucune sauvegarde du monde n&apos;est faite d&apos;abord : le monde tel qu&apos;il est maintenant ne pourra pas être récupéré.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk absent du monde</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks absents du monde</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

@@ -1327,6 +1327,15 @@ No area was added.</source>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>先にワールドのバックアップは作成されません: 今のワールドの状態には戻せなくなります。</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>ワールドにないチャンク 1 個</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>ワールドにないチャンク %1 個</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

@@ -1327,6 +1327,15 @@ No area was added.</source>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>먼저 월드를 백업하지 않습니다: 지금 상태의 월드로 되돌릴 수 없습니다.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>월드에 없는 청크 1개</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>월드에 없는 청크 %1개</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

@@ -1327,6 +1327,15 @@ Nenhuma área foi adicionada.</translation>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Nenhum backup do mundo é feito antes: o mundo como está agora não poderá ser recuperado.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk que falta no mundo</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks que faltam no mundo</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

@@ -1327,6 +1327,15 @@ No area was added.</source>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Резервная копия мира сначала не делается: вернуть мир в нынешнем виде будет нельзя.</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 чанк, которого нет в мире</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>чанков, которых нет в мире: %1</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

@@ -1327,6 +1327,15 @@ No area was added.</source>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>不会先备份世界：世界现在的样子将无法找回。</translation>
     </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>世界缺少的 1 个区块</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>世界缺少的 %1 个区块</translation>
+    </message>
 </context>
 <context>
     <name>size</name>

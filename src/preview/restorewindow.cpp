@@ -270,7 +270,7 @@ void restoreWindow::fillBackupBox(const std::string& folder) {
             //: In the list of backups: how many chunks of this backup the world lacks (%1, a number).
             holds = QStringLiteral("  |  ") + (missing_[i] == 1 ? tr("1 chunk the world lacks")
                                                                 : tr("%1 chunks the world lacks")
-                                                                      .arg(uiNumber(uint64_t(missing_[i]))));
+                                                                      .arg(uiGroupedNumber(uint64_t(missing_[i]))));
         backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) +
                             (madeHere ? QLatin1Char(' ') + before : QString()) + holds +
                             QStringLiteral("  |  ") + QDir::toNativeSeparators(QString::fromStdString(b.folder)));

@@ -248,7 +248,7 @@ void restoreWindowTest::screenshot() {
 
     restoreWindow w(QString::fromStdString(world.string()), listWorldBackups(world.string()), areasFile{});
     w.show();
-    w.waitForMap();
+    w.waitForCounts();  // the list as it stands once each backup is counted
     chunkMapWidget* map = w.map(0);
     QVERIFY(!map->terrain().empty());
     QVERIFY(map->safeArea().areas->contains(0, 0));     // kept by the trim

@@ -427,6 +427,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Aus der Welt hinzugefügte Orte (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Ein Ort aus vielen Bereichen wird als Ganzes entfernt, nicht bearbeitet: Um anderes Gelände zu behalten, entfernen Sie ihn und fügen Sie ein Rechteck oder einen Kreis hinzu, oder fügen Sie ihn erneut aus der Welt hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ Kein Bereich wurde hinzugefügt.</translation>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Vorher wird kein Backup der Welt gemacht: die Welt, wie sie jetzt ist, lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 Chunk, der der Welt fehlt</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 Chunks, die der Welt fehlen</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,11 @@ No se añadió ninguna zona.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Lugares añadidos desde el mundo (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Un lugar de muchas zonas se quita entero, no se edita: para conservar otro terreno, quítelo y añada un rectángulo o un círculo, o vuelva a añadirlo desde el mundo.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ No se añadió ninguna zona.</translation>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Antes no se hace ninguna copia de seguridad del mundo: el mundo tal como está ahora no se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk que le falta al mundo</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks que le faltan al mundo</translation>
     </message>
 </context>
 <context>

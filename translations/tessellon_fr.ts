@@ -427,6 +427,11 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Lieux ajoutés depuis le monde (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Un lieu de plusieurs zones se supprime en entier, il ne se modifie pas : pour garder un autre terrain, supprimez-le et ajoutez un rectangle ou un cercle, ou ajoutez-le de nouveau depuis le monde.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ Aucune zone n&apos;a été ajoutée.</translation>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Aucune sauvegarde du monde n&apos;est faite d&apos;abord : le monde tel qu&apos;il est maintenant ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk absent du monde</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks absents du monde</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,11 @@ No area was added.</source>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>ワールドから追加した場所 (%1)。</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>複数のエリアからなる場所は編集できず、まとめて削除します。別の範囲を残すには、削除してから長方形または円形を追加するか、ワールドから再度追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ No area was added.</source>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>先にワールドのバックアップは作成されません: 今のワールドの状態には戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>ワールドにないチャンク 1 個</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>ワールドにないチャンク %1 個</translation>
     </message>
 </context>
 <context>

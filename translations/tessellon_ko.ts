@@ -427,6 +427,11 @@ No area was added.</source>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>월드에서 추가된 장소 (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>여러 영역으로 된 장소는 편집하지 않고 한꺼번에 제거합니다. 다른 지형을 남기려면 제거한 뒤 사각형이나 원형을 추가하거나 월드에서 다시 추가하세요.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ No area was added.</source>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>먼저 월드를 백업하지 않습니다: 지금 상태의 월드로 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>월드에 없는 청크 1개</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>월드에 없는 청크 %1개</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,11 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Lugares adicionados do mundo (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Um local de muitas áreas é removido por inteiro, não editado: para manter outro terreno, remova-o e adicione um retângulo ou um círculo, ou adicione-o do mundo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ Nenhuma área foi adicionada.</translation>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Nenhum backup do mundo é feito antes: o mundo como está agora não poderá ser recuperado.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 chunk que falta no mundo</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>%1 chunks que faltam no mundo</translation>
     </message>
 </context>
 <context>

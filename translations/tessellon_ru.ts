@@ -427,6 +427,11 @@ No area was added.</source>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>Места, добавленные из мира (%1).</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>Место из многих областей удаляется целиком, а не редактируется: чтобы сохранить другую местность, удалите его и добавьте прямоугольник или круг либо снова добавьте его из мира.</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ No area was added.</source>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>Резервная копия мира сначала не делается: вернуть мир в нынешнем виде будет нельзя.</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>1 чанк, которого нет в мире</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>чанков, которых нет в мире: %1</translation>
     </message>
 </context>
 <context>

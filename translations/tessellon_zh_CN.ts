@@ -427,6 +427,11 @@ No area was added.</source>
         <extracomment>%1 lists how many places each dimension got, such as &quot;Overworld: 3 places, Nether: 1 place&quot;.</extracomment>
         <translation>已从世界添加地点（%1）。</translation>
     </message>
+    <message>
+        <source>A place of many areas is removed as a whole, not edited: to keep other ground, remove it and add a rectangle or a circle, or add it from the world again.</source>
+        <extracomment>The last line of a grouped row&apos;s tooltip: why Edit is greyed for it, and what to do instead.</extracomment>
+        <translation>由多个区域组成的地点只能整体移除，不能编辑：要保留其他地面，请移除它并添加矩形或圆形，或从世界中重新添加。</translation>
+    </message>
 </context>
 <context>
     <name>chunkMapWidget</name>
@@ -1321,6 +1326,15 @@ No area was added.</source>
     <message>
         <source>No backup of the world is made first: the world as it is now cannot be brought back.</source>
         <translation>不会先备份世界：世界现在的样子将无法找回。</translation>
+    </message>
+    <message>
+        <source>1 chunk the world lacks</source>
+        <extracomment>In the list of backups: how many chunks of this backup the world lacks (%1, a number).</extracomment>
+        <translation>世界缺少的 1 个区块</translation>
+    </message>
+    <message>
+        <source>%1 chunks the world lacks</source>
+        <translation>世界缺少的 %1 个区块</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,25 @@ QString dialogStyleSheet() {
     return sheet;
 }
 
+QString barStyleSheet() {
+    // The menus open as windows of their own but are children of the bar, so
+    // the rules reach them from the window's sheet. An item keeps a border of
+    // the same width with the keyboard on it and without: marked, not moved.
+    return QStringLiteral(
+        "QMenuBar { background-color: #3a3a3b; color: #e0e0e0; border-bottom: 1px solid #5a5b5c; }\n"
+        "QMenuBar::item { background: transparent; color: #e0e0e0; border: 1px solid transparent; "
+        "padding: 3px 8px; }\n"
+        "QMenuBar::item:selected { background-color: #5a5b5c; color: #ffffff; border: 1px dashed #ffffff; }\n"
+        "QMenuBar::item:pressed { background-color: #2f6b3f; color: #ffffff; }\n"
+        "QMenu { background-color: #3a3a3b; color: #e0e0e0; border: 1px solid #5a5b5c; }\n"
+        "QMenu::item { padding: 4px 24px 4px 20px; border: 1px solid transparent; }\n"
+        "QMenu::item:selected { background-color: #2f6b3f; color: #ffffff; border: 1px dashed #ffffff; }\n"
+        "QMenu::item:disabled { color: #8a8a8a; }\n"
+        "QMenu::separator { height: 1px; background-color: #5a5b5c; margin: 3px 6px; }\n"
+        "QStatusBar { background-color: #3a3a3b; color: #e0e0e0; border-top: 1px solid #5a5b5c; }\n"
+        "QStatusBar QLabel { color: #e0e0e0; padding: 0px; font-size: 8pt; }\n");
+}
+
 void showProgressSoon(QProgressDialog* progress) {
     progress->setMinimumDuration(300);
     progress->setValue(progress->minimum());

@@ -11,6 +11,10 @@ class QProgressDialog;
 // sheet, so the dialogs and boxes it opens take them.
 QString dialogStyleSheet();
 
+// Rules for a main window's menu bar, its menus and its status bar, in the same
+// dark look; the item the keyboard is on (Alt, then the arrows) is outlined.
+QString barStyleSheet();
+
 // Makes a progress dialog for work of unknown length come up once the work has
 // taken a moment (300 ms). Qt shows one only after its first value is set, so
 // without this a dialog that is never given a value never appears, and the

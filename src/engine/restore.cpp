@@ -801,6 +801,40 @@ RestoreMap readRestoreMap(const std::string& worldDir, const std::string& source
     return map;
 }
 
+std::vector<int64_t> chunksMissingFromWorld(const std::string& worldDir, const std::vector<WorldBackup>& backups,
+                                            const std::atomic<bool>* cancel) {
+    std::vector<int64_t> missing(backups.size(), -1);
+    try {
+        // The reads look at cancel only every so many keys: a small backup
+        // would be read whole after Cancel without this look before each.
+        const auto stopped = [cancel] { return cancel && cancel->load(); };
+        bool cancelled = false;
+        if (stopped()) return missing;
+        std::vector<chunkCell> world[3];
+        if (!readChunkCells(worldDir + "/db", world, cancel, &cancelled, nullptr).ok() || cancelled) return missing;
+        for (size_t b = 0; b < backups.size() && !stopped(); ++b) {
+            std::vector<chunkCell> source[3];
+            if (!readChunkCells(backups[b].folder + "/db", source, cancel, &cancelled, nullptr).ok()) continue;
+            if (cancelled) break;
+            int64_t lacking = 0;
+            for (int d = 0; d < 3; ++d)
+                for (const chunkCell& c : source[d])
+                    if (findChunkCell(world[d], c.x, c.z) < 0) ++lacking;
+            missing[b] = lacking;
+        }
+    } catch (const std::exception&) {
+        // What was counted stands; the rest stays unknown.
+    }
+    return missing;
+}
+
+int mostMissingBackup(const std::vector<int64_t>& missing) {
+    int best = -1;
+    for (size_t i = 0; i < missing.size(); ++i)
+        if (missing[i] >= 0 && (best < 0 || missing[i] > missing[size_t(best)])) best = int(i);
+    return best;
+}
+
 std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags) {
     std::vector<keepMap::chunkRect> rects;
     for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) {

@@ -102,6 +102,19 @@ struct RestoreMap {
 RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
                           const std::atomic<bool>* cancel = nullptr, PruneObserver* sourceRecords = nullptr);
 
+// How many chunks each backup holds that the world lacks, in the order of
+// backups; -1 for a backup that could not be read. Keys only, read-only, with
+// checksums verified; the world is read once. Stops within a moment once cancel
+// is set (what is not yet counted stays -1).
+std::vector<int64_t> chunksMissingFromWorld(const std::string& worldDir, const std::vector<WorldBackup>& backups,
+                                            const std::atomic<bool>* cancel = nullptr);
+
+// The backup to offer first: the one that brings back the most chunks, the
+// newest of those on a tie; -1 when none was counted. A backup that brings back
+// nothing is offered only when none does better, so a newer copy that holds
+// less never wins by its date.
+int mostMissingBackup(const std::vector<int64_t>& missing);
+
 // The chunks of cells whose flag is set, as few rectangles as runs along z
 // allow: the keep rule of a map that shades the others.
 std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags);

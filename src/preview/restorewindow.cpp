@@ -176,12 +176,17 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     connect(closeButton_, &QPushButton::clicked, this, &restoreWindow::close);
     connect(removeButton_, &QPushButton::clicked, this, &restoreWindow::removeArea);
     connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
+    connect(backupBox_, QOverload<int>::of(&QComboBox::activated), this, [this] { userPicked_ = true; });
+    connect(&counting_, &QFutureWatcher<std::vector<int64_t>>::finished, this, &restoreWindow::countsDone);
     showAreas();
     readBackup();
+    startCounting();
     fitWindowToScreen(this);
 }
 
 restoreWindow::~restoreWindow() {
+    countCancel_ = true;
+    counting_.waitForFinished();
     cancel_ = true;
     watcher_.waitForFinished();
     // A restore under way is let finish: it is one step, done or not done.
@@ -195,6 +200,59 @@ void restoreWindow::waitForMap() {
     }
 }
 
+void restoreWindow::waitForCounts() {
+    for (;;) {
+        waitForMap();
+        if (!counting_.isRunning() && !countAfterMap_ && !countPending_) break;
+        counting_.waitForFinished();
+        // The finished signal comes as an event; countsDone runs from it.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    waitForMap();
+}
+
+void restoreWindow::startCounting(bool fresh) {
+    if (fresh) userPicked_ = false;
+    if (counting_.isRunning()) {
+        countCancel_ = true;
+        counting_.waitForFinished();
+    }
+    // Both reads open the world's database, which one reader holds at a time:
+    // the count waits for the map being read.
+    if (watcher_.isRunning()) {
+        countAfterMap_ = true;
+        return;
+    }
+    countCancel_ = false;
+    missing_.clear();
+    if (backups_.empty()) return;
+    const std::string world = worldDir_.toStdString();
+    const std::vector<WorldBackup> backups = backups_;
+    const std::atomic<bool>* cancel = &countCancel_;
+    countPending_ = true;
+    counting_.setFuture(
+        QtConcurrent::run([world, backups, cancel] { return chunksMissingFromWorld(world, backups, cancel); }));
+}
+
+void restoreWindow::countsDone() {
+    countPending_ = false;
+    if (countCancel_) return;
+    std::vector<int64_t> missing = counting_.result();
+    if (missing.size() != backups_.size()) return;  // the list changed meanwhile; its own count follows
+    missing_ = std::move(missing);
+    const int index = backupBox_->currentIndex();
+    std::string folder = index >= 0 && size_t(index) < backups_.size() ? backups_[size_t(index)].folder : std::string();
+    // The chosen backup gives way only to one that brings back more: on a tie
+    // the choice stays (after a restore, the backup restored from). A restore
+    // under way keeps the backup it was started from.
+    const int best = mostMissingBackup(missing_);
+    const bool better = best >= 0 && (index < 0 || size_t(index) >= missing_.size() ||
+                                      missing_[size_t(best)] > missing_[size_t(index)]);
+    if (!userPicked_ && !busy_ && better) folder = backups_[size_t(best)].folder;
+    fillBackupBox(folder);
+    if (backupBox_->currentIndex() != index) readBackup();
+}
+
 void restoreWindow::fillBackupBox(const std::string& folder) {
     const QSignalBlocker quiet(backupBox_);
     backupBox_->clear();
@@ -205,8 +263,16 @@ void restoreWindow::fillBackupBox(const std::string& folder) {
         const bool madeHere = std::find(madeHere_.begin(), madeHere_.end(), b.folder) != madeHere_.end();
         //: After a backup's name in the list: the copy this window made just before a restore.
         const QString before = tr("(the world before a restore)");
+        // Once counted, each backup says how much it would bring back, so
+        // which is which shows in the list, not only by its date.
+        QString holds;
+        if (i < missing_.size() && missing_[i] >= 0)
+            //: In the list of backups: how many chunks of this backup the world lacks (%1, a number).
+            holds = QStringLiteral("  |  ") + (missing_[i] == 1 ? tr("1 chunk the world lacks")
+                                                                : tr("%1 chunks the world lacks")
+                                                                      .arg(uiGroupedNumber(uint64_t(missing_[i]))));
         backupBox_->addItem(date + QStringLiteral("  |  ") + QString::fromStdString(b.name) +
-                            (madeHere ? QLatin1Char(' ') + before : QString()) +
+                            (madeHere ? QLatin1Char(' ') + before : QString()) + holds +
                             QStringLiteral("  |  ") + QDir::toNativeSeparators(QString::fromStdString(b.folder)));
         if (b.folder == folder) chosen = int(i);
     }
@@ -218,6 +284,12 @@ void restoreWindow::readBackup() {
     if (index < 0 || size_t(index) >= backups_.size()) {
         state_->setText(tr("No backup to restore from."));
         return;
+    }
+    // The count opens the same databases: it waits for the map, then runs again.
+    if (counting_.isRunning()) {
+        countCancel_ = true;
+        counting_.waitForFinished();
+        countAfterMap_ = true;
     }
     if (watcher_.isRunning()) {
         // The finished read of the backup chosen before is dropped; this one follows it.
@@ -249,6 +321,10 @@ void restoreWindow::mapDone() {
     if (watcher_.isRunning()) return;
     std::shared_ptr<RestoreMap> map = std::move(pending_);
     pending_.reset();
+    if (countAfterMap_) {
+        countAfterMap_ = false;
+        startCounting(false);
+    }
     std::shared_ptr<terrain::terrainCollector> collector = std::move(terrain_);
     terrain_.reset();
     if (!map || map->cancelled) return;
@@ -345,6 +421,13 @@ RestoreRequest restoreWindow::request() const {
 }
 
 void restoreWindow::startRun(const RestoreRequest& req, bool dryRun, bool backup) {
+    // The count would hold the world's database open: the restore would find
+    // the world in use. It is given up; the restore's end counts again.
+    if (counting_.isRunning()) {
+        countCancel_ = true;
+        counting_.waitForFinished();
+    }
+    countAfterMap_ = false;
     busy_ = true;
     setEnabled(false);
     state_->setText(dryRun ? tr("Counting what would come back...")
@@ -464,10 +547,13 @@ void restoreWindow::finished(const RestoreResult& result) {
                                                                               : std::string();
         madeHere_.push_back(QDir::fromNativeSeparators(QString::fromStdString(last_.backup.backupPath)).toStdString());
         backups_ = listWorldBackups(worldDir_.toStdString(), QDir::homePath().toStdString());
+        missing_.clear();
         fillBackupBox(from);
     }
-    // The world changed: the shading follows it.
+    // The world changed: the shading follows it, and what each backup would
+    // bring back is counted again.
     readBackup();
+    startCounting();
 }
 
 void restoreWindow::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,8 @@ public:
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
     const std::vector<keepArea>& areas(int dimension) const { return areas_[dimension]; }
     bool isReading() const { return watcher_.isRunning(); }
+    // Blocks until each backup's missing chunks are counted (tests).
+    void waitForCounts();
     // Blocks until the map of the chosen backup is read (tests).
     void waitForMap();
     // Whether a restore or its count runs; waitForRun blocks until neither does,
@@ -61,6 +63,12 @@ protected:
 private:
     // Lists backups_ in the box, with folder chosen when it is among them.
     void fillBackupBox(const std::string& folder);
+    // Counts, off the window's thread, the chunks each backup holds that the
+    // world lacks; countsDone lists them and offers the backup that brings back
+    // the most, unless the user has picked one meanwhile.
+    // fresh: a new count, after which the best backup may be chosen again.
+    void startCounting(bool fresh = true);
+    void countsDone();
     void readBackup();
     void mapDone();
     void showAreas();
@@ -92,6 +100,12 @@ private:
     bool runIsDry_ = false;
 
     std::atomic<bool> cancel_{false};
+    std::atomic<bool> countCancel_{false};
+    QFutureWatcher<std::vector<int64_t>> counting_;
+    std::vector<int64_t> missing_;  // per backup of backups_ once counted, else empty
+    bool userPicked_ = false;       // a backup chosen by hand since the count began
+    bool countAfterMap_ = false;    // a count waits for the map's read to end
+    bool countPending_ = false;     // a count started, countsDone not yet run
     QFutureWatcher<void> watcher_;
     std::shared_ptr<RestoreMap> pending_;
     // The backup's terrain, decoded from the same read as the map's cells.

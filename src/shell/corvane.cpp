@@ -47,8 +47,7 @@ const char* const kStyleSheet =
     "#centralWidget QToolButton:focus { color: #FFFFFF; border: 2px solid #e9e9e9; "
     "background-color: rgba(255, 255, 255, 24); }\n"
     "#label_title { background: transparent; }\n"
-    "#menuBar { background-color: #cccccc; border-bottom: 2px solid #999999; }\n"
-    "#statusBar { border-top: 2px solid #eeeeee; background-color: #cccccc; min-height: 28px; font-size: 8pt; }\n"
+    "#statusBar { min-height: 28px; font-size: 8pt; }\n"
     "QToolTip { color: #1e1e1f; background-color: #f2f2f2; border: 1px solid #5a5b5c; padding: 4px; "
     "font-family: \"DejaVu Sans\"; font-size: 9pt; }\n";
 
@@ -100,7 +99,7 @@ void Ui_CorvaneClass::setupUi(QMainWindow* window) {
     window->setWindowOpacity(1.0);
     window->setAutoFillBackground(false);
     // Its boxes (About, a folder that is no world) share the dialogs' look.
-    window->setStyleSheet(QString::fromLatin1(kStyleSheet) + dialogStyleSheet());
+    window->setStyleSheet(QString::fromLatin1(kStyleSheet) + dialogStyleSheet() + barStyleSheet());
     window->setIconSize(QSize(24, 24));
     window->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->setAnimated(true);

@@ -532,11 +532,18 @@ void areasDialog::showAreas(int d) {
             //: ("X 0 to 47, Z 16 to 31 (6 chunks)").
             auto* item = new QListWidgetItem(
                 tr("%1: %2 areas, %3").arg(QString::fromStdString(all[i].name), uiNumber(uint64_t(n)), where));
+            // Where the place lies first, then its areas, then why Edit is
+            // greyed and what to do instead: a place found in the world is
+            // one find, its areas are not changed one by one.
             QStringList tip;
+            tip << where;
             constexpr size_t kShown = 8;
             for (size_t k = i; k < i + std::min(n, kShown); ++k) tip << areaText(all[k]);
             //: The last line of a tooltip that lists the first areas of a place; %1 is how many are not listed.
             if (n > kShown) tip << tr("... and %1 more").arg(uiNumber(uint64_t(n - kShown)));
+            //: The last line of a grouped row's tooltip: why Edit is greyed for it, and what to do instead.
+            tip << tr("A place of many areas is removed as a whole, not edited: to keep other ground, remove it "
+                      "and add a rectangle or a circle, or add it from the world again.");
             item->setToolTip(tip.join(QLatin1Char('\n')));
             list->addItem(item);
         }

@@ -335,7 +335,7 @@ void Ui_worldWindow::setupUi(QMainWindow* window) {
     window->setSizePolicy(expanding);
     window->setWindowIcon(QIcon(QStringLiteral(":/Corvane/Resources/icons/minecraft2.png")));
     // The dialogs and message boxes the window opens share its dark look.
-    window->setStyleSheet(QString::fromLatin1(styleSheet) + dialogStyleSheet());
+    window->setStyleSheet(QString::fromLatin1(styleSheet) + dialogStyleSheet() + barStyleSheet());
 
     actionOpen = makeAction(window, "actionOpen");
     actionSave = makeAction(window, "actionSave");

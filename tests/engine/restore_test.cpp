@@ -3,6 +3,7 @@
 // change leaves the world whole.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <tuple>
@@ -609,4 +610,40 @@ TEST(Restore, FromALiveBackup) {
     for (const auto& kv : restored)
         if (!held.count(kv.first)) differ.push_back(kv.first);
     EXPECT_TRUE(differ.empty()) << differ.size() << " keys differ, first of " << differ.front().size() << " bytes";
+}
+
+// Each backup is told by how many chunks it holds that the world lacks, over
+// every dimension; one that cannot be read counts as unknown, never as empty.
+// The backup offered first brings back the most, the newest of those on a tie.
+TEST(Restore, BackupsAreCountedByWhatTheWorldLacks) {
+    TempDir dir;
+    const fs::path world = dir.path() / "W";
+    makeWorld(world, {{chunkKey(9, 9, 0, 0x2c), "nine"}});
+    const fs::path older = dir.path() / "W-Backup[1]", newer = dir.path() / "W-Backup[2]",
+                   broken = dir.path() / "W-Backup[3]";
+    makeWorld(older, {{chunkKey(5, 5, 0, 0x2c), "a"},
+                      {chunkKey(5, 5, 0, 0x2f, 0), "a0"},  // one chunk, two records
+                      {chunkKey(9, 9, 0, 0x2c), "nine"},
+                      {chunkKey(2, -3, 1, 0x2c), "nether"}});
+    makeWorld(newer, {{chunkKey(9, 9, 0, 0x2c), "nine"}});
+    fs::create_directories(broken / "db");
+    damage::writeBytes(broken / "db" / "CURRENT", "MANIFEST-000009\n");  // names a manifest that is not there
+    std::vector<WorldBackup> backups(3);
+    backups[0].folder = broken.string();
+    backups[1].folder = newer.string();
+    backups[2].folder = older.string();
+    const std::vector<int64_t> missing = chunksMissingFromWorld(world.string(), backups);
+    EXPECT_EQ(missing, (std::vector<int64_t>{-1, 0, 2}));
+    EXPECT_EQ(mostMissingBackup(missing), 2);
+    // The world's own files are read, never written.
+    EXPECT_EQ(readWorld(world), (KeyValues{{chunkKey(9, 9, 0, 0x2c), "nine"}}));
+
+    std::atomic<bool> cancel{true};
+    EXPECT_EQ(chunksMissingFromWorld(world.string(), backups, &cancel), (std::vector<int64_t>{-1, -1, -1}));
+
+    const struct {
+        std::vector<int64_t> missing;
+        int best;
+    } cases[] = {{{}, -1}, {{-1, -1}, -1}, {{0, 0}, 0}, {{0, 3, 3}, 1}, {{-1, 0, 4}, 2}, {{5, -1, 2}, 0}};
+    for (const auto& c : cases) EXPECT_EQ(mostMissingBackup(c.missing), c.best);
 }

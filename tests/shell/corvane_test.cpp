@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -106,6 +109,51 @@ private slots:
 
     // Each world window gets only its own folder; "Change World" brings the main
     // window back and "Exit" closes it, and a closed world window is gone.
+    // The menu bar and the status bar are dark like the rest of each window,
+    // and the menu item the keyboard is on is drawn differently from the others.
+    void barsShareTheDarkLook() {
+        QTemporaryDir root;
+        writeWorldFolder(root.path() + "/world", "World", QDateTime::currentDateTime());
+        const auto checkBars = [](QMainWindow* window) {
+            window->statusBar()->showMessage(QStringLiteral("Ready"));
+            QApplication::processEvents();
+            for (QWidget* bar : {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
+                const QImage image = bar->grab().toImage();
+                // The far right of either bar holds no item, only its background.
+                const QColor back = image.pixelColor(image.width() - 4, image.height() / 2);
+                if (back.lightness() >= 100)
+                    return QStringLiteral("%1 of %2: %3").arg(bar->objectName(), window->objectName(), back.name());
+            }
+            QMenuBar* menus = window->menuBar();
+            QAction* first = menus->actions().value(0);
+            if (!first) return QStringLiteral("no menu in %1").arg(window->objectName());
+            const QRect item = menus->actionGeometry(first);
+            const QImage plain = menus->grab(item).toImage();
+            menus->setActiveAction(first);
+            QApplication::processEvents();
+            const QImage marked = menus->grab(item).toImage();
+            if (QWidget* open = QApplication::activePopupWidget()) open->close();
+            QApplication::processEvents();
+            if (plain == marked) return QStringLiteral("keyboard item unmarked in %1").arg(window->objectName());
+            return QString();
+        };
+        Corvane main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QString fault = checkBars(&main);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QPointer<worldWindow> world = openWorld(main, root.path() + "/world");
+        QVERIFY(world);
+        QVERIFY(QTest::qWaitForWindowExposed(world));
+        fault = checkBars(world);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        {
+            MessageBoxAnswerer yes({QMessageBox::Yes});
+            world->findChild<QAction*>("actionOpen")->trigger();
+        }
+        QTRY_VERIFY(world.isNull());
+    }
+
     void worldWindowsHandOver() {
         QTemporaryDir root;
         const QDateTime now = QDateTime::currentDateTime();

@@ -626,6 +626,11 @@ void areasPanelTest::placesAreCountedOnceAndShowWhereTheyAre() {
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("Player evidence 1: 4 areas, X 0 to 47, Z 64 to 79 (3 chunks)"));
     QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("blocks 16,64 to 31,79")));
+    // The tooltip says where the place lies and why it is not edited, and how instead.
+    const QString tip = list->item(1)->toolTip();
+    QVERIFY(tip.startsWith(QStringLiteral("X 0 to 47, Z 64 to 79 (3 chunks)\n")));
+    QVERIFY2(tip.contains(QStringLiteral("removed as a whole")) && tip.contains(QStringLiteral("add a rectangle")),
+             qPrintable(tip));
     QCOMPARE(child<QTabWidget>(panel, QStringLiteral("areaTabs"))->tabText(0), QStringLiteral("Overworld (2 places)"));
 
     // The world window's button counts the same places.

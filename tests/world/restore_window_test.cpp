@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -103,6 +104,31 @@ void restoreWindowTest::mapShadesWhatTheWorldLacks() {
     QVERIFY(map->untouchedText().isEmpty());
     QVERIFY(!child<QPushButton>(w, QStringLiteral("restoreButton"))->isEnabled());  // no area yet
     QVERIFY(child<QComboBox>(w, QStringLiteral("backupBox"))->currentText().contains(QStringLiteral("W-Backup[1]")));
+}
+
+// The window opens on the backup that brings back the most, not on the newest
+// copy when it holds less, and the list says what each would bring back.
+void restoreWindowTest::offersTheBackupThatBringsBackMost() {
+    fixture f;
+    // A newer copy made after the trim holds only what the world still has.
+    const fs::path newer = f.world.parent_path() / "W-Backup[2]";
+    makeWorld(newer, {{chunkKey(9, 9, 0, 0x2c), "nine"}});
+    fs::last_write_time(f.backup / "levelname.txt", fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::vector<WorldBackup> backups = listWorldBackups(f.world.string());
+    QCOMPARE(int(backups.size()), 2);
+    QVERIFY(QString::fromStdString(backups[0].folder).endsWith(QStringLiteral("W-Backup[2]")));
+    restoreWindow w(QString::fromStdString(f.world.string()), backups, areasFile{});
+    w.show();
+    w.waitForCounts();
+    w.waitForMap();
+    auto* box = child<QComboBox>(w, QStringLiteral("backupBox"));
+    QVERIFY2(box->currentText().contains(QStringLiteral("W-Backup[1]")), qPrintable(box->currentText()));
+    QVERIFY2(box->currentText().contains(QStringLiteral("1 chunk the world lacks")), qPrintable(box->currentText()));
+    const int other = box->findText(QStringLiteral("W-Backup[2]"), Qt::MatchContains);
+    QVERIFY(other >= 0);
+    QVERIFY2(box->itemText(other).contains(QStringLiteral("0 chunks the world lacks")), qPrintable(box->itemText(other)));
+    // The map shows the backup offered.
+    QCOMPARE(int(w.map(0)->cells().size()), 2);
 }
 
 void restoreWindowTest::onlyRestoreRestores_data() {
@@ -222,7 +248,7 @@ void restoreWindowTest::screenshot() {
 
     restoreWindow w(QString::fromStdString(world.string()), listWorldBackups(world.string()), areasFile{});
     w.show();
-    w.waitForMap();
+    w.waitForCounts();  // the list as it stands once each backup is counted
     chunkMapWidget* map = w.map(0);
     QVERIFY(!map->terrain().empty());
     QVERIFY(map->safeArea().areas->contains(0, 0));     // kept by the trim

@@ -97,6 +97,7 @@ class restoreWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void mapShadesWhatTheWorldLacks();
+    void offersTheBackupThatBringsBackMost();
     void onlyRestoreRestores_data();
     void onlyRestoreRestores();
     void confirmationSaysWhetherABackupIsMade_data();

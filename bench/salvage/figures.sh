@@ -3,7 +3,8 @@
 #   bench/salvage/figures.sh [WORKDIR]
 # 1. Speed and peak memory of `tessellon-db salvage` on the 1.75 M-key generated
 #    world against `tessellon-db compact` of a copy of it (/usr/bin/time -v),
-#    RUNS times each (3 unless set), on every core and on two.
+#    RUNS times each (3 unless set), on every core and on two, with the user
+#    CPU time and how often threads slept.
 # 2. Records kept against the stock library's own repair (ldbref repair) for the
 #    same damage, on databases the stock library can read: how many keys each
 #    keeps, how many hold exactly the intact value, and how many hold another.
@@ -14,9 +15,13 @@ mkdir -p "$work"
 measure() {  # label, command...
   local label="$1"; shift
   /usr/bin/time -v "$@" > "$work/out.txt" 2> "$work/time.txt"
-  printf '%-22s %s s, peak %s KiB\n' "$label" \
+  # Voluntary context switches: how often a thread slept waiting on another,
+  # which is where wall time goes when the cores are not all busy.
+  printf '%-22s %s s, %s s user, peak %s KiB, %s sleeps\n' "$label" \
     "$(grep 'Elapsed (wall clock)' "$work/time.txt" | awk '{print $NF}')" \
-    "$(grep 'Maximum resident' "$work/time.txt" | awk '{print $NF}')"
+    "$(grep 'User time' "$work/time.txt" | awk '{print $NF}')" \
+    "$(grep 'Maximum resident' "$work/time.txt" | awk '{print $NF}')" \
+    "$(grep 'Voluntary context switches' "$work/time.txt" | awk '{print $NF}')"
 }
 flip() {  # file: one bit flipped a third of the way in
   python3 -c "import sys;p=sys.argv[1];b=bytearray(open(p,'rb').read());b[len(b)//3]^=0x10;open(p,'wb').write(b)" "$1"

@@ -45,12 +45,37 @@ bool value(const std::string& text, const std::string& key, std::string* out) {
     return true;
 }
 
+// Removes the marks that killed runs left, of any world: each run sweeps, as it
+// does its scratch folders, so a temporary folder never fills with them.
+void removeAbandonedMarks(const fs::path& dir) {
+    static const std::string kStem = "tessellon-held-";
+    constexpr size_t kPrefixLength = 15 + 16 + 1 + 16 + 1;  // kStem, device, '-', file, '-'
+    std::error_code ec;
+    size_t looked = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end && looked < kMaxMarksLooked; it.increment(ec)) {
+        const std::string name = it->path().filename().u8string();
+        if (name.size() <= kPrefixLength || name.compare(0, kStem.size(), kStem) != 0) continue;
+        ++looked;
+        const std::string path = it->path().u8string();
+        platform::PathInfo info;
+        std::string error;
+        if (abandonedName(name, name.substr(0, kPrefixLength)) && platform::pathInfo(path, &info, &error) &&
+            info.kind == platform::PathKind::Regular && platform::ownedByThisUser(path)) {
+            // Removed as the scratch sweep removes: not one of the run's own disk
+            // changes, whose number must not depend on what other runs left.
+            std::error_code removed;
+            fs::remove(it->path(), removed);
+        }
+    }
+}
+
 }  // namespace
 
 worldHoldMark::worldHoldMark(const std::string& dbDir, const std::string& program) {
     std::string prefix;
     const fs::path dir = tempFolder();
     if (dir.empty() || !markPrefix(dbDir, &prefix)) return;
+    removeAbandonedMarks(dir);
     const fs::path path = dir / fs::u8path(ownedName(prefix));
     const scratchOwner me = thisScratchOwner();
     const std::string text = "pid=" + std::to_string(me.pid) + "\nstart=" + me.start + "\nprogram=" + program + "\n";
@@ -90,8 +115,8 @@ worldHolder whoHoldsWorld(const std::string& dbDir) {
         const std::string path = it->path().u8string();
         if (abandonedName(name, prefix)) {
             // A killed run's mark: proven so by its name, and ours to remove.
-            std::string error;
-            if (platform::ownedByThisUser(path)) platform::removeFile(path, &error);
+            std::error_code removed;
+            if (platform::ownedByThisUser(path)) fs::remove(it->path(), removed);
             continue;
         }
         platform::PathInfo info;

@@ -1031,6 +1031,8 @@ void worldWindowTest::worldHeldByAnotherCopySaysSo() {
     if (run > 0) {
         kill(run, SIGKILL);
         waitpid(run, nullptr, 0);
+        // The killed run's mark is now stale: not believed, and swept away.
+        QCOMPARE(whoHoldsWorld((worldB + QStringLiteral("/db")).toStdString()).who, worldHolder::kind::Unknown);
     }
 }
 

@@ -1568,6 +1568,11 @@ Kein Bereich wurde hinzugefügt.</translation>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>Die Welt wird verwendet. Ein anderes laufendes Tessellon (Prozess %1) hat diese Welt geöffnet, und seine Vorschau, sein Zuschnitt oder seine Wiederherstellung liest sie vielleicht gerade: warte, bis es fertig ist, oder schließe dieses Fenster. Wenn es nicht das ist, ist die Welt im Spiel oder auf einem Server geöffnet: schließe sie und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>Die Welt wird von %1 (Prozess %2) verwendet, einem Tessellon-Befehlszeilenlauf. Warte, bis er fertig ist, und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

@@ -1568,6 +1568,11 @@ No se añadió ninguna zona.</translation>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>El mundo está en uso. Otra copia de Tessellon (proceso %1) tiene este mundo abierto, y su vista previa, recorte o restauración puede estar leyéndolo: espera a que termine o cierra esa ventana. Si no es eso, el mundo está abierto en el juego o en un servidor: ciérralo y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>El mundo está en uso por %1 (proceso %2), una ejecución de Tessellon en la línea de comandos. Espera a que termine y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

@@ -1568,6 +1568,11 @@ Aucune zone n&apos;a été ajoutée.</translation>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>Le monde est en cours d&apos;utilisation. Une autre copie de Tessellon (processus %1) a ce monde ouvert, et son aperçu, son rognage ou sa restauration le lit peut-être : attendez qu&apos;elle finisse ou fermez cette fenêtre. Sinon, le monde est ouvert dans le jeu ou sur un serveur : fermez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>Le monde est utilisé par %1 (processus %2), une exécution de Tessellon en ligne de commande. Attendez qu&apos;elle finisse et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

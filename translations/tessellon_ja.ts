@@ -1568,6 +1568,11 @@ No area was added.</source>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>ワールドは使用中です。別の Tessellon (プロセス %1) がこのワールドを開いていて、そのプレビュー、トリム、または復元が読み込み中かもしれません: 終わるまで待つか、そのウィンドウを閉じてください。そうでなければ、ワールドがゲームまたはサーバーで開かれています: 閉じてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>ワールドは %1 (プロセス %2) が使用中です。これは Tessellon のコマンドライン実行です。終わるまで待ってからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

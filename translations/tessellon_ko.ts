@@ -1568,6 +1568,11 @@ No area was added.</source>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>월드가 사용 중입니다. 다른 Tessellon(프로세스 %1)이 이 월드를 열고 있으며, 그 미리보기, 트림 또는 복원이 월드를 읽고 있을 수 있습니다: 끝날 때까지 기다리거나 그 창을 닫으세요. 그게 아니라면 월드가 게임이나 서버에서 열려 있습니다: 닫은 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>월드를 %1(프로세스 %2)이 사용 중입니다. Tessellon 명령줄 실행입니다. 끝날 때까지 기다린 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

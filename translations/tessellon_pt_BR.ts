@@ -1568,6 +1568,11 @@ Nenhuma área foi adicionada.</translation>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>O mundo está em uso. Outra cópia do Tessellon (processo %1) tem este mundo aberto, e a prévia, o recorte ou a restauração dela pode estar lendo-o: espere terminar ou feche essa janela. Se não for isso, o mundo está aberto no jogo ou em um servidor: feche-o e tente de novo.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>O mundo está em uso por %1 (processo %2), uma execução do Tessellon na linha de comando. Espere terminar e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

@@ -1568,6 +1568,11 @@ No area was added.</source>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>Мир используется. Другая копия Tessellon (процесс %1) открыла этот мир, и её предпросмотр, обрезка или восстановление может его читать: дождитесь окончания или закройте то окно. Если дело не в этом, мир открыт в игре или на сервере: закройте его и попробуйте снова.</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>Мир используется программой %1 (процесс %2), запущенной из командной строки Tessellon. Дождитесь окончания и попробуйте снова.</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

@@ -1568,6 +1568,11 @@ No area was added.</source>
         <extracomment>%1 is the process id of the other running copy of the program.</extracomment>
         <translation>世界正在使用。另一个 Tessellon（进程 %1）打开了这个世界，它的预览、裁剪或恢复可能正在读取它：请等它完成或关闭那个窗口。如果不是这样，则世界已在游戏或服务器中打开：请关闭后重试。</translation>
     </message>
+    <message>
+        <source>The world is in use by %1 (process %2), a Tessellon command-line run. Wait for it to finish and try again.</source>
+        <extracomment>%1 is a program&apos;s name (tessellon-trim or tessellon-db), %2 its process id.</extracomment>
+        <translation>世界正被 %1（进程 %2）使用，这是 Tessellon 的命令行运行。请等它完成后重试。</translation>
+    </message>
 </context>
 <context>
     <name>worldWindow</name>

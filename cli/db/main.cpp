@@ -19,6 +19,7 @@
 #include "dbcheck/layout.h"
 #include "dbcheck/sha1.h"
 #include "engine/run_messages.h"
+#include "engine/world_holder.h"
 #include "engine/world_keys.h"
 #include "engine/world_options.h"
 #include "leveldb/compressor.h"
@@ -84,10 +85,15 @@ bool looksLikeDatabase(const std::string& dir) {
 // Says on stderr why dir could not be opened; true when it was.
 bool opened(const std::string& dir, const leveldb::Status& s) {
     if (s.ok()) return true;
-    if (s.IsInUse())
-        std::fprintf(stderr, "%s: %s is in use by another program (close the game or server first): %s\n",
-                     kProgram, dir.c_str(), s.ToString().c_str());
-    else
+    if (s.IsInUse()) {
+        const worldHolder h = whoHoldsWorld(dir);
+        if (h.who == worldHolder::kind::CommandLine)
+            std::fprintf(stderr, "%s: %s is in use by %s (process %lld), another Tessellon run: wait for it to finish\n",
+                         kProgram, dir.c_str(), h.program.c_str(), static_cast<long long>(h.pid));
+        else
+            std::fprintf(stderr, "%s: %s is in use by another program (close the game or server first): %s\n",
+                         kProgram, dir.c_str(), s.ToString().c_str());
+    } else
         std::fprintf(stderr, "%s: cannot open %s: %s\n", kProgram, dir.c_str(), s.ToString().c_str());
     return false;
 }
@@ -252,6 +258,8 @@ int main(int argc, char** argv) {
     const std::string command = args[1], dir = args[2];
     if (command != "dump" && command != "stats" && command != "compact" && command != "check") return usage();
     if (!looksLikeDatabase(dir)) return kExitCannotOpen;
+    // Says, to any run this one refuses, that this run is what holds the database.
+    const worldHoldMark holding(dir, kProgram);
     if (command == "dump") return dump(dir);
     if (command == "check") return check(dir);
     if (command == "stats") return stats(dir);

@@ -24,6 +24,7 @@
 #include "engine/trim_summary.h"
 #include "engine/trim_world.h"
 #include "engine/world_areas.h"
+#include "engine/world_holder.h"
 #include "engine/world_locations.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
@@ -42,6 +43,12 @@ std::string localDateTime(int64_t unixSeconds) {
     char text[32];
     if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm) == 0) return "?";
     return text;
+}
+
+// The words for a world in use, naming the run that holds it when it is one of
+// ours; any other text as it is.
+std::string namedInUse(const std::string& text, const std::string& world) {
+    return text == kWorldInUseMessage ? worldInUseMessageFor(world + "/db") : text;
 }
 
 // One world per line, so a name with a line break or tab must not split it.
@@ -257,6 +264,8 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         return kExitCannotOpen;
     }
 
+    // Says, to any run this one refuses, that this run is what holds the world.
+    const worldHoldMark holding(args.world + "/db", "tessellon-trim");
     const bool live = platform::stderrShowsProgress();
     ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
     // A log that could not be written fails the run even when the trim succeeded.
@@ -271,7 +280,8 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         // Scripts read stderr: every failure ends with one line there saying what
         // failed, whatever the log above said.
         if (code != kExitOk && !said)
-            say(rep.stats.failure.empty() ? "the run failed; the log above says why" : rep.stats.failure);
+            say(rep.stats.failure.empty() ? "the run failed; the log above says why"
+                                          : namedInUse(rep.stats.failure, args.world));
         return code;
     };
     try {
@@ -310,7 +320,8 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
             reporter.clearProgress();
             // The backup's own words, on stderr too: a script sees why (a full
             // disk names the folder and the space), not only that it failed.
-            say(result.backup.error.empty() ? "the backup failed; the trim was not started" : result.backup.error);
+            say(result.backup.error.empty() ? "the backup failed; the trim was not started"
+                                            : namedInUse(result.backup.error, args.world));
             return finish(result.backup.inUse || result.backup.readOnly ? kExitCannotOpen : kExitFailure);
         }
         if (result.backup.ok) {
@@ -419,6 +430,8 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
         say(args.world + " is not a world folder (it needs levelname.txt and db)");
         return kExitCannotOpen;
     }
+    // Says, to any run this one refuses, that this run is what holds the world.
+    const worldHoldMark holding(args.world + "/db", "tessellon-trim");
     const bool live = platform::stderrShowsProgress();
     ConsoleReporter reporter(logFile.get(), args.logFile ? *args.logFile : std::string(), live, !args.quiet);
     auto finish = [&](int code) {
@@ -429,7 +442,8 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
             say("the log file could not be written; the backup itself is complete");
             return kExitFailure;
         }
-        if (code != kExitOk && !said) say(rep.error.empty() ? "the backup failed; the log above says why" : rep.error);
+        if (code != kExitOk && !said) 
+            say(rep.error.empty() ? "the backup failed; the log above says why" : namedInUse(rep.error, args.world));
         return code;
     };
     try {

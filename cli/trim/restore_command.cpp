@@ -21,6 +21,8 @@
 #include "engine/output_paths.h"
 #include "engine/prune_values.h"
 #include "engine/restore.h"
+#include "engine/run_messages.h"
+#include "engine/world_holder.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 
@@ -162,6 +164,9 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
             return kExitCannotOpen;
         }
     }
+    // Says, to any run this one refuses, that this run is what holds the worlds.
+    const worldHoldMark holdingWorld(args.world + "/db", "tessellon-trim");
+    const worldHoldMark holdingSource(args.source + "/db", "tessellon-trim");
     ConsoleReporter console(logFile.get(), args.logFile ? *args.logFile : std::string(),
                             platform::stderrShowsProgress(), !args.quiet);
     auto finish = [&](int code) {
@@ -172,7 +177,9 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
             return kExitFailure;
         }
         if (code != kExitOk && rep.error.empty())
-            say(rep.result.failure.empty() ? "the restore failed; the log above says why" : rep.result.failure);
+            say(rep.result.failure.empty()                 ? "the restore failed; the log above says why"
+                : rep.result.failure == kWorldInUseMessage ? worldInUseMessageFor(args.world + "/db")
+                                                           : rep.result.failure);
         return code;
     };
     RestoreRequest request;

@@ -7,6 +7,7 @@
 #include <QLockFile>
 
 #include "app/language.h"
+#include "engine/world_holder.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ worldPresence::worldPresence(const QString& worldDir) : mark_(new QLockFile(mark
 worldPresence::~worldPresence() = default;
 
 QString worldInUseText(const QString& worldDir) {
+    // One of our command-line runs says so by its own mark.
+    const worldHolder held = whoHoldsWorld(QDir(worldDir).filePath(QStringLiteral("db")).toStdString());
+    if (held.who == worldHolder::kind::CommandLine)
+        //: %1 is a program's name (tessellon-trim or tessellon-db), %2 its process id.
+        return QCoreApplication::translate("worldMessages",
+                                           "The world is in use by %1 (process %2), a Tessellon command-line run. "
+                                           "Wait for it to finish and try again.")
+            .arg(QString::fromStdString(held.program))
+            .arg(held.pid);
     QLockFile probe(markPath(worldDir));
     probe.setStaleLockTime(0);
     qint64 pid = 0;

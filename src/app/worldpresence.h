@@ -23,5 +23,6 @@ private:
 QString worldPresenceMarkPath(const QString& worldDir);
 
 // What to tell the user when the world's database is in use: the usual words, or,
-// when another running copy of Tessellon has the world open, words that name it.
+// when one of our command-line runs holds it or another running copy of
+// Tessellon has the world open, words that name it.
 QString worldInUseText(const QString& worldDir);

@@ -18,6 +18,7 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/trim_world.h"
+#include "engine/world_holder.h"
 #include "platform/file_events.h"
 #include "engine_test_util.h"
 #include "support/run_tool.h"
@@ -1310,6 +1311,68 @@ TEST(TrimCli, VersionIsTheProjects) {
         EXPECT_EQ(r.out, program + " " TESSELLON_VERSION "\n");
         EXPECT_EQ(r.err, "");
     }
+}
+
+// A world held by one of our command-line runs is named as such to the run it
+// refuses (the same exit 3); once that run is gone, its mark is not believed
+// but removed, and the usual words come back.
+TEST(TrimCli, AWorldHeldByAnotherRunNamesIt) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const std::string kDb = std::string(TESSELLON_BIN_DIR) + "/tessellon-db";
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    makeWorld(world, kRecords);
+    const std::string db = (world / "db").string();
+    // The holder: a child that takes the world's lock and marks it as a trim does.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::unique_ptr<platform::FileLock> lock;
+        std::string error;
+        if (platform::lockFile(db + "/LOCK", &lock, &error) != platform::LockResult::Locked) _exit(1);
+        const worldHoldMark mark(db, "tessellon-trim");
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    const std::string named = "tessellon-trim (process " + std::to_string(holder) + ")";
+    const testsupport::ToolResult trim = testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16"});
+    const testsupport::ToolResult check = testsupport::runTool({kDb, "stats", db});
+    const worldHolder seen = whoHoldsWorld(db);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(trim.exitCode, 3) << trim.err;
+    EXPECT_NE(trim.err.find("The world is in use by " + named + ", another Tessellon run."), std::string::npos)
+        << trim.err;
+    EXPECT_EQ(check.exitCode, 3) << check.err;
+    EXPECT_NE(check.err.find("in use by " + named), std::string::npos) << check.err;
+    EXPECT_EQ(seen.who, worldHolder::kind::CommandLine);
+    EXPECT_EQ(seen.pid, holder);
+    EXPECT_EQ(seen.program, "tessellon-trim");
+
+    // The holder was killed and left its mark; the lock is now someone else's.
+    std::unique_ptr<platform::FileLock> lock;
+    std::string error;
+    ASSERT_EQ(platform::lockFile(db + "/LOCK", &lock, &error), platform::LockResult::Locked) << error;
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        if (e.path().filename().string().find("tessellon-held-") == 0 &&
+            e.path().filename().string().find("-" + std::to_string(holder) + "-") != std::string::npos)
+            left.push_back(e.path());
+    ASSERT_FALSE(left.empty());
+    const testsupport::ToolResult again = testsupport::runTool({kTrim, world.string(), "--overworld", "0,0,16,16"});
+    EXPECT_EQ(again.exitCode, 3) << again.err;
+    EXPECT_EQ(again.err.find("tessellon-trim (process"), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find(kWorldInUseMessage), std::string::npos) << again.err;
+    EXPECT_EQ(whoHoldsWorld(db).who, worldHolder::kind::Unknown);
+    for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
+    lock.reset();
+    EXPECT_EQ(readWorld(world), kRecords);
 }
 
 #endif

@@ -22,10 +22,14 @@
 #include <QtTest>
 
 #include "../common/rounding_cases.h"
+#include <csignal>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 
 #include "app/constants.h"
+#include "engine/world_holder.h"
 #include "leveldb/db.h"
 #include "leveldb/options.h"
 #include "leveldb/write_batch.h"
@@ -958,16 +962,18 @@ void worldWindowTest::slowWorkShowsItsProgress() {
     QCOMPARE(cancelled.count(), 1);
 }
 
-// A world in use while another running copy of Tessellon has it open is told as
-// such, not only as the game's; with no other copy, the usual words.
+// A world in use while another running copy of Tessellon has it open, or while
+// one of its command-line runs holds it, is told as such, not only as the
+// game's; with neither, the usual words.
 void worldWindowTest::worldHeldByAnotherCopySaysSo_data() {
-    QTest::addColumn<bool>("otherCopy");
-    QTest::newRow("another copy has it open") << true;
-    QTest::newRow("only the game") << false;
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("another copy has it open") << QStringLiteral("window");
+    QTest::newRow("a command-line run holds it") << QStringLiteral("command line");
+    QTest::newRow("only the game") << QStringLiteral("game");
 }
 
 void worldWindowTest::worldHeldByAnotherCopySaysSo() {
-    QFETCH(bool, otherCopy);
+    QFETCH(QString, holder);
     const QString lockPath = worldB + QStringLiteral("/db/LOCK");
     const bool hadLock = QFile::exists(lockPath);
     std::unique_ptr<platform::FileLock> held;
@@ -976,12 +982,29 @@ void worldWindowTest::worldHeldByAnotherCopySaysSo() {
     // Another copy: a running process (here a sleeping one) whose mark names it.
     QProcess other;
     const QString mark = worldPresenceMarkPath(worldB);
-    if (otherCopy) {
+    if (holder == QStringLiteral("window")) {
         other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
         QVERIFY(other.waitForStarted());
         QFile f(mark);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    // A command-line run: a child that marks the world as tessellon-trim does.
+    pid_t run = -1;
+    if (holder == QStringLiteral("command line")) {
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        run = fork();
+        QVERIFY(run >= 0);
+        if (run == 0) {
+            const worldHoldMark m((worldB + QStringLiteral("/db")).toStdString(), "tessellon-trim");
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        char c = 0;
+        QCOMPARE(read(ready[0], &c, 1), ssize_t(1));
+        close(ready[0]);
+        close(ready[1]);
     }
     {
         worldWindow w;
@@ -993,15 +1016,23 @@ void worldWindowTest::worldHeldByAnotherCopySaysSo() {
         QCOMPARE(answers.titles(), QStringList{QStringLiteral("World in use")});
         const QString said = answers.seen[0].text;
         QCOMPARE(said.contains(QStringLiteral("Another copy of Tessellon (process %1)").arg(other.processId())),
-                 otherCopy);
-        QCOMPARE(said.contains(QStringLiteral("open in the game or a server")), true);
+                 holder == QStringLiteral("window"));
+        QCOMPARE(said.contains(QStringLiteral("in use by tessellon-trim (process %1)").arg(run)),
+                 holder == QStringLiteral("command line"));
+        QCOMPARE(said.contains(QStringLiteral("open in the game or a server")), holder != QStringLiteral("command line"));
     }
     held.reset();
     if (!hadLock) QFile::remove(lockPath);
-    if (otherCopy) {
+    if (holder == QStringLiteral("window")) {
         other.kill();
         other.waitForFinished();
         QFile::remove(mark);
+    }
+    if (run > 0) {
+        kill(run, SIGKILL);
+        waitpid(run, nullptr, 0);
+        // The killed run's mark is now stale: not believed, and swept away.
+        QCOMPARE(whoHoldsWorld((worldB + QStringLiteral("/db")).toStdString()).who, worldHolder::kind::Unknown);
     }
 }
 

@@ -1323,6 +1323,24 @@ TEST(TrimCli, AWorldHeldByAnotherRunNamesIt) {
     const fs::path world = dir.path() / "w";
     makeWorld(world, kRecords);
     const std::string db = (world / "db").string();
+    // A temporary folder of this test's own: every run sweeps the dead marks it
+    // finds, so a test running beside this one could take the holder's first.
+    const fs::path tmp = dir.path() / "tmp";
+    fs::create_directories(tmp);
+    struct TmpDirGuard {
+        std::string saved;
+        bool had;
+        explicit TmpDirGuard(const fs::path& to) : had(std::getenv("TMPDIR") != nullptr) {
+            if (had) saved = std::getenv("TMPDIR");
+            setenv("TMPDIR", to.c_str(), 1);
+        }
+        ~TmpDirGuard() {
+            if (had)
+                setenv("TMPDIR", saved.c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+        }
+    } tmpGuard(tmp);
     // The holder: a child that takes the world's lock and marks it as a trim does.
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

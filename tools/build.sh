@@ -4,7 +4,8 @@
 # ./run, ./test and CI; CMakePresets.json holds the settings of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+# TESSELLON_JOBS caps the parallel jobs where several builds share a machine.
+jobs=${TESSELLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs"
 if [ "${1:-}" = "--asan" ]; then

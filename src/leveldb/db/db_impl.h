@@ -93,6 +93,10 @@ private:
     // shallowest level whose stock size target holds that total.
     void AllTables(Inputs* inputs, uint64_t* total, int* out_level);
     Status RangeCompaction(const Slice* begin, const Slice* end);
+    // AddTables' writing of one source: its entries at sequence seq into level-0
+    // tables named in edit, each file's name noted in created as it is made.
+    Status WriteSourceTables(ChangeSource* source, SequenceNumber seq, VersionEdit* edit,
+                             std::vector<std::string>* created);
     // Merges inputs into non-overlapping tables at out_level, dropping what no
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.

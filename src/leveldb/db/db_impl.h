@@ -107,7 +107,17 @@ private:
                         ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
                         const ProgressCallback& progress = {}, RecordFilter* filter = nullptr);
     struct Range;
+    struct CompactionPlan;
+    struct CompactionOutput;
+    class RangeMerge;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
+    // DoCompaction's steps: what is merged and how its key space is cut into
+    // ranges; the ranges merged on the worker pool, each into tables of its own;
+    // their tables committed with edit, or removed when any range failed.
+    void PlanCompaction(const Inputs& inputs, int out_level, bool parallel, CompactionPlan* plan);
+    void MergeRanges(const CompactionPlan& plan, const ProgressCallback& progress, CompactionOutput* out);
+    Status InstallCompaction(const CompactionPlan& plan, VersionEdit* edit, CompactionOutput* out,
+                             std::vector<uint64_t>* outputs);
     void DeleteObsoleteFiles();
     SequenceNumber SmallestSnapshot() const;
     Status WriteAllowed();

@@ -705,8 +705,7 @@ private:
         if (plan_.filter) {
             size_t at = 0;
             for (size_t i = 0; i < b.key_lengths.size(); at += b.key_lengths[i], ++i)
-                plan_.filter->Seen(index_, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i],
-                                   false);
+                plan_.filter->Seen(index_, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i], false);
         }
         // Tables end only between blocks here, as between user keys in Take.
         if (Writable(true)) {
@@ -847,9 +846,8 @@ private:
 };
 
 Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem,
-                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress,
-                            RecordFilter* filter) {
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem, ChangeSource* changes,
+                            SequenceNumber changes_seq, const ProgressCallback& progress, RecordFilter* filter) {
     Status checked = CheckFolder();
     if (!checked.ok()) return checked;
     CompactionPlan plan;

@@ -1024,15 +1024,15 @@ Status ChooseInputs(const std::string& from, Sink* sink, SalvageInputs* in) {
         if (manifest.torn && !table_names.empty()) {
             // The cut edit may be the one that named them: read them too. At
             // worst they repeat records the named tables hold.
-            sink->Lose(manifest.file, 0, 0,
-                       "it ends in a cut record, so the tables it does not name were read as well", false);
+            sink->Lose(manifest.file, 0, 0, "it ends in a cut record, so the tables it does not name were read as well",
+                       false);
             for (const auto& e : table_names) in->tables.push_back(FileIn(from, e.second));
             table_names.clear();
         }
         sink->result->tables_left_out = table_names.size();
     } else {
-        sink->Lose(manifest.why.find("CURRENT") == 0 ? "CURRENT" : manifest.why.substr(0, manifest.why.find(' ')),
-                   0, 0, manifest.why + ": every table and log in the folder was read instead", false);
+        sink->Lose(manifest.why.find("CURRENT") == 0 ? "CURRENT" : manifest.why.substr(0, manifest.why.find(' ')), 0, 0,
+                   manifest.why + ": every table and log in the folder was read instead", false);
         for (const auto& e : table_names) in->tables.push_back(FileIn(from, e.second));
     }
     for (auto& l : in->levels)

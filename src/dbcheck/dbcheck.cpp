@@ -45,104 +45,146 @@ std::string fileName(uint64_t number, const char* ext) {
     return name;
 }
 
-}  // namespace
+// Collects what is wrong, up to a bound: past it, more lines would only bury
+// the first ones, which say where the damage starts.
+class Problems {
+public:
+    explicit Problems(CheckReport* report) : report_(report) {}
+    void add(const std::string& text) {
+        if (report_->problems.size() < kMaxProblems) report_->problems.push_back(text);
+    }
 
-CheckReport checkDatabase(const std::string& dbdir) {
-    CheckReport report;
-    auto problem = [&](const std::string& text) {
-        if (report.problems.size() < kMaxProblems) report.problems.push_back(text);
-    };
-    ManifestState state;
-    std::string error;
-    if (!readManifest(dbdir, &state, &error)) {
-        problem("the manifest cannot be read: " + error);
-        return report;
+private:
+    CheckReport* report_;
+};
+
+// The user keys a table spans, for the overlap check of its level.
+struct KeySpan {
+    std::string first, last;
+    uint64_t number;
+};
+
+// Where a table's entries stand so far: the order check needs the previous key.
+struct EntryWalk {
+    InternalKey previous;
+    bool first = true;
+    KeySpan span;
+};
+
+// Checks one data block's entries against each other, the ones before them
+// and the manifest's last sequence. False when the block cannot be read.
+bool checkDataBlock(const std::string& name, const std::string& contents, const BlockInfo& b,
+                    const ManifestState& state, EntryWalk* walk, CheckReport* report, Problems* problems) {
+    std::string raw, error;
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (!decompressBlock(b.compression, contents.data() + b.offset, size_t(b.size), &raw, &error) ||
+        !blockEntries(raw, &entries, &error)) {
+        problems->add(name + ": the data block at offset " + std::to_string(b.offset) + " cannot be read: " + error);
+        return false;
     }
-    struct Range {
-        std::string first, last;
-        uint64_t number;
-    };
-    std::map<int, std::vector<Range>> levels;
-    for (const LiveTable& t : state.tables) {
-        ++report.tables;
-        const std::string path = tablePath(dbdir, t.number);
-        const std::string name = path.substr(path.rfind('/') + 1);
-        std::string contents;
-        if (!readFile(path, &contents, &error)) {
-            problem(name + " (level " + std::to_string(t.level) + ") is missing or unreadable: " + error);
+    for (const auto& [key, value] : entries) {
+        ++report->entries;
+        const InternalKey ik = parseInternal(key);
+        if (!ik.ok) {
+            problems->add(name + ": a key at offset " + std::to_string(b.offset) + " is not a valid entry");
             continue;
         }
-        if (contents.size() != t.size) {
-            problem(name + " is " + std::to_string(contents.size()) + " bytes; the manifest says " +
-                    std::to_string(t.size));
-            continue;
-        }
-        std::vector<BlockInfo> blocks;
-        if (!walkTable(contents, &blocks, &error)) {
-            problem(name + ": " + error);
-            continue;
-        }
-        InternalKey previous;
-        bool first = true;
-        Range range{"", "", t.number};
-        for (const BlockInfo& b : blocks) {
-            ++report.blocks;
-            if (b.kind != BlockKind::Data) continue;
-            std::string raw;
-            std::vector<std::pair<std::string, std::string>> entries;
-            if (!decompressBlock(b.compression, contents.data() + b.offset, size_t(b.size), &raw, &error) ||
-                !blockEntries(raw, &entries, &error)) {
-                problem(name + ": the data block at offset " + std::to_string(b.offset) + " cannot be read: " + error);
-                break;
-            }
-            for (const auto& [key, value] : entries) {
-                ++report.entries;
-                const InternalKey ik = parseInternal(key);
-                if (!ik.ok) {
-                    problem(name + ": a key at offset " + std::to_string(b.offset) + " is not a valid entry");
-                    continue;
-                }
-                if (ik.sequence > state.lastSequence)
-                    problem(name + ": sequence number " + std::to_string(ik.sequence) +
-                            " lies beyond the manifest's last one (" + std::to_string(state.lastSequence) + ")");
-                if (!first && !before(previous, ik))
-                    problem(name + ": keys out of order in the block at offset " + std::to_string(b.offset));
-                if (first) range.first = ik.user;
-                range.last = ik.user;
-                previous = ik;
-                first = false;
-            }
-        }
-        if (!first) levels[t.level].push_back(range);
+        if (ik.sequence > state.lastSequence)
+            problems->add(name + ": sequence number " + std::to_string(ik.sequence) +
+                          " lies beyond the manifest's last one (" + std::to_string(state.lastSequence) + ")");
+        if (!walk->first && !before(walk->previous, ik))
+            problems->add(name + ": keys out of order in the block at offset " + std::to_string(b.offset));
+        if (walk->first) walk->span.first = ik.user;
+        walk->span.last = ik.user;
+        walk->previous = ik;
+        walk->first = false;
     }
-    for (auto& [level, ranges] : levels) {
+    return true;
+}
+
+// Checks one live table; *span is set when it holds any entry.
+bool checkTable(const std::string& dbdir, const LiveTable& t, const ManifestState& state, CheckReport* report,
+                Problems* problems, KeySpan* span) {
+    const std::string path = tablePath(dbdir, t.number);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::string contents, error;
+    if (!readFile(path, &contents, &error)) {
+        problems->add(name + " (level " + std::to_string(t.level) + ") is missing or unreadable: " + error);
+        return false;
+    }
+    if (contents.size() != t.size) {
+        problems->add(name + " is " + std::to_string(contents.size()) + " bytes; the manifest says " +
+                      std::to_string(t.size));
+        return false;
+    }
+    std::vector<BlockInfo> blocks;
+    if (!walkTable(contents, &blocks, &error)) {
+        problems->add(name + ": " + error);
+        return false;
+    }
+    EntryWalk walk;
+    walk.span.number = t.number;
+    for (const BlockInfo& b : blocks) {
+        ++report->blocks;
+        if (b.kind != BlockKind::Data) continue;
+        if (!checkDataBlock(name, contents, b, state, &walk, report, problems)) break;
+    }
+    if (walk.first) return false;
+    *span = walk.span;
+    return true;
+}
+
+void checkOverlaps(std::map<int, std::vector<KeySpan>>* levels, Problems* problems) {
+    for (auto& [level, spans] : *levels) {
         if (level == 0) continue;  // level-0 tables may overlap
-        std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
-        for (size_t i = 1; i < ranges.size(); ++i)
-            if (ranges[i].first <= ranges[i - 1].last)
-                problem(fileName(ranges[i - 1].number, "ldb") + " and " + fileName(ranges[i].number, "ldb") +
-                        " overlap at level " + std::to_string(level));
+        std::sort(spans.begin(), spans.end(), [](const KeySpan& a, const KeySpan& b) { return a.first < b.first; });
+        for (size_t i = 1; i < spans.size(); ++i)
+            if (spans[i].first <= spans[i - 1].last)
+                problems->add(fileName(spans[i - 1].number, "ldb") + " and " + fileName(spans[i].number, "ldb") +
+                              " overlap at level " + std::to_string(level));
     }
-    // The live logs: the manifest's and any newer one.
+}
+
+// The live logs: the manifest's and any newer one.
+void checkLogs(const std::string& dbdir, const ManifestState& state, CheckReport* report, Problems* problems) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(std::filesystem::u8path(dbdir), ec), end; !ec && it != end;
          it.increment(ec))
         names.push_back(it->path().filename().u8string());
-    {
-        std::sort(names.begin(), names.end());
-        for (const std::string& n : names) {
-            if (n.size() < 5 || n.compare(n.size() - 4, 4, ".log") != 0) continue;
-            const uint64_t number = std::strtoull(n.c_str(), nullptr, 10);
-            if (number < state.logNumber) continue;
-            ++report.logs;
-            std::string contents;
-            std::vector<std::string> records;
-            if (!readFile(dbdir + "/" + n, &contents, &error) || !logRecords(contents, &records, &error))
-                problem(n + ": " + error);
-            report.logRecords += records.size();
-        }
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        if (n.size() < 5 || n.compare(n.size() - 4, 4, ".log") != 0) continue;
+        const uint64_t number = std::strtoull(n.c_str(), nullptr, 10);
+        if (number < state.logNumber) continue;
+        ++report->logs;
+        std::string contents, error;
+        std::vector<std::string> records;
+        if (!readFile(dbdir + "/" + n, &contents, &error) || !logRecords(contents, &records, &error))
+            problems->add(n + ": " + error);
+        report->logRecords += records.size();
     }
+}
+
+}  // namespace
+
+CheckReport checkDatabase(const std::string& dbdir) {
+    CheckReport report;
+    Problems problems(&report);
+    ManifestState state;
+    std::string error;
+    if (!readManifest(dbdir, &state, &error)) {
+        problems.add("the manifest cannot be read: " + error);
+        return report;
+    }
+    std::map<int, std::vector<KeySpan>> levels;
+    for (const LiveTable& t : state.tables) {
+        ++report.tables;
+        KeySpan span;
+        if (checkTable(dbdir, t, state, &report, &problems, &span)) levels[t.level].push_back(span);
+    }
+    checkOverlaps(&levels, &problems);
+    checkLogs(dbdir, state, &report, &problems);
     return report;
 }
 

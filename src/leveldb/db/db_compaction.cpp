@@ -575,22 +575,300 @@ private:
 
 }  // namespace
 
-Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
-                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem,
-                            ChangeSource* changes, SequenceNumber changes_seq, const ProgressCallback& progress,
-                            RecordFilter* filter) {
-    Status checked = CheckFolder();
-    if (!checked.ok()) return checked;
-    const SequenceNumber smallest_snapshot = SmallestSnapshot();
+// What one compaction merges and how its key space is cut, decided before any
+// range is merged; the ranges only read it.
+struct DBImpl::CompactionPlan {
+    const Inputs* inputs = nullptr;
+    int out_level = 1;
+    // The newest inputs, when given: the memtable, then the changes above it.
+    std::shared_ptr<MemTable> mem;
+    ChangeSource* changes = nullptr;
+    SequenceNumber changes_seq = 0;
+    RecordFilter* filter = nullptr;
 
+    SequenceNumber smallest_snapshot = 0;
     // Files below the output level that stay: a deletion must be kept while one of
     // them may still hold an older value of its key.
     Version rest;
+    uint64_t total = 0;  // stored bytes of the inputs
+    int threads = 1;
+    std::vector<Range> ranges;
+    // The changes read from each range's start (none for the first, which reads
+    // the source itself).
+    std::vector<std::unique_ptr<ChangeSource>> change_readers;
+    std::vector<FilePtr> by_level[kNumLevels];  // deeper levels in key order
+    unsigned char copy_id = kNoCompression;     // the stored blocks that may be copied
+    int builder_threads = 1;
+
+    bool IsBaseLevel(const Slice& user_key) const {
+        for (int l = out_level + 1; l < kNumLevels; ++l)
+            if (rest.Covers(l, user_key)) return false;
+        return true;
+    }
+};
+
+// What the ranges' merges report, from their threads.
+struct DBImpl::CompactionOutput {
+    explicit CompactionOutput(size_t ranges) : results(ranges) {}
+
+    std::mutex mu;  // guards file numbers and the lists below
+    std::vector<FileMetaData> produced;
+    std::vector<std::string> created;
+    std::vector<Status> results;  // one per range
+    std::atomic<uint64_t> bytes_read{0};
+    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0}, written_blocks{0};
+};
+
+// The merge of one key range of a compaction into tables of its own: every input
+// sought to the range's start, the newest version of each key kept unless no
+// reader can see it, whole stored blocks copied where nothing else reaches into
+// them.
+class DBImpl::RangeMerge {
+public:
+    RangeMerge(DBImpl* db, const CompactionPlan& plan, CompactionOutput* out, size_t index)
+        : db_(db), plan_(plan), out_(out), index_(index), range_(plan.ranges[index]) {}
+
+    void Run() {
+        OpenRuns();
+        for (;;) {
+            InputRun* run = Smallest();
+            if (!s_.ok() || run == nullptr) break;
+            const Slice key = run->key();
+            ParsedInternalKey ik;
+            if (!ParseInternalKey(key, &ik)) {
+                s_ = Status::Corruption("bad internal key in table during compaction");
+                break;
+            }
+            if (range_.has_lower && CompareUser(ik.user_key, range_.lower) <= 0) {
+                run->Next();
+                continue;
+            }
+            if (range_.has_upper && CompareUser(ik.user_key, range_.upper) > 0) break;
+            if (run->AtCopyableBlock() && Whole(run, ik)) {
+                CopyBlock(run);
+                if (stop_) break;
+                continue;
+            }
+            Take(run, key, ik);
+            if (stop_) break;
+            run->Next();
+        }
+        Close();
+    }
+
+private:
+    void OpenRuns() {
+        TableCache* cache = db_->table_cache_.get();
+        if (plan_.changes)
+            runs_.emplace_back(
+                new InputRun(index_ == 0 ? plan_.changes : plan_.change_readers[index_].get(), plan_.changes_seq));
+        if (plan_.mem) runs_.emplace_back(new InputRun(NewMemTableIterator(plan_.mem)));
+        for (const auto& f : plan_.by_level[0])
+            runs_.emplace_back(new InputRun(cache, {f}, plan_.copy_id, &out_->bytes_read, plan_.filter));
+        for (int l = 1; l < kNumLevels; ++l)
+            if (!plan_.by_level[l].empty())
+                runs_.emplace_back(
+                    new InputRun(cache, plan_.by_level[l], plan_.copy_id, &out_->bytes_read, plan_.filter));
+        const InternalKey lower_key(range_.lower, kMaxSequenceNumber, kValueTypeForSeek);
+        const Slice lower_slice = lower_key.Encode();
+        for (auto& run : runs_) run->Seek(range_.has_lower ? &lower_slice : nullptr);
+    }
+
+    // The input at the smallest key; null at the end or after a failed read.
+    InputRun* Smallest() {
+        InputRun* run = nullptr;
+        for (auto& r : runs_) {
+            if (!r->status().ok()) {
+                s_ = r->status();
+                return nullptr;
+            }
+            if (r->Valid() && (run == nullptr || SafeCompare(r->key(), run->key()) < 0)) run = r.get();
+        }
+        return run;
+    }
+
+    // Whether the block run stands at goes out whole: no other input reaches into
+    // its key range, its first key is not a newer version's shadow, and it ends
+    // inside this range.
+    bool Whole(InputRun* run, const ParsedInternalKey& ik) const {
+        const Slice last_user = ExtractUserKey(run->block().last);
+        if (has_current_ && ik.user_key == Slice(current_)) return false;
+        if (range_.has_upper && CompareUser(last_user, range_.upper) > 0) return false;
+        for (auto& r : runs_)
+            if (r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0) return false;
+        return true;
+    }
+
+    void CopyBlock(InputRun* run) {
+        const RunBlock& b = run->block();
+        const Slice last_user = ExtractUserKey(b.last);
+        if (plan_.filter) {
+            size_t at = 0;
+            for (size_t i = 0; i < b.key_lengths.size(); at += b.key_lengths[i], ++i)
+                plan_.filter->Seen(index_, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i], false);
+        }
+        // Tables end only between blocks here, as between user keys in Take.
+        if (Writable(true)) {
+            w_.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
+            out_->copied_blocks.fetch_add(1, std::memory_order_relaxed);
+            out_->copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
+        }
+        if (stop_) return;
+        current_.assign(last_user.data(), last_user.size());
+        has_current_ = true;
+        last_seq_ = ExtractSequence(b.last);
+        changed_ = false;
+        stored_seen_ = true;
+        run->SkipBlock();
+    }
+
+    // One entry: written unless a newer version hides it from every reader, a
+    // deletion has nothing left below to hide, or the filter drops it.
+    void Take(InputRun* run, const Slice& key, const ParsedInternalKey& ik) {
+        bool new_key = false;
+        if (!has_current_ || ik.user_key != Slice(current_)) {
+            new_key = true;  // tables end only between user keys, so a key's versions stay together
+            current_.assign(ik.user_key.data(), ik.user_key.size());
+            has_current_ = true;
+            last_seq_ = kMaxSequenceNumber + 1;
+            changed_ = stored_seen_ = false;
+        }
+        bool drop = false;
+        if (last_seq_ <= plan_.smallest_snapshot) {
+            drop = true;  // a newer version is visible to every reader
+        } else if (ik.type == kTypeDeletion && ik.sequence <= plan_.smallest_snapshot &&
+                   plan_.IsBaseLevel(ik.user_key)) {
+            drop = true;  // nothing older is left below for it to hide
+        }
+        if (run->IsChanges()) {
+            changed_ = true;
+            change_deletes_ = ik.type == kTypeDeletion;
+        } else if (plan_.filter && !stored_seen_) {
+            stored_seen_ = true;
+            if (ik.type == kTypeValue) {
+                const bool filtered = !changed_ && plan_.filter->Drops(ik.user_key);
+                plan_.filter->Seen(index_, ik.user_key, run->value().size(), changed_ ? change_deletes_ : filtered);
+                if (filtered) drop = true;  // and its older versions below, as shadowed
+            }
+        }
+        last_seq_ = ik.sequence;
+        if (!drop && Writable(new_key)) w_.Add(key, run->value());
+    }
+
+    uint64_t NewNumber() {
+        std::lock_guard<std::mutex> lock(out_->mu);
+        const uint64_t n = db_->versions_->NewFileNumber();
+        db_->pending_outputs_.insert(n);
+        out_->created.push_back(TableFileName(db_->dbname_, n));
+        return n;
+    }
+
+    Status FinishTable() {
+        open_ = false;
+        Status fs = w_.Finish();
+        std::shared_ptr<Table> check;
+        if (fs.ok()) fs = db_->table_cache_->FindTable(w_.meta.number, w_.meta.file_size, &check);
+        if (fs.ok()) {
+            mine_.push_back(w_.meta);
+            out_->written_blocks.fetch_add(w_.data_blocks, std::memory_order_relaxed);
+        }
+        return fs;
+    }
+
+    Status EnsureOpen() {
+        if (open_) return Status::OK();
+        Status os = db_->CheckFolder();
+        if (os.ok()) os = w_.Open(db_->dbname_, db_->options_, NewNumber(), plan_.builder_threads);
+        if (os.ok()) open_ = true;
+        return os;
+    }
+
+    // With a filter the merge reads on past a failed write, so that the filter
+    // still sees every record; without one there is nothing to read on for.
+    void WriteFailed(const Status& ws) {
+        if (write_error_.ok()) write_error_ = ws;
+        if (open_) w_.Abandon();
+        open_ = false;
+        stop_ = plan_.filter == nullptr;
+    }
+
+    // Ready to take an entry: false when nothing is written any more.
+    bool Writable(bool may_roll) {
+        if (!write_error_.ok()) return false;
+        if (may_roll && open_ && w_.builder->FileSize() >= db_->options_.max_file_size) {
+            const Status fs = FinishTable();
+            if (!fs.ok()) {
+                WriteFailed(fs);
+                return false;
+            }
+        }
+        const Status os = EnsureOpen();
+        if (!os.ok()) {
+            WriteFailed(os);
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        if (open_) {
+            if (s_.ok() && write_error_.ok()) {
+                const Status fs = FinishTable();
+                if (!fs.ok()) write_error_ = fs;
+            } else {
+                w_.Abandon();
+            }
+        }
+        if (plan_.filter && s_.ok() && !stop_) plan_.filter->Finished(index_);
+        std::lock_guard<std::mutex> lock(out_->mu);
+        out_->results[index_] = s_.ok() ? write_error_ : s_;
+        out_->produced.insert(out_->produced.end(), mine_.begin(), mine_.end());
+    }
+
+    DBImpl* const db_;
+    const CompactionPlan& plan_;
+    CompactionOutput* const out_;
+    const size_t index_;
+    const Range& range_;
+    std::vector<std::unique_ptr<InputRun>> runs_;
+    Status s_;            // a read that failed: the merge stops there
+    Status write_error_;  // a write that failed: nothing more is written
+    bool stop_ = false;   // the merge stops (a failed write without a filter)
+    TableWriter w_;
+    bool open_ = false;
+    std::string current_;  // the user key last taken
+    bool has_current_ = false;
+    SequenceNumber last_seq_ = kMaxSequenceNumber + 1;
+    // For the filter: whether a change came first for the current key (and
+    // deletes it), and whether its newest stored version was met.
+    bool changed_ = false, change_deletes_ = false, stored_seen_ = false;
+    std::vector<FileMetaData> mine_;
+};
+
+Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, VersionEdit* edit,
+                            std::vector<uint64_t>* outputs, const std::shared_ptr<MemTable>& mem, ChangeSource* changes,
+                            SequenceNumber changes_seq, const ProgressCallback& progress, RecordFilter* filter) {
+    Status checked = CheckFolder();
+    if (!checked.ok()) return checked;
+    CompactionPlan plan;
+    plan.mem = mem;
+    plan.changes = changes;
+    plan.changes_seq = changes_seq;
+    plan.filter = filter;
+    PlanCompaction(inputs, out_level, parallel, &plan);
+    CompactionOutput out(plan.ranges.size());
+    MergeRanges(plan, progress, &out);
+    return InstallCompaction(plan, edit, &out, outputs);
+}
+
+void DBImpl::PlanCompaction(const Inputs& inputs, int out_level, bool parallel, CompactionPlan* plan) {
+    plan->inputs = &inputs;
+    plan->out_level = out_level;
+    plan->smallest_snapshot = SmallestSnapshot();
     std::set<uint64_t> input_numbers;
-    uint64_t total = 0;
     for (const auto& in : inputs) {
         input_numbers.insert(in.second->number);
-        total += in.second->file_size;
+        plan->total += in.second->file_size;
     }
     {
         // Released before the end, where the replaced tables are deleted: a version
@@ -598,284 +876,94 @@ Status DBImpl::DoCompaction(const Inputs& inputs, int out_level, bool parallel, 
         auto v = versions_->current();
         for (int l = out_level + 1; l < kNumLevels; ++l)
             for (const auto& f : v->files[l])
-                if (!input_numbers.count(f->number)) rest.files[l].push_back(f);
+                if (!input_numbers.count(f->number)) plan->rest.files[l].push_back(f);
     }
-    auto is_base_level = [&](const Slice& user_key) {
-        for (int l = out_level + 1; l < kNumLevels; ++l)
-            if (rest.Covers(l, user_key)) return false;
-        return true;
-    };
 
-    int threads = 1;
-    if (parallel && total >= kMinParallelBytes) {
-        threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(platform::usableCores())));
-    }
+    if (parallel && plan->total >= kMinParallelBytes)
+        plan->threads = std::max(1, std::min(kMaxCompactionThreads, static_cast<int>(platform::usableCores())));
     // More ranges than threads, taken in turn: what a range costs depends on how
     // much of it is re-encoded rather than copied, which its stored size does
     // not tell, so equal shares of input would leave a thread idle at the end.
-    std::vector<Range> ranges(1);
-    if (threads > 1) SplitKeySpace(inputs, total, threads * kRangesPerThread, &ranges);
+    plan->ranges.resize(1);
+    if (plan->threads > 1) SplitKeySpace(inputs, plan->total, plan->threads * kRangesPerThread, &plan->ranges);
     // Each range reads the changes from its own start; a source that cannot be
     // read that way is read once, by a single range.
-    std::vector<std::unique_ptr<ChangeSource>> change_readers(ranges.size());
-    for (size_t i = 1; changes && i < ranges.size(); ++i) {
-        const Slice after(ranges[i].lower);
-        change_readers[i] = changes->ReadFrom(&after);
-        if (!change_readers[i]) {
-            ranges.resize(1);
-            ranges[0] = Range();
-            change_readers.resize(1);
+    plan->change_readers.resize(plan->ranges.size());
+    for (size_t i = 1; plan->changes && i < plan->ranges.size(); ++i) {
+        const Slice after(plan->ranges[i].lower);
+        plan->change_readers[i] = plan->changes->ReadFrom(&after);
+        if (!plan->change_readers[i]) {
+            plan->ranges.resize(1);
+            plan->ranges[0] = Range();
+            plan->change_readers.resize(1);
             break;
         }
     }
-    const int builder_threads = ranges.size() == 1 ? 1 : 0;
-    if (filter) filter->Parts(ranges.size());
-    std::atomic<uint64_t> bytes_read{0};
+    plan->builder_threads = plan->ranges.size() == 1 ? 1 : 0;
+    if (plan->filter) plan->filter->Parts(plan->ranges.size());
 
-    std::vector<FilePtr> by_level[kNumLevels];
-    for (const auto& in : inputs) by_level[in.first].push_back(in.second);
+    for (const auto& in : inputs) plan->by_level[in.first].push_back(in.second);
     for (int l = 1; l < kNumLevels; ++l)
-        std::sort(by_level[l].begin(), by_level[l].end(), [](const FilePtr& a, const FilePtr& b) {
+        std::sort(plan->by_level[l].begin(), plan->by_level[l].end(), [](const FilePtr& a, const FilePtr& b) {
             return CompareInternalKey(a->smallest.Encode(), b->smallest.Encode()) < 0;
         });
-
-    std::mutex out_mu;  // guards file numbers and the output lists below
-    std::vector<FileMetaData> produced;
-    std::vector<std::string> created;
-    std::vector<Status> results(ranges.size());
-
-    auto new_number = [&]() {
-        std::lock_guard<std::mutex> lock(out_mu);
-        const uint64_t n = versions_->NewFileNumber();
-        pending_outputs_.insert(n);
-        created.push_back(TableFileName(dbname_, n));
-        return n;
-    };
-
     // Blocks stored with the compression this database writes can be copied as
     // they are; any other block is re-encoded, so the output holds only blocks
     // that every reader of this database understands.
-    const unsigned char copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
-                                      ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
-                                      : static_cast<unsigned char>(kNoCompression);
-    std::atomic<uint64_t> copied_blocks{0}, copied_bytes{0}, written_blocks{0};
+    plan->copy_id = options_.compressors[0] && options_.copy_unchanged_blocks
+                        ? static_cast<unsigned char>(options_.compressors[0]->uniqueCompressionID)
+                        : static_cast<unsigned char>(kNoCompression);
+}
 
-    auto work = [&](size_t index) {
-        const Range& range = ranges[index];
-        std::vector<std::unique_ptr<InputRun>> runs;
-        if (changes) runs.emplace_back(new InputRun(index == 0 ? changes : change_readers[index].get(), changes_seq));
-        if (mem) runs.emplace_back(new InputRun(NewMemTableIterator(mem)));
-        for (const auto& f : by_level[0])
-            runs.emplace_back(new InputRun(table_cache_.get(), {f}, copy_id, &bytes_read, filter));
-        for (int l = 1; l < kNumLevels; ++l)
-            if (!by_level[l].empty())
-                runs.emplace_back(new InputRun(table_cache_.get(), by_level[l], copy_id, &bytes_read, filter));
-        const InternalKey lower_key(range.lower, kMaxSequenceNumber, kValueTypeForSeek);
-        const Slice lower_slice = lower_key.Encode();
-        for (auto& run : runs) run->Seek(range.has_lower ? &lower_slice : nullptr);
-
-        Status s;            // a read that failed: the merge stops there
-        Status write_error;  // a write that failed: nothing more is written
-        TableWriter w;
-        bool open = false;
-        std::string current;
-        bool has_current = false;
-        SequenceNumber last_seq = kMaxSequenceNumber + 1;
-        // For the filter: whether a change came first for the current key (and
-        // deletes it), and whether its newest stored version was met.
-        bool changed = false, change_deletes = false, stored_seen = false;
-        std::vector<FileMetaData> mine;
-
-        auto finish = [&]() -> Status {
-            open = false;
-            Status fs = w.Finish();
-            std::shared_ptr<Table> check;
-            if (fs.ok()) fs = table_cache_->FindTable(w.meta.number, w.meta.file_size, &check);
-            if (fs.ok()) {
-                mine.push_back(w.meta);
-                written_blocks.fetch_add(w.data_blocks, std::memory_order_relaxed);
-            }
-            return fs;
-        };
-        auto ensure_open = [&]() -> Status {
-            if (open) return Status::OK();
-            Status os = CheckFolder();
-            if (os.ok()) os = w.Open(dbname_, options_, new_number(), builder_threads);
-            if (os.ok()) open = true;
-            return os;
-        };
-        // With a filter the merge reads on past a failed write, so that the
-        // filter still sees every record; without one there is nothing to read
-        // on for. Returns whether the merge stops.
-        auto write_failed = [&](const Status& ws) {
-            if (write_error.ok()) write_error = ws;
-            if (open) w.Abandon();
-            open = false;
-            return filter == nullptr;
-        };
-        // Ready to take an entry: false when nothing is written any more.
-        auto writable = [&](bool may_roll, bool* stop) {
-            if (!write_error.ok()) return false;
-            if (may_roll && open && w.builder->FileSize() >= options_.max_file_size) {
-                const Status fs = finish();
-                if (!fs.ok()) {
-                    *stop = write_failed(fs);
-                    return false;
-                }
-            }
-            const Status os = ensure_open();
-            if (!os.ok()) {
-                *stop = write_failed(os);
-                return false;
-            }
-            return true;
-        };
-
-        bool stop = false;
-        for (;;) {
-            InputRun* run = nullptr;
-            for (auto& r : runs) {
-                if (!r->status().ok()) {
-                    s = r->status();
-                    break;
-                }
-                if (r->Valid() && (run == nullptr || SafeCompare(r->key(), run->key()) < 0)) run = r.get();
-            }
-            if (!s.ok() || run == nullptr) break;
-            const Slice key = run->key();
-            ParsedInternalKey ik;
-            if (!ParseInternalKey(key, &ik)) {
-                s = Status::Corruption("bad internal key in table during compaction");
-                break;
-            }
-            if (range.has_lower && CompareUser(ik.user_key, range.lower) <= 0) {
-                run->Next();
-                continue;
-            }
-            if (range.has_upper && CompareUser(ik.user_key, range.upper) > 0) break;
-
-            if (run->AtCopyableBlock()) {
-                // Whole when no other input reaches into its key range, its first
-                // key is not a newer version's shadow, and it ends inside this range.
-                const RunBlock& b = run->block();
-                const Slice last_user = ExtractUserKey(b.last);
-                bool whole = !(has_current && ik.user_key == Slice(current)) &&
-                             !(range.has_upper && CompareUser(last_user, range.upper) > 0);
-                for (auto& r : runs)
-                    if (whole && r.get() != run && r->Valid() && CompareUser(ExtractUserKey(r->key()), last_user) <= 0)
-                        whole = false;
-                if (whole) {
-                    if (filter) {
-                        size_t at = 0;
-                        for (size_t i = 0; i < b.key_lengths.size(); at += b.key_lengths[i], ++i)
-                            filter->Seen(index, Slice(b.user_keys.data() + at, b.key_lengths[i]), b.value_lengths[i],
-                                         false);
-                    }
-                    // Tables end only between blocks here, as between user keys below.
-                    if (writable(true, &stop)) {
-                        w.AddStoredBlock(b.stored, b.first, b.last, b.user_keys, b.key_lengths);
-                        copied_blocks.fetch_add(1, std::memory_order_relaxed);
-                        copied_bytes.fetch_add(b.stored.size(), std::memory_order_relaxed);
-                    }
-                    if (stop) break;
-                    current.assign(last_user.data(), last_user.size());
-                    has_current = true;
-                    last_seq = ExtractSequence(b.last);
-                    changed = false;
-                    stored_seen = true;
-                    run->SkipBlock();
-                    continue;
-                }
-            }
-
-            bool new_key = false;
-            if (!has_current || ik.user_key != Slice(current)) {
-                new_key = true;  // tables end only between user keys, so a key's versions stay together
-                current.assign(ik.user_key.data(), ik.user_key.size());
-                has_current = true;
-                last_seq = kMaxSequenceNumber + 1;
-                changed = stored_seen = false;
-            }
-            bool drop = false;
-            if (last_seq <= smallest_snapshot) {
-                drop = true;  // a newer version is visible to every reader
-            } else if (ik.type == kTypeDeletion && ik.sequence <= smallest_snapshot && is_base_level(ik.user_key)) {
-                drop = true;  // nothing older is left below for it to hide
-            }
-            if (run->IsChanges()) {
-                changed = true;
-                change_deletes = ik.type == kTypeDeletion;
-            } else if (filter && !stored_seen) {
-                stored_seen = true;
-                if (ik.type == kTypeValue) {
-                    const bool filtered = !changed && filter->Drops(ik.user_key);
-                    filter->Seen(index, ik.user_key, run->value().size(), changed ? change_deletes : filtered);
-                    if (filtered) drop = true;  // and its older versions below, as shadowed
-                }
-            }
-            last_seq = ik.sequence;
-            if (!drop && writable(new_key, &stop)) w.Add(key, run->value());
-            if (stop) break;
-            run->Next();
-        }
-        if (open) {
-            if (s.ok() && write_error.ok()) {
-                const Status fs = finish();
-                if (!fs.ok()) write_error = fs;
-            } else {
-                w.Abandon();
-            }
-        }
-        if (filter && s.ok() && !stop) filter->Finished(index);
-        std::lock_guard<std::mutex> lock(out_mu);
-        results[index] = s.ok() ? write_error : s;
-        produced.insert(produced.end(), mine.begin(), mine.end());
-    };
-
+void DBImpl::MergeRanges(const CompactionPlan& plan, const ProgressCallback& progress, CompactionOutput* out) {
     // The pool's threads take the ranges in order until none is left. With
     // progress, this thread reports how far they are instead; should no thread
     // start, or without progress, it takes ranges too.
-    const size_t wanted = std::min(static_cast<size_t>(threads), ranges.size());
+    const size_t wanted = std::min(static_cast<size_t>(plan.threads), plan.ranges.size());
     {
-        platform::WorkerPool pool(unsigned(progress ? wanted : wanted - 1), ranges.size());
-        for (size_t i = 0; i < ranges.size(); ++i) pool.submit([&work, i](unsigned) { work(i); });
+        platform::WorkerPool pool(unsigned(progress ? wanted : wanted - 1), plan.ranges.size());
+        for (size_t i = 0; i < plan.ranges.size(); ++i)
+            pool.submit([this, &plan, out, i](unsigned) { RangeMerge(this, plan, out, i).Run(); });
         while (progress && pool.busy()) {
             // Blocks at the seams of the ranges are read twice: never past the end.
-            progress(std::min(bytes_read.load(std::memory_order_relaxed), total), total);
+            progress(std::min(out->bytes_read.load(std::memory_order_relaxed), plan.total), plan.total);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         pool.wait(/*help=*/true);
     }
-    if (progress) progress(total, total);
+    if (progress) progress(plan.total, plan.total);
+}
 
+Status DBImpl::InstallCompaction(const CompactionPlan& plan, VersionEdit* edit, CompactionOutput* out,
+                                 std::vector<uint64_t>* outputs) {
     Status s;
-    for (const Status& r : results)
+    for (const Status& r : out->results)
         if (s.ok() && !r.ok()) s = r;
     // The tables were written by name: make sure they went into this database.
     if (s.ok()) s = CheckFolder();
     if (s.ok()) {
-        for (const auto& in : inputs) edit->RemoveFile(in.first, in.second->number);
-        for (const auto& m : produced) edit->AddFile(out_level, m);
+        for (const auto& in : *plan.inputs) edit->RemoveFile(in.first, in.second->number);
+        for (const auto& m : out->produced) edit->AddFile(plan.out_level, m);
         s = versions_->LogAndApply(edit);
         if (!s.ok()) bg_error_ = s;
     }
     if (!s.ok()) {
         if (bg_error_.ok() && CheckFolder().ok()) {
             std::string ignored;
-            for (const auto& name : created) platform::removeFile(name, &ignored);
+            for (const auto& name : out->created) platform::removeFile(name, &ignored);
         }
         pending_outputs_.clear();
         return s;
     }
-    copied_blocks_ += copied_blocks.load();
-    compacted_blocks_ += written_blocks.load();
-    copied_bytes_ += copied_bytes.load();
+    copied_blocks_ += out->copied_blocks.load();
+    compacted_blocks_ += out->written_blocks.load();
+    copied_bytes_ += out->copied_bytes.load();
     uint64_t out_bytes = 0;
-    for (const auto& m : produced) out_bytes += m.file_size;
+    for (const auto& m : out->produced) out_bytes += m.file_size;
     Log(options_.info_log, "Compacted %zu files (%" PRIu64 " bytes) to %zu files (%" PRIu64 " bytes) at level %d",
-        inputs.size(), total, produced.size(), out_bytes, out_level);
+        plan.inputs->size(), plan.total, out->produced.size(), out_bytes, plan.out_level);
     if (outputs)
-        for (const auto& m : produced) outputs->push_back(m.number);
+        for (const auto& m : out->produced) outputs->push_back(m.number);
     pending_outputs_.clear();
     DeleteObsoleteFiles();
     return Status::OK();

@@ -501,67 +501,10 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
 
     const SequenceNumber before = versions_->LastSequence();
     SequenceNumber seq = before;
-    std::string ikey;
-    // A table's filter and index stay in memory until it is finished, so a long
-    // source is cut into tables of a bounded number of entries: the memory of
-    // adding does not grow with the number of changes. The cut tables hold
-    // consecutive key ranges and share the source's sequence number.
-    constexpr uint64_t kMaxEntriesPerTable = uint64_t{1} << 20;
     for (ChangeSource* source : sources) {
         if (seq >= kMaxSequenceNumber) return fail(Status::InvalidArgument("sequence numbers exhausted"));
         ++seq;  // one per source: its keys are distinct, and later sources are newer
-        TableWriter w;
-        // Compressing the blocks is most of the work of a long source (a restore
-        // writes every record anew): it runs on the cores the reading thread
-        // leaves free, and the tables come out the same bytes as from one thread.
-        const int compressors = int(std::min(3u, std::max(2u, platform::usableCores()) - 1));
-        auto startTable = [&] {
-            const uint64_t number = versions_->NewFileNumber();
-            pending_outputs_.insert(number);
-            created.push_back(TableFileName(dbname_, number));
-            return w.Open(dbname_, options_, number, compressors);
-        };
-        auto finishTable = [&] {
-            const uint64_t number = w.meta.number;
-            Status fs = w.Finish();
-            std::shared_ptr<Table> check;
-            if (fs.ok()) fs = table_cache_->FindTable(number, w.meta.file_size, &check);
-            if (fs.ok()) {
-                Log(options_.info_log, "Added level-0 table #%" PRIu64 ": %" PRIu64 " bytes", number,
-                    w.meta.file_size);
-                edit.AddFile(0, w.meta);
-            }
-            return fs;
-        };
-        s = startTable();
-        if (!s.ok()) return fail(s);
-        Slice key, value;
-        bool deletion = false;
-        while (source->Next(&key, &value, &deletion)) {
-            if (w.builder->NumEntries() >= kMaxEntriesPerTable) {
-                s = finishTable();
-                if (s.ok()) s = startTable();
-                if (!s.ok()) {
-                    w.Abandon();
-                    return fail(s);
-                }
-            }
-            ikey.assign(key.data(), key.size());
-            PutFixed64(&ikey, PackSequenceAndType(seq, deletion ? kTypeDeletion : kTypeValue));
-            w.Add(ikey, deletion ? Slice() : value);
-        }
-        s = source->status();
-        if (!s.ok()) {
-            w.Abandon();
-            return fail(s);
-        }
-        if (w.builder->NumEntries() == 0) {
-            w.Abandon();
-            std::string ignored;
-            platform::removeFile(w.fname, &ignored);
-            continue;
-        }
-        s = finishTable();
+        s = WriteSourceTables(source, seq, &edit, &created);
         if (!s.ok()) return fail(s);
     }
     if (edit.new_files_.empty() && !new_log_needed) return fail(Status::OK());
@@ -585,6 +528,68 @@ Status DBImpl::AddTables(const std::vector<ChangeSource*>& sources) {
     writable_ = true;
     DeleteObsoleteFiles();
     return Status::OK();
+}
+
+Status DBImpl::WriteSourceTables(ChangeSource* source, SequenceNumber seq, VersionEdit* edit,
+                                 std::vector<std::string>* created) {
+    // A table's filter and index stay in memory until it is finished, so a long
+    // source is cut into tables of a bounded number of entries: the memory of
+    // adding does not grow with the number of changes. The cut tables hold
+    // consecutive key ranges and share the source's sequence number.
+    constexpr uint64_t kMaxEntriesPerTable = uint64_t{1} << 20;
+    TableWriter w;
+    // Compressing the blocks is most of the work of a long source (a restore
+    // writes every record anew): it runs on the cores the reading thread
+    // leaves free, and the tables come out the same bytes as from one thread.
+    const int compressors = int(std::min(3u, std::max(2u, platform::usableCores()) - 1));
+    auto startTable = [&] {
+        const uint64_t number = versions_->NewFileNumber();
+        pending_outputs_.insert(number);
+        created->push_back(TableFileName(dbname_, number));
+        return w.Open(dbname_, options_, number, compressors);
+    };
+    auto finishTable = [&] {
+        const uint64_t number = w.meta.number;
+        Status fs = w.Finish();
+        std::shared_ptr<Table> check;
+        if (fs.ok()) fs = table_cache_->FindTable(number, w.meta.file_size, &check);
+        if (fs.ok()) {
+            Log(options_.info_log, "Added level-0 table #%" PRIu64 ": %" PRIu64 " bytes", number, w.meta.file_size);
+            edit->AddFile(0, w.meta);
+        }
+        return fs;
+    };
+    Status s = startTable();
+    if (!s.ok()) return s;
+    std::string ikey;
+    Slice key, value;
+    bool deletion = false;
+    while (source->Next(&key, &value, &deletion)) {
+        if (w.builder->NumEntries() >= kMaxEntriesPerTable) {
+            s = finishTable();
+            if (s.ok()) s = startTable();
+            if (!s.ok()) {
+                w.Abandon();
+                return s;
+            }
+        }
+        ikey.assign(key.data(), key.size());
+        PutFixed64(&ikey, PackSequenceAndType(seq, deletion ? kTypeDeletion : kTypeValue));
+        w.Add(ikey, deletion ? Slice() : value);
+    }
+    s = source->status();
+    if (!s.ok()) {
+        w.Abandon();
+        return s;
+    }
+    if (w.builder->NumEntries() == 0) {
+        // A source with nothing in it adds no table.
+        w.Abandon();
+        std::string ignored;
+        platform::removeFile(w.fname, &ignored);
+        return Status::OK();
+    }
+    return finishTable();
 }
 
 std::vector<std::string> DBImpl::SplitKeys(int parts) {

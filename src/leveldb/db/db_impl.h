@@ -93,6 +93,10 @@ private:
     // shallowest level whose stock size target holds that total.
     void AllTables(Inputs* inputs, uint64_t* total, int* out_level);
     Status RangeCompaction(const Slice* begin, const Slice* end);
+    // AddTables' writing of one source: its entries at sequence seq into level-0
+    // tables named in edit, each file's name noted in created as it is made.
+    Status WriteSourceTables(ChangeSource* source, SequenceNumber seq, VersionEdit* edit,
+                             std::vector<std::string>* created);
     // Merges inputs into non-overlapping tables at out_level, dropping what no
     // snapshot can see, and commits the result with edit.
     // mem, when given, is merged in as the newest input.
@@ -103,7 +107,17 @@ private:
                         ChangeSource* changes = nullptr, SequenceNumber changes_seq = 0,
                         const ProgressCallback& progress = {}, RecordFilter* filter = nullptr);
     struct Range;
+    struct CompactionPlan;
+    struct CompactionOutput;
+    class RangeMerge;
     void SplitKeySpace(const Inputs& inputs, uint64_t total, int threads, std::vector<Range>* ranges);
+    // DoCompaction's steps: what is merged and how its key space is cut into
+    // ranges; the ranges merged on the worker pool, each into tables of its own;
+    // their tables committed with edit, or removed when any range failed.
+    void PlanCompaction(const Inputs& inputs, int out_level, bool parallel, CompactionPlan* plan);
+    void MergeRanges(const CompactionPlan& plan, const ProgressCallback& progress, CompactionOutput* out);
+    Status InstallCompaction(const CompactionPlan& plan, VersionEdit* edit, CompactionOutput* out,
+                             std::vector<uint64_t>* outputs);
     void DeleteObsoleteFiles();
     SequenceNumber SmallestSnapshot() const;
     Status WriteAllowed();

@@ -951,170 +951,209 @@ struct HeapOrder {
     bool operator()(const Source* a, const Source* b) const { return CompareInternalKey(a->key(), b->key()) > 0; }
 };
 
-}  // namespace
+// The files a rescue reads: those the manifest names when it reads whole, else
+// every table and log in the folder.
+struct SalvageInputs {
+    std::vector<TableFile> tables;                 // level 0, or all when the manifest is not used
+    std::map<int, std::vector<TableFile>> levels;  // manifest levels 1 and up, each in key order
+    std::vector<TableFile> logs;
+};
 
-Status SalvageDatabase(const std::string& from, const std::string& to, const Options& options,
-                       const SalvageControl& control, SalvageResult* result) {
-    *result = SalvageResult();
-    // A full queue has the merge read the block itself, which bounds memory.
-    platform::WorkerPool readers(kWriterThreads > 1 ? kWriterThreads : 0, 4 * kBlocksAhead);
-    Sink sink{result, &control, &readers};
+Status ListDatabaseFiles(const std::string& from, std::map<uint64_t, std::string>* table_names,
+                         std::map<uint64_t, std::string>* log_names) {
     std::vector<std::string> names;
     std::string err;
     if (!platform::listDirectory(from, &names, &err)) return Status::IOError(from, err, platform::lastErrorKind());
     std::sort(names.begin(), names.end());
-
-    std::map<uint64_t, std::string> table_names, log_names;
     for (const std::string& n : names) {
         uint64_t number;
         FileType type;
         if (!ParseFileName(n, &number, &type)) continue;
-        if (type == FileType::Table) table_names[number] = n;
-        if (type == FileType::Log) log_names[number] = n;
+        if (type == FileType::Table) (*table_names)[number] = n;
+        if (type == FileType::Log) (*log_names)[number] = n;
     }
+    return Status::OK();
+}
 
-    // The manifest, when it reads whole, says which tables and logs are live:
-    // files it does not name are what finished work left behind, and reading
-    // them could bring back records deleted since. When it does not, every
-    // table and log in the folder is read, and the newest version still wins.
-    const ManifestView manifest = ReadManifest(from);
-    result->manifest_used = manifest.usable;
-    std::vector<TableFile> tables;
-    std::map<int, std::vector<TableFile>> levels;  // manifest levels 1 and up
-    auto fileOf = [&](uint64_t number, const std::string& name) {
-        TableFile t;
-        t.name = name;
-        t.path = from + "/" + name;
-        platform::fileSize(t.path, &t.size, &err);
-        return t;
-    };
-    if (manifest.usable) {
-        for (const auto& e : manifest.files) {
-            const int level = e.second.first;
-            const FileMetaData& f = e.second.second;
-            auto found = table_names.find(e.first);
-            if (found == table_names.end()) {
-                char name[32];
-                std::snprintf(name, sizeof name, "%06" PRIu64 ".ldb", e.first);
-                sink.Lose(name, 0, f.file_size, "a table the manifest names is missing", true,
-                          f.smallest.user_key().ToString(), f.largest.user_key().ToString());
-                continue;
-            }
-            TableFile t = fileOf(e.first, found->second);
-            t.lo = f.smallest.user_key().ToString();
-            t.hi = f.largest.user_key().ToString();
-            t.bounded = true;
-            if (level == 0) tables.push_back(t);
-            else levels[level].push_back(t);
-            table_names.erase(found);
+TableFile FileIn(const std::string& from, const std::string& name) {
+    TableFile t;
+    t.name = name;
+    t.path = from + "/" + name;
+    std::string err;
+    platform::fileSize(t.path, &t.size, &err);
+    return t;
+}
+
+// The tables a usable manifest names, at their levels; a missing one is a loss.
+// What is left in table_names afterwards the manifest does not name.
+void TakeManifestTables(const std::string& from, const ManifestView& manifest,
+                        std::map<uint64_t, std::string>* table_names, Sink* sink, SalvageInputs* in) {
+    for (const auto& e : manifest.files) {
+        const int level = e.second.first;
+        const FileMetaData& f = e.second.second;
+        auto found = table_names->find(e.first);
+        if (found == table_names->end()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%06" PRIu64 ".ldb", e.first);
+            sink->Lose(name, 0, f.file_size, "a table the manifest names is missing", true,
+                       f.smallest.user_key().ToString(), f.largest.user_key().ToString());
+            continue;
         }
+        TableFile t = FileIn(from, found->second);
+        t.lo = f.smallest.user_key().ToString();
+        t.hi = f.largest.user_key().ToString();
+        t.bounded = true;
+        if (level == 0) in->tables.push_back(t);
+        else in->levels[level].push_back(t);
+        table_names->erase(found);
+    }
+}
+
+// The manifest, when it reads whole, says which tables and logs are live:
+// files it does not name are what finished work left behind, and reading
+// them could bring back records deleted since. When it does not, every
+// table and log in the folder is read, and the newest version still wins.
+Status ChooseInputs(const std::string& from, Sink* sink, SalvageInputs* in) {
+    std::map<uint64_t, std::string> table_names, log_names;
+    Status s = ListDatabaseFiles(from, &table_names, &log_names);
+    if (!s.ok()) return s;
+    const ManifestView manifest = ReadManifest(from);
+    sink->result->manifest_used = manifest.usable;
+    if (manifest.usable) {
+        TakeManifestTables(from, manifest, &table_names, sink, in);
         if (manifest.torn && !table_names.empty()) {
             // The cut edit may be the one that named them: read them too. At
             // worst they repeat records the named tables hold.
-            sink.Lose(manifest.file, 0, 0,
-                      "it ends in a cut record, so the tables it does not name were read as well", false);
-            for (const auto& e : table_names) tables.push_back(fileOf(e.first, e.second));
+            sink->Lose(manifest.file, 0, 0, "it ends in a cut record, so the tables it does not name were read as well",
+                       false);
+            for (const auto& e : table_names) in->tables.push_back(FileIn(from, e.second));
             table_names.clear();
         }
-        result->tables_left_out = table_names.size();
+        sink->result->tables_left_out = table_names.size();
     } else {
-        sink.Lose(manifest.why.find("CURRENT") == 0 ? "CURRENT" : manifest.why.substr(0, manifest.why.find(' ')), 0,
-                  0, manifest.why + ": every table and log in the folder was read instead", false);
-        for (const auto& e : table_names) tables.push_back(fileOf(e.first, e.second));
+        sink->Lose(manifest.why.find("CURRENT") == 0 ? "CURRENT" : manifest.why.substr(0, manifest.why.find(' ')), 0, 0,
+                   manifest.why + ": every table and log in the folder was read instead", false);
+        for (const auto& e : table_names) in->tables.push_back(FileIn(from, e.second));
     }
-    for (auto& l : levels)
+    for (auto& l : in->levels)
         std::sort(l.second.begin(), l.second.end(), [](const TableFile& a, const TableFile& b) { return a.lo < b.lo; });
-
-    std::vector<TableFile> logs;
     for (const auto& e : log_names)
-        if (!manifest.usable || e.first >= manifest.log_number ||
-            (e.first != 0 && e.first == manifest.prev_log))
-            logs.push_back(fileOf(e.first, e.second));
+        if (!manifest.usable || e.first >= manifest.log_number || (e.first != 0 && e.first == manifest.prev_log))
+            in->logs.push_back(FileIn(from, e.second));
 
-    for (const auto& t : tables) sink.total += t.size;
-    for (const auto& l : levels)
-        for (const auto& t : l.second) sink.total += t.size;
-    for (const auto& t : logs) sink.total += t.size;
+    for (const auto& t : in->tables) sink->total += t.size;
+    for (const auto& l : in->levels)
+        for (const auto& t : l.second) sink->total += t.size;
+    for (const auto& t : in->logs) sink->total += t.size;
+    return Status::OK();
+}
 
-    // Output numbers start past every number the old folder used, so nothing
-    // in the new folder could be mistaken for a file of the old one.
-    uint64_t next_number = 2;
-    SequenceNumber max_seq = 0;
-
-    LogGatherer gatherer(to, options, &sink, &next_number);
-    for (const auto& l : logs) {
-        Status s = gatherer.ReadLog(l.path, l.name, &max_seq);
-        if (!s.ok()) return s;
-        if (sink.Cancelled()) {
-            result->cancelled = true;
-            return Status::OK();
-        }
-    }
-
+// Every source of the merge: the logs' records (in memory and spilled), each
+// deeper level as one run, and the level-0 tables grouped into runs.
+std::vector<std::unique_ptr<Source>> OpenSources(SalvageInputs* in, LogGatherer* gatherer, const Options& options,
+                                                 Sink* sink) {
     std::vector<std::unique_ptr<Source>> sources;
-    sources.push_back(std::make_unique<MemorySource>(gatherer.TakeRecords()));
-    for (const auto& t : gatherer.Spilled())
-        sources.push_back(std::make_unique<TableSource>(t, gatherer.ScratchTableOptions(), &sink));
+    sources.push_back(std::make_unique<MemorySource>(gatherer->TakeRecords()));
+    for (const auto& t : gatherer->Spilled())
+        sources.push_back(std::make_unique<TableSource>(t, gatherer->ScratchTableOptions(), sink));
     // Blocks stored with the compression the new database writes, that the merge
     // passes through whole, are copied as they are instead of inflated and
     // deflated again, as a compaction does: most of the work otherwise.
     const unsigned char copy_id = options.compressors[0] && options.copy_unchanged_blocks
                                       ? static_cast<unsigned char>(options.compressors[0]->uniqueCompressionID)
                                       : static_cast<unsigned char>(kNoCompression);
-    for (auto& l : levels) sources.push_back(std::make_unique<RunSource>(l.second, options, &sink, copy_id));
-    for (auto& run : GroupIntoRuns(tables, options))
-        sources.push_back(std::make_unique<RunSource>(std::move(run), options, &sink, copy_id));
+    for (auto& l : in->levels) sources.push_back(std::make_unique<RunSource>(l.second, options, sink, copy_id));
+    for (auto& run : GroupIntoRuns(in->tables, options))
+        sources.push_back(std::make_unique<RunSource>(std::move(run), options, sink, copy_id));
+    return sources;
+}
 
+// The new database's tables, cut at the target size and numbered on from
+// *next_number. A full table is finished (its last blocks deflated, its index
+// written, the file synced) on another thread while the merge goes on into the
+// next one; one at a time, so the tables are listed in key order.
+class OutputTables {
+public:
+    OutputTables(const std::string& to, const Options& options, uint64_t* next_number)
+        : to_(to), options_(options), next_number_(next_number) {}
+
+    // Ready to take the next entry: a new table past the target size.
+    Status Ready() {
+        if (open_ && w_->builder->FileSize() >= options_.max_file_size) {
+            Status s = Collect();
+            std::shared_ptr<TableWriter> full(std::move(w_));
+            w_ = std::make_unique<TableWriter>();
+            open_ = false;
+            auto task = std::make_shared<std::packaged_task<std::pair<Status, FileMetaData>()>>([full] {
+                Status fs = full->Finish();
+                return std::make_pair(fs, full->meta);
+            });
+            finishing_ = task->get_future();
+            finisher_.submit([task](unsigned) { (*task)(); });
+            if (!s.ok()) return s;
+        }
+        if (!open_) {
+            // Deflate is most of the work: several threads compress blocks.
+            Status s = w_->Open(to_, options_, (*next_number_)++, kWriterThreads);
+            if (!s.ok()) return s;
+            open_ = true;
+        }
+        return Status::OK();
+    }
+    TableWriter& writer() { return *w_; }
+
+    // The last tables finished, or (after a failure or when cancelled) the
+    // open one given up; *status keeps its first failure.
+    void Close(bool keep, Status* status) {
+        const Status before = Collect();
+        if (status->ok()) *status = before;
+        if (!open_) return;
+        if (!status->ok() || !keep) {
+            w_->Abandon();
+            return;
+        }
+        *status = w_->Finish();
+        if (status->ok()) written_.push_back(w_->meta);
+    }
+    const std::vector<FileMetaData>& written() const { return written_; }
+
+private:
+    Status Collect() {
+        if (!finishing_.valid()) return Status::OK();
+        std::pair<Status, FileMetaData> done = finishing_.get();
+        if (done.first.ok()) written_.push_back(done.second);
+        return done.first;
+    }
+
+    const std::string& to_;
+    const Options& options_;
+    uint64_t* next_number_;
+    std::vector<FileMetaData> written_;
+    std::unique_ptr<TableWriter> w_ = std::make_unique<TableWriter>();
+    bool open_ = false;
+    std::future<std::pair<Status, FileMetaData>> finishing_;
+    platform::WorkerPool finisher_{1, 1};
+};
+
+// The one merge of every source: the newest version of each user key, written
+// when it is a live value; a stored block nothing else reaches into is copied.
+Status MergeSources(const std::vector<std::unique_ptr<Source>>& sources, OutputTables* out, Sink* sink,
+                    SequenceNumber* max_seq) {
+    SalvageResult* result = sink->result;
     std::vector<Source*> heap;
     for (auto& s : sources)
         if (s->Valid()) heap.push_back(s.get());
     HeapOrder order;
     std::make_heap(heap.begin(), heap.end(), order);
-
-    // The output: tables cut at the target size, numbered after the scratch ones.
-    std::vector<FileMetaData> written;
-    auto w = std::make_unique<TableWriter>();
-    bool open = false;
-    Status status;
-    // A full table is finished (its last blocks deflated, its index written, the
-    // file synced) on another thread while the merge goes on into the next one;
-    // one at a time, so the tables are listed in key order.
-    std::future<std::pair<Status, FileMetaData>> finishing;
-    platform::WorkerPool finisher(1, 1);
-    auto collect = [&]() -> Status {
-        if (!finishing.valid()) return Status::OK();
-        std::pair<Status, FileMetaData> done = finishing.get();
-        if (done.first.ok()) written.push_back(done.second);
-        return done.first;
-    };
-    // Ready to take the next entry: a new table past the target size.
-    auto ready = [&]() -> Status {
-        if (open && w->builder->FileSize() >= options.max_file_size) {
-            Status s = collect();
-            std::shared_ptr<TableWriter> full(std::move(w));
-            w = std::make_unique<TableWriter>();
-            open = false;
-            auto task = std::make_shared<std::packaged_task<std::pair<Status, FileMetaData>()>>([full] {
-                Status fs = full->Finish();
-                return std::make_pair(fs, full->meta);
-            });
-            finishing = task->get_future();
-            finisher.submit([task](unsigned) { (*task)(); });
-            if (!s.ok()) return s;
-        }
-        if (!open) {
-            // Deflate is most of the work: several threads compress blocks.
-            Status s = w->Open(to, options, next_number++, kWriterThreads);
-            if (!s.ok()) return s;
-            open = true;
-        }
-        return Status::OK();
+    auto advanced = [&](Source* src) {
+        if (src->Valid()) std::push_heap(heap.begin(), heap.end(), order);
+        else heap.pop_back();
     };
     std::string last_user;
     bool have_last = false;
     uint64_t steps = 0;
     while (!heap.empty()) {
-        if ((++steps & 4095) == 0 && sink.Cancelled()) {
+        if ((++steps & 4095) == 0 && sink->Cancelled()) {
             result->cancelled = true;
             break;
         }
@@ -1129,54 +1168,43 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
             if (whole && heap.size() > 1 && ExtractUserKey(heap.front()->key()).compare(block_last) <= 0) whole = false;
             if (whole) {
                 // Tables end only between blocks here, as between user keys below.
-                status = ready();
-                if (!status.ok()) break;
-                w->AddStoredBlock(b->stored, b->first, b->last, b->user_keys, b->key_lengths);
+                Status s = out->Ready();
+                if (!s.ok()) return s;
+                out->writer().AddStoredBlock(b->stored, b->first, b->last, b->user_keys, b->key_lengths);
                 ++result->blocks_copied;
                 result->records_kept += b->key_lengths.size();
-                if (b->max_sequence > max_seq) max_seq = b->max_sequence;
+                if (b->max_sequence > *max_seq) *max_seq = b->max_sequence;
                 last_user.assign(block_last.data(), block_last.size());
                 have_last = true;
                 src->SkipBlock();
-                if (src->Valid()) std::push_heap(heap.begin(), heap.end(), order);
-                else heap.pop_back();
+                advanced(src);
                 continue;
             }
         }
         const Slice ikey = src->key();
         ParsedInternalKey p;
         ParseInternalKey(ikey, &p);
-        if (p.sequence > max_seq) max_seq = p.sequence;
+        if (p.sequence > *max_seq) *max_seq = p.sequence;
         if (!have_last || p.user_key != Slice(last_user)) {
             last_user.assign(p.user_key.data(), p.user_key.size());
             have_last = true;
             if (p.type == kTypeValue) {
-                status = ready();
-                if (!status.ok()) break;
-                w->Add(ikey, src->value());
+                Status s = out->Ready();
+                if (!s.ok()) return s;
+                out->writer().Add(ikey, src->value());
                 ++result->records_kept;
             }
         }
         src->Next();
-        if (src->Valid()) std::push_heap(heap.begin(), heap.end(), order);
-        else heap.pop_back();
+        advanced(src);
     }
-    sources.clear();
-    const Status before = collect();
-    if (status.ok()) status = before;
-    if (open) {
-        if (!status.ok() || result->cancelled) {
-            w->Abandon();
-        } else {
-            status = w->Finish();
-            if (status.ok()) written.push_back(w->meta);
-        }
-    }
-    for (const auto& t : gatherer.Spilled()) platform::removeFile(t.path, &err);
-    if (!status.ok() || result->cancelled) return status;
+    return Status::OK();
+}
 
-    // One manifest names every table, at the level a full compaction of the
-    // same bytes would put them.
+// One manifest names every table, at the level a full compaction of the
+// same bytes would put them; then CURRENT points at it.
+Status WriteManifest(const std::string& to, const std::vector<FileMetaData>& written, uint64_t manifest_number,
+                     SequenceNumber max_seq) {
     uint64_t total = 0;
     for (const auto& f : written) total += f.file_size;
     int level = 1;
@@ -1185,15 +1213,15 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
     edit.SetComparatorName(kBytewiseComparatorName);
     edit.SetLogNumber(0);
     edit.SetPrevLogNumber(0);
-    edit.SetNextFile(next_number + 1);
+    edit.SetNextFile(manifest_number + 1);
     edit.SetLastSequence(max_seq);
     for (const auto& f : written) edit.AddFile(level, f);
-    std::string record;
+    std::string record, err;
     edit.EncodeTo(&record);
-    const uint64_t manifest_number = next_number;
     const std::string manifest_path = DescriptorFileName(to, manifest_number);
     auto mf = platform::openWritable(manifest_path, true, &err);
     if (!mf) return Status::IOError(manifest_path, err, platform::lastErrorKind());
+    Status status;
     {
         log::Writer writer(mf.get());
         status = writer.AddRecord(record);
@@ -1207,9 +1235,51 @@ Status SalvageDatabase(const std::string& from, const std::string& to, const Opt
     const std::string current = manifest_path.substr(to.size() + 1) + "\n";
     if (!platform::writeFileAtomic(CurrentFileName(to), current, &err, ".dbtmp"))
         return Status::IOError(CurrentFileName(to), err, platform::lastErrorKind());
+    return Status::OK();
+}
+
+}  // namespace
+
+Status SalvageDatabase(const std::string& from, const std::string& to, const Options& options,
+                       const SalvageControl& control, SalvageResult* result) {
+    *result = SalvageResult();
+    // A full queue has the merge read the block itself, which bounds memory.
+    platform::WorkerPool readers(kWriterThreads > 1 ? kWriterThreads : 0, 4 * kBlocksAhead);
+    Sink sink{result, &control, &readers};
+    SalvageInputs in;
+    Status status = ChooseInputs(from, &sink, &in);
+    if (!status.ok()) return status;
+
+    // Output numbers start past every number the old folder used, so nothing
+    // in the new folder could be mistaken for a file of the old one.
+    uint64_t next_number = 2;
+    SequenceNumber max_seq = 0;
+
+    LogGatherer gatherer(to, options, &sink, &next_number);
+    for (const auto& l : in.logs) {
+        Status s = gatherer.ReadLog(l.path, l.name, &max_seq);
+        if (!s.ok()) return s;
+        if (sink.Cancelled()) {
+            result->cancelled = true;
+            return Status::OK();
+        }
+    }
+
+    std::vector<std::unique_ptr<Source>> sources = OpenSources(&in, &gatherer, options, &sink);
+    // The output: tables cut at the target size, numbered after the scratch ones.
+    OutputTables out(to, options, &next_number);
+    status = MergeSources(sources, &out, &sink, &max_seq);
+    sources.clear();
+    out.Close(!result->cancelled, &status);
+    std::string err;
+    for (const auto& t : gatherer.Spilled()) platform::removeFile(t.path, &err);
+    if (!status.ok() || result->cancelled) return status;
+
+    status = WriteManifest(to, out.written(), next_number, max_seq);
+    if (!status.ok()) return status;
     JoinLosses(&result->losses);
-    result->tables_written = written.size();
-    result->bytes_written = total;
+    result->tables_written = out.written().size();
+    for (const auto& f : out.written()) result->bytes_written += f.file_size;
     if (control.progress) control.progress(sink.total, sink.total);
     return Status::OK();
 }

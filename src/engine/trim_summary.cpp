@@ -79,10 +79,8 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
             add("  Plus " + plural(uint64_t(dv.margin), "chunk", "chunks") + " around every area.", item::kind::Margin,
                 d, {int64_t(dv.margin)});
         const std::vector<chunkCell>& cells = plan.chunks[d];
-        uint64_t gone = 0;
-        for (const chunkCell& c : cells)
-            if (isRemoved(bounds, d, c.x, c.z)) ++gone;
-        const previewCounts& c = plan.dims[d];
+        const uint64_t gone = deletedCells(cells, bounds, d);
+        const DimensionCounts& c = plan.counts.dims[d];
         add("  Deletes " + groupedNumber(gone) + " of " + plural(cells.size(), "chunk", "chunks") + ", " +
                 plural(c.digests, "digest", "digests") + ", " + plural(c.entities, "entity", "entities") + " and " +
                 plural(c.portals, "portal record", "portal records") + ".",
@@ -112,19 +110,19 @@ trimSummary summarizeTrim(const std::string& worldName, const pruneValues& value
         }
     }
     if (!any) add("No dimension is trimmed: nothing will be deleted.", item::kind::NothingTrimmed);
-    if (plan.dims[3].entities > 0)
-        add("Entities that no chunk digest lists: " + groupedNumber(plan.dims[3].entities) + " will be deleted.",
-            item::kind::Unlisted, -1, {int64_t(plan.dims[3].entities)});
+    if (plan.counts.dims[3].entities > 0)
+        add("Entities that no chunk digest lists: " + groupedNumber(plan.counts.dims[3].entities) + " will be deleted.",
+            item::kind::Unlisted, -1, {int64_t(plan.counts.dims[3].entities)});
     // The repair reaches every dimension, ticked or not: say so, where.
     std::string where;
     uint64_t lostIds = 0;
     std::vector<std::pair<int, uint64_t>> perDimension;
     for (int d = 0; d < 3; ++d) {
-        if (plan.dims[d].lostDigestValues == 0) continue;
-        lostIds += plan.dims[d].lostDigestValues;
-        perDimension.emplace_back(d, plan.dims[d].lostDigestValues);
+        if (plan.counts.dims[d].lostDigestValues == 0) continue;
+        lostIds += plan.counts.dims[d].lostDigestValues;
+        perDimension.emplace_back(d, plan.counts.dims[d].lostDigestValues);
         where += (where.empty() ? "" : ", ") + std::string(dimensionName(d)) + " " +
-                 groupedNumber(plan.dims[d].lostDigestValues);
+                 groupedNumber(plan.counts.dims[d].lostDigestValues);
     }
     if (lostIds > 0)
         add("Digests list " + plural(lostIds, "entity", "entities") + " that no longer exist (" + where +

@@ -241,7 +241,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                         return false;
                     }
                     const uint64_t count = keys;
-                    out_.stats.keyCount = count;
+                    out_.stats.counts.keyCount = count;
                     r_.log(" |- Source Database has " + std::to_string(count) + " keys to process.");
                     r_.log("");
                     r_.log("-> Scanning database...");
@@ -260,8 +260,13 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             // compaction, which applies them as it merges; without the room for
             // it, the trim is written as usual and the optimize says why it cannot run.
             const bool compact = values.optimize && !runOptions.dryRun && optimizeHasRoom(dbDir);
-            const bool scanOk = pruneDatabase(db, bounds, 0, r, stats, runOptions.dryRun, runOptions.observer,
-                                              &countLines, compact);
+            PruneRequest request;
+            request.bounds = bounds;
+            request.dryRun = runOptions.dryRun;
+            request.observer = runOptions.observer;
+            request.count = &countLines;
+            request.compact = compact;
+            const bool scanOk = pruneDatabase(db, request, r, stats);
             if (!countLines.failed) {
                 out.scanOk = scanOk;
                 out.scanned = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The scan's read of the database, for the steps after it: what each part of
 // the key space gathered, merged in key order. Used inside the engine only.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>

@@ -167,6 +167,38 @@ TEST(PruneScan, WithoutATemporaryFolderTheKeysStayInMemoryAndTheResultIsTheSame)
     }
 }
 
+// A dimension number the game does not have is never trimmed, yet its records
+// belong to the world: the log's "found" figures count them, in the fourth
+// column, whether the trim is written as new tables or inside the optimize's
+// compaction (which counts the chunk records itself).
+TEST(PruneScan, RecordsOfAnUnknownDimensionAreFoundAndKept) {
+    const KeyValues records = {
+        {chunkKey(0, 0, 0, 0x2c), kValue},    {chunkKey(5, 5, 0, 0x2c), kValue},
+        {chunkKey(5, 5, 7, 0x2c), kValue},    {chunkKey(5, 5, 7, 0x2f, 0), kValue},
+        {digestKey(5, 5, 7), ids({1})},       {actorKey(1), "a1"},
+    };
+    for (const bool optimize : {false, true}) {
+        SCOPED_TRACE(optimize ? "with optimize" : "without optimize");
+        RunResult r = trim(records, optimize ? +[](const fs::path& w) {
+            pruneValues v = request(w);
+            v.optimize = true;
+            return v;
+        } : request);
+        EXPECT_EQ(r.status, RunStatus::Completed);
+        KeyValues kept = records;
+        kept.erase(chunkKey(5, 5, 0, 0x2c));
+        EXPECT_EQ(r.after, kept);
+        EXPECT_TRUE(r.reporter.logged(" |- Chunk data found in the world: 4"));
+        EXPECT_TRUE(r.reporter.logged(" |- Digest data found in the world: 1" + std::string(26, ' ')));
+        EXPECT_TRUE(r.reporter.logged(" |- Chunk data in this dimension, outside of safe area: 1"));
+        const TrimCounts& c = r.stats.counts;
+        EXPECT_EQ(c.found[3].chunks, 2u);
+        EXPECT_EQ(c.found[3].digests, 1u);
+        EXPECT_EQ(c.found[0].chunks, 2u);
+        EXPECT_EQ(c.dims[3].chunks + c.dims[3].digests + c.dims[3].entities, 0u);
+    }
+}
+
 TEST(PruneScan, OnlyNamedRecordsChangesNothing) {
     const KeyValues records = {{"Overworld", "o"}, {"scoreboard", "s"}, {"~local_player", "p"}, {"mobevents", "m"}};
     RunResult r = trim(records);

@@ -196,8 +196,8 @@ std::vector<std::unique_ptr<ScanPart>> readEntitiesAndDigests(leveldb::DB* db, c
             if (info.kind == KeyKind::Entity)
                 part.actors.add(key, static_cast<uint32_t>(it->value().size()));
             else if (info.kind == KeyKind::Digest)
-                judgeRecord(part, info, key, it->value(), bounds, observer);  // a deleted one is left out by the
-                                                                              // compaction's own rule
+                // One that goes is left out by the compaction's own rule, not as a deletion.
+                judgeRecord(part, info, key, it->value(), bounds, observer);
         }
         part.status = it->status();
     };

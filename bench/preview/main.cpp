@@ -171,11 +171,11 @@ int main(int argc, char** argv) {
     size_t cells = 0;
     for (const auto& c : r.chunks) cells += c.size();
     std::printf("scan: status %d, %llu keys in %.0f ms (%.0f keys/s)\n", int(r.status),
-                (unsigned long long)r.keyCount, took, double(r.keyCount) / (took / 1000));
+                (unsigned long long)r.counts.keyCount, took, double(r.counts.keyCount) / (took / 1000));
     std::printf("  chunk records to delete %llu, digests %llu, entities %llu, bytes %llu\n",
-                (unsigned long long)r.totals.chunksOutside, (unsigned long long)r.totals.digestsOutside,
-                (unsigned long long)r.totals.lostEntities, (unsigned long long)r.totals.bytesToDelete);
-    std::printf("  on disk, about %llu bytes (%s)\n", (unsigned long long)r.total.diskBytes,
+                (unsigned long long)r.counts.total().chunks, (unsigned long long)r.counts.total().digests,
+                (unsigned long long)r.counts.total().entities, (unsigned long long)r.counts.total().bytes);
+    std::printf("  on disk, about %llu bytes (%s)\n", (unsigned long long)r.diskBytesTotal(),
                 r.diskMeasured ? "measured" : "not measured");
     {
         // The stored sizes are read on a second thread beside the scan: what that costs.

@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
             const auto s0 = Clock::now();
             const previewResult r = scanWorldPreview(round % 2 ? v : one, cancel, quiet);
             best[round % 2] = std::min(best[round % 2], seconds(s0, Clock::now()));
-            deleted[round % 2] = r.totals.chunksOutside;
+            deleted[round % 2] = r.counts.total().chunks;
             if (r.status != previewStatus::Ok) {
                 std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.error.c_str());
                 return 1;
@@ -326,9 +326,9 @@ int main(int argc, char** argv) {
                     stats.blocksWritten ? 100.0 * double(stats.blocksCopied) / double(stats.blocksWritten) : 0.0);
     timer.print();
     std::printf("keys %llu; deleted %llu chunk, %llu digest, %llu entity records (%.1f MiB of keys+values)\n",
-                static_cast<unsigned long long>(stats.keyCount), static_cast<unsigned long long>(stats.chunksOutside),
-                static_cast<unsigned long long>(stats.digestsOutside),
-                static_cast<unsigned long long>(stats.lostEntities), double(stats.bytesToDelete) / (1 << 20));
+                static_cast<unsigned long long>(stats.counts.keyCount), static_cast<unsigned long long>(stats.counts.total().chunks),
+                static_cast<unsigned long long>(stats.counts.total().digests),
+                static_cast<unsigned long long>(stats.counts.total().entities), double(stats.counts.total().bytes) / (1 << 20));
     const uint64_t bytesAfter = folderBytes(copy / "db");
     std::printf("db folder: %.1f MiB before, %.1f MiB after; %.1f MiB written (%.2f x the final size)\n",
                 double(bytesBefore) / (1 << 20), double(bytesAfter) / (1 << 20), double(written) / (1 << 20),

@@ -337,9 +337,9 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         if (args.repair && status == RunStatus::Completed) {
             reporter.log("");
             reporter.log(args.dryRun ? "-> Repair summary (dry run, nothing was changed):" : "-> Repair summary:");
-            reporter.log(" |- Entity records that no digest lists: " + std::to_string(stats.lostEntities) +
+            reporter.log(" |- Entity records that no digest lists: " + std::to_string(stats.counts.total().entities) +
                          (args.dryRun ? " would be removed" : " removed"));
-            reporter.log(" |- Digest ids without an entity record: " + std::to_string(stats.lostDigestValues) +
+            reporter.log(" |- Digest ids without an entity record: " + std::to_string(stats.counts.total().lostDigestValues) +
                          (args.dryRun ? " would be removed" : " removed"));
         }
         if (args.verify && status == RunStatus::Completed && !args.dryRun) {

@@ -27,8 +27,8 @@ std::string reportJson(const trimReport& r) {
     json dimensions = json::object();
     for (int d = 0; d < 3; ++d) {
         const dimensionValues& v = r.request.dimension(d);
-        const previewCounts& found = r.plan.found[d];
-        const previewCounts& gone = r.plan.dims[d];
+        const DimensionCounts& found = r.plan.counts.found[d];
+        const DimensionCounts& gone = r.plan.counts.dims[d];
         json dim;
         dim["trimmed"] = v.trim;
         if (v.trim) {
@@ -46,7 +46,7 @@ std::string reportJson(const trimReport& r) {
         dimensions[keys[d]] = std::move(dim);
     }
     o["dimensions"] = std::move(dimensions);
-    o["entitiesListedByNoDigest"] = r.plan.dims[3].entities;
+    o["entitiesListedByNoDigest"] = r.plan.counts.dims[3].entities;
     o["deleted"] = r.ran && r.stats.deleted;
     o["optimized"] = r.ran && r.stats.optimized;
     o["databaseBytes"] =

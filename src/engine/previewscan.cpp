@@ -144,7 +144,7 @@ void addLostEntityShares(storedShares& shares, const std::vector<std::pair<int64
 // scan's size of a column's deleted records is exact, so each column's bytes on
 // disk are that size at the compression the tables give the column's records;
 // a column no table holds takes the tables' compression as a whole.
-void scaleToScan(storedShares& shares, const previewCounts dims[4]) {
+void scaleToScan(storedShares& shares, const DimensionCounts (&dims)[4]) {
     const double overall = shares.raw ? shares.stored / double(shares.raw) : 1.0;
     for (int c = 0; c < 4; ++c) {
         const double ratio = shares.rawFound[c] ? shares.columns[c] / double(shares.rawFound[c]) : overall;
@@ -152,39 +152,57 @@ void scaleToScan(storedShares& shares, const previewCounts dims[4]) {
     }
 }
 
-void takeCounts(previewResult& result, const PruneStats& stats) {
-    for (int c = 0; c < 4; ++c) static_cast<DimensionCounts&>(result.dims[c]) = stats.dims[c];
-    for (int d = 0; d < 3; ++d) static_cast<DimensionCounts&>(result.found[d]) = stats.found[d];
-}
-
 void finishCells(previewResult& result) {
     for (auto& cells : result.chunks) sortAndMerge(cells);
     if (!result.anySelected) {
         // A trim with no ticked dimension only optimizes: it never scans, so
         // nothing at all would be deleted.
-        for (previewCounts& c : result.dims) c = previewCounts{};
-        result.totals.lostEntities = 0;
-        result.totals.lostDigestValues = 0;
-        result.totals.bytesToDelete = 0;
-        result.totals.portalRecordsRemoved = 0;
-    }
-    result.total = previewCounts{};
-    for (const previewCounts& c : result.dims) {
-        result.total.add(c);
-        result.total.diskBytes += c.diskBytes;
+        for (DimensionCounts& c : result.counts.dims) c = DimensionCounts{};
+        for (uint64_t& b : result.diskBytes) b = 0;
     }
 }
 
-// The chunk positions of each dimension that the trim deletes, from the cells.
-void countWholeChunks(previewResult& result, const pruneValues& values) {
-    if (!result.anySelected) return;
-    const PruneBounds bounds = narrowBounds(values);
-    for (int d = 0; d < 3; ++d) {
-        uint64_t gone = 0;
-        for (const chunkCell& c : result.chunks[d])
-            if (isRemoved(bounds, d, c.x, c.z)) ++gone;
-        result.dims[d].wholeChunks = gone;
-        result.total.wholeChunks += gone;
+// How the dry run ended, in the preview's words; Ok when it scanned everything.
+void takeOutcome(previewResult& result, const TrimResult& run, const std::string& dbDir) {
+    auto failed = [&](const leveldb::Status& s, previewStatus otherwise, const std::string& words) {
+        result.status = isDamage(s) ? previewStatus::Damaged : otherwise;
+        result.error = isDamage(s) ? damageMessage(s, dbDir) : words;
+    };
+    if (run.status == RunStatus::Cancelled) {
+        result.status = previewStatus::Cancelled;
+    } else if (!run.openError.ok()) {
+        failed(run.openError, previewStatus::OpenFailed, run.openError.ToString());
+        if (run.openError.IsInUse()) result.status = previewStatus::InUse;
+    }
+    // A preview of a damaged world must say so, not draw whatever the damaged
+    // blocks happen to decode to.
+    else if (!run.countError.ok())
+        failed(run.countError, previewStatus::ReadFailed, run.countError.ToString());
+    else if (run.threw)
+        failed(leveldb::Status::OK(), previewStatus::ReadFailed,
+               run.exception.empty() ? "The scan stopped unexpectedly." : run.exception);
+    else if (!run.scanned || !run.scanOk)
+        failed(run.scanned ? run.stats.readError : leveldb::Status::OK(), previewStatus::ReadFailed,
+               "The database could not be read completely.");
+    else
+        result.status = previewStatus::Ok;
+}
+
+// Starts measuring the tables' stored shares on a thread of its own, unless
+// nothing is deleted (then nothing need be measured) or no thread is to be had
+// (then the figures on disk are left unmeasured).
+std::thread startMeasuring(const std::string& dbDir, const pruneValues& values, const std::atomic<bool>& cancel,
+                           storedShares& shares) {
+    try {
+        return std::thread([&dbDir, &values, &cancel, &shares] {
+            try {
+                walkStoredShares(dbDir, values, cancel, &shares);
+            } catch (...) {
+                shares.ok = false;
+            }
+        });
+    } catch (...) {
+        return std::thread();
     }
 }
 
@@ -247,71 +265,41 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     // core while the scan runs; the world cannot change while it is read.
     storedShares shares;
     std::thread measuring;
-    try {
-        // With no dimension ticked nothing is deleted, and nothing need be measured.
-        if (measureDisk && result.anySelected) measuring = std::thread([&] {
-            try {
-                walkStoredShares(dbDir, values, cancel, &shares);
-            } catch (...) {
-                shares.ok = false;
-            }
-        });
-    } catch (...) {
-        // No thread to be had: the figures on disk are left unmeasured.
-    }
+    if (measureDisk && result.anySelected) measuring = startMeasuring(dbDir, values, cancel, shares);
     // The run closes the database, releasing its lock, before it returns.
-    TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
+    const TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
     if (measuring.joinable()) measuring.join();
-    result.keyCount = run.stats.keyCount;
-    takeCounts(result, run.stats);
-    if (run.status == RunStatus::Cancelled) {
-        result.status = previewStatus::Cancelled;
+    takeOutcome(result, run, dbDir);
+    // Only the scan's numbers: a run that did not scan has none.
+    result.counts = run.stats.counts;
+    if (result.status == previewStatus::Cancelled) {
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;
     }
-    if (!run.openError.ok()) {
-        const leveldb::Status& s = run.openError;
-        result.status = s.IsInUse() ? previewStatus::InUse : isDamage(s) ? previewStatus::Damaged : previewStatus::OpenFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
-        return result;
-    }
-    if (!run.countError.ok()) {
-        // A preview of a damaged world must say so, not draw whatever the damaged
-        // blocks happen to decode to.
-        const leveldb::Status& s = run.countError;
-        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
-        return result;
-    }
-    if (run.scanned) {
-        // The scan's numbers only, as a real run logs them.
-        result.totals = std::move(run.stats);
-        result.totals.failure.clear();
-        result.totals.damage.clear();
-        result.totals.dbBytesBefore = result.totals.dbBytesAfter = 0;
-    }
-    if (run.threw) {
-        result.status = previewStatus::ReadFailed;
-        result.error = run.exception.empty() ? "The scan stopped unexpectedly." : run.exception;
-    } else if (!run.scanned || !run.scanOk) {
-        const leveldb::Status& s = result.totals.readError;
-        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : "The database could not be read completely.";
-    } else {
-        result.status = previewStatus::Ok;
-    }
+    const bool opened = run.openError.ok() && run.countError.ok();
+    if (!opened) return result;
     if (shares.ok && result.anySelected) {
         addLostEntityShares(shares, observer.lostEntityColumns());
-        scaleToScan(shares, result.dims);
-        for (int c = 0; c < 4; ++c) result.dims[c].diskBytes = static_cast<uint64_t>(std::llround(shares.columns[c]));
+        scaleToScan(shares, result.counts.dims);
+        for (int c = 0; c < 4; ++c) result.diskBytes[c] = static_cast<uint64_t>(std::llround(shares.columns[c]));
     }
     result.diskMeasured = shares.ok || (measureDisk && !result.anySelected);
     finishCells(result);
-    countWholeChunks(result, values);
+    if (result.anySelected) {
+        const PruneBounds bounds = narrowBounds(values);
+        for (int d = 0; d < 3; ++d) result.wholeChunks[d] = deletedCells(result.chunks[d], bounds, d);
+    }
     return result;
 }
 
+uint64_t deletedCells(const std::vector<chunkCell>& cells, const PruneBounds& bounds, int dim) {
+    uint64_t gone = 0;
+    for (const chunkCell& c : cells)
+        if (isRemoved(bounds, dim, c.x, c.z)) ++gone;
+    return gone;
+}
+
 void finishPlan(previewResult& result, const PruneStats& stats) {
-    takeCounts(result, stats);
+    result.counts = stats.counts;
     finishCells(result);
 }

@@ -13,6 +13,7 @@
 #include "engine/trim_world.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/trim_counts.h"
 
 // One chunk position of one dimension: what the map needs and nothing more, so a
 // world of millions of records costs a few megabytes here.
@@ -20,23 +21,6 @@ struct chunkCell {
     int32_t x = 0;
     int32_t z = 0;
     uint64_t bytes = 0;  // keys and values of the chunk's records and its digest
-};
-
-// What a trim would delete from one dimension (or, at index 3 of previewResult::dims,
-// from no dimension: entities that no digest lists at all): the run's own counts,
-// and what they take on disk.
-struct previewCounts : DimensionCounts {
-    // Their share of the stored (compressed) bytes of the tables that hold them:
-    // about what the trim frees on disk once the world is optimized. Only a
-    // record's newest stored version counts (older ones and deletion markers go
-    // with any optimize), each block's bytes are split among its records by the
-    // size of their keys and values, and the scan's size of the deleted records
-    // is taken at that compression, so records the write-ahead log alone holds
-    // count too.
-    uint64_t diskBytes = 0;
-    // Chunk positions the trim deletes (each holds several chunk records): the
-    // number the confirmation gives as "Deletes N of M chunks".
-    uint64_t wholeChunks = 0;
 };
 
 enum class previewStatus {
@@ -52,14 +36,26 @@ struct previewResult {
     previewStatus status = previewStatus::OpenFailed;
     std::string error;  // the storage engine's message when status is not Ok
     bool anySelected = false;  // without a ticked dimension a trim deletes nothing
-    uint64_t keyCount = 0;
-    PruneStats totals;       // straight from the engine: what a real run logs
-    previewCounts dims[4];   // Overworld, Nether, The End, no dimension
-    previewCounts found[3];  // every chunk and digest record met, kept or not, by dimension
-    previewCounts total;     // the sum of dims; equals totals
-    // The diskBytes of dims were measured (every table could be read).
+    // Straight from the engine's dry run: what a real run logs, by dimension too.
+    TrimCounts counts;
+    // Each column's share of the stored (compressed) bytes of the tables that
+    // hold what it deletes: about what the trim frees on disk once the world is
+    // optimized. Only a record's newest stored version counts (older ones and
+    // deletion markers go with any optimize), each block's bytes are split among
+    // its records by the size of their keys and values, and the scan's size of
+    // the deleted records is taken at that compression, so records the
+    // write-ahead log alone holds count too.
+    uint64_t diskBytes[4] = {};
+    // The diskBytes were measured (every table could be read).
     bool diskMeasured = false;
     std::vector<chunkCell> chunks[3];  // sorted by x, then z; one cell per position
+    // Chunk positions the trim deletes (each holds several chunk records), from
+    // the cells (deletedCells): the preview's Chunks row. Counted by
+    // scanWorldPreview only.
+    uint64_t wholeChunks[3] = {};
+
+    uint64_t diskBytesTotal() const { return diskBytes[0] + diskBytes[1] + diskBytes[2] + diskBytes[3]; }
+    uint64_t wholeChunksTotal() const { return wholeChunks[0] + wholeChunks[1] + wholeChunks[2]; }
 };
 
 // Thrown out of the scan when cancel is set; the dry run has written nothing.
@@ -94,9 +90,13 @@ private:
     std::vector<std::pair<int64_t, int32_t>> lost_;
 };
 
-// Takes a run's counts by dimension into result (keeping their diskBytes), then
-// sorts and merges the chunk cells and adds up the totals, once a run is over.
+// Takes a run's counts into result (keeping its diskBytes), then sorts and
+// merges the chunk cells, once a run is over. Without a ticked dimension
+// nothing is deleted, whatever the run's repair did.
 void finishPlan(previewResult& result, const PruneStats& stats);
+
+// The cells of dimension dim that the trim deletes.
+uint64_t deletedCells(const std::vector<chunkCell>& cells, const PruneBounds& bounds, int dim);
 
 // Index of the cell at (x, z) in a sorted cell list, or -1.
 long findChunkCell(const std::vector<chunkCell>& cells, int32_t x, int32_t z);

@@ -7,49 +7,16 @@
 
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/trim_counts.h"
 #include "engine/world_keys.h"
 #include "leveldb/db.h"
 #include "leveldb/status.h"
 
-// What a trim deletes from one dimension (or, at index 3 of PruneStats::dims,
-// from no dimension: entities that no digest lists at all).
-struct DimensionCounts {
-    uint64_t chunks = 0;            // chunk records
-    uint64_t digests = 0;           // digest records
-    uint64_t entities = 0;          // lost entity records
-    uint64_t lostDigestValues = 0;  // ids cut out of kept digests
-    uint64_t portals = 0;           // portal records
-    uint64_t bytes = 0;             // keys and values of the deleted records
-    void add(const DimensionCounts& c) {
-        chunks += c.chunks;
-        digests += c.digests;
-        entities += c.entities;
-        lostDigestValues += c.lostDigestValues;
-        portals += c.portals;
-        bytes += c.bytes;
-    }
-};
-
-// The index into PruneStats::dims a record of dimension dim is counted at:
-// dimension numbers outside 0..2 are never deleted, and land in the fourth.
-inline int dimensionColumn(int32_t dim) { return dim >= 0 && dim <= 2 ? dim : 3; }
-
-// What a scan found, the same numbers a real run logs. A dry run fills it without
-// writing anything, so a preview shows exactly what a trim would do.
+// What a scan found, the same numbers a real run logs, and how the run went. A
+// dry run fills it without writing anything, so a preview shows exactly what a
+// trim would do.
 struct PruneStats {
-    uint64_t keyCount = 0;
-    uint64_t digestsFound = 0;
-    uint64_t digestsOutside = 0;
-    uint64_t chunksFound = 0;
-    uint64_t chunksOutside = 0;
-    uint64_t lostEntities = 0;
-    uint64_t lostDigestValues = 0;      // ids listed by kept digests without an entity record
-    uint64_t portalRecordsRemoved = 0;  // (or that would be removed, in a dry run)
-    uint64_t bytesToDelete = 0;         // keys + values of the records deleted
-    // The same split by dimension (Overworld, Nether, The End, no dimension), and
-    // every chunk and digest record met in each, kept or not.
-    DimensionCounts dims[4];
-    DimensionCounts found[3];
+    TrimCounts counts;
     bool deleted = false;               // the batch of deletions was written
     bool optimized = false;             // the compaction ran to its end (with the trim's changes, or after them)
     bool wrote = false;                 // a write to the database was started: it may have changed
@@ -81,7 +48,7 @@ public:
     // no particular order, and lets the scan use every core.
     virtual bool needsKeyOrder() const { return true; }
     // An entity record that no kept digest lists: it is deleted, and counted in
-    // PruneStats::dims at column.
+    // PruneStats::counts.dims at column.
     virtual void lostEntity(int64_t actorId, int column) {}
     // Whether record must see the chunk records. An observer that answers false
     // lets a trim with optimize decide and count them inside its compaction,
@@ -100,12 +67,21 @@ public:
     virtual bool counted(uint64_t keys, const leveldb::Status& error) = 0;
 };
 
-// Steps [2/6] to [6/6]. keyCount is the progress denominator. dryRun skips every
-// write (digest repairs, the deletion batch, the portal value) but logs the same
-// numbers. Returns false when a write or a read of the database failed.
-// With count, the pass is step [1/6] as well and keyCount is not used. With
-// compact, step [5/6] writes the trim by a full compaction that applies it (the
-// optimize, done: stats->optimized), rather than as new level-0 tables.
-bool pruneDatabase(leveldb::DB* db, const PruneBounds& bounds, uint64_t keyCount, Reporter& r,
-                   PruneStats* stats = nullptr, bool dryRun = false, PruneObserver* observer = nullptr,
-                   CountInPass* count = nullptr, bool compact = false);
+// What pruneDatabase is asked to do.
+struct PruneRequest {
+    PruneBounds bounds;
+    uint64_t keyCount = 0;  // the progress denominator; not used with count
+    // Skips every write (digest repairs, the deletion batch, the portal value)
+    // but logs the same numbers.
+    bool dryRun = false;
+    PruneObserver* observer = nullptr;
+    // With count, the pass is step [1/6] as well.
+    CountInPass* count = nullptr;
+    // Step [5/6] writes the trim by a full compaction that applies it (the
+    // optimize, done: PruneStats::optimized), rather than as new level-0 tables.
+    bool compact = false;
+};
+
+// Steps [2/6] to [6/6] of the request on db, reported through r. Returns false
+// when a write or a read of the database failed.
+bool pruneDatabase(leveldb::DB* db, const PruneRequest& request, Reporter& r, PruneStats* stats = nullptr);

@@ -95,27 +95,20 @@ QString evidenceAgain() {
     return QLatin1Char(' ') + previewWindow::tr("Press Recount to read it again.");
 }
 
-quint64 columnValue(const previewCounts& c, previewWindow::row r) {
+// A column's figure (column 4 is the total): the engine's own counts, the
+// cells the trim deletes and the bytes on disk, added up for the total.
+quint64 columnValue(const previewResult& p, int column, previewWindow::row r) {
+    const bool total = column == previewWindow::Total;
+    const DimensionCounts c = total ? p.counts.total() : p.counts.dims[column];
     switch (r) {
-        case previewWindow::WholeChunks: return c.wholeChunks;
+        case previewWindow::WholeChunks:
+            return total ? p.wholeChunksTotal() : column < 3 ? p.wholeChunks[column] : 0;
         case previewWindow::Chunks: return c.chunks;
         case previewWindow::Digests: return c.digests;
         case previewWindow::Entities: return c.entities;
         case previewWindow::LostDigestValues: return c.lostDigestValues;
         case previewWindow::Portals: return c.portals;
-        case previewWindow::Bytes: return c.diskBytes;
-        default: return 0;
-    }
-}
-
-// The engine's own totals, so the last column is the number a real run logs.
-quint64 totalValue(const PruneStats& s, previewWindow::row r) {
-    switch (r) {
-        case previewWindow::Chunks: return s.chunksOutside;
-        case previewWindow::Digests: return s.digestsOutside;
-        case previewWindow::Entities: return s.lostEntities;
-        case previewWindow::LostDigestValues: return s.lostDigestValues;
-        case previewWindow::Portals: return s.portalRecordsRemoved;
+        case previewWindow::Bytes: return total ? p.diskBytesTotal() : p.diskBytes[column];
         default: return 0;
     }
 }
@@ -600,7 +593,7 @@ void previewWindow::scanDone() {
         case previewStatus::Ok:
             progress_->setValue(100);
             //: %1 is how many database records the scan read.
-            progress_->setFormat(tr("Scanned %1 keys").arg(uiGroupedNumber(uint64_t(result_.keyCount))));
+            progress_->setFormat(tr("Scanned %1 keys").arg(uiGroupedNumber(uint64_t(result_.counts.keyCount))));
             if (!result_.anySelected)
                 text = tr("No dimension is included in the trim, so a trim would delete nothing. "
                                       "Tick \"Include in Trim\" for a dimension to see what it would delete.");
@@ -672,12 +665,7 @@ void previewWindow::showCounts() {
     const bool known = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
-            // Bytes on disk add up from the dimensions (the engine counts only the
-            // uncompressed sizes); every other total is the engine's own.
-            const quint64 v = c == Total && r == WholeChunks ? result_.total.wholeChunks
-                              : c == Total && r != Bytes     ? totalValue(result_.totals, row(r))
-                              : c == Total                   ? result_.total.diskBytes
-                                                      : columnValue(result_.dims[c], row(r));
+            const quint64 v = columnValue(result_, c, row(r));
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")
                            : r == Bytes ? formatBytes(v)
@@ -686,7 +674,7 @@ void previewWindow::showCounts() {
             auto* item = new QTableWidgetItem(text);
             item->setData(Qt::UserRole, measured ? QVariant(static_cast<qulonglong>(v)) : QVariant());
             if (r == Bytes && known) {
-                const quint64 raw = c == Total ? result_.totals.bytesToDelete : result_.dims[c].bytes;
+                const quint64 raw = (c == Total ? result_.counts.total() : result_.counts.dims[c]).bytes;
                 item->setToolTip(
                     (measured ? tr("About %1 bytes on disk.").arg(uiNumber(uint64_t(v)))
                               : tr("The space on disk could not be measured.")) + QLatin1Char('\n') +

@@ -65,14 +65,12 @@ pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
     windowReporter r(this);
     return guarded(r, [&] {
         pruneOutcome outcome;
-        outcome.plan.anySelected = anyDimensionSelected(values);
+        outcome.anySelected = anyDimensionSelected(values);
         RunOptions options;
         BackupChoice choice;
         choice.make = backup;
         choice.homeDir = QDir::homePath().toStdString();
         TrimResult result = trimWorld(values, choice, r, options);
-        // Counts by dimension for the closing message.
-        finishPlan(outcome.plan, result.stats);
         outcome.backupPath = QString::fromStdString(result.backup.backupPath);
         outcome.stats = std::move(result.stats);
         outcome.runStatus = result.status;
@@ -123,11 +121,8 @@ void pruneWindow::pruneFinished() {
     // The watcher's news was posted after the task's last report; whatever is
     // still queued belongs in the console before the log is saved.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    const pruneOutcome outcome = run_.result();
-    lastStats_ = outcome.stats;
-    lastStatus_ = outcome.runStatus;
-    lastPlan_ = outcome.plan;
-    backupPath_ = outcome.backupPath;
+    last_ = run_.result();
+    const pruneOutcome& outcome = last_;
     const bool backupFailed = outcome.status == pruneOutcome::result::BackupFailed;
     const bool pruneCompleted = outcome.status == pruneOutcome::result::Completed;
     if (backupFailed) {
@@ -197,38 +192,39 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
         lines << tr("The backup could not be made, so the trim was not started.") << tr("The world was not changed.");
     } else if (!completed) {
         //: Follows "The trim did not complete:" when no reason is known.
-        const QString reason = lastStats_.failure.empty() ? tr("an unexpected error stopped it; the log says which.")
-                                                          : QString::fromStdString(lastStats_.failure);
+        const QString reason = last_.stats.failure.empty() ? tr("an unexpected error stopped it; the log says which.")
+                                                          : QString::fromStdString(last_.stats.failure);
         //: Followed by the reason, in English when it comes from the trim's log.
         lines << tr("The trim did not complete:") + QLatin1Char(' ') + reason;
         // A damaged database's message already says whether anything was changed.
-        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged) lines << tr("Nothing was changed.");
+        if (!last_.stats.wrote && last_.runStatus != RunStatus::Damaged) lines << tr("Nothing was changed.");
     } else {
         lines << tr("The trim is complete.");
         for (int d = 0; d < 3; ++d) {
-            const previewCounts& c = lastPlan_.dims[d];
+            const DimensionCounts& c = last_.stats.counts.dims[d];
             if (c.chunks + c.digests + c.entities + c.portals == 0) continue;
             //: %1 is a dimension; the others are counts. A digest is the game's list of a chunk's entities.
             lines << tr("%1: %2 chunk records, %3 digests, %4 entities and %5 portal records deleted.")
                          .arg(uiDimensionName(d), number(c.chunks), number(c.digests), number(c.entities),
                               number(c.portals));
         }
-        if (lastPlan_.dims[3].entities > 0)
-            lines << tr("Entities that no digest listed: %1 deleted.").arg(number(lastPlan_.dims[3].entities));
-        if (lastPlan_.anySelected && lastPlan_.total.chunks + lastPlan_.total.digests + lastPlan_.total.entities +
-                                             lastPlan_.total.portals == 0)
+        const TrimCounts& counts = last_.stats.counts;
+        if (counts.dims[3].entities > 0)
+            lines << tr("Entities that no digest listed: %1 deleted.").arg(number(counts.dims[3].entities));
+        const DimensionCounts gone = counts.total();
+        if (last_.anySelected && gone.chunks + gone.digests + gone.entities + gone.portals == 0)
             lines << tr("Nothing lay outside the safe areas; nothing was deleted.");
         //: The world's database size before and after the trim, such as "1.2 GiB".
         lines << tr("Database size: %1 before, %2 after.")
-                     .arg(uiSize(lastStats_.dbBytesBefore), uiSize(lastStats_.dbBytesAfter));
+                     .arg(uiSize(last_.stats.dbBytesBefore), uiSize(last_.stats.dbBytesAfter));
 
-        if (lastPlan_.anySelected && !lastStats_.optimized && lastStats_.deleted)
+        if (last_.anySelected && !last_.stats.optimized && last_.stats.deleted)
             //: "Optimize after Trim" is the world window's box of that name.
             lines << tr("The deleted records free their disk space once the world is optimized "
                         "(\"Optimize after Trim\") or the game compacts it.");
     }
     //: Followed by the backup's folder.
-    if (!backupPath_.isEmpty() && !backupFailed) lines << tr("Backup:") + QLatin1Char(' ') + backupPath_;
+    if (!last_.backupPath.isEmpty() && !backupFailed) lines << tr("Backup:") + QLatin1Char(' ') + last_.backupPath;
     //: Followed by the log file's path.
     lines << (logSaved ? tr("Log file:") + QLatin1Char(' ') + QDir(logPath).absolutePath()
                        : tr("The log file could not be saved."));

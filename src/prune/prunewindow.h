@@ -42,9 +42,9 @@ struct Ui_pruneWindow {
 struct pruneOutcome {
     enum class result { Completed, BackupFailed, Failed };
     result status = result::Failed;
-    PruneStats stats;
+    PruneStats stats;  // the run's counts, once, and how its steps went
     RunStatus runStatus = RunStatus::Failed;  // the engine's own word on how it ended
-    previewResult plan;  // counts by dimension, without the preview's map
+    bool anySelected = false;  // a dimension was ticked, so the trim could delete chunks
     QString backupPath;
 };
 
@@ -105,8 +105,5 @@ private:
     bool running_ = false;
     bool quitting_ = false;
     // The finished run's outcome, for the closing message.
-    PruneStats lastStats_;
-    RunStatus lastStatus_ = RunStatus::Failed;
-    previewResult lastPlan_;
-    QString backupPath_;
+    pruneOutcome last_;
 };

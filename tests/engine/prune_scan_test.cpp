@@ -103,7 +103,7 @@ TEST(PruneScan, DigestsLosingIdsAreRewrittenLastScannedOnly) {
     EXPECT_EQ(r.after.at(digestKey(1, 0)), ids({4}));
     EXPECT_EQ(r.after.at(digestKey(1, 1)), ids({6}));
     EXPECT_TRUE(r.reporter.logged(" |- Found 2 lost entity digest values!"));
-    EXPECT_EQ(r.stats.lostDigestValues, 2u);
+    EXPECT_EQ(r.stats.counts.total().lostDigestValues, 2u);
 }
 
 TEST(PruneScan, WithoutDigestsEveryEntityIsLost) {
@@ -167,6 +167,38 @@ TEST(PruneScan, WithoutATemporaryFolderTheKeysStayInMemoryAndTheResultIsTheSame)
     }
 }
 
+// A dimension number the game does not have is never trimmed, yet its records
+// belong to the world: the log's "found" figures count them, in the fourth
+// column, whether the trim is written as new tables or inside the optimize's
+// compaction (which counts the chunk records itself).
+TEST(PruneScan, RecordsOfAnUnknownDimensionAreFoundAndKept) {
+    const KeyValues records = {
+        {chunkKey(0, 0, 0, 0x2c), kValue},    {chunkKey(5, 5, 0, 0x2c), kValue},
+        {chunkKey(5, 5, 7, 0x2c), kValue},    {chunkKey(5, 5, 7, 0x2f, 0), kValue},
+        {digestKey(5, 5, 7), ids({1})},       {actorKey(1), "a1"},
+    };
+    for (const bool optimize : {false, true}) {
+        SCOPED_TRACE(optimize ? "with optimize" : "without optimize");
+        RunResult r = trim(records, optimize ? +[](const fs::path& w) {
+            pruneValues v = request(w);
+            v.optimize = true;
+            return v;
+        } : request);
+        EXPECT_EQ(r.status, RunStatus::Completed);
+        KeyValues kept = records;
+        kept.erase(chunkKey(5, 5, 0, 0x2c));
+        EXPECT_EQ(r.after, kept);
+        EXPECT_TRUE(r.reporter.logged(" |- Chunk data found in the world: 4"));
+        EXPECT_TRUE(r.reporter.logged(" |- Digest data found in the world: 1" + std::string(26, ' ')));
+        EXPECT_TRUE(r.reporter.logged(" |- Chunk data in this dimension, outside of safe area: 1"));
+        const TrimCounts& c = r.stats.counts;
+        EXPECT_EQ(c.found[3].chunks, 2u);
+        EXPECT_EQ(c.found[3].digests, 1u);
+        EXPECT_EQ(c.found[0].chunks, 2u);
+        EXPECT_EQ(c.dims[3].chunks + c.dims[3].digests + c.dims[3].entities, 0u);
+    }
+}
+
 TEST(PruneScan, OnlyNamedRecordsChangesNothing) {
     const KeyValues records = {{"Overworld", "o"}, {"scoreboard", "s"}, {"~local_player", "p"}, {"mobevents", "m"}};
     RunResult r = trim(records);
@@ -204,7 +236,10 @@ TEST(PruneScan, FailedBatchWriteLogsOnlyTheErrorAndPortalsStillRun) {
     ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
     RecordingReporter rep;
     pruneValues v = request(world);
-    EXPECT_FALSE(pruneDatabase(db, narrowBounds(v), 2, rep));
+    PruneRequest request;
+    request.bounds = narrowBounds(v);
+    request.keyCount = 2;
+    EXPECT_FALSE(pruneDatabase(db, request, rep));
     delete db;
     const auto lines = rep.logLines();
     EXPECT_TRUE(rep.logged("Error deleting database keys!"));
@@ -331,13 +366,13 @@ TEST(PruneRun, DryRunLogsTheSameCountsAndChangesNoFile) {
         EXPECT_TRUE(real.logged(line)) << line;
     }
     EXPECT_TRUE(dry.logged(" |- Would delete 1 chunk data keys from the world."));
-    EXPECT_EQ(planned.chunksOutside, done.chunksOutside);
-    EXPECT_EQ(planned.digestsOutside, done.digestsOutside);
-    EXPECT_EQ(planned.lostEntities, done.lostEntities);
-    EXPECT_EQ(planned.lostDigestValues, done.lostDigestValues);
-    EXPECT_EQ(planned.portalRecordsRemoved, 1u);
-    EXPECT_EQ(done.portalRecordsRemoved, 1u);
-    EXPECT_EQ(planned.bytesToDelete, done.bytesToDelete);
+    EXPECT_EQ(planned.counts.total().chunks, done.counts.total().chunks);
+    EXPECT_EQ(planned.counts.total().digests, done.counts.total().digests);
+    EXPECT_EQ(planned.counts.total().entities, done.counts.total().entities);
+    EXPECT_EQ(planned.counts.total().lostDigestValues, done.counts.total().lostDigestValues);
+    EXPECT_EQ(planned.counts.total().portals, 1u);
+    EXPECT_EQ(done.counts.total().portals, 1u);
+    EXPECT_EQ(planned.counts.total().bytes, done.counts.total().bytes);
     EXPECT_FALSE(planned.deleted);
     EXPECT_TRUE(done.deleted);
 }
@@ -384,7 +419,7 @@ TEST(PruneRun, KeyCountAnimatesEveryTenThousandKeys) {
         RecordingReporter rep;
         PruneStats stats;
         ASSERT_EQ(planPrune(request(dir.path() / "w"), rep, &stats), RunStatus::Completed);
-        EXPECT_EQ(stats.keyCount, uint64_t(c.keys));
+        EXPECT_EQ(stats.counts.keyCount, uint64_t(c.keys));
         // The bar between the count's label and the scan's.
         std::vector<std::string> formats;
         int section = 0;

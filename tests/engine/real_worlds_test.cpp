@@ -99,7 +99,7 @@ TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
         RecordingReporter rep;
         PruneStats stats;
         ASSERT_EQ(runPrune(v, rep, {}, &stats), RunStatus::Completed);
-        EXPECT_GT(stats.chunksOutside, 0u);
+        EXPECT_GT(stats.counts.total().chunks, 0u);
         const KeyValues after = readWorld(world);  // also proves the database reopens
         EXPECT_LT(after.size(), before.size());
 
@@ -169,8 +169,16 @@ TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
     Count singleCount, parallelCount;
     RecordingReporter single, parallel;
     PruneStats singleStats, parallelStats;
-    EXPECT_TRUE(pruneDatabase(db.get(), bounds, 0, single, &singleStats, true, &follower, &singleCount));
-    EXPECT_TRUE(pruneDatabase(db.get(), bounds, 0, parallel, &parallelStats, true, nullptr, &parallelCount));
+    PruneRequest inOrder;
+    inOrder.bounds = bounds;
+    inOrder.dryRun = true;
+    inOrder.observer = &follower;
+    inOrder.count = &singleCount;
+    PruneRequest inParts = inOrder;
+    inParts.observer = nullptr;
+    inParts.count = &parallelCount;
+    EXPECT_TRUE(pruneDatabase(db.get(), inOrder, single, &singleStats));
+    EXPECT_TRUE(pruneDatabase(db.get(), inParts, parallel, &parallelStats));
     EXPECT_EQ(singleCount.keys, records.size());
     EXPECT_EQ(parallelCount.keys, records.size());
     size_t dots = 0;
@@ -182,11 +190,11 @@ TEST(RealWorlds, TwoThreadPassesReportExactlyAsOnePass) {
         EXPECT_EQ(parallel.calls[i].text, single.calls[i].text) << "call " << i;
         EXPECT_EQ(parallel.calls[i].value, single.calls[i].value) << "call " << i;
     }
-    EXPECT_GT(parallelStats.chunksOutside, 0u);
-    EXPECT_EQ(parallelStats.chunksOutside, singleStats.chunksOutside);
-    EXPECT_EQ(parallelStats.lostEntities, singleStats.lostEntities);
-    EXPECT_EQ(parallelStats.lostDigestValues, singleStats.lostDigestValues);
-    EXPECT_EQ(parallelStats.bytesToDelete, singleStats.bytesToDelete);
+    EXPECT_GT(parallelStats.counts.total().chunks, 0u);
+    EXPECT_EQ(parallelStats.counts.total().chunks, singleStats.counts.total().chunks);
+    EXPECT_EQ(parallelStats.counts.total().entities, singleStats.counts.total().entities);
+    EXPECT_EQ(parallelStats.counts.total().lostDigestValues, singleStats.counts.total().lostDigestValues);
+    EXPECT_EQ(parallelStats.counts.total().bytes, singleStats.counts.total().bytes);
 }
 
 // With optimize, a trim reads every block once: the compaction decides the chunk
@@ -237,36 +245,45 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
             }
         }
         const Run& plain = runs[0];
-        // Every step counts by dimension what it counts in all: the columns add up.
+        // Every step counts by dimension what it logs in all: the columns add up
+        // to the log's figures.
         for (const Run& run : runs) {
             SCOPED_TRACE(run.name);
-            const previewCounts& sum = run.plan.total;
-            EXPECT_EQ(sum.chunks, run.stats.chunksOutside);
-            EXPECT_EQ(sum.digests, run.stats.digestsOutside);
-            EXPECT_EQ(sum.entities, run.stats.lostEntities);
-            EXPECT_EQ(sum.lostDigestValues, run.stats.lostDigestValues);
-            EXPECT_EQ(sum.portals, run.stats.portalRecordsRemoved);
-            EXPECT_EQ(sum.bytes, run.stats.bytesToDelete);
+            auto logged = [&run](const std::string& before, const std::string& after) -> uint64_t {
+                for (const std::string& line : run.lines)
+                    if (line.size() > before.size() + after.size() && line.rfind(before, 0) == 0 &&
+                        line.compare(line.size() - after.size(), after.size(), after) == 0)
+                        return std::stoull(line.substr(before.size(), line.size() - before.size() - after.size()));
+                return 0;
+            };
+            const DimensionCounts sum = run.plan.counts.total();
+            EXPECT_GT(sum.chunks, 0u);
+            EXPECT_EQ(sum.chunks, logged(" |- Chunk data in this dimension, outside of safe area: ", ""));
+            EXPECT_EQ(sum.digests, logged(" |- Digest data in this dimension, outside of safe area: ", ""));
+            EXPECT_EQ(sum.entities, logged(" |- Found ", " lost entities in the world!"));
+            EXPECT_EQ(sum.lostDigestValues, logged(" |- Found ", " lost entity digest values!"));
+            EXPECT_EQ(sum.chunks, logged(" |- Deleted ", " chunk data keys from the world."));
+            EXPECT_EQ(sum.entities, logged(" |- Deleted ", " entity keys from world."));
         }
         EXPECT_NE(runs[1].tableBytes, runs[2].tableBytes) << "the fast level wrote what the default writes";
         for (const Run* optimized : {&runs[1], &runs[2]}) {
             SCOPED_TRACE(optimized->name);
             const PruneStats &a = optimized->stats, &b = plain.stats;
-            EXPECT_GT(a.chunksOutside, 0u);
+            EXPECT_GT(a.counts.total().chunks, 0u);
             EXPECT_TRUE(optimized->records == plain.records) << "the records differ";
             EXPECT_EQ(optimized->lines, plain.lines);
-            EXPECT_EQ(a.keyCount, b.keyCount);
-            EXPECT_EQ(a.chunksFound, b.chunksFound);
-            EXPECT_EQ(a.chunksOutside, b.chunksOutside);
-            EXPECT_EQ(a.digestsOutside, b.digestsOutside);
-            EXPECT_EQ(a.lostEntities, b.lostEntities);
-            EXPECT_EQ(a.lostDigestValues, b.lostDigestValues);
-            EXPECT_EQ(a.portalRecordsRemoved, b.portalRecordsRemoved);
-            EXPECT_EQ(a.bytesToDelete, b.bytesToDelete);
+            EXPECT_EQ(a.counts.keyCount, b.counts.keyCount);
+            EXPECT_EQ(a.counts.foundTotal().chunks, b.counts.foundTotal().chunks);
+            EXPECT_EQ(a.counts.total().chunks, b.counts.total().chunks);
+            EXPECT_EQ(a.counts.total().digests, b.counts.total().digests);
+            EXPECT_EQ(a.counts.total().entities, b.counts.total().entities);
+            EXPECT_EQ(a.counts.total().lostDigestValues, b.counts.total().lostDigestValues);
+            EXPECT_EQ(a.counts.total().portals, b.counts.total().portals);
+            EXPECT_EQ(a.counts.total().bytes, b.counts.total().bytes);
             EXPECT_TRUE(a.optimized);
             for (int d = 0; d < 4; ++d) {
                 SCOPED_TRACE("column " + std::to_string(d));
-                const previewCounts &x = optimized->plan.dims[d], &y = plain.plan.dims[d];
+                const DimensionCounts &x = optimized->plan.counts.dims[d], &y = plain.plan.counts.dims[d];
                 EXPECT_EQ(x.chunks, y.chunks);
                 EXPECT_EQ(x.digests, y.digests);
                 EXPECT_EQ(x.entities, y.entities);
@@ -274,9 +291,9 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
                 EXPECT_EQ(x.portals, y.portals);
                 EXPECT_EQ(x.bytes, y.bytes);
                 if (d == 3) continue;
-                EXPECT_EQ(optimized->plan.found[d].chunks, plain.plan.found[d].chunks);
-                EXPECT_EQ(optimized->plan.found[d].digests, plain.plan.found[d].digests);
-                EXPECT_EQ(optimized->plan.found[d].bytes, plain.plan.found[d].bytes);
+                EXPECT_EQ(optimized->plan.counts.found[d].chunks, plain.plan.counts.found[d].chunks);
+                EXPECT_EQ(optimized->plan.counts.found[d].digests, plain.plan.counts.found[d].digests);
+                EXPECT_EQ(optimized->plan.counts.found[d].bytes, plain.plan.counts.found[d].bytes);
             }
         }
     }

@@ -244,11 +244,11 @@ void previewTest::countsEqualRealTrim() {
     QCOMPARE(p.count(W::Portals, W::Total), log.number(" |- Deleted ", " portal records."));
     // The uncompressed size stays in the tooltip; the row itself is on disk.
     QVERIFY(p.result().diskMeasured);
-    QCOMPARE(p.result().totals.bytesToDelete, real.bytesToDelete);
-    QVERIFY(p.count(W::Bytes, W::Total) <= real.bytesToDelete);
+    QCOMPARE(p.result().counts.total().bytes, real.counts.total().bytes);
+    QVERIFY(p.count(W::Bytes, W::Total) <= real.counts.total().bytes);
     if (overworld) {
         QVERIFY(p.count(W::Chunks, W::Total) > 0);  // the case shows something
-        QCOMPARE(quint64(p.result().keyCount), log.number(" |- Source Database has ", " keys to process."));
+        QCOMPARE(quint64(p.result().counts.keyCount), log.number(" |- Source Database has ", " keys to process."));
     }
     // The chunks row counts the positions the trim emptied, each once.
     {
@@ -601,12 +601,12 @@ void previewTest::countsByDimension() {
         {0, 0, 1, 0, entityBytes},
     };
     for (int d = 0; d < 4; ++d) {
-        const previewCounts& c = r.dims[d];
+        const DimensionCounts& c = r.counts.dims[d];
         QCOMPARE(QVector<quint64>({c.chunks, c.digests, c.entities, c.lostDigestValues, c.bytes}),
                  QVector<quint64>({want[d].chunks, want[d].digests, want[d].entities, want[d].lostDigestValues,
                                    want[d].bytes}));
     }
-    QCOMPARE(r.total.bytes, r.totals.bytesToDelete);
+    QCOMPARE(r.counts.total().bytes, want[0].bytes + want[1].bytes + want[2].bytes + want[3].bytes);
 
     // One cell per position: the deleted chunk and its digest share (10, 10); the
     // kept digest alone makes (0, 0).
@@ -1344,7 +1344,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
         PruneStats real;
         QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
         after[trim] = real.dbBytesAfter;
-        if (trim) rawDeleted = real.bytesToDelete;
+        if (trim) rawDeleted = real.counts.total().bytes;
     }
     const double freed = double(after[0]) - double(after[1]);
     qInfo("on disk, about %llu; optimized with the trim %.0f bytes smaller than without; keys and values %llu",

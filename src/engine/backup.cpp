@@ -44,17 +44,6 @@ std::string copyError(const std::error_code& ec, const fs::path& from, const fs:
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
 
-// Needed space rounds up and free space down, so the two never read as equal
-// when the one does not fit in the other; tenths below 100 MiB. Sizes are
-// binary everywhere the program shows one (KiB, MiB, GiB: powers of 1024).
-std::string megabytes(uint64_t bytes, bool roundUp) {
-    constexpr uint64_t kMiB = uint64_t{1} << 20;
-    const uint64_t unit = bytes < 100 * kMiB ? kMiB / 10 : kMiB;
-    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
-    if (unit == kMiB) return std::to_string(n) + " MiB";
-    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MiB";
-}
-
 // True when inner is outer or lies inside it; both resolved, absolute paths.
 bool pathWithin(const fs::path& inner, const fs::path& outer) {
     auto ii = inner.begin();
@@ -403,18 +392,6 @@ bool copyWhileInUse(const fs::path& from, const fs::path& to, TreeCopy& copy, co
     return verifyDatabaseCopy(toDb.u8string(), &summary->blocks, error);
 }
 
-void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const size_t slash = dir.rfind('/');
-    if (slash == std::string::npos) {
-        *parent = ".";  // a bare folder name lives in the working directory, not in "/"
-        *name = dir;
-    } else {
-        *parent = dir.substr(0, slash);
-        *name = dir.substr(slash + 1);
-    }
-}
-
 // Whether anything stands at path. An error other than "not found" (a name too long
 // for the file system, a folder we may not search) is reported rather than taken as
 // "exists", or the search for a free backup number would never end.
@@ -631,14 +608,15 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
     try {
         r.log("");
         r.log("->Creating Backup...");
-        std::string parent, name;
-        splitWorldDir(worldDir, &parent, &name);
+        WorldFolderPath place = splitWorldFolder(worldDir);
         // ".", ".." or a link name no folder: the backup takes the name, and goes
         // beside, the folder they lead to.
         platform::PathInfo named;
-        if (name == "." || name == ".." ||
+        if (place.name == "." || place.name == ".." ||
             (platform::pathInfo(worldDir, &named, nullptr) && named.kind == platform::PathKind::Link))
-            splitWorldDir(resolvedFolder(worldDir), &parent, &name);
+            place = splitWorldFolder(resolvedFolder(worldDir));
+        std::string& parent = place.parent;
+        const std::string& name = place.name;
         r.log(" |- World Folder Name: " + name);
 
         // A world the game is writing would be copied half old, half new: check
@@ -722,8 +700,8 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         const fs::space_info space = fs::space(u8path(parent), spaceError);
         const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
         if (!spaceError && space.available < needed + margin) {
-            result.error = "The backup needs about " + megabytes(needed + margin, true) + " free on the disk of " + parent +
-                           "; " + megabytes(space.available, false) + " are free.";
+            result.error = "The backup needs about " + formatSize(needed + margin, SizeRounding::Up) + " free on the disk of " + parent +
+                           "; " + formatSize(space.available, SizeRounding::Down) + " are free.";
             r.log(" |- " + result.error);
             r.log(" |- No backup was made and the world was not changed.");
             return result;
@@ -809,13 +787,13 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
                 std::error_code nowError;
                 const fs::space_info now = fs::space(u8path(parent), nowError);
                 const uint64_t want = needed + margin;
-                result.error = "The disk of " + parent + " is full: the backup needs about " + megabytes(want, true) +
+                result.error = "The disk of " + parent + " is full: the backup needs about " + formatSize(want, SizeRounding::Up) +
                                " there";
                 if (!nowError)
                     result.error += now.available >= want
-                                        ? " and " + megabytes(now.available, false) +
+                                        ? " and " + formatSize(now.available, SizeRounding::Down) +
                                               " are free, but it has no room for more files"
-                                        : "; " + megabytes(now.available, false) + " are free";
+                                        : "; " + formatSize(now.available, SizeRounding::Down) + " are free";
                 result.error += ".";
                 r.log(" |- " + result.error);
             }
@@ -864,8 +842,9 @@ BackupResult liveBackupWorld(const std::string& worldDir, const std::string& hom
 size_t keepNewestBackups(const std::string& backupPath, size_t keep, Reporter& r) {
     size_t removed = 0;
     try {
-        std::string parent, backupName;
-        splitWorldDir(backupPath, &parent, &backupName);
+        const WorldFolderPath place = splitWorldFolder(backupPath);
+        const std::string& parent = place.parent;
+        const std::string& backupName = place.name;
         const size_t cut = backupName.rfind("-Backup[");
         if (cut == std::string::npos) return 0;
         const std::string prefix = backupName.substr(0, cut) + "-Backup[";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/world_locations.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,9 +106,7 @@ void OutputGuard::protectWorld(const std::string& named, const std::string& role
     // A part of a world named in its place (its db folder): the world around it
     // is just as much at stake.
     const fs::path parent = relative ? resolved / ".." : resolved.parent_path();
-    if (!parent.empty() && parent != resolved &&
-        (platform::fileExists((parent / "levelname.txt").u8string()) ||
-         platform::fileExists((parent / "level.dat").u8string())))
+    if (!parent.empty() && parent != resolved && worldFolderParts(parent.u8string()).looksLikeWorld())
         protectTree(parent, role);
 }
 

@@ -29,7 +29,7 @@ struct PortalPosition {
 
 // A record's position as the game stores it (Int tags): DimId, TpX and TpZ each a
 // whole number of 32 bits, written out in full. Nothing when one is missing, not
-// a number (a word, a fraction, trailing signs) or beyond 32 bits: a record that
+// a number (a word, a fraction, anything after the digits) or beyond 32 bits: a record that
 // cannot be placed is never placed by a guess, and never stops a run.
 std::optional<PortalPosition> portalPosition(const PortalRecord& record);
 

@@ -12,8 +12,8 @@
 enum class SizeRounding { Nearest, Up, Down };
 
 // Every size the program shows, in the log, its messages and the windows:
-// powers of 1024 named so, three figures (74776576 -> "71.3 MiB", 3988317 ->
-// "3.80 MiB", 492275 -> "481 KiB"), under 1 KiB in bytes ("500 bytes").
+// powers of 1024 named so, two decimals below 10, one below 100 (74776576 ->
+// "71.3 MiB", 3988317 -> "3.80 MiB", 492275 -> "481 KiB"), under 1 KiB in bytes.
 std::string formatSize(uint64_t bytes, SizeRounding rounding = SizeRounding::Nearest);
 
 // The bar moves only when the whole percentage ceil(i / n * 100) grows.

@@ -39,6 +39,8 @@ struct WorldFolderParts {
     // Anything of a world: either of its files. OutputGuard protects a folder
     // this says of, since taking a world for something else would cost the world.
     bool looksLikeWorld() const { return folder && (nameFile || levelDat); }
+    // The windows open a world's window by its name file (Browse), and list it
+    // with level.dat too (the chooser): what they show comes from those files.
 };
 WorldFolderParts worldFolderParts(const std::string& folder);
 

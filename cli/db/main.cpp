@@ -18,9 +18,11 @@
 #include "dbcheck/dbcheck.h"
 #include "dbcheck/layout.h"
 #include "dbcheck/sha1.h"
+#include "engine/optimize.h"
 #include "engine/run_messages.h"
 #include "engine/world_holder.h"
 #include "engine/world_keys.h"
+#include "engine/world_locations.h"
 #include "engine/world_options.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
@@ -74,7 +76,7 @@ bool looksLikeDatabase(const std::string& dir) {
     }
     if (!platform::fileExists(dir + "/CURRENT")) {
         // A world folder is the usual slip: its database lives in db/.
-        const bool world = platform::fileExists(dir + "/db/CURRENT");
+        const bool world = worldFolderParts(dir).isWorld();
         std::fprintf(stderr, "%s: %s is not a database: it has no CURRENT file%s%s\n", kProgram, dir.c_str(),
                      world ? "; did you mean " : "", world ? (dir + "/db").c_str() : "");
         return false;
@@ -194,20 +196,8 @@ int stats(const std::string& dir) {
     return 0;
 }
 
-uint64_t folderBytes(const std::string& dir) {
-    std::vector<std::string> names;
-    std::string error;
-    uint64_t total = 0;
-    if (!platform::listDirectory(dir, &names, &error)) return 0;
-    for (const auto& n : names) {
-        uint64_t size = 0;
-        if (platform::fileSize(dir + "/" + n, &size, &error)) total += size;
-    }
-    return total;
-}
-
 int compact(const std::string& dir) {
-    const uint64_t before = folderBytes(dir);
+    const uint64_t before = databaseBytes(dir);
     {
         WorldOptions oo(false);
         leveldb::DB* raw = nullptr;
@@ -221,7 +211,7 @@ int compact(const std::string& dir) {
         }
     }
     std::printf("compacted %s: %llu bytes before, %llu bytes after\n", dir.c_str(), (unsigned long long)before,
-                (unsigned long long)folderBytes(dir));
+                (unsigned long long)databaseBytes(dir));
     return 0;
 }
 

@@ -259,7 +259,7 @@ int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
         say(named + " is not a folder");
         return kExitCannotOpen;
     }
-    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+    if (!worldFolderParts(args.world).isWorld()) {
         say(named + " is not a world folder (it needs levelname.txt and db)");
         return kExitCannotOpen;
     }
@@ -426,7 +426,7 @@ int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
         say(args.world + " is not a folder");
         return kExitCannotOpen;
     }
-    if (!platform::fileExists(args.world + "/levelname.txt") || !platform::isDirectory(args.world + "/db")) {
+    if (!worldFolderParts(args.world).isWorld()) {
         say(args.world + " is not a world folder (it needs levelname.txt and db)");
         return kExitCannotOpen;
     }

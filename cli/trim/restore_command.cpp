@@ -23,6 +23,7 @@
 #include "engine/restore.h"
 #include "engine/run_messages.h"
 #include "engine/world_holder.h"
+#include "engine/world_locations.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 
@@ -139,8 +140,7 @@ std::string reportJson(const RestoreReport& r) {
 }
 
 bool isWorldFolder(const std::string& dir) {
-    return platform::isDirectory(dir) && platform::fileExists(dir + "/levelname.txt") &&
-           platform::isDirectory(dir + "/db");
+    return worldFolderParts(dir).isWorld();
 }
 
 int run(RestoreReport& rep, const OutputGuard& guard) {

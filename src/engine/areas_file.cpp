@@ -121,6 +121,87 @@ bool wholeMember(const json& object, const char* name, const std::string& where,
     return true;
 }
 
+// One area of a dimension's list; at names it in an error ("Area 2 of ...").
+bool parseArea(const json& item, const std::string& at, keepArea* out, std::string* error) {
+    if (!item.is_object()) {
+        *error = at + " must be an object.";
+        return false;
+    }
+    keepArea a;
+    const auto name = item.find("name");
+    if (name != item.end()) {
+        if (!name->is_string()) {
+            *error = at + " has a name that is not text.";
+            return false;
+        }
+        a.name = name->get<std::string>();
+    }
+    const auto shape = item.find("shape");
+    const std::string kind = shape != item.end() && shape->is_string() ? shape->get<std::string>() : "";
+    if (kind == "rectangle") {
+        a.kind = keepArea::shape::rectangle;
+        if (!wholeMember(item, "x1", at, &a.x1, error) || !wholeMember(item, "z1", at, &a.z1, error) ||
+            !wholeMember(item, "x2", at, &a.x2, error) || !wholeMember(item, "z2", at, &a.z2, error))
+            return false;
+    } else if (kind == "circle") {
+        a.kind = keepArea::shape::circle;
+        if (!wholeMember(item, "x", at, &a.x, error) || !wholeMember(item, "z", at, &a.z, error) ||
+            !wholeMember(item, "radius", at, &a.radius, error))
+            return false;
+    } else {
+        *error = at + " needs \"shape\": \"rectangle\" or \"circle\".";
+        return false;
+    }
+    const std::string bad = checkArea(a);
+    if (!bad.empty()) {
+        *error = bad;
+        return false;
+    }
+    *out = std::move(a);
+    return true;
+}
+
+// A dimension's object: its margin and its areas, into result's dimension d.
+bool parseDimension(const json& dim, int d, areasFile* result, std::string* error) {
+    const std::string where = std::string("\"") + kDimensionKeys[d] + "\"";
+    if (!dim.is_object()) {
+        *error = "The areas file's " + where + " must be an object.";
+        return false;
+    }
+    result->present[d] = true;
+    const auto margin = dim.find("margin");
+    if (margin != dim.end()) {
+        int64_t chunks = 0;
+        if (!wholeNumber(*margin, &chunks)) {
+            *error = "The margin of " + where + " must be a whole number of chunks.";
+            return false;
+        }
+        const std::string bad = checkMargin(chunks);
+        if (!bad.empty()) {
+            *error = bad;
+            return false;
+        }
+        result->margin[d] = int32_t(chunks);
+    }
+    const auto areas = dim.find("areas");
+    if (areas == dim.end()) return true;
+    if (!areas->is_array()) {
+        *error = "The areas of " + where + " must be a list.";
+        return false;
+    }
+    if (areas->size() > kMaxKeepAreas) {
+        *error = "The areas file's " + where + " lists " + std::to_string(areas->size()) +
+                 " areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) + " per dimension.";
+        return false;
+    }
+    for (size_t i = 0; i < areas->size(); ++i) {
+        keepArea a;
+        if (!parseArea((*areas)[i], "Area " + std::to_string(i + 1) + " of " + where, &a, error)) return false;
+        result->areas[d].push_back(std::move(a));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool parseAreasJson(const std::string& text, areasFile* out, std::string* error) {
@@ -147,76 +228,7 @@ bool parseAreasJson(const std::string& text, areasFile* out, std::string* error)
     for (int d = 0; d < 3; ++d) {
         const auto dim = doc.find(kDimensionKeys[d]);
         if (dim == doc.end() || dim->is_null()) continue;
-        const std::string where = std::string("\"") + kDimensionKeys[d] + "\"";
-        if (!dim->is_object()) {
-            *error = "The areas file's " + where + " must be an object.";
-            return false;
-        }
-        result.present[d] = true;
-        const auto margin = dim->find("margin");
-        if (margin != dim->end()) {
-            int64_t chunks = 0;
-            if (!wholeNumber(*margin, &chunks)) {
-                *error = "The margin of " + where + " must be a whole number of chunks.";
-                return false;
-            }
-            const std::string bad = checkMargin(chunks);
-            if (!bad.empty()) {
-                *error = bad;
-                return false;
-            }
-            result.margin[d] = int32_t(chunks);
-        }
-        const auto areas = dim->find("areas");
-        if (areas == dim->end()) continue;
-        if (!areas->is_array()) {
-            *error = "The areas of " + where + " must be a list.";
-            return false;
-        }
-        if (areas->size() > kMaxKeepAreas) {
-            *error = "The areas file's " + where + " lists " + std::to_string(areas->size()) +
-                     " areas; a trim keeps at most " + std::to_string(kMaxKeepAreas) + " per dimension.";
-            return false;
-        }
-        for (size_t i = 0; i < areas->size(); ++i) {
-            const json& item = (*areas)[i];
-            const std::string at = "Area " + std::to_string(i + 1) + " of " + where;
-            if (!item.is_object()) {
-                *error = at + " must be an object.";
-                return false;
-            }
-            keepArea a;
-            const auto name = item.find("name");
-            if (name != item.end()) {
-                if (!name->is_string()) {
-                    *error = at + " has a name that is not text.";
-                    return false;
-                }
-                a.name = name->get<std::string>();
-            }
-            const auto shape = item.find("shape");
-            const std::string kind = shape != item.end() && shape->is_string() ? shape->get<std::string>() : "";
-            if (kind == "rectangle") {
-                a.kind = keepArea::shape::rectangle;
-                if (!wholeMember(item, "x1", at, &a.x1, error) || !wholeMember(item, "z1", at, &a.z1, error) ||
-                    !wholeMember(item, "x2", at, &a.x2, error) || !wholeMember(item, "z2", at, &a.z2, error))
-                    return false;
-            } else if (kind == "circle") {
-                a.kind = keepArea::shape::circle;
-                if (!wholeMember(item, "x", at, &a.x, error) || !wholeMember(item, "z", at, &a.z, error) ||
-                    !wholeMember(item, "radius", at, &a.radius, error))
-                    return false;
-            } else {
-                *error = at + " needs \"shape\": \"rectangle\" or \"circle\".";
-                return false;
-            }
-            const std::string bad = checkArea(a);
-            if (!bad.empty()) {
-                *error = bad;
-                return false;
-            }
-            result.areas[d].push_back(std::move(a));
-        }
+        if (!parseDimension(*dim, d, &result, error)) return false;
     }
     *out = std::move(result);
     return true;

@@ -44,17 +44,6 @@ std::string copyError(const std::error_code& ec, const fs::path& from, const fs:
     return ec.message() + ": copying " + from.u8string() + " to " + to.u8string();
 }
 
-// Needed space rounds up and free space down, so the two never read as equal
-// when the one does not fit in the other; tenths below 100 MiB. Sizes are
-// binary everywhere the program shows one (KiB, MiB, GiB: powers of 1024).
-std::string megabytes(uint64_t bytes, bool roundUp) {
-    constexpr uint64_t kMiB = uint64_t{1} << 20;
-    const uint64_t unit = bytes < 100 * kMiB ? kMiB / 10 : kMiB;
-    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
-    if (unit == kMiB) return std::to_string(n) + " MiB";
-    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MiB";
-}
-
 // True when inner is outer or lies inside it; both resolved, absolute paths.
 bool pathWithin(const fs::path& inner, const fs::path& outer) {
     auto ii = inner.begin();
@@ -403,18 +392,6 @@ bool copyWhileInUse(const fs::path& from, const fs::path& to, TreeCopy& copy, co
     return verifyDatabaseCopy(toDb.u8string(), &summary->blocks, error);
 }
 
-void splitWorldDir(std::string dir, std::string* parent, std::string* name) {
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const size_t slash = dir.rfind('/');
-    if (slash == std::string::npos) {
-        *parent = ".";  // a bare folder name lives in the working directory, not in "/"
-        *name = dir;
-    } else {
-        *parent = dir.substr(0, slash);
-        *name = dir.substr(slash + 1);
-    }
-}
-
 // Whether anything stands at path. An error other than "not found" (a name too long
 // for the file system, a folder we may not search) is reported rather than taken as
 // "exists", or the search for a free backup number would never end.
@@ -426,12 +403,9 @@ bool exists(const std::string& path, std::error_code* error) {
     return true;
 }
 
-}  // namespace
-
-bool copyWorldFolder(const std::string& source, const std::string& target, std::string* error,
-                     const std::function<void(uint64_t, uint64_t)>& progress) {
-    std::string scratch;
-    if (!error) error = &scratch;
+// A copy out of the folder source, which must be one; whatever it throws
+// becomes its error, so a caller only ever sees false and why.
+bool copyOutOf(const std::string& source, std::string* error, const std::function<bool(const fs::path&)>& copy) {
     try {
         const fs::path from = u8path(source);
         std::error_code ec;
@@ -439,14 +413,25 @@ bool copyWorldFolder(const std::string& source, const std::string& target, std::
             *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), from);
             return false;
         }
-        TreeCopy copy(progress ? treeBytes(from) : 0, progress);
-        return copy.copyWorld(from, u8path(target), error);
+        return copy(from);
     } catch (const std::exception& e) {
         *error = e.what();
     } catch (...) {
         *error = "unknown error";
     }
     return false;
+}
+
+}  // namespace
+
+bool copyWorldFolder(const std::string& source, const std::string& target, std::string* error,
+                     const std::function<void(uint64_t, uint64_t)>& progress) {
+    std::string scratch;
+    if (!error) error = &scratch;
+    return copyOutOf(source, error, [&](const fs::path& from) {
+        TreeCopy copy(progress ? treeBytes(from) : 0, progress);
+        return copy.copyWorld(from, u8path(target), error);
+    });
 }
 
 
@@ -507,24 +492,13 @@ bool copyWorldWhileInUse(const std::string& source, const std::string& target, s
     if (!error) error = &scratch;
     LiveCopySummary ignored;
     if (!summary) summary = &ignored;
-    try {
-        const fs::path from = u8path(source);
-        std::error_code ec;
-        if (!fs::is_directory(from, ec)) {
-            *error = describe(ec ? ec : std::make_error_code(std::errc::not_a_directory), from);
-            return false;
-        }
+    return copyOutOf(source, error, [&](const fs::path& from) {
         TreeCopy copy(0, {});
         if (!copyWhileInUse(from, u8path(target), copy, options, summary, error)) return false;
         for (auto it = copy.folders.rbegin(); it != copy.folders.rend(); ++it)
             if (!platform::syncDirectory(it->u8string(), error)) return false;
         return true;
-    } catch (const std::exception& e) {
-        *error = e.what();
-    } catch (...) {
-        *error = "unknown error";
-    }
-    return false;
+    });
 }
 
 bool folderIsWritable(const std::string& dir) {
@@ -622,250 +596,299 @@ bool folderWithin(const std::string& inner, const std::string& outer) { return w
 
 namespace {
 
+// What a backup that stops short says last: nothing was copied yet, or a copy
+// was begun and removed again.
+constexpr const char* kNoBackupMade = " |- No backup was made and the world was not changed.";
+constexpr const char* kWorldUnchanged = " |- The world was not changed.";
+
 // One backup: a plain copy under the world's lock, or with live set a copy of
 // a world another program may hold and write (never written to, lock or not).
-BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir, Reporter& r,
-                        const std::function<bool(const std::string&)>& isWritable, const LiveBackupOptions* live) {
-    BackupResult result;
-    std::string partialPath;
-    try {
-        r.log("");
-        r.log("->Creating Backup...");
-        std::string parent, name;
-        splitWorldDir(worldDir, &parent, &name);
+// Each step logs why it stops; the lock is held until the run is destroyed,
+// after the copy is published.
+class BackupRun {
+public:
+    BackupRun(const std::string& worldDir, const std::string& homeDir, Reporter& r,
+              const std::function<bool(const std::string&)>& isWritable, const LiveBackupOptions* live)
+        : worldDir_(worldDir), homeDir_(homeDir), r_(r), isWritable_(isWritable), live_(live) {}
+
+    BackupResult run() {
+        try {
+            r_.log("");
+            r_.log("->Creating Backup...");
+            findPlace();
+            if (lockWorld() && worldIsWritable() && chooseFolder() && chooseNumber() && roomForCopy() &&
+                makePartialFolder())
+                copyAndPublish();
+        } catch (const std::exception& e) {
+            lock_.reset();
+            result_.ok = false;
+            result_.error = e.what();
+            try {
+                if (!partialPath_.empty()) {
+                    std::error_code rec;
+                    fs::remove_all(u8path(partialPath_), rec);
+                }
+                r_.log("File Copy Error: " + result_.error);
+                r_.log(kWorldUnchanged);
+            } catch (...) {
+            }
+        }
+        return result_;
+    }
+
+private:
+    bool refuse(const std::string& error, const std::string& line, const char* closing) {
+        result_.error = error;
+        r_.log(line);
+        r_.log(closing);
+        return false;
+    }
+
+    void findPlace() {
+        place_ = splitWorldFolder(worldDir_);
         // ".", ".." or a link name no folder: the backup takes the name, and goes
         // beside, the folder they lead to.
         platform::PathInfo named;
-        if (name == "." || name == ".." ||
-            (platform::pathInfo(worldDir, &named, nullptr) && named.kind == platform::PathKind::Link))
-            splitWorldDir(resolvedFolder(worldDir), &parent, &name);
-        r.log(" |- World Folder Name: " + name);
+        if (place_.name == "." || place_.name == ".." ||
+            (platform::pathInfo(worldDir_, &named, nullptr) && named.kind == platform::PathKind::Link))
+            place_ = splitWorldFolder(resolvedFolder(worldDir_));
+        r_.log(" |- World Folder Name: " + place_.name);
+    }
 
-        // A world the game is writing would be copied half old, half new: check
-        // first, and keep the lock through the copy (the caller may hold it longer).
-        // A database without a LOCK file was never opened by the game (it makes the
-        // file before it writes), so nobody can hold it, and none is created here.
+    // A world the game is writing would be copied half old, half new: check
+    // first, and keep the lock through the copy (the caller may hold it longer).
+    // A database without a LOCK file was never opened by the game (it makes the
+    // file before it writes), so nobody can hold it, and none is created here.
+    bool lockWorld() {
         bool inUse = false;
         std::string lockError;
-        std::unique_ptr<platform::FileLock> lock;
-        const bool lockable = platform::fileExists(worldDir + "/db/LOCK");
+        const std::string lockFile = worldDir_ + "/db/LOCK";
+        const bool lockable = platform::fileExists(lockFile);
         if (lockable) {
             // A plain lock: when the caller holds the world (holdWorldLock) this
             // shares that hold instead of being refused.
-            const platform::LockResult got = platform::lockFile(worldDir + "/db/LOCK", &lock, &lockError);
+            const platform::LockResult got = platform::lockFile(lockFile, &lock_, &lockError);
             inUse = got == platform::LockResult::InUse;
-            if (got != platform::LockResult::Locked) lock.reset();
+            if (got != platform::LockResult::Locked) lock_.reset();
         }
         // A live backup goes on without the lock: it reads only files the
         // writer never changes once named, and the ends of those it appends to.
-        const bool heldElsewhere = lockable && !lock && inUse;
-        if (lockable && !lock && !(live && heldElsewhere)) {
-            result.inUse = inUse;
-            result.error = inUse ? kWorldInUseMessage : lockError;
-            r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : "File Copy Error: " + lockError);
-            r.log(" |- No backup was made and the world was not changed.");
-            return result;
-        }
+        heldElsewhere_ = lockable && !lock_ && inUse;
+        if (!lockable || lock_ || (live_ && heldElsewhere_)) return true;
+        result_.inUse = inUse;
+        return refuse(inUse ? kWorldInUseMessage : lockError,
+                      inUse ? std::string(" |- ") + kWorldInUseMessage : "File Copy Error: " + lockError,
+                      kNoBackupMade);
+    }
 
-        // A backup is made for the trim that follows it; a world that cannot be
-        // written cannot be trimmed, so a copy of it would only fill the disk.
-        // Opening CURRENT for appending writes nothing; a probe file would put a
-        // stray name into the world, and LOCK must not be opened (see copyFile).
-        // A live backup is for a world that goes on running, not a trim: it
-        // never opens the world for writing, read-only or not.
+    // A backup is made for the trim that follows it; a world that cannot be
+    // written cannot be trimmed, so a copy of it would only fill the disk.
+    // Opening CURRENT for appending writes nothing; a probe file would put a
+    // stray name into the world, and LOCK must not be opened (see copyFile).
+    // A live backup is for a world that goes on running, not a trim: it
+    // never opens the world for writing, read-only or not.
+    bool worldIsWritable() {
         std::string probeError;
-        const std::string current = worldDir + "/db/CURRENT";
+        const std::string current = worldDir_ + "/db/CURRENT";
         std::unique_ptr<platform::WritableFile> probe =
-            live ? nullptr : platform::openWritable(current, false, &probeError);
-        const bool worldWritable = live || probe != nullptr || !platform::fileExists(current);
+            live_ ? nullptr : platform::openWritable(current, false, &probeError);
+        const bool writable = live_ || probe != nullptr || !platform::fileExists(current);
         if (probe) probe->close();
-        if (!worldWritable) {
-            result.readOnly = true;
-            result.error = "The world is read-only (read-only media or no permission to write it), so it cannot be "
-                           "trimmed.";
-            r.log(" |- " + result.error);
-            r.log(" |- No backup was made and the world was not changed.");
-            return result;
-        }
-        if (!isWritable(parent)) {
-            r.log(" |- Your world folder is not writable. Defaulting to user home directory.");
-            r.log(" |- Consider running this app with Administrator Privileges to fix.");
-            parent = homeDir;
+        if (writable) return true;
+        result_.readOnly = true;
+        const std::string why =
+            "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
+        return refuse(why, " |- " + why, kNoBackupMade);
+    }
+
+    bool chooseFolder() {
+        std::string& parent = place_.parent;
+        if (!isWritable_(parent)) {
+            r_.log(" |- Your world folder is not writable. Defaulting to user home directory.");
+            r_.log(" |- Consider running this app with Administrator Privileges to fix.");
+            parent = homeDir_;
         }
         // A backup inside the world would copy itself without end; a database
         // that is a link to another folder is the world's as much.
-        if (within(parent, worldDir) || within(parent, worldDir + "/db")) {
-            result.error = "The backup would go inside the world's own folder (" + parent + ").";
-            r.log(" |- " + result.error);
-            r.log(" |- No backup was made and the world was not changed.");
-            return result;
+        if (within(parent, worldDir_) || within(parent, worldDir_ + "/db")) {
+            const std::string why = "The backup would go inside the world's own folder (" + parent + ").";
+            return refuse(why, " |- " + why, kNoBackupMade);
         }
-        removeLeftoverPartials(parent, name, r);
-        int n = 1;
-        std::string backupName, backupPath;
-        for (;; ++n) {
-            backupName = name + "-Backup[" + std::to_string(n) + "]";
-            backupPath = parent + "/" + backupName;
+        removeLeftoverPartials(parent, place_.name, r_);
+        return true;
+    }
+
+    void nameBackup() {
+        backupName_ = place_.name + "-Backup[" + std::to_string(number_) + "]";
+        backupPath_ = place_.parent + "/" + backupName_;
+    }
+
+    bool chooseNumber() {
+        for (;; ++number_) {
+            nameBackup();
             std::error_code probeError;
-            if (!exists(backupPath, &probeError)) break;
+            if (!exists(backupPath_, &probeError)) return true;
             if (probeError) {
-                result.error = describe(probeError, u8path(backupPath));
-                r.log("File Copy Error: " + result.error);
-                r.log(" |- The world was not changed.");
-                return result;
+                const std::string why = describe(probeError, u8path(backupPath_));
+                return refuse(why, "File Copy Error: " + why, kWorldUnchanged);
             }
         }
+    }
 
-        // A disk that cannot hold the copy is found out before anything is written.
-        const uint64_t needed = treeBytes(u8path(worldDir), true);
+    // A disk that cannot hold the copy is found out before anything is written.
+    bool roomForCopy() {
+        needed_ = treeBytes(u8path(worldDir_), true);
+        margin_ = needed_ / 20 + 1000000;  // folders, name files, rounding to blocks
         std::error_code spaceError;
-        const fs::space_info space = fs::space(u8path(parent), spaceError);
-        const uint64_t margin = needed / 20 + 1000000;  // folders, name files, rounding to blocks
-        if (!spaceError && space.available < needed + margin) {
-            result.error = "The backup needs about " + megabytes(needed + margin, true) + " free on the disk of " + parent +
-                           "; " + megabytes(space.available, false) + " are free.";
-            r.log(" |- " + result.error);
-            r.log(" |- No backup was made and the world was not changed.");
-            return result;
-        }
+        const fs::space_info space = fs::space(u8path(place_.parent), spaceError);
+        if (spaceError || space.available >= needed_ + margin_) return true;
+        const std::string why = "The backup needs about " + formatSize(needed_ + margin_, SizeRounding::Up) +
+                                " free on the disk of " + place_.parent + "; " +
+                                formatSize(space.available, SizeRounding::Down) + " are free.";
+        return refuse(why, " |- " + why, kNoBackupMade);
+    }
 
-        // The copy is made under a hidden name and published by one rename once
-        // it is whole and on disk, so an interrupted backup never shows up as a
-        // world, nor takes a number.
-        partialPath = parent + "/" + partialName(backupName);
-        {
-            std::error_code made;
-            if (!fs::create_directory(u8path(partialPath), made)) {
-                result.error = made ? copyError(made, u8path(worldDir), u8path(partialPath))
-                                    : partialPath + " already exists";
-                partialPath.clear();  // not this run's: never removed below
-                r.log("File Copy Error: " + result.error);
-                r.log(" |- No backup was made and the world was not changed.");
-                return result;
-            }
+    // The copy is made under a hidden name and published by one rename once
+    // it is whole and on disk, so an interrupted backup never shows up as a
+    // world, nor takes a number.
+    bool makePartialFolder() {
+        partialPath_ = place_.parent + "/" + partialName(backupName_);
+        std::error_code made;
+        if (fs::create_directory(u8path(partialPath_), made)) return true;
+        const std::string why =
+            made ? copyError(made, u8path(worldDir_), u8path(partialPath_)) : partialPath_ + " already exists";
+        partialPath_.clear();  // not this run's: never removed
+        return refuse(why, "File Copy Error: " + why, kNoBackupMade);
+    }
+
+    // The copy carries the world's own name, so the game lists "My World - Backup 1"
+    // rather than the folder's code. Unreadable name files are left as copied.
+    void nameCopy() {
+        const std::string displayName = worldDisplayName(worldDir_) + " - Backup " + std::to_string(number_);
+        writeLevelNameFile(partialPath_, displayName);
+        levelDatRenamed_ = renameLevelDat(partialPath_, displayName);
+    }
+
+    // Published only from this run's own folder, and never over anything: a
+    // number another run took meanwhile moves this backup to the next one.
+    bool publish(std::string* error) {
+        for (int tries = 0;; ++tries) {
+            bool taken = false;
+            if (platform::renameNoReplace(partialPath_, backupPath_, &taken, error)) break;
+            if (!taken || tries >= 100) return false;
+            std::error_code probeError;
+            do {
+                ++number_;
+                nameBackup();
+            } while (exists(backupPath_, &probeError) && !probeError);
+            nameCopy();
+            if (!platform::syncDirectory(partialPath_, error)) return false;
         }
-        r.log(" |- Copying Files...");
-        r.label("Creating Backup...");
-        r.format("%p%");
-        r.progress(0);
-        ProgressRule rule(r);
+        return platform::syncDirectory(place_.parent, error);
+    }
+
+    void copyAndPublish() {
+        r_.log(" |- Copying Files...");
+        r_.label("Creating Backup...");
+        r_.format("%p%");
+        r_.progress(0);
+        ProgressRule rule(r_);
         std::string error;
-        TreeCopy copy(needed, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
+        TreeCopy copy(needed_, [&](uint64_t done, uint64_t total) { rule.step(done, total); });
         LiveCopySummary summary;
-        bool ok = live ? copyWhileInUse(u8path(worldDir), u8path(partialPath), copy, *live, &summary, &error)
-                       : copy.copyWorld(u8path(worldDir), u8path(partialPath), &error);
+        bool ok = live_ ? copyWhileInUse(u8path(worldDir_), u8path(partialPath_), copy, *live_, &summary, &error)
+                        : copy.copyWorld(u8path(worldDir_), u8path(partialPath_), &error);
         const bool copied = ok;  // a later failure is a sync's or the rename's, with its kind
-        if (live) {
-            result.whileInUse = heldElsewhere;
-            result.live = summary;
+        if (live_) {
+            result_.whileInUse = heldElsewhere_;
+            result_.live = summary;
             if (summary.attempts > 1)
-                r.log(" |- The database moved on during the copy; tries: " + std::to_string(summary.attempts));
+                r_.log(" |- The database moved on during the copy; tries: " + std::to_string(summary.attempts));
         }
-
-        // The copy carries the world's own name, so the game lists "My World - Backup 1"
-        // rather than the folder's code. Unreadable name files are left as copied.
-        bool levelDatRenamed = true;
-        auto nameCopy = [&] {
-            const std::string displayName = worldDisplayName(worldDir) + " - Backup " + std::to_string(n);
-            writeLevelNameFile(partialPath, displayName);
-            levelDatRenamed = renameLevelDat(partialPath, displayName);
-        };
         if (ok) {
-            r.label("Finishing Backup...");
+            r_.label("Finishing Backup...");
             nameCopy();
         }
         for (auto it = copy.folders.rbegin(); ok && it != copy.folders.rend(); ++it)
             ok = platform::syncDirectory(it->u8string(), &error);
-        // Published only from this run's own folder, and never over anything: a
-        // number another run took meanwhile moves this backup to the next one.
-        for (int tries = 0; ok; ++tries) {
-            bool taken = false;
-            if (platform::renameNoReplace(partialPath, backupPath, &taken, &error)) break;
-            if (!taken || tries >= 100) {
-                ok = false;
-                break;
-            }
-            std::error_code probeError;
-            do {
-                ++n;
-                backupName = name + "-Backup[" + std::to_string(n) + "]";
-                backupPath = parent + "/" + backupName;
-            } while (exists(backupPath, &probeError) && !probeError);
-            nameCopy();
-            ok = platform::syncDirectory(partialPath, &error);
-        }
-        if (ok) ok = platform::syncDirectory(parent, &error);
+        if (ok) ok = publish(&error);
         if (!ok) {
-            const bool full =
-                copy.diskFull || (copied && platform::lastErrorKind() == platform::ErrorKind::DiskFull);
-            result.error = error;
-            r.log("File Copy Error: " + error);
-            std::error_code rec;
-            fs::remove_all(u8path(partialPath), rec);  // frees the space again; the next backup would anyway
-            if (full) {
-                // The disk filled during the copy (another program wrote to it, or
-                // it ran out of room for files): named with the figures, as
-                // before the copy, measured once the partial copy is gone.
-                std::error_code nowError;
-                const fs::space_info now = fs::space(u8path(parent), nowError);
-                const uint64_t want = needed + margin;
-                result.error = "The disk of " + parent + " is full: the backup needs about " + megabytes(want, true) +
-                               " there";
-                if (!nowError)
-                    result.error += now.available >= want
-                                        ? " and " + megabytes(now.available, false) +
-                                              " are free, but it has no room for more files"
-                                        : "; " + megabytes(now.available, false) + " are free";
-                result.error += ".";
-                r.log(" |- " + result.error);
-            }
-            r.log(" |- No backup was made; the world was not changed.");
-            return result;
+            // Asked at once: any later call may set the last error's kind again.
+            const bool full = copy.diskFull || (copied && platform::lastErrorKind() == platform::ErrorKind::DiskFull);
+            return removeFailedCopy(error, full);
         }
-        result.backupPath = backupPath;
+        result_.backupPath = backupPath_;
         rule.step(1, 1);  // an empty world copies no bytes but is still done
-        if (live)
-            r.log(std::string(" |- ") + (heldElsewhere ? "Backed up while in use" : "Backed up (the world was not in use)") +
-                  "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
-                  " blocks read back and verified.");
-        r.log(" |- Backup saved at " + backupPath);
-        if (!levelDatRenamed) r.log("There was an error saving updating the backup world name!");
-        r.log(" |- Backup Complete.");
-        result.ok = true;
-    } catch (const std::exception& e) {
-        result.ok = false;
-        result.error = e.what();
-        try {
-            if (!partialPath.empty()) {
-                std::error_code rec;
-                fs::remove_all(u8path(partialPath), rec);
-            }
-            r.log("File Copy Error: " + result.error);
-            r.log(" |- The world was not changed.");
-        } catch (...) {
-        }
+        if (live_)
+            r_.log(std::string(" |- ") +
+                   (heldElsewhere_ ? "Backed up while in use" : "Backed up (the world was not in use)") +
+                   "; consistent as of " + summary.consistentAsOf + ", " + std::to_string(summary.blocks) +
+                   " blocks read back and verified.");
+        r_.log(" |- Backup saved at " + backupPath_);
+        if (!levelDatRenamed_) r_.log("There was an error saving updating the backup world name!");
+        r_.log(" |- Backup Complete.");
+        result_.ok = true;
     }
-    return result;
-}
+
+    void removeFailedCopy(const std::string& error, bool diskFull) {
+        result_.error = error;
+        r_.log("File Copy Error: " + error);
+        std::error_code rec;
+        fs::remove_all(u8path(partialPath_), rec);  // frees the space again; the next backup would anyway
+        if (diskFull) {
+            // The disk filled during the copy (another program wrote to it, or
+            // it ran out of room for files): named with the figures, as
+            // before the copy, measured once the partial copy is gone.
+            std::error_code nowError;
+            const fs::space_info now = fs::space(u8path(place_.parent), nowError);
+            const uint64_t want = needed_ + margin_;
+            result_.error = "The disk of " + place_.parent + " is full: the backup needs about " +
+                            formatSize(want, SizeRounding::Up) + " there";
+            if (!nowError)
+                result_.error += now.available >= want
+                                     ? " and " + formatSize(now.available, SizeRounding::Down) +
+                                           " are free, but it has no room for more files"
+                                     : "; " + formatSize(now.available, SizeRounding::Down) + " are free";
+            result_.error += ".";
+            r_.log(" |- " + result_.error);
+        }
+        r_.log(" |- No backup was made; the world was not changed.");
+    }
+
+    const std::string& worldDir_;
+    const std::string& homeDir_;
+    Reporter& r_;
+    const std::function<bool(const std::string&)> isWritable_;
+    const LiveBackupOptions* live_;
+    BackupResult result_;
+    WorldFolderPath place_;
+    std::unique_ptr<platform::FileLock> lock_;
+    bool heldElsewhere_ = false;
+    int number_ = 1;
+    std::string backupName_, backupPath_, partialPath_;
+    uint64_t needed_ = 0, margin_ = 0;
+    bool levelDatRenamed_ = true;
+};
 
 }  // namespace
 
 BackupResult backupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                          const std::function<bool(const std::string&)>& isWritable) {
-    return makeBackup(worldDir, homeDir, r, isWritable, nullptr);
+    return BackupRun(worldDir, homeDir, r, isWritable, nullptr).run();
 }
 
 BackupResult liveBackupWorld(const std::string& worldDir, const std::string& homeDir, Reporter& r,
                              const LiveBackupOptions& options) {
-    return makeBackup(worldDir, homeDir, r, folderIsWritable, &options);
+    return BackupRun(worldDir, homeDir, r, folderIsWritable, &options).run();
 }
 
 
 size_t keepNewestBackups(const std::string& backupPath, size_t keep, Reporter& r) {
     size_t removed = 0;
     try {
-        std::string parent, backupName;
-        splitWorldDir(backupPath, &parent, &backupName);
+        const WorldFolderPath place = splitWorldFolder(backupPath);
+        const std::string& parent = place.parent;
+        const std::string& backupName = place.name;
         const size_t cut = backupName.rfind("-Backup[");
         if (cut == std::string::npos) return 0;
         const std::string prefix = backupName.substr(0, cut) + "-Backup[";

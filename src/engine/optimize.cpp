@@ -26,32 +26,9 @@ uint64_t databaseBytes(const std::string& dbDir) {
 
 
 uint64_t optimizeSpaceNeeded(const std::string& dbDir) {
-    uint64_t total = 0;
-    std::vector<std::string> names;
-    std::string error;
-    if (platform::listDirectory(dbDir, &names, &error))
-        for (const std::string& n : names) {
-            uint64_t size = 0;
-            if (platform::fileSize(dbDir + "/" + n, &size, nullptr)) total += size;
-        }
+    const uint64_t total = databaseBytes(dbDir);
     return total + total / 10 + 4 * 1000 * 1000;  // and room for a new log and MANIFEST
 }
-
-namespace {
-
-// Needed space rounds up and free space down, so the two never read as equal
-// when the one does not fit in the other; tenths below 100 MiB. Sizes are
-// binary everywhere the program shows one (KiB, MiB, GiB: powers of 1024).
-std::string megabytes(uint64_t bytes, bool roundUp) {
-    constexpr uint64_t kMiB = uint64_t{1} << 20;
-    const uint64_t unit = bytes < 100 * kMiB ? kMiB / 10 : kMiB;
-    const uint64_t n = roundUp ? (bytes + unit - 1) / unit : bytes / unit;
-    if (unit == kMiB) return std::to_string(n) + " MiB";
-    return std::to_string(n / 10) + "." + std::to_string(n % 10) + " MiB";
-}
-
-}  // namespace
-
 
 namespace {
 
@@ -136,7 +113,7 @@ bool optimizeFits(const std::string& dbDir, bool trimmed, Reporter& r) {
     const std::filesystem::space_info space = std::filesystem::space(std::filesystem::u8path(dbDir), ec);
     if (ec || space.available >= needed) return true;  // unknown: let the optimize find out
     r.log("");
-    r.log("Optimize needs about " + megabytes(needed, true) + " free on this disk; " + megabytes(space.available, false) +
+    r.log("Optimize needs about " + formatSize(needed, SizeRounding::Up) + " free on this disk; " + formatSize(space.available, SizeRounding::Down) +
           " are free. " + (trimmed ? "The trim itself is complete." : "Nothing was changed."));
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/world_locations.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,9 +106,7 @@ void OutputGuard::protectWorld(const std::string& named, const std::string& role
     // A part of a world named in its place (its db folder): the world around it
     // is just as much at stake.
     const fs::path parent = relative ? resolved / ".." : resolved.parent_path();
-    if (!parent.empty() && parent != resolved &&
-        (platform::fileExists((parent / "levelname.txt").u8string()) ||
-         platform::fileExists((parent / "level.dat").u8string())))
+    if (!parent.empty() && parent != resolved && worldFolderParts(parent.u8string()).looksLikeWorld())
         protectTree(parent, role);
 }
 
@@ -139,6 +139,65 @@ const std::string* OutputGuard::insideProtectedFolder(const fs::path& resolved) 
     return nullptr;
 }
 
+namespace {
+
+// Why what stands at an output's name may not be written over, else empty.
+std::string refusalOfKind(const platform::PathInfo& info, bool deep) {
+    switch (info.kind) {
+        case platform::PathKind::Missing:
+        case platform::PathKind::Regular: return std::string();
+        case platform::PathKind::Directory: return "is a folder; name a file.";
+        case platform::PathKind::Link:
+            return deep ? "is a link; name the file it leads to." : "is a link that leads nowhere; name a file.";
+        case platform::PathKind::Other: return "is not a regular file (a device or a pipe); name a file.";
+    }
+    return std::string();
+}
+
+}  // namespace
+
+bool OutputGuard::folderOwner(const fs::path& resolved, bool deep, const platform::OutputFolder& folder,
+                              std::string* owner, std::string* error) const {
+    owner->clear();
+    if (!deep)
+        if (const std::string* role = insideProtectedFolder(resolved)) *owner = *role;
+    if (owner->empty()) *owner = whose(folder.identity());
+    std::vector<platform::FileIdentity> above;
+    if (!folder.ancestors(&above, error)) return !deep;
+    for (const platform::FileIdentity& id : above) {
+        if (!owner->empty()) break;
+        const auto root = std::find(rootIds_.begin(), rootIds_.end(), id);
+        if (root != rootIds_.end()) *owner = rootRoles_[size_t(root - rootIds_.begin())];
+    }
+    return true;
+}
+
+std::string OutputGuard::clashWithOutputs(const fs::path& resolved, bool deep, const platform::OutputFolder& folder,
+                                          const std::string& name, const platform::PathInfo& info) {
+    const std::string another = "is also the input or another output of this run; name another file.";
+    if (info.kind == platform::PathKind::Regular) {
+        const auto same = std::find(outputIds_.begin(), outputIds_.end(), info.id);
+        if (same != outputIds_.end()) {
+            clashedWith_ = outputIdPaths_[size_t(same - outputIds_.begin())];
+            return another;
+        }
+    }
+    // Another name of a file in a folder too large to walk cannot be ruled out.
+    if (walkCut_ && info.kind == platform::PathKind::Regular && info.links > 1)
+        return "has more than one name and may be a file of the world; choose one outside it.";
+    for (const fs::path& other : outputs_)
+        if (!deep && other == resolved) {
+            clashedWith_ = other.u8string();
+            return another;
+        }
+    for (const auto& [shown, place] : approved_)
+        if (place.folderId == folder.identity() && place.name == name) {
+            clashedWith_ = shown;
+            return another;
+        }
+    return std::string();
+}
+
 bool OutputGuard::accept(const std::string& path, const std::string& what, const std::string& partialSuffix,
                          const std::function<bool(const std::string&)>& ours, std::string* resolvedOut,
                          std::string* error) {
@@ -147,7 +206,6 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
         *error = what + " " + path + " " + why;
         return false;
     };
-    const std::string another = "is also the input or another output of this run; name another file.";
     std::error_code ec;
     const fs::path resolved = resolvedPath(path, ec);
     // A working folder deeper than a path may spell out cannot be resolved by
@@ -174,60 +232,20 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
     if (!platform::mayWriteIn(folderPath))
         return refuse("cannot be written: the folder " + folderPath + " is not writable.");
 
-    const std::string worldHint = "; choose one outside it.";
     platform::PathInfo info;
     if (!folder->info(name, &info, &why)) return refuse("cannot be examined (" + why + ").");
-    switch (info.kind) {
-        case platform::PathKind::Missing:
-        case platform::PathKind::Regular: break;
-        case platform::PathKind::Directory: return refuse("is a folder; name a file.");
-        case platform::PathKind::Link:
-            return refuse(deep ? "is a link; name the file it leads to."
-                               : "is a link that leads nowhere; name a file.");
-        case platform::PathKind::Other: return refuse("is not a regular file (a device or a pipe); name a file.");
-    }
-    // Whose file it would be (the world's, the backup's), named in the refusal:
-    // inside a protected folder by name, or by identity, the folder itself or any
-    // folder above it (walked by handle, so no path length or link spelling hides it).
+    const std::string wrongKind = refusalOfKind(info, deep);
+    if (!wrongKind.empty()) return refuse(wrongKind);
+    // Whose file it would be (the world's, the backup's), named in the refusal.
     std::string owner;
-    if (!deep)
-        if (const std::string* role = insideProtectedFolder(resolved)) owner = *role;
-    if (owner.empty()) owner = whose(folder->identity());
-    std::vector<platform::FileIdentity> above;
-    if (folder->ancestors(&above, &why)) {
-        for (const platform::FileIdentity& id : above) {
-            if (!owner.empty()) break;
-            const auto root = std::find(rootIds_.begin(), rootIds_.end(), id);
-            if (root != rootIds_.end()) owner = rootRoles_[size_t(root - rootIds_.begin())];
-        }
-    } else if (deep) {
-        return refuse("cannot be examined (" + why + ").");
-    }
-    if (info.kind == platform::PathKind::Regular &&
-        std::find(inputIds_.begin(), inputIds_.end(), info.id) != inputIds_.end())
+    if (!folderOwner(resolved, deep, *folder, &owner, &why)) return refuse("cannot be examined (" + why + ").");
+    const bool regular = info.kind == platform::PathKind::Regular;
+    if (regular && std::find(inputIds_.begin(), inputIds_.end(), info.id) != inputIds_.end())
         return refuse("is the input, which is never changed; name another file.");
-    if (owner.empty() && info.kind == platform::PathKind::Regular) owner = whose(info.id);
-    if (!owner.empty()) return refuse("is a file of " + owner + worldHint);
-    if (info.kind == platform::PathKind::Regular) {
-        const auto same = std::find(outputIds_.begin(), outputIds_.end(), info.id);
-        if (same != outputIds_.end()) {
-            clashedWith_ = outputIdPaths_[size_t(same - outputIds_.begin())];
-            return refuse(another);
-        }
-    }
-    // Another name of a file in a folder too large to walk cannot be ruled out.
-    if (walkCut_ && info.kind == platform::PathKind::Regular && info.links > 1)
-        return refuse("has more than one name and may be a file of the world" + worldHint);
-    for (const fs::path& other : outputs_)
-        if (!deep && other == resolved) {
-            clashedWith_ = other.u8string();
-            return refuse(another);
-        }
-    for (const auto& [shown, place] : approved_)
-        if (place.folderId == folder->identity() && place.name == name) {
-            clashedWith_ = shown;
-            return refuse(another);
-        }
+    if (owner.empty() && regular) owner = whose(info.id);
+    if (!owner.empty()) return refuse("is a file of " + owner + "; choose one outside it.");
+    const std::string clash = clashWithOutputs(resolved, deep, *folder, name, info);
+    if (!clash.empty()) return refuse(clash);
 
     if (!partialSuffix.empty()) {
         const std::string partial = target + partialSuffix;
@@ -240,7 +258,7 @@ bool OutputGuard::accept(const std::string& path, const std::string& what, const
                           " already exists and is not a file this program left behind; remove it or choose another "
                           "name.");
     }
-    if (info.kind == platform::PathKind::Regular) {
+    if (regular) {
         outputIds_.push_back(info.id);
         outputIdPaths_.push_back(target);
     }

@@ -81,6 +81,16 @@ private:
     void addIdentity(const platform::FileIdentity& id, const std::string& role);
     // The role of the protected folder resolved lies in, else nullptr.
     const std::string* insideProtectedFolder(const std::filesystem::path& resolved) const;
+    // Whose the output's folder is (a protected folder by name, the folder or one
+    // above it by identity); empty when nobody's. False when the folders above a
+    // deep one cannot be read, which alone would leave its owner unknown.
+    bool folderOwner(const std::filesystem::path& resolved, bool deep, const platform::OutputFolder& folder,
+                     std::string* owner, std::string* error) const;
+    // Why the output would be another output of this run (setting clashedWith_),
+    // else empty.
+    std::string clashWithOutputs(const std::filesystem::path& resolved, bool deep,
+                                 const platform::OutputFolder& folder, const std::string& name,
+                                 const platform::PathInfo& info);
 
     std::vector<platform::FileIdentity> ids_;        // the world's files and folders, the input
     std::vector<std::string> idRoles_;               // whose each of ids_ is

@@ -1,6 +1,7 @@
 #include "engine/portal_records.h"
 
-#include <stdexcept>
+#include <charconv>
+
 #include "engine/prune_scan.h"
 #include "engine/world_keys.h"
 
@@ -28,6 +29,25 @@ std::vector<PortalRecord> collectPortalRecords(const NbtTag& document) {
     return result;
 }
 
+namespace {
+
+std::optional<int32_t> wholeNumber(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), end, value);
+    if (text.empty() || read.ec != std::errc() || read.ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<PortalPosition> portalPosition(const PortalRecord& record) {
+    const std::optional<int32_t> dim = wholeNumber(record.dimText), x = wholeNumber(record.xText),
+                                 z = wholeNumber(record.zText);
+    if (!dim || !x || !z) return std::nullopt;
+    return PortalPosition{*dim, *x, *z};
+}
+
 PortalListInfo findPortalList(const NbtTag& document) {
     PortalListInfo info;
     for (const auto& [index, list] : document.records) {
@@ -35,6 +55,7 @@ PortalListInfo findPortalList(const NbtTag& document) {
         info.elementCount = list.childCount;
         info.countPos = list.dataPos;
         info.countWidth = list.dataSize;
+        info.endPos = list.endPos;
     }
     return info;
 }
@@ -67,17 +88,14 @@ PortalPlan planPortalRecords(leveldb::DB* db, const PruneBounds& bounds) {
     std::vector<Erased> erased;
     int32_t shift = 0;
     for (const PortalRecord& p : records) {
-        int32_t dim = 0, x = 0, z = 0;
-        try {
-            dim = std::stoi(p.dimText);
-            x = std::stoi(p.xText);
-            z = std::stoi(p.zText);
-        } catch (const std::logic_error&) {
+        const std::optional<PortalPosition> where = portalPosition(p);
+        if (!where) {
             // One unreadable record makes the whole list suspect: keep it all.
             plan.badRecord = p;
             return ending(Outcome::NotWholeNumber);
         }
-        if (!isRemoved(bounds, dim, int32_t(blockToChunk(x)), int32_t(blockToChunk(z)))) continue;
+        const int32_t dim = where->dim;
+        if (!isRemoved(bounds, dim, int32_t(blockToChunk(where->x)), int32_t(blockToChunk(where->z)))) continue;
         const int64_t at = int64_t(p.startPos) - shift;
         const int64_t size = int64_t(p.totalSize) + 1;
         if (p.startPos < 0 || p.totalSize < 0 || at < 0 || at + size > int64_t(value.size()))

@@ -2,6 +2,7 @@
 // Step [6/6] and what it reads: the portal records in the "portals" value's NBT
 // document, and removing those that lie outside the safe areas.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,25 @@ struct PortalRecord {
     std::string zText;      // "TpZ"
 };
 
+// Where a portal record stands: its dimension and its block column.
+struct PortalPosition {
+    int32_t dim = 0;
+    int32_t x = 0;
+    int32_t z = 0;
+};
+
+// A record's position as the game stores it (Int tags): DimId, TpX and TpZ each a
+// whole number of 32 bits, written out in full. Nothing when one is missing, not
+// a number (a word, a fraction, anything after the digits) or beyond 32 bits: a record that
+// cannot be placed is never placed by a guess, and never stops a run.
+std::optional<PortalPosition> portalPosition(const PortalRecord& record);
+
 // Where the "PortalRecords" list keeps its element count.
 struct PortalListInfo {
     int32_t elementCount = 0;
     int32_t countPos = 0;
     int32_t countWidth = 0;  // 0 when the value holds no such list
+    int32_t endPos = 0;      // just past its last element, where one more goes
 };
 
 // Every "PortalRecords" compound that has a DimId, TpX or TpZ child, in document order.

@@ -23,7 +23,7 @@ const std::string& DotAnimation::next() {
 }
 
 
-std::string formatSize(uint64_t bytes) {
+std::string formatSize(uint64_t bytes, SizeRounding rounding) {
     // Binary sizes with binary names, as every window and log line shows them.
     const char* units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
     if (bytes < 1024) return std::to_string(bytes) + " bytes";
@@ -33,8 +33,23 @@ std::string formatSize(uint64_t bytes) {
         v /= 1024;
         ++u;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, v < 10 ? "%.2f %s" : v < 100 ? "%.1f %s" : "%.0f %s", v, units[u]);
+    const int decimals = v < 10 ? 2 : v < 100 ? 1 : 0;
+    char text[48];
+    if (rounding == SizeRounding::Nearest) {
+        std::snprintf(text, sizeof text, "%.*f %s", decimals, v, units[u]);
+        return text;
+    }
+    // Whole hundredths (or tenths, or units) of the unit, counted exactly: a
+    // double could round a size that does not fit to one that seems to.
+    const uint64_t unit = uint64_t{1} << (10 * u), scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+    const uint64_t rest = bytes % unit * scale;  // below 2^40 * 100
+    uint64_t shown = bytes / unit * scale + rest / unit;
+    if (rounding == SizeRounding::Up && rest % unit != 0) ++shown;
+    if (decimals == 0)
+        std::snprintf(text, sizeof text, "%llu %s", static_cast<unsigned long long>(shown), units[u]);
+    else
+        std::snprintf(text, sizeof text, "%llu.%0*llu %s", static_cast<unsigned long long>(shown / scale), decimals,
+                      static_cast<unsigned long long>(shown % scale), units[u]);
     return text;
 }
 

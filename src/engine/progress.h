@@ -6,8 +6,15 @@
 
 #include "engine/reporter.h"
 
-// 74776576 -> "71.3 MB".
-std::string formatSize(uint64_t bytes);
+// Which way a size is rounded to the figures it is shown with. A space needed
+// rounds up and a space free rounds down, so the two never read the same when
+// the one does not fit in the other.
+enum class SizeRounding { Nearest, Up, Down };
+
+// Every size the program shows, in the log, its messages and the windows:
+// powers of 1024 named so, two decimals below 10, one below 100 (74776576 ->
+// "71.3 MiB", 3988317 -> "3.80 MiB", 492275 -> "481 KiB"), under 1 KiB in bytes.
+std::string formatSize(uint64_t bytes, SizeRounding rounding = SizeRounding::Nearest);
 
 // The bar moves only when the whole percentage ceil(i / n * 100) grows.
 class ProgressRule {

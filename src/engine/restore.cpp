@@ -23,6 +23,7 @@
 #include "engine/run_messages.h"
 #include "engine/scan_pass.h"
 #include "engine/world_keys.h"
+#include "engine/world_locations.h"
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
@@ -202,10 +203,6 @@ private:
     leveldb::Status status_;
 };
 
-struct PortalPosition {
-    int32_t dim, x, z;
-};
-
 // Reads the position of every portal record of a "portals" value; false when the
 // value cannot be read whole or a position is not a number.
 bool portalPositions(const std::string& value, NbtTag* document, std::vector<PortalRecord>* records,
@@ -215,11 +212,9 @@ bool portalPositions(const std::string& value, NbtTag* document, std::vector<Por
     *records = collectPortalRecords(*document);
     positions->clear();
     for (const PortalRecord& p : *records) {
-        try {
-            positions->push_back({std::stoi(p.dimText), std::stoi(p.xText), std::stoi(p.zText)});
-        } catch (const std::logic_error&) {
-            return false;
-        }
+        const std::optional<PortalPosition> at = portalPosition(p);
+        if (!at) return false;
+        positions->push_back(*at);
         if (p.startPos < 0 || p.totalSize < 0 || int64_t(p.startPos) + p.totalSize + 1 > int64_t(value.size()))
             return false;
     }
@@ -275,15 +270,13 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
         r.log(" |- The world's portal data could not be read; it was left unchanged.");
         return std::nullopt;
     }
-    const NbtTag* list = nullptr;
-    for (const auto& [index, tag] : worldDoc.records)
-        if (tag.kind == "List" && tag.name == "PortalRecords") list = &tag;
-    if (!list || list->dataSize != 4 || list->dataPos < 1 || list->endPos > int32_t(worldValue.size())) {
+    const PortalListInfo list = findPortalList(worldDoc);
+    if (list.countWidth != 4 || list.countPos < 1 || list.endPos > int32_t(worldValue.size())) {
         r.log(" |- The world's portal data holds no list of portal records; it was left unchanged.");
         return std::nullopt;
     }
-    const unsigned char elementType = static_cast<unsigned char>(worldValue[size_t(list->dataPos - 1)]);
-    if (list->childCount > 0 && elementType != 10) {
+    const unsigned char elementType = static_cast<unsigned char>(worldValue[size_t(list.countPos - 1)]);
+    if (list.elementCount > 0 && elementType != 10) {
         r.log(" |- The world's portal data could not be read; it was left unchanged.");
         return std::nullopt;
     }
@@ -302,9 +295,9 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
     }
     if (count == 0) return std::nullopt;
     std::string value = worldValue;
-    value.insert(size_t(list->endPos), added);
-    value.replace(size_t(list->dataPos), 4, encodeInt32LE(list->childCount + count));
-    value[size_t(list->dataPos - 1)] = '\x0a';
+    value.insert(size_t(list.endPos), added);
+    value.replace(size_t(list.countPos), 4, encodeInt32LE(list.elementCount + count));
+    value[size_t(list.countPos - 1)] = '\x0a';
     return value;
 }
 
@@ -365,8 +358,9 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
     // for a world named through a link (or as "."), beside the folder it leads
     // to under that folder's name, which is where and how backupWorld makes it.
     std::vector<std::pair<fs::path, std::string>> places;  // folder, name prefix
-    std::vector<std::string> names{world.filename().u8string()};
-    places.emplace_back(world.parent_path().empty() ? fs::path(".") : world.parent_path(), names.back());
+    const WorldFolderPath named = splitWorldFolder(worldDir);
+    std::vector<std::string> names{named.name};
+    places.emplace_back(named.parent.empty() ? fs::path("/") : fs::u8path(named.parent), names.back());
     std::error_code resolveEc;
     const fs::path resolved = fs::canonical(world, resolveEc);
     if (!resolveEc) {  // the same folder found twice is listed once (by identity, below)
@@ -391,7 +385,7 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
             const std::string folder = it->path().generic_u8string();
             std::error_code timeEc;
             const fs::file_time_type written = fs::last_write_time(it->path() / "levelname.txt", timeEc);
-            if (timeEc || !platform::isDirectory(folder + "/db")) continue;
+            if (timeEc || !worldFolderParts(folder).isWorld()) continue;
             platform::FileIdentity id;
             std::string error;
             if (platform::fileIdentity(folder, &id, &error)) {

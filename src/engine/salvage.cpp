@@ -115,151 +115,195 @@ bool chunkOfKey(const std::string& key, SalvageChunk* chunk) {
     return true;
 }
 
-SalvageOutcome salvageWorld(const SalvageRequest& req, Reporter& r) {
-    SalvageOutcome out;
-    auto say = [&](const std::string& line) {
-        out.lines.push_back(line);
-        r.log(line);
-    };
-    auto refuse = [&](const std::string& why) {
-        out.status = SalvageStatus::Refused;
-        out.error = why;
-        say(why);
-        return out;
-    };
-    auto fail = [&](const std::string& why) {
-        out.status = SalvageStatus::Failed;
-        out.error = why;
-        say(why);
-        return out;
-    };
-    try {
-        std::string world = req.world;
-        while (world.size() > 1 && world.back() == '/') world.pop_back();
-        out.world = world;
-        const std::string dbDir = world + "/db";
-        if (!platform::isDirectory(world)) return refuse(world + " is not a folder.");
-        if (!platform::isDirectory(dbDir) || !platform::fileExists(dbDir + "/CURRENT")) {
-            // A damaged world may have lost CURRENT; a folder with no database
-            // files at all is not a world.
-            std::vector<std::string> names;
-            std::string e;
-            bool any = false;
-            if (platform::listDirectory(dbDir, &names, &e))
-                for (const auto& n : names)
-                    any = any || n.find(".ldb") != std::string::npos || n.find(".log") != std::string::npos ||
-                          n.find(".sst") != std::string::npos;
-            if (!any) return refuse(world + " is not a world: it has no db folder with a database in it.");
+namespace {
+
+SalvageLossLine lossLine(const leveldb::SalvageLoss& l) {
+    SalvageLossLine line;
+    line.loss = l;
+    line.loss.file = "db/" + l.file;
+    std::set<SalvageChunk> chunks;
+    SalvageChunk c;
+    if (l.records) {
+        if (chunkOfKey(l.from_key, &c)) chunks.insert(c);
+        if (chunkOfKey(l.to_key, &c)) chunks.insert(c);
+    }
+    line.chunks.assign(chunks.begin(), chunks.end());
+    return line;
+}
+
+// One rescue, step by step. A step that ends the run says why (refused: the
+// request was not one to carry out; failed: it could not be done) and returns
+// false; a step that fails with the partial copy still unpublished removes it.
+class SalvageRun {
+public:
+    SalvageRun(const SalvageRequest& req, Reporter& r) : req_(req), r_(r) {}
+
+    SalvageOutcome run() {
+        try {
+            if (checkWorld() && checkOutput() && lockWorld() && makePartial() && readDatabase() && publish())
+                sayWhatWasRead();
+        } catch (const std::exception& e) {
+            fail(std::string("The rescue failed: ") + e.what() + ".");
         }
+        return out_;
+    }
+
+private:
+    void say(const std::string& line) {
+        out_.lines.push_back(line);
+        r_.log(line);
+    }
+    bool end(SalvageStatus status, const std::string& why) {
+        out_.status = status;
+        out_.error = why;
+        say(why);
+        return false;
+    }
+    bool refuse(const std::string& why) { return end(SalvageStatus::Refused, why); }
+    bool fail(const std::string& why) { return end(SalvageStatus::Failed, why); }
+    void dropPartial() {
+        std::error_code rec;
+        fs::remove_all(partial_, rec);
+    }
+
+    bool checkWorld() {
+        std::string world = req_.world;
+        while (world.size() > 1 && world.back() == '/') world.pop_back();
+        out_.world = world;
+        dbDir_ = world + "/db";
+        if (!platform::isDirectory(world)) return refuse(world + " is not a folder.");
+        if (platform::isDirectory(dbDir_) && platform::fileExists(dbDir_ + "/CURRENT")) return true;
+        // A damaged world may have lost CURRENT; a folder with no database
+        // files at all is not a world.
+        std::vector<std::string> names;
+        std::string e;
+        bool any = false;
+        if (platform::listDirectory(dbDir_, &names, &e))
+            for (const auto& n : names)
+                any = any || n.find(".ldb") != std::string::npos || n.find(".log") != std::string::npos ||
+                      n.find(".sst") != std::string::npos;
+        return any || refuse(world + " is not a world: it has no db folder with a database in it.");
+    }
+
+    bool checkOutput() {
         platform::PathInfo info;
-        std::string error;
-        if (!platform::pathInfo(req.out, &info, &error)) return refuse("The copy cannot be written at " + req.out + ": " + error);
+        if (!platform::pathInfo(req_.out, &info, &error_))
+            return refuse("The copy cannot be written at " + req_.out + ": " + error_);
         if (info.kind != platform::PathKind::Missing)
-            return refuse(req.out + " already exists; the rescue writes a new folder and never over anything.");
+            return refuse(req_.out + " already exists; the rescue writes a new folder and never over anything.");
         OutputGuard guard;
-        guard.protectWorld(world);
+        guard.protectWorld(out_.world);
         std::string resolved;
-        if (!guard.accept(req.out, "the rescued copy", "", nullptr, &resolved, &error)) return refuse(error);
-        out.out = resolved;
+        if (!guard.accept(req_.out, "the rescued copy", "", nullptr, &resolved, &error_)) return refuse(error_);
+        out_.out = resolved;
+        return true;
+    }
 
-        // The game writing while the files are read would give a copy of no
-        // moment at all. The lock is taken only where its file exists: making
-        // one would be a write to the damaged world. A lock that cannot be
-        // taken for another reason (a read-only disk) does not stop a rescue.
-        std::unique_ptr<platform::FileLock> lock;
-        if (platform::fileExists(dbDir + "/LOCK") &&
-            platform::lockFile(dbDir + "/LOCK", &lock, &error) == platform::LockResult::InUse)
+    // The game writing while the files are read would give a copy of no
+    // moment at all. The lock is taken only where its file exists: making
+    // one would be a write to the damaged world. A lock that cannot be
+    // taken for another reason (a read-only disk) does not stop a rescue.
+    bool lockWorld() {
+        if (platform::fileExists(dbDir_ + "/LOCK") &&
+            platform::lockFile(dbDir_ + "/LOCK", &lock_, &error_) == platform::LockResult::InUse)
             return fail(std::string(kWorldInUseMessage) + " No copy was made.");
+        return true;
+    }
 
-        const fs::path target = u8(resolved);
-        const fs::path parent = target.parent_path();
+    bool makePartial() {
+        const fs::path target = u8(out_.out);
+        parent_ = target.parent_path();
         const std::string prefix = "." + target.filename().u8string() + ".partial-";
-        removeAbandoned(parent, prefix);
-        const fs::path partial = parent / ownedName(prefix);
+        removeAbandoned(parent_, prefix);
+        partial_ = parent_ / ownedName(prefix);
         std::error_code ec;
-        if (!fs::create_directory(partial, ec) || !fs::create_directory(partial / "db", ec))
-            return fail("The copy cannot be written in " + parent.u8string() + ": " +
-                        (ec ? ec.message() : std::string("a folder of that name is in the way")));
-        auto dropPartial = [&] {
-            std::error_code rec;
-            fs::remove_all(partial, rec);
-        };
+        if (fs::create_directory(partial_, ec) && fs::create_directory(partial_ / "db", ec)) return true;
+        return fail("The copy cannot be written in " + parent_.u8string() + ": " +
+                    (ec ? ec.message() : std::string("a folder of that name is in the way")));
+    }
 
-        say("Rescuing " + world + " into " + resolved + ".");
-        r.label("Reading every record that can be read");
+    bool readDatabase() {
+        say("Rescuing " + out_.world + " into " + out_.out + ".");
+        r_.label("Reading every record that can be read");
         WorldOptions wo(false);
         leveldb::SalvageControl control;
-        control.cancel = req.cancel;
+        control.cancel = req_.cancel;
         control.progress = [&](uint64_t done, uint64_t total) {
-            r.progress(total == 0 ? 100 : static_cast<int>(done * 100 / total));
+            r_.progress(total == 0 ? 100 : static_cast<int>(done * 100 / total));
         };
-        const leveldb::Options& options = req.options ? *req.options : wo.options;
-        leveldb::Status s = leveldb::SalvageDatabase(dbDir, (partial / "db").u8string(), options, control, &out.db);
-        if (out.db.cancelled) {
+        const leveldb::Options& options = req_.options ? *req_.options : wo.options;
+        const leveldb::Status s =
+            leveldb::SalvageDatabase(dbDir_, (partial_ / "db").u8string(), options, control, &out_.db);
+        if (out_.db.cancelled) {
             dropPartial();
-            out.status = SalvageStatus::Cancelled;
+            out_.status = SalvageStatus::Cancelled;
             say("Cancelled. No copy was made; the world was not changed.");
-            return out;
+            return false;
         }
         if (!s.ok()) {
             dropPartial();
             return fail("The rescue failed: " + s.ToString() + ". No copy was made; the world was not changed.");
         }
-        r.label("Copying the world's other files");
-        copyWorldFiles(u8(world), partial, &out);
-        if (!syncTree(partial, &error)) {
+        return true;
+    }
+
+    // The world's other files beside the database, everything synced, then
+    // one rename into the name asked for and its folder synced.
+    bool publish() {
+        r_.label("Copying the world's other files");
+        copyWorldFiles(u8(out_.world), partial_, &out_);
+        if (!syncTree(partial_, &error_)) {
             dropPartial();
-            return fail("The copy could not be made durable: " + error + ". No copy was made.");
+            return fail("The copy could not be made durable: " + error_ + ". No copy was made.");
         }
         bool taken = false;
-        if (!platform::renameNoReplace(partial.u8string(), resolved, &taken, &error)) {
+        if (!platform::renameNoReplace(partial_.u8string(), out_.out, &taken, &error_)) {
             dropPartial();
-            return taken ? refuse(resolved + " appeared while the rescue ran; nothing was written over it.")
-                         : fail("The copy could not be put in place: " + error + ".");
+            return taken ? refuse(out_.out + " appeared while the rescue ran; nothing was written over it.")
+                         : fail("The copy could not be put in place: " + error_ + ".");
         }
-        if (!platform::syncDirectory(parent.u8string(), &error))
-            return fail("The copy is at " + resolved + " but its folder could not be synced: " + error + ".");
+        if (!platform::syncDirectory(parent_.u8string(), &error_))
+            return fail("The copy is at " + out_.out + " but its folder could not be synced: " + error_ + ".");
+        return true;
+    }
 
-        for (leveldb::SalvageLoss& l : out.db.losses) {
-            SalvageLossLine line;
-            line.loss = l;
-            line.loss.file = "db/" + l.file;
-            std::set<SalvageChunk> chunks;
-            SalvageChunk c;
-            if (l.records) {
-                if (chunkOfKey(l.from_key, &c)) chunks.insert(c);
-                if (chunkOfKey(l.to_key, &c)) chunks.insert(c);
-            }
-            line.chunks.assign(chunks.begin(), chunks.end());
-            out.losses.push_back(line);
-        }
-        say("Read " + groupedNumber(out.db.tables_read) + " tables and " + groupedNumber(out.db.logs_read) +
-            " logs: " + groupedNumber(out.db.records_read) + " records; the copy holds " +
-            groupedNumber(out.db.records_kept) + " keys in " + groupedNumber(out.db.tables_written) + " tables (" +
-            formatSize(out.db.bytes_written) + ").");
-        if (out.db.batch_records_saved > 0)
-            say(groupedNumber(out.db.batch_records_saved) +
+    void sayWhatWasRead() {
+        for (const leveldb::SalvageLoss& l : out_.db.losses) out_.losses.push_back(lossLine(l));
+        const leveldb::SalvageResult& db = out_.db;
+        say("Read " + groupedNumber(db.tables_read) + " tables and " + groupedNumber(db.logs_read) + " logs: " +
+            groupedNumber(db.records_read) + " records; the copy holds " + groupedNumber(db.records_kept) +
+            " keys in " + groupedNumber(db.tables_written) + " tables (" + formatSize(db.bytes_written) + ").");
+        if (db.batch_records_saved > 0)
+            say(groupedNumber(db.batch_records_saved) +
                 " of them came from the readable start of write batches whose later part is damaged.");
-        if (!out.db.manifest_used)
+        if (!db.manifest_used)
             say("The list of the database's files could not be used, so every table and log in db/ was read; a record "
                 "deleted long ago may have come back from a file the game had finished with.");
-        if (out.db.tables_left_out > 0)
-            say(groupedNumber(out.db.tables_left_out) +
+        if (db.tables_left_out > 0)
+            say(groupedNumber(db.tables_left_out) +
                 " tables that the database no longer lists were left out (left over from earlier work).");
-        for (const auto& l : out.losses) say(lossText(l));
-        for (const auto& n : out.filesNotCopied) say("Not copied: " + n + " (not a plain file or folder, or unreadable).");
-        out.status = out.db.lost() ? SalvageStatus::Lost : SalvageStatus::Whole;
-        if (out.status == SalvageStatus::Lost)
+        for (const auto& l : out_.losses) say(lossText(l));
+        for (const auto& n : out_.filesNotCopied) say("Not copied: " + n + " (not a plain file or folder, or unreadable).");
+        out_.status = db.lost() ? SalvageStatus::Lost : SalvageStatus::Whole;
+        if (out_.status == SalvageStatus::Lost)
             say("Records were lost (listed above); the copy holds every record that could be read. The damaged "
                 "world was not changed.");
         else
             say("Nothing was lost: the copy holds every record. The damaged world was not changed.");
-        r.progress(100);
-        return out;
-    } catch (const std::exception& e) {
-        return fail(std::string("The rescue failed: ") + e.what() + ".");
+        r_.progress(100);
     }
-}
+
+    const SalvageRequest& req_;
+    Reporter& r_;
+    SalvageOutcome out_;
+    std::string dbDir_, error_;
+    fs::path parent_, partial_;
+    std::unique_ptr<platform::FileLock> lock_;
+};
+
+}  // namespace
+
+SalvageOutcome salvageWorld(const SalvageRequest& req, Reporter& r) { return SalvageRun(req, r).run(); }
 
 std::string salvageReportJson(const SalvageOutcome& o) {
     nlohmann::ordered_json doc;

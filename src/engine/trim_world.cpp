@@ -16,6 +16,7 @@
 #include "engine/world_options.h"
 #include "leveldb/compressor.h"
 #include "leveldb/db.h"
+#include "nbt/leveldat.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,11 +24,6 @@ namespace {
 // libdeflate's fastest level: on game worlds' blocks up to 2.7 times the speed
 // of the default level 6, for 13% to 28% more bytes.
 constexpr int kFastDeflateLevel = 1;
-
-std::string worldName(const std::string& worldDir) {
-    const size_t slash = worldDir.rfind('/');
-    return slash == std::string::npos ? worldDir : worldDir.substr(slash + 1);
-}
 
 // Turns a set cancel flag into RunCancelled at the bar's reports, which every
 // step sends often; log lines pass unchecked. Disarmed for the closing lines.
@@ -193,7 +189,7 @@ std::unique_ptr<WorldOptions> trimOptions(const pruneValues& values, const RunOp
 void openWorld(const pruneValues& values, const RunOptions& runOptions, const WorldOptions& options, Reporter& r,
                RunState& run, leveldb::DB*& db) {
     const std::string dbDir = values.worldDir + "/db";
-    const std::string name = worldName(values.worldDir);
+    const std::string name = worldFolderName(values.worldDir);
     r.log(" |- Loading " + name + " world...");
     leveldb::Status opened = leveldb::DB::Open(options.options, dbDir, &db);
     // Opening defers every write, so read-only media would only show at the

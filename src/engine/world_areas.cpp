@@ -110,12 +110,11 @@ bool readWorldAreas(leveldb::DB* db, const std::string& worldDir, unsigned kinds
             } else {
                 int n = 0;
                 for (const PortalRecord& p : collectPortalRecords(*doc)) {
-                    try {
-                        point(std::stoi(p.dimText), "Portal " + std::to_string(++n), std::stod(p.xText),
-                              std::stod(p.zText), kAreaPortals);
-                    } catch (const std::exception&) {
-                        result.skipped.push_back("portals (record " + std::to_string(n) + ")");
-                    }
+                    const std::string number = std::to_string(++n);
+                    if (const std::optional<PortalPosition> at = portalPosition(p))
+                        point(at->dim, "Portal " + number, double(at->x), double(at->z), kAreaPortals);
+                    else
+                        result.skipped.push_back("portals (record " + number + ")");
                 }
             }
         } else if (!s.IsNotFound()) {

@@ -86,6 +86,11 @@ bool isRegularFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
 bool canOpen(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return in.is_open();
@@ -155,6 +160,17 @@ std::vector<fs::path> existingWorldLocations(const EnvironmentLookup& env) {
     return result;
 }
 
+WorldFolderParts worldFolderParts(const std::string& folder) {
+    const fs::path dir = fs::u8path(folder);
+    WorldFolderParts parts;
+    parts.folder = isFolder(dir);
+    if (!parts.folder) return parts;
+    parts.nameFile = isRegularFile(dir / "levelname.txt");
+    parts.levelDat = isRegularFile(dir / "level.dat");
+    parts.database = isFolder(dir / "db");
+    return parts;
+}
+
 std::vector<WorldInfo> scanWorlds(const std::vector<fs::path>& locations) {
     std::vector<WorldInfo> worlds;
     std::set<std::string> seen;
@@ -172,8 +188,11 @@ std::vector<WorldInfo> scanWorlds(const std::vector<fs::path>& locations) {
             const fs::path nameFile = folder / "levelname.txt";
             const fs::path levelDat = folder / "level.dat";
             WorldInfo info;
-            if (!isRegularFile(nameFile) || !readLevelName(folder.u8string())) continue;
-            if (!isRegularFile(levelDat) || !canOpen(levelDat)) continue;
+            // The list needs only what it shows and what opens the world's window:
+            // the name and level.dat; the database is the trim's to look at.
+            const WorldFolderParts parts = worldFolderParts(folder.u8string());
+            if (!parts.nameFile || !parts.levelDat) continue;
+            if (!readLevelName(folder.u8string()) || !canOpen(levelDat)) continue;
             std::error_code timeEc;
             const fs::file_time_type written = fs::last_write_time(nameFile, timeEc);
             if (timeEc) continue;

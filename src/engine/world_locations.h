@@ -1,7 +1,7 @@
 #pragma once
-// Where the game and its launchers keep their worlds, and the scan that lists the
-// worlds found there. Shared by the world chooser and the command-line trimmer, so
-// both see the same worlds in the same order.
+// Where the game and its launchers keep their worlds, what makes a folder one,
+// and the scan that lists the worlds found there. Shared by the world chooser and
+// the command-line trimmer, so both see the same worlds in the same order.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +23,27 @@ std::vector<std::filesystem::path> knownWorldLocations(const EnvironmentLookup& 
 // The known locations that exist as folders, in the same order.
 std::vector<std::filesystem::path> existingWorldLocations(const EnvironmentLookup& env = processEnvironmentPath);
 
+// What of a world a folder holds: the one reading of "is this a world" for every
+// caller. Each part counts as the game and the storage engine find it, through a
+// link too (a db moved to another disk is still the world's database); a part of
+// the wrong kind (a folder named levelname.txt) does not count.
+struct WorldFolderParts {
+    bool folder = false;    // the path is a folder
+    bool nameFile = false;  // levelname.txt, a file
+    bool levelDat = false;  // level.dat, a file
+    bool database = false;  // db, a folder
+    // A world that a run can open and change: its name file and its database.
+    // The command line's trim and restore ask this of what they are given, the
+    // restore of each backup it lists, and tessellon-db to suggest db/.
+    bool isWorld() const { return folder && nameFile && database; }
+    // Anything of a world: either of its files. OutputGuard protects a folder
+    // this says of, since taking a world for something else would cost the world.
+    bool looksLikeWorld() const { return folder && (nameFile || levelDat); }
+    // The windows open a world's window by its name file (Browse), and list it
+    // with level.dat too (the chooser): what they show comes from those files.
+};
+WorldFolderParts worldFolderParts(const std::string& folder);
+
 struct WorldInfo {
     std::string name;               // worldDisplayName of the folder
     std::filesystem::path folder;   // the world folder itself
@@ -37,7 +58,8 @@ struct WorldInfo {
 };
 
 // Lists the worlds directly inside each location, newest first across all of them.
-// A sub-folder counts as a world when its levelname.txt and level.dat can be read;
+// A sub-folder counts as a world when its levelname.txt and level.dat are files
+// (worldFolderParts) that can be read;
 // anything else (stray files, broken or unreadable worlds, missing locations) is
 // skipped without stopping the scan. A folder reached through two locations is
 // listed once.

@@ -39,11 +39,19 @@ std::optional<std::string> readLevelName(const std::string& folder) {
 std::string worldDisplayName(const std::string& folder) {
     const std::optional<std::string> name = readLevelName(folder);
     if (name && !name->empty()) return *name;
+    return worldFolderName(folder);
+}
+
+WorldFolderPath splitWorldFolder(const std::string& folder) {
     std::string dir = folder;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     const size_t slash = dir.rfind('/');
-    return slash == std::string::npos ? dir : dir.substr(slash + 1);
+    // A bare folder name lives in the working folder, not in "/".
+    if (slash == std::string::npos) return {".", dir};
+    return {dir.substr(0, slash), dir.substr(slash + 1)};
 }
+
+std::string worldFolderName(const std::string& folder) { return splitWorldFolder(folder).name; }
 
 bool writeLevelNameFile(const std::string& folder, const std::string& name) {
     // Always UTF-8 with a bare line feed: the game reads the bytes, not a locale's

@@ -41,6 +41,21 @@ std::optional<std::string> readLevelName(const std::string& folder);
 // when that gives nothing or an empty line.
 std::string worldDisplayName(const std::string& folder);
 
+// A world folder's path cut into the folder that holds it and its own name, as
+// written ("saves/World/" -> "saves", "World"): slashes at the end do not count,
+// a bare name lies in the working folder ("."), one in the root has the parent ""
+// (so parent + "/" + name names it again), and "." or ".." stay as they are
+// (nothing here looks at the disk). Paths use '/'.
+struct WorldFolderPath {
+    std::string parent;
+    std::string name;
+};
+WorldFolderPath splitWorldFolder(const std::string& folder);
+
+// splitWorldFolder's name: what the trim's log calls the world, and what its
+// backups and worldDisplayName fall back on.
+std::string worldFolderName(const std::string& folder);
+
 // Writes levelname.txt as the UTF-8 name and one line feed, atomically. Returns
 // false when the file could not be written (the old file then stays as it was).
 bool writeLevelNameFile(const std::string& folder, const std::string& name);

@@ -25,6 +25,7 @@
 #include "app/language.h"
 #include "app/screenfit.h"
 #include "app/textfile.h"
+#include "engine/world_locations.h"
 #include "shell/worldchooser.h"
 #include "world/trimsettings.h"
 #include "world/worldwindow.h"
@@ -343,8 +344,7 @@ Corvane::~Corvane() = default;
 void Corvane::closeEvent(QCloseEvent*) {}
 
 bool Corvane::checkWorld(QString worldFolder, QString type) {
-    const QFileInfo nameFile(worldFolder + QStringLiteral("/") + levelNameFile);
-    if (nameFile.exists() && nameFile.isFile()) return true;
+    if (worldFolderParts(worldFolder.toStdString()).nameFile) return true;
     const QString text = type == QLatin1String("file")
                              ? QCoreApplication::translate("Corvane", "World files not found in selected file.")
                              : QCoreApplication::translate("Corvane", "World files not found in selected folder.");

@@ -483,83 +483,96 @@ int64_t countLegacyTerrainBlocks(std::string_view value, const blockNameTest& wa
     return n;
 }
 
+namespace {
+
+using columnStates = std::array<columnState, 256>;
+
+// Every column still open gets the unknown block at y: its top cannot be read.
+void markUnreadable(chunkTerrain& t, columnStates& state, int y, int32_t unknown) {
+    for (size_t c = 0; c < 256; ++c) {
+        if (state[c].done) continue;
+        t.columns[c].y = int16_t(y);
+        t.columns[c].block = uint16_t(unknown);
+        state[c].done = true;
+    }
+}
+
+// The sub-chunks from the top down, each column until its top block is found.
+void topsFromSubChunks(const std::vector<subChunkRecord>& subChunks, bool nether, int32_t unknown, chunkTerrain& t,
+                       columnStates& state) {
+    int remaining = 256;
+    std::vector<const subChunkRecord*> order;
+    for (const subChunkRecord& s : subChunks) order.push_back(&s);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->y > b->y; });
+    int above = nether ? 8 : 1000;  // the sub-chunk index just above the last one read
+    for (const subChunkRecord* rec : order) {
+        if (remaining == 0) break;
+        if (nether && rec->y >= 8) continue;  // above the roof
+        if (rec->y + 1 < above && nether)     // a missing sub-chunk is all air
+            for (columnState& s : state) s.roof = false;
+        above = rec->y;
+        subChunk sc;
+        sc.y = rec->y;
+        readSubChunk(rec->value, t, sc);
+        if (sc.damaged) {
+            t.damaged = true;
+            markUnreadable(t, state, rec->y * 16 + 15, unknown);
+            return;
+        }
+        for (size_t c = 0; c < 256; ++c) {
+            columnState& s = state[c];
+            if (s.done) continue;
+            columnTop& top = t.columns[c];
+            const size_t x = c & 15, z = c >> 4;
+            const size_t base = x * 256 + z * 16;
+            for (int ly = 15; ly >= 0 && !s.done; --ly) {
+                const size_t i = base + size_t(ly);
+                int32_t code = sc.layerCount > 0 ? codeAt(t, sc.layers[0], i, unknown) : kAir;
+                if (code == kAir && sc.layerCount > 1 && codeAt(t, sc.layers[1], i, unknown) == kWater)
+                    code = kWater;
+                step(top, s, code, rec->y * 16 + ly);
+            }
+            if (s.done) --remaining;
+        }
+    }
+}
+
+// 16 x 16 x 128 block ids (x, then z, then y fastest), then the data nibbles;
+// the light, height and colour arrays after them are not needed.
+void topsFromLegacyTerrain(std::string_view legacyTerrain, int32_t unknown, chunkTerrain& t, columnStates& state) {
+    if (legacyTerrain.size() < 32768 + 16384) {
+        t.damaged = true;
+        markUnreadable(t, state, 127, unknown);
+        return;
+    }
+    layer l;
+    l.pal.assign(4096, kUnresolved);
+    for (size_t c = 0; c < 256; ++c) {
+        columnState& s = state[c];
+        const size_t x = c & 15, z = c >> 4;
+        for (int y = 127; y >= 0 && !s.done; --y) {
+            const size_t i = x * 2048 + z * 128 + size_t(y);
+            const uint8_t id = uint8_t(legacyTerrain[i]);
+            const uint8_t nib = uint8_t(uint8_t(legacyTerrain[32768 + (i >> 1)]) >> ((i & 1) * 4)) & 15;
+            int32_t& code = l.pal[size_t(id) << 4 | nib];
+            if (code == kUnresolved) code = codeOf(t, legacyBlockName(id, nib));
+            step(t.columns[c], s, code, y);
+        }
+    }
+}
+
+}  // namespace
+
 chunkTerrain decodeChunk(const std::vector<subChunkRecord>& subChunks, std::string_view legacyTerrain, int dimension) {
     chunkTerrain t;
     const bool nether = dimension == 1;
     const int32_t unknown = t.intern(kUnknownBlock);
-    std::array<columnState, 256> state{};
+    columnStates state{};
     for (columnState& s : state) s.roof = nether;
-    int remaining = 256;
-
-    if (!subChunks.empty()) {
-        std::vector<const subChunkRecord*> order;
-        for (const subChunkRecord& s : subChunks) order.push_back(&s);
-        std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->y > b->y; });
-        int above = nether ? 8 : 1000;  // the sub-chunk index just above the last one read
-        for (const subChunkRecord* rec : order) {
-            if (remaining == 0) break;
-            if (nether && rec->y >= 8) continue;  // above the roof
-            if (rec->y + 1 < above && nether)     // a missing sub-chunk is all air
-                for (columnState& s : state) s.roof = false;
-            above = rec->y;
-            subChunk sc;
-            sc.y = rec->y;
-            readSubChunk(rec->value, t, sc);
-            if (sc.damaged) {
-                t.damaged = true;
-                for (size_t c = 0; c < 256; ++c) {
-                    if (state[c].done) continue;
-                    t.columns[c].y = int16_t(rec->y * 16 + 15);
-                    t.columns[c].block = uint16_t(unknown);
-                    state[c].done = true;
-                }
-                remaining = 0;
-                break;
-            }
-            for (size_t c = 0; c < 256; ++c) {
-                columnState& s = state[c];
-                if (s.done) continue;
-                columnTop& top = t.columns[c];
-                const size_t x = c & 15, z = c >> 4;
-                const size_t base = x * 256 + z * 16;
-                for (int ly = 15; ly >= 0 && !s.done; --ly) {
-                    const size_t i = base + size_t(ly);
-                    int32_t code = sc.layerCount > 0 ? codeAt(t, sc.layers[0], i, unknown) : kAir;
-                    if (code == kAir && sc.layerCount > 1 && codeAt(t, sc.layers[1], i, unknown) == kWater)
-                        code = kWater;
-                    step(top, s, code, rec->y * 16 + ly);
-                }
-                if (s.done) --remaining;
-            }
-        }
-    } else if (!legacyTerrain.empty()) {
-        // 16 x 16 x 128 block ids (x, then z, then y fastest), then the data
-        // nibbles; the light, height and colour arrays after them are not needed.
-        if (legacyTerrain.size() < 32768 + 16384) {
-            t.damaged = true;
-            for (size_t c = 0; c < 256; ++c) {
-                t.columns[c].y = 127;
-                t.columns[c].block = uint16_t(unknown);
-                state[c].done = true;
-            }
-            remaining = 0;
-        } else {
-            layer l;
-            l.pal.assign(4096, kUnresolved);
-            for (size_t c = 0; c < 256; ++c) {
-                columnState& s = state[c];
-                const size_t x = c & 15, z = c >> 4;
-                for (int y = 127; y >= 0 && !s.done; --y) {
-                    const size_t i = x * 2048 + z * 128 + size_t(y);
-                    const uint8_t id = uint8_t(legacyTerrain[i]);
-                    const uint8_t nib = uint8_t(uint8_t(legacyTerrain[32768 + (i >> 1)]) >> ((i & 1) * 4)) & 15;
-                    int32_t& code = l.pal[size_t(id) << 4 | nib];
-                    if (code == kUnresolved) code = codeOf(t, legacyBlockName(id, nib));
-                    step(t.columns[c], s, code, y);
-                }
-            }
-        }
-    }
+    if (!subChunks.empty())
+        topsFromSubChunks(subChunks, nether, unknown, t, state);
+    else if (!legacyTerrain.empty())
+        topsFromLegacyTerrain(legacyTerrain, unknown, t, state);
     // A Nether column that is roof all the way down shows the roof.
     for (size_t c = 0; c < 256; ++c) {
         if (!state[c].done && state[c].roof && state[c].roofY != kNoHeight) {

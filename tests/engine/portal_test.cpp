@@ -182,3 +182,38 @@ TEST(PortalRecords, CollectAndFindReadTheDocument) {
     EXPECT_EQ(info.countPos, 3 + 7 + 16 + 1);
     EXPECT_EQ(info.countWidth, 4);
 }
+
+// The one reading of a record's position, for the trim, the restore and the
+// areas taken from the world: the game's Int tags, and nothing half read.
+TEST(PortalRecords, PositionIsThreeWholeNumbersOrNothing) {
+    const struct {
+        const char* dim;
+        const char* x;
+        const char* z;
+        bool read;
+    } cases[] = {
+        {"0", "-5", "7", true},
+        {"2", "2147483647", "-2147483648", true},
+        {"1", "2147483648", "0", false},
+        {"0", "99999999999", "0", false},
+        {"0", "12abc", "0", false},
+        {"0", "3.5", "0", false},
+        {"0", "+5", "0", false},
+        {"0", " 5", "0", false},
+        {"0", "east", "0", false},
+        {"", "5", "5", false},
+        {"0", "5", "", false},
+    };
+    for (const auto& c : cases) {
+        PortalRecord record;
+        record.dimText = c.dim;
+        record.xText = c.x;
+        record.zText = c.z;
+        const std::optional<PortalPosition> at = portalPosition(record);
+        ASSERT_EQ(at.has_value(), c.read) << c.dim << " " << c.x << " " << c.z;
+        if (!at) continue;
+        EXPECT_EQ(std::to_string(at->dim), c.dim);
+        EXPECT_EQ(std::to_string(at->x), c.x);
+        EXPECT_EQ(std::to_string(at->z), c.z);
+    }
+}

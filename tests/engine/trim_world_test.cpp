@@ -137,3 +137,27 @@ TEST(TrimWorld, SizesAreBinaryAndSaySo) {
     };
     for (const auto& c : cases) EXPECT_EQ(formatSize(c.bytes), c.text) << c.bytes;
 }
+
+// A space needed rounds up and a space free down, in the figures shown: a
+// backup one byte too large for the disk never reads as fitting.
+TEST(TrimWorld, SizesRoundTheWayTheyAreMeant) {
+    const uint64_t MiB = uint64_t(1) << 20;
+    const struct {
+        uint64_t bytes;
+        const char* up;
+        const char* down;
+    } cases[] = {
+        {1000, "1000 bytes", "1000 bytes"},
+        {1024, "1.00 KiB", "1.00 KiB"},
+        {1025, "1.01 KiB", "1.00 KiB"},
+        {3988317, "3.81 MiB", "3.80 MiB"},
+        {50 * MiB + 1, "50.1 MiB", "50.0 MiB"},
+        {500 * MiB - 1, "500 MiB", "499 MiB"},
+        {(uint64_t(3) << 40) + 1, "3.01 TiB", "3.00 TiB"},
+        {~uint64_t(0), "16777216 TiB", "16777215 TiB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatSize(c.bytes, SizeRounding::Up), c.up) << c.bytes;
+        EXPECT_EQ(formatSize(c.bytes, SizeRounding::Down), c.down) << c.bytes;
+    }
+}

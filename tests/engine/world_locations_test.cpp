@@ -188,3 +188,52 @@ TEST(WorldLocations, ATrimmedWorldComesBeforeItsBackup) {
     EXPECT_EQ(worlds[2].name, "Gone-Backup[2]");
     EXPECT_EQ(worlds[2].backupOf, "");
 }
+
+// What makes a folder a world, for the trim, the restore, the chooser and the
+// outputs alike: each part as it is found through links, and of the right kind.
+TEST(WorldLocations, WorldFolderPartsFollowLinksAndKinds) {
+    TempDir root;
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directories(elsewhere / "db");
+    writeFile(elsewhere / "name.txt", "World");
+    const struct {
+        const char* what;
+        std::vector<std::string> folders, files;
+        std::vector<std::pair<std::string, std::string>> links;  // name -> target under elsewhere
+        bool nameFile, levelDat, database, isWorld, looksLikeWorld;
+    } cases[] = {
+        {"empty", {}, {}, {}, false, false, false, false, false},
+        {"as the game leaves it", {"db"}, {"levelname.txt", "level.dat"}, {}, true, true, true, true, true},
+        {"no database", {}, {"levelname.txt", "level.dat"}, {}, true, true, false, false, true},
+        {"database only", {"db"}, {}, {}, false, false, true, false, false},
+        {"level.dat only", {}, {"level.dat"}, {}, false, true, false, false, true},
+        {"name file is a folder", {"db", "levelname.txt"}, {}, {}, false, false, true, false, false},
+        {"db is a file", {}, {"levelname.txt", "db"}, {}, true, false, false, false, true},
+#ifndef _WIN32
+        {"db is a link", {}, {"levelname.txt"}, {{"db", "db"}}, true, false, true, true, true},
+        {"name file is a link", {"db"}, {}, {{"levelname.txt", "name.txt"}}, true, false, true, true, true},
+        {"db leads nowhere", {}, {"levelname.txt"}, {{"db", "gone"}}, true, false, false, false, true},
+#endif
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path world = root.path() / std::to_string(++n);
+        fs::create_directories(world);
+        for (const std::string& f : c.folders) fs::create_directories(world / f);
+        for (const std::string& f : c.files) writeFile(world / f, "x");
+        for (const auto& [name, target] : c.links) fs::create_symlink(elsewhere / target, world / name);
+        const WorldFolderParts parts = worldFolderParts(world.u8string());
+        EXPECT_TRUE(parts.folder);
+        EXPECT_EQ(parts.nameFile, c.nameFile);
+        EXPECT_EQ(parts.levelDat, c.levelDat);
+        EXPECT_EQ(parts.database, c.database);
+        EXPECT_EQ(parts.isWorld(), c.isWorld);
+        EXPECT_EQ(parts.looksLikeWorld(), c.looksLikeWorld);
+    }
+    writeFile(root.path() / "a file", "x");
+    for (const fs::path& p : {root.path() / "a file", root.path() / "missing"}) {
+        const WorldFolderParts parts = worldFolderParts(p.u8string());
+        EXPECT_FALSE(parts.folder || parts.isWorld() || parts.looksLikeWorld()) << p;
+    }
+}

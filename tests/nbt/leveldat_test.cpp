@@ -255,4 +255,30 @@ TEST(WorldDisplayName, FirstLineOfLevelNameOrTheFolder) {
     EXPECT_EQ(worldDisplayName((dir.path() / "w").generic_u8string()), "w");
 }
 
+// The folder a world's backups go beside and the name they are called by; the
+// trim's log names the world by it too, so a slash at the end must not empty it.
+TEST(WorldFolderPath, ParentAndNameAsWritten) {
+    const struct {
+        const char* path;
+        const char* parent;
+        const char* name;
+    } cases[] = {
+        {"saves/World", "saves", "World"},
+        {"saves/World/", "saves", "World"},
+        {"saves/World//", "saves", "World"},
+        {"World", ".", "World"},
+        {"/World", "", "World"},
+        {".", ".", "."},
+        {"../..", "..", ".."},
+        {"/a/Welt \xc3\xa4/", "/a", "Welt \xc3\xa4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const WorldFolderPath split = splitWorldFolder(c.path);
+        EXPECT_EQ(split.parent, c.parent);
+        EXPECT_EQ(split.name, c.name);
+        EXPECT_EQ(worldFolderName(c.path), c.name);
+    }
+}
+
 }  // namespace

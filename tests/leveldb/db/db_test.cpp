@@ -950,15 +950,17 @@ public:
     };
     void Parts(size_t n) override {
         seen.assign(n, {});
-        finished.assign(n, false);
+        finished.assign(n, 0);
     }
     bool Drops(const Slice& key) const override { return std::atoi(key.ToString().c_str() + 3) % 3 == 0; }
     void Seen(size_t part, const Slice& key, size_t value_size, bool dropped) override {
         seen[part].emplace_back(key.ToString(), Record{value_size, dropped});
     }
-    void Finished(size_t part) override { finished[part] = true; }
+    void Finished(size_t part) override { finished[part] = 1; }
     std::vector<std::vector<std::pair<std::string, Record>>> seen;
-    std::vector<bool> finished;
+    // One byte a part: the parts' threads set theirs at the same time, and the
+    // bits of a vector<bool> share words.
+    std::vector<char> finished;
 };
 
 }  // namespace

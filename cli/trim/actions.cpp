@@ -66,21 +66,8 @@ std::string oneLine(std::string text) {
 int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
 
 int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    if (args.keepFile) {
-        areasFile file;
-        std::string error;
-        if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
-        for (int d = 0; d < 3; ++d) {
-            if (!file.present[d]) continue;
-            dimensionValues& dv = values.dimension(d);
-            if (!args.dims[d]) {
-                dv.trim = true;
-                dv.rectangle = false;
-            }
-            dv.areas = file.areas[d];
-            dv.margin = file.margin[d];
-        }
-    }
+    std::string error;
+    if (args.keepFile && !addKeepFile(*args.keepFile, values, &error)) throw UsageError{error};
     if (args.margin)
         for (int d = 0; d < 3; ++d)
             if (values.dimension(d).trim) values.dimension(d).margin = int32_t(*args.margin);

@@ -150,45 +150,41 @@ void worldAreasReader::visit(std::string_view keyBytes, const KeyInfo& info, std
     const bool player = (kinds_ & kAreaPlayers) && (keyBytes == "~local_player" || starts("player_"));
     const bool ticking = (kinds_ & kAreaTickingAreas) && starts("tickingarea_");
     const bool village = (kinds_ & kAreaVillages) && starts("VILLAGE_") && endsWith(std::string(keyBytes), "_INFO");
-    if (player) readPlayer(std::string(keyBytes), value);
-    else if (ticking || village) readBounds(std::string(keyBytes), value, ticking);
-}
-
-void worldAreasReader::readPlayer(const std::string& key, std::string_view value) {
+    if (!player && !ticking && !village) return;
+    const std::string key(keyBytes);
     std::unique_ptr<NbtTag> doc = readNbt(value);
     if (!doc) {
         result_.skipped.push_back(key);
         return;
     }
     const int32_t root = nbtRootCompound(*doc)->index;
-    const NbtTag* pos = nbtChild(*doc, root, "Pos");
+    if (player) readPlayer(key, *doc, root);
+    else readBounds(key, *doc, root, ticking);
+}
+
+void worldAreasReader::readPlayer(const std::string& key, const NbtTag& doc, int32_t root) {
+    const NbtTag* pos = nbtChild(doc, root, "Pos");
     int64_t dim = 0;
-    intValue(*doc, root, "DimensionId", &dim);
+    intValue(doc, root, "DimensionId", &dim);
     std::vector<double> xyz;
     if (pos && pos->type == NbtType::List)
-        for (const NbtTag* r : nbtChildren(*doc, pos->index))
+        for (const NbtTag* r : nbtChildren(doc, pos->index))
             if (r->type == NbtType::Float) xyz.push_back(r->floatValue);
     const std::string name = key == "~local_player" ? "Player (local)" : "Player " + key.substr(7);
-    if (!pos && nbtChild(*doc, root, "ServerId")) return;
+    if (!pos && nbtChild(doc, root, "ServerId")) return;
     if (xyz.size() != 3 || !point(int(dim), name, xyz[0], xyz[2], kAreaPlayers)) result_.skipped.push_back(key);
 }
 
-void worldAreasReader::readBounds(const std::string& key, std::string_view value, bool ticking) {
-    std::unique_ptr<NbtTag> doc = readNbt(value);
-    if (!doc) {
-        result_.skipped.push_back(key);
-        return;
-    }
-    const int32_t root = nbtRootCompound(*doc)->index;
+void worldAreasReader::readBounds(const std::string& key, const NbtTag& doc, int32_t root, bool ticking) {
     int64_t x0 = 0, z0 = 0, x1 = 0, z1 = 0, dim = 0;
-    const bool ok = ticking ? intValue(*doc, root, "MinX", &x0) && intValue(*doc, root, "MinZ", &z0) &&
-                                  intValue(*doc, root, "MaxX", &x1) && intValue(*doc, root, "MaxZ", &z1)
-                            : intValue(*doc, root, "X0", &x0) && intValue(*doc, root, "Z0", &z0) &&
-                                  intValue(*doc, root, "X1", &x1) && intValue(*doc, root, "Z1", &z1);
-    if (ticking) intValue(*doc, root, "Dimension", &dim);
+    const bool ok = ticking ? intValue(doc, root, "MinX", &x0) && intValue(doc, root, "MinZ", &z0) &&
+                                  intValue(doc, root, "MaxX", &x1) && intValue(doc, root, "MaxZ", &z1)
+                            : intValue(doc, root, "X0", &x0) && intValue(doc, root, "Z0", &z0) &&
+                                  intValue(doc, root, "X1", &x1) && intValue(doc, root, "Z1", &z1);
+    if (ticking) intValue(doc, root, "Dimension", &dim);
     else dim = dimensionOfVillageKey(key);
     std::string name;
-    if (const NbtTag* n = nbtChild(*doc, root, "Name"); n && !n->bytes.empty()) name = n->bytes;
+    if (const NbtTag* n = nbtChild(doc, root, "Name"); n && !n->bytes.empty()) name = n->bytes;
     name = (ticking ? "Ticking area" : "Village") + (name.empty() ? "" : " " + name);
     keepArea a = keepArea::rectangle(name, x0, z0, x1, z1);
     if (!ok || dim < 0 || dim > 2 || !checkArea(a).empty()) {

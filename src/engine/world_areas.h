@@ -14,6 +14,7 @@
 #include "leveldb/status.h"
 
 struct KeyInfo;
+struct NbtTag;
 
 namespace leveldb {
 class DB;
@@ -67,8 +68,8 @@ public:
 private:
     bool point(int dim, const std::string& name, double x, double z, worldAreaKind kind);
     void add(int dim, keepArea area, worldAreaKind kind);
-    void readPlayer(const std::string& key, std::string_view value);
-    void readBounds(const std::string& key, std::string_view value, bool ticking);
+    void readPlayer(const std::string& key, const NbtTag& doc, int32_t root);
+    void readBounds(const std::string& key, const NbtTag& doc, int32_t root, bool ticking);
 
     std::string worldDir_;
     unsigned kinds_;

@@ -165,10 +165,10 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
 
 }  // namespace
 
-int runRestoreCommand(const RestoreArgs& restoreArgs, const char* version) {
+int runRestoreCommand(RestoreArgs restoreArgs, const char* version) {
     RestoreReport rep;
     rep.version = version;
-    rep.args = restoreArgs;
+    rep.args = std::move(restoreArgs);
     // Every file the run writes besides the world is judged before anything is
     // read or written: none may be a file of the world or of the backup, which
     // is only ever read.

@@ -3,4 +3,4 @@
 #include "arguments.h"
 
 // The whole restore run, from its checked arguments to the exit status.
-int runRestoreCommand(const RestoreArgs& args, const char* version);
+int runRestoreCommand(RestoreArgs args, const char* version);

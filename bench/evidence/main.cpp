@@ -1,4 +1,4 @@
-// evidence_bench [--map] [--compare | --preview] [--min-blocks N] [--built-blocks FILE] WORLD...
+// evidence_bench [--map] [--compare | --preview | --from-world] [--min-blocks N] [--built-blocks FILE] WORLD...
 // For each world: how many chunks each kind of player evidence selects, per
 // dimension, how long the reading took and the memory it held. --compare also
 // times the preview's scan with its terrain read (the same dry run and tile
@@ -8,7 +8,10 @@
 // per square of chunks. --preview times only the preview's scan, so the two
 // readings' peak memory can be read from separate runs. A --built-blocks list
 // naming common blocks (stone, water) shows the cost when every sub-chunk has
-// its indices counted.
+// its indices counted. --from-world times the areas taken from the world as
+// --keep-from-world and "Add from World" take them (every recorded kind and
+// every kind of evidence, one walk) against the two reads one after the other
+// that they were before.
 #include <algorithm>
 #include <climits>
 #include <chrono>
@@ -27,6 +30,8 @@
 #include "engine/world_options.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "engine/world_areas.h"
+#include "terrain/areas_from_world.h"
 #include "terrain/evidence.h"
 #include "terrain/terrain_collect.h"
 #include "terrain/terrain_decode.h"
@@ -112,10 +117,41 @@ void drawMap(leveldb::DB* db, const terrain::worldEvidence& e, unsigned kinds, u
     }
 }
 
+// One walk for the recorded places and the evidence, against two.
+void timeFromWorld(const std::string& world) {
+    const unsigned places = kAreaPlayers | kAreaSpawn | kAreaTickingAreas | kAreaVillages | kAreaPortals |
+                            kAreaBlockEntities;
+    const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
+    auto t0 = Clock::now();
+    terrain::worldAreasRequest request;
+    request.worldDir = world;
+    request.kinds = places;
+    request.radiusBlocks = 128;
+    request.evidenceKinds = all;
+    const terrain::worldAreasRead read = terrain::readAreasFromWorld(request);
+    const double one = seconds(t0);
+    size_t areas = 0;
+    for (int d = 0; d < 3; ++d) areas += read.found.areas[d].size();
+    std::printf("  one walk (readAreasFromWorld): %.2f s, status %d, %zu places; peak %.0f MiB\n", one,
+                int(read.status), areas, memoryMiB().second);
+    t0 = Clock::now();
+    {
+        std::unique_ptr<ReadOnlyDatabase> db;
+        if (!openDatabaseReadOnly(world + "/db", &db).ok()) return;
+        worldAreas found;
+        terrain::worldEvidence evidence;
+        std::string error;
+        readWorldAreas(db->get(), world, places, 128, &found, &error);
+        terrain::readWorldEvidence(db->get(), all, nullptr, &evidence, &error);
+    }
+    const double two = seconds(t0);
+    std::printf("  two walks (readWorldAreas, then readWorldEvidence): %.2f s; one / two: %.2f\n", two, one / two);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool map = false, compare = false, previewOnly = false;
+    bool map = false, compare = false, previewOnly = false, fromWorld = false;
     uint32_t minBlocks = terrain::kDefaultMinBlocks;
     std::vector<std::string> worlds;
     terrain::builtBlockList list;
@@ -124,6 +160,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--map")) map = true;
         else if (!std::strcmp(argv[i], "--compare")) compare = true;
         else if (!std::strcmp(argv[i], "--preview")) previewOnly = compare = true;
+        else if (!std::strcmp(argv[i], "--from-world")) fromWorld = true;
         else if (!std::strcmp(argv[i], "--min-blocks") && i + 1 < argc) minBlocks = uint32_t(std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--built-blocks") && i + 1 < argc) {
             std::string error;
@@ -135,13 +172,17 @@ int main(int argc, char** argv) {
         } else worlds.push_back(argv[i]);
     }
     if (worlds.empty()) {
-        std::fprintf(stderr, "usage: evidence_bench [--map] [--compare] [--min-blocks N] WORLD...\n");
+        std::fprintf(stderr, "usage: evidence_bench [--map] [--compare | --preview | --from-world] [--min-blocks N] WORLD...\n");
         return 2;
     }
     const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
     const char* dimNames[3] = {"Overworld", "Nether", "The End"};
     for (const std::string& world : worlds) {
         std::printf("%s\n", world.c_str());
+        if (fromWorld) {
+            timeFromWorld(world);
+            continue;
+        }
         double took = 0;
         if (!previewOnly) {
             WorldOptions options(true);

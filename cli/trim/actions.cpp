@@ -33,6 +33,7 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "report.h"
+#include "request_areas.h"
 #include "terrain/evidence.h"
 
 namespace {
@@ -59,117 +60,6 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-
-// Fills in the areas of --keep, --keep-from-world and --margin. A bad areas file
-// is a usage error, found before anything is opened for writing. Returns the
-// exit code that stops the run (*why then says why), or kExitOk.
-int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
-
-int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    if (args.keepFile) {
-        areasFile file;
-        std::string error;
-        if (!loadAreasFile(*args.keepFile, &file, &error)) throw UsageError{error};
-        for (int d = 0; d < 3; ++d) {
-            if (!file.present[d]) continue;
-            dimensionValues& dv = values.dimension(d);
-            if (!args.dims[d]) {
-                dv.trim = true;
-                dv.rectangle = false;
-            }
-            dv.areas = file.areas[d];
-            dv.margin = file.margin[d];
-        }
-    }
-    if (args.margin)
-        for (int d = 0; d < 3; ++d)
-            if (values.dimension(d).trim) values.dimension(d).margin = int32_t(*args.margin);
-    if (args.worldKinds != 0 || args.evidenceKinds != 0) {
-        const int code = addWorldAreas(args, values, reporter, why);
-        if (code != kExitOk) return code;
-    }
-    const std::string tooMany = checkKeepAreas(values);
-    if (!tooMany.empty()) throw UsageError{tooMany};
-    return kExitOk;
-}
-
-// The areas --keep-from-world names, read from the world without changing it.
-int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
-    // The list is an input like the areas file: judged before the world is opened.
-    terrain::builtBlockList blocks;
-    if (args.builtBlocksFile) {
-        std::string error;
-        if (!terrain::loadBuiltBlockList(*args.builtBlocksFile, &blocks, &error))
-            throw UsageError{"--built-blocks: " + error};
-    }
-    reporter.log("");
-    reporter.log("-> Reading keep areas from the world...");
-    worldAreas found;
-    terrain::worldEvidence evidence;
-    std::string error;
-    // The same words and exit codes as the trim's own open and read would give.
-    auto failed = [&](const leveldb::Status& s, const std::string& line) {
-        reporter.log(line + s.ToString());
-        if (s.IsInUse()) {
-            *why = kWorldInUseMessage;
-            return kExitCannotOpen;
-        }
-        if (isDamage(s)) {
-            *why = damageMessage(s, args.world + "/db");
-            return kExitDamaged;
-        }
-        *why = "the world's database could not be read for --keep-from-world: " + s.ToString();
-        return kExitFailure;
-    };
-    {
-        std::unique_ptr<ReadOnlyDatabase> db;
-        const leveldb::Status opened = openDatabaseReadOnly(args.world + "/db", &db);
-        if (!opened.ok()) return failed(opened, " |- The world's database could not be opened: ");
-        if (args.worldKinds &&
-            !readWorldAreas(db->get(), args.world, args.worldKinds, args.radiusChunks * 16, &found, &error))
-            return failed(found.readError.ok() ? leveldb::Status::IOError(error) : found.readError,
-                          " |- The world's database could not be read: ");
-        if (args.evidenceKinds &&
-            !terrain::readWorldEvidence(db->get(), args.evidenceKinds, args.builtBlocksFile ? &blocks : nullptr,
-                                        &evidence, &error))
-            return failed(evidence.readError.ok() ? leveldb::Status::IOError(error) : evidence.readError,
-                          " |- The world's database could not be read: ");
-    }
-    const uint32_t minBlocks = uint32_t(args.minBlocks.value_or(terrain::kDefaultMinBlocks));
-    for (int d = 0; d < 3; ++d) {
-        dimensionValues& dv = values.dimension(d);
-        if (!dv.trim) continue;
-        if (args.worldKinds) {
-            reporter.log(" |- " + std::string(dimensionName(d)) + ": " + std::to_string(found.areas[d].size()) +
-                         " areas");
-            dv.areas.insert(dv.areas.end(), found.areas[d].begin(), found.areas[d].end());
-        }
-        if (args.evidenceKinds) {
-            // Per kind, the chunks it selects on its own; a chunk may show several.
-            std::array<uint64_t, terrain::kEvidenceKinds> perKind{};
-            std::vector<keepArea> areas =
-                terrain::evidenceAreas(evidence.chunks[d], args.evidenceKinds, minBlocks, &perKind);
-            uint64_t chunks = 0;
-            for (const keepArea& a : areas) chunks += uint64_t((std::max(a.z1, a.z2) - std::min(a.z1, a.z2) + 1) / 16);
-            std::string line = " |- " + std::string(dimensionName(d)) + ": " + std::to_string(chunks) +
-                               " chunks with player evidence (";
-            bool first = true;
-            for (int k = 0; k < terrain::kEvidenceKinds; ++k) {
-                if (!(args.evidenceKinds & (1u << k))) continue;
-                line += (first ? "" : ", ") + std::string(terrain::evidenceWord(k)) + " " +
-                        std::to_string(perKind[size_t(k)]);
-                first = false;
-            }
-            reporter.log(line + "), " + std::to_string(areas.size()) + " areas");
-            dv.areas.insert(dv.areas.end(), std::make_move_iterator(areas.begin()),
-                            std::make_move_iterator(areas.end()));
-        }
-    }
-    for (const std::string& skipped : found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
-    for (const std::string& skipped : evidence.skipped)
-        reporter.log(" |- Skipped an unreadable record: " + skipped);
-    return kExitOk;
-}
 
 // A scratch folder for a .mcworld's contents or a copy of a folder to pack;
 // removed with everything in it when the run ends.

@@ -65,6 +65,26 @@ const char* const kUsage =
     "Exit status: 0 success, 1 failure, 2 usage error, 3 the world cannot be opened,\n"
     "4 the world's database is damaged (nothing is changed; restore a backup).\n";
 
+const char* const kRestoreUsage =
+    "usage: tessellon-trim WORLD --restore-from BACKUP [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2]\n"
+    "                            [--end X1,Z1,X2,Z2] [--keep FILE] [--replace] [--any-seed]\n"
+    "                            [--dry-run] [--backup] [--log FILE] [--report FILE.json] [--quiet]\n"
+    "\n"
+    "Brings the chunks inside the given areas back from BACKUP (a backup of the world, or\n"
+    "any copy of it): their chunk records, digests and entities, and the portal records\n"
+    "inside the areas that the world lacks. BACKUP is only read.\n"
+    "  --overworld, --nether, --end  an area in blocks to bring back\n"
+    "  --keep FILE  bring back the areas of a keep-areas JSON file\n"
+    "  --replace    also replace the chunks the world still has in the areas\n"
+    "               (without it they stay and are counted as skipped)\n"
+    "  --any-seed   accept a BACKUP whose seed differs from the world's\n"
+    "  --dry-run    count what would come back; change no file\n"
+    "  --backup     copy the world to a numbered backup folder first\n"
+    "  --log FILE   also write the log to FILE\n"
+    "  --report FILE.json  write the result for scripts (written also on failure)\n"
+    "Exit status: 0 success, 1 failure or a refused BACKUP, 2 usage error, 3 the world or\n"
+    "BACKUP cannot be opened, 4 the world's or BACKUP's database is damaged (nothing is changed).\n";
+
 bool isArchiveName(const std::string& path) {
     return path.size() > 8 && path.compare(path.size() - 8, 8, ".mcworld") == 0;
 }
@@ -136,116 +156,31 @@ dimensionValues parseArea(const std::string& option, const std::string& text) {
     return dimensionFromBlocks(true, v[0], v[2], v[1], v[3]);
 }
 
-}  // namespace
+// The command line one argument at a time: an option's value follows it or
+// comes after "=" ("--log=FILE").
+class OptionReader {
+public:
+    OptionReader(int argc, char** argv) : argc_(argc), argv_(argv) {}
+    // Moves to the next argument; false after the last.
+    bool next();
+    const std::string& arg() const { return arg_; }
+    // The option's value; UsageError when there is none.
+    std::string value();
+    // An option that takes no value sets *target.
+    void flag(bool* target);
+    // An option naming a file: once, and not empty.
+    void fileName(std::optional<std::string>* target);
+    // --overworld, --nether or --end with its four block coordinates, into
+    // dims; false (nothing read) for any other argument.
+    bool area(std::optional<dimensionValues> (&dims)[3]);
 
-Args parseArgs(int argc, char** argv) {
-    Args a;
-    bool haveWorld = false;
-    OptionReader in(argc, argv);
-    while (in.next()) {
-        const std::string& arg = in.arg();
-        if (in.area(a.dims)) continue;
-        if (arg == "--optimize") in.flag(&a.optimize);
-        else if (arg == "--optimize-level") {
-            if (a.optimizeLevel) throw UsageError{"--optimize-level is given twice"};
-            const std::string text = in.value();
-            if (text == "fast") a.optimizeLevel = OptimizeLevel::Fast;
-            else if (text == "default") a.optimizeLevel = OptimizeLevel::Default;
-            else throw UsageError{"--optimize-level needs fast or default, got \"" + text + "\""};
-        }
-        else if (arg == "--backup") in.flag(&a.backup);
-        else if (arg == "--live-backup") in.flag(&a.liveBackup);
-        else if (arg == "--keep-backups") {
-            const std::string text = in.value();
-            int64_t n = 0;
-            if (a.keepBackups) throw UsageError{"--keep-backups is given twice"};
-            if (!parseInt64(text, &n) || n < 1 || n > 10000)
-                throw UsageError{"--keep-backups needs a whole number of backups from 1 to 10000, got \"" + text + "\""};
-            a.keepBackups = n;
-        }
-        else if (arg == "--dry-run") in.flag(&a.dryRun);
-        else if (arg == "--repair") in.flag(&a.repair);
-        else if (arg == "--quiet") in.flag(&a.quiet);
-        else if (arg == "--verify") in.flag(&a.verify);
-        else if (arg == "--max-unpacked") {
-            const std::string text = in.value();
-            int64_t mb = 0;
-            if (!parseInt64(text, &mb) || mb < 1 || mb > (int64_t(1) << 30))
-                throw UsageError{"--max-unpacked needs a whole number of megabytes, got \"" + text + "\""};
-            a.maxUnpackedMB = uint64_t(mb);
-        }
-        else if (arg == "--report") in.fileName(&a.reportFile);
-        else if (arg == "--out") {
-            if (a.outFile) throw UsageError{"--out is given twice"};
-            a.outFile = in.value();
-            if (a.outFile->size() < 9 || a.outFile->compare(a.outFile->size() - 8, 8, ".mcworld") != 0)
-                throw UsageError{"--out needs a file name ending in .mcworld"};
-            if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
-        }
-        else if (arg == "--log") in.fileName(&a.logFile);
-        else if (arg == "--keep") in.fileName(&a.keepFile);
-        else if (arg == "--built-blocks") in.fileName(&a.builtBlocksFile);
-        else if (arg == "--min-blocks") {
-            const std::string text = in.value();
-            int64_t n = 0;
-            if (a.minBlocks) throw UsageError{"--min-blocks is given twice"};
-            if (!parseInt64(text, &n) || n < 1 || n > int64_t(terrain::kMaxMinBlocks))
-                throw UsageError{"--min-blocks needs a whole number of blocks from 1 to " +
-                                 std::to_string(terrain::kMaxMinBlocks) + ", got \"" + text + "\""};
-            a.minBlocks = n;
-        }
-        else if (arg == "--keep-from-world") parseKinds(in.value(), &a); else if (arg == "--radius") {
-            const std::string text = in.value();
-            if (!parseInt64(text, &a.radiusChunks) || a.radiusChunks < 0 || a.radiusChunks * 16 > kMaxCircleRadius)
-                throw UsageError{"--radius needs a whole number of chunks from 0 to " +
-                                 std::to_string(kMaxCircleRadius / 16) + ", got \"" + text + "\""};
-        } else if (arg == "--margin") {
-            const std::string text = in.value();
-            int64_t m = 0;
-            if (!parseInt64(text, &m) || !checkMargin(m).empty())
-                throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
-                                 ", got \"" + text + "\""};
-            a.margin = m;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"unknown option " + arg};
-        } else {
-            if (haveWorld) throw UsageError{"only one world folder can be given, got \"" + a.world + "\" and \"" + arg + "\""};
-            a.world = arg;
-            haveWorld = true;
-        }
-    }
-    if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
-    if (a.liveBackup) {
-        // A world in use is only ever read: every option that would change it is refused.
-        if (a.dims[0] || a.dims[1] || a.dims[2] || a.keepFile || a.worldKinds || a.evidenceKinds || a.margin ||
-            a.builtBlocksFile || a.minBlocks || a.optimize || a.optimizeLevel || a.repair || a.dryRun || a.backup ||
-            a.verify)
-            throw UsageError{"--live-backup only backs the world up; it takes no trim options (a world in use is "
-                             "never trimmed)"};
-        if (isArchiveName(a.world)) throw UsageError{"--live-backup backs up a world folder, not a .mcworld file"};
-        if (a.keepBackups && a.outFile)
-            throw UsageError{"--keep-backups removes older backup folders; --out makes none"};
-        return a;
-    }
-    if (a.keepBackups && !a.backup) throw UsageError{"--keep-backups is for --backup or --live-backup"};
-    if (a.optimizeLevel && !a.optimize) throw UsageError{"--optimize-level is for --optimize, which is not given"};
-    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.optimize && !a.keepFile && !a.repair)
-        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
-    if ((a.builtBlocksFile || a.minBlocks) && !(a.evidenceKinds & (1u << terrain::kBuilt)))
-        throw UsageError{"--built-blocks and --min-blocks choose what counts as built: give --keep-from-world built"};
-    if ((a.worldKinds || a.evidenceKinds || a.margin) && !a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
-        throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
-                         "--nether, --end or --keep too"};
-    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
-    if (a.dryRun && a.outFile) throw UsageError{"--dry-run changes no file, so it has nothing to pack into --out"};
-    const bool archive = isArchiveName(a.world);
-    if (archive && !mcworldSupported()) throw UsageError{"this build cannot read .mcworld files"};
-    if (archive && !a.outFile && !a.dryRun)
-        throw UsageError{"a .mcworld file is never changed: name the trimmed copy with --out FILE.mcworld"};
-    if ((archive || a.outFile) && a.backup)
-        throw UsageError{"--out leaves the world as it is, so --backup has nothing to protect"};
-    return a;
-}
+private:
+    int argc_;
+    char** argv_;
+    int i_ = 0;
+    std::string arg_, inline_;
+    bool hasInline_ = false;
+};
 
 bool OptionReader::next() {
     if (++i_ >= argc_) return false;
@@ -290,6 +225,210 @@ bool OptionReader::area(std::optional<dimensionValues> (&dims)[3]) {
         return true;
     }
     return false;
+}
+
+// The options a trim and a restore share; false (nothing read) for any other.
+bool sharedOption(OptionReader& in, SharedArgs& a) {
+    const std::string& arg = in.arg();
+    if (in.area(a.dims)) return true;
+    if (arg == "--dry-run") in.flag(&a.dryRun);
+    else if (arg == "--backup") in.flag(&a.backup);
+    else if (arg == "--quiet") in.flag(&a.quiet);
+    else if (arg == "--keep") in.fileName(&a.keepFile);
+    else if (arg == "--log") in.fileName(&a.logFile);
+    else if (arg == "--report") in.fileName(&a.reportFile);
+    else return false;
+    return true;
+}
+
+// Every argument in order: the shared options, then the command's own (own is
+// false for one it does not know), then the world folder, which world takes.
+template <class Own, class World>
+void readArguments(int argc, char** argv, SharedArgs& a, const std::string& unknownTail, Own own, World world) {
+    OptionReader in(argc, argv);
+    while (in.next()) {
+        const std::string& arg = in.arg();
+        if (sharedOption(in, a) || own(in)) continue;
+        if (arg.size() > 1 && arg[0] == '-') throw UsageError{"unknown option " + arg + unknownTail};
+        world(arg);
+    }
+}
+
+// A whole number for option from low to high; what it is in words ("a whole
+// number of chunks") goes into the refusal.
+int64_t boundedNumber(const std::string& option, const std::string& text, int64_t low, int64_t high,
+                      const std::string& what) {
+    int64_t n = 0;
+    if (!parseInt64(text, &n) || n < low || n > high)
+        throw UsageError{option + " needs " + what + ", got \"" + text + "\""};
+    return n;
+}
+
+// The options only a trim or a live backup takes; false for any other.
+bool trimOption(OptionReader& in, Args& a) {
+    const std::string& arg = in.arg();
+    if (arg == "--optimize") in.flag(&a.optimize);
+    else if (arg == "--optimize-level") {
+        if (a.optimizeLevel) throw UsageError{"--optimize-level is given twice"};
+        const std::string text = in.value();
+        if (text == "fast") a.optimizeLevel = OptimizeLevel::Fast;
+        else if (text == "default") a.optimizeLevel = OptimizeLevel::Default;
+        else throw UsageError{"--optimize-level needs fast or default, got \"" + text + "\""};
+    } else if (arg == "--live-backup") in.flag(&a.liveBackup);
+    else if (arg == "--keep-backups") {
+        const std::string text = in.value();
+        if (a.keepBackups) throw UsageError{"--keep-backups is given twice"};
+        a.keepBackups = boundedNumber(arg, text, 1, 10000, "a whole number of backups from 1 to 10000");
+    } else if (arg == "--repair") in.flag(&a.repair);
+    else if (arg == "--verify") in.flag(&a.verify);
+    else if (arg == "--max-unpacked")
+        a.maxUnpackedMB = uint64_t(boundedNumber(arg, in.value(), 1, int64_t(1) << 30, "a whole number of megabytes"));
+    else if (arg == "--out") {
+        if (a.outFile) throw UsageError{"--out is given twice"};
+        a.outFile = in.value();
+        if (a.outFile->size() < 9 || !isArchiveName(*a.outFile))
+            throw UsageError{"--out needs a file name ending in .mcworld"};
+        if (!mcworldSupported()) throw UsageError{"this build cannot write .mcworld files (--out)"};
+    } else if (arg == "--built-blocks") in.fileName(&a.builtBlocksFile);
+    else if (arg == "--min-blocks") {
+        const std::string text = in.value();
+        if (a.minBlocks) throw UsageError{"--min-blocks is given twice"};
+        a.minBlocks = boundedNumber(arg, text, 1, int64_t(terrain::kMaxMinBlocks),
+                                    "a whole number of blocks from 1 to " + std::to_string(terrain::kMaxMinBlocks));
+    } else if (arg == "--keep-from-world") parseKinds(in.value(), &a);
+    else if (arg == "--radius")
+        a.radiusChunks = boundedNumber(arg, in.value(), 0, kMaxCircleRadius / 16,
+                                       "a whole number of chunks from 0 to " + std::to_string(kMaxCircleRadius / 16));
+    else if (arg == "--margin") {
+        const std::string text = in.value();
+        int64_t m = 0;
+        if (!parseInt64(text, &m) || !checkMargin(m).empty())
+            throw UsageError{"--margin needs a whole number of chunks from 0 to " + std::to_string(kMaxMargin) +
+                             ", got \"" + text + "\""};
+        a.margin = m;
+    }
+    else return false;
+    return true;
+}
+
+// A world in use is only ever read: every option that would change it is refused.
+void checkLiveBackup(const Args& a) {
+    if (a.dims[0] || a.dims[1] || a.dims[2] || a.keepFile || a.worldKinds || a.evidenceKinds || a.margin ||
+        a.builtBlocksFile || a.minBlocks || a.optimize || a.optimizeLevel || a.repair || a.dryRun || a.backup ||
+        a.verify)
+        throw UsageError{"--live-backup only backs the world up; it takes no trim options (a world in use is "
+                         "never trimmed)"};
+    if (isArchiveName(a.world)) throw UsageError{"--live-backup backs up a world folder, not a .mcworld file"};
+    if (a.keepBackups && a.outFile) throw UsageError{"--keep-backups removes older backup folders; --out makes none"};
+}
+
+// The options of a trim that only make sense together, and the archive's rules.
+void checkTrim(const Args& a) {
+    const bool named = a.dims[0] || a.dims[1] || a.dims[2];
+    if (a.keepBackups && !a.backup) throw UsageError{"--keep-backups is for --backup or --live-backup"};
+    if (a.optimizeLevel && !a.optimize) throw UsageError{"--optimize-level is for --optimize, which is not given"};
+    if (!named && !a.optimize && !a.keepFile && !a.repair)
+        throw UsageError{"nothing to do: name at least one of --overworld, --nether, --end, --keep, or give --optimize"};
+    if ((a.builtBlocksFile || a.minBlocks) && !(a.evidenceKinds & (1u << terrain::kBuilt)))
+        throw UsageError{"--built-blocks and --min-blocks choose what counts as built: give --keep-from-world built"};
+    if ((a.worldKinds || a.evidenceKinds || a.margin) && !named && !a.keepFile)
+        throw UsageError{"--keep-from-world and --margin add to the dimensions a trim names: give --overworld, "
+                         "--nether, --end or --keep too"};
+    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    if (a.dryRun && a.outFile) throw UsageError{"--dry-run changes no file, so it has nothing to pack into --out"};
+    const bool archive = isArchiveName(a.world);
+    if (archive && !mcworldSupported()) throw UsageError{"this build cannot read .mcworld files"};
+    if (archive && !a.outFile && !a.dryRun)
+        throw UsageError{"a .mcworld file is never changed: name the trimmed copy with --out FILE.mcworld"};
+    if ((archive || a.outFile) && a.backup)
+        throw UsageError{"--out leaves the world as it is, so --backup has nothing to protect"};
+}
+
+Args parseTrim(int argc, char** argv) {
+    Args a;
+    bool haveWorld = false;
+    readArguments(
+        argc, argv, a, "", [&](OptionReader& in) { return trimOption(in, a); },
+        [&](const std::string& word) {
+            if (haveWorld)
+                throw UsageError{"only one world folder can be given, got \"" + a.world + "\" and \"" + word + "\""};
+            a.world = word;
+            haveWorld = true;
+        });
+    if (!haveWorld || a.world.empty()) throw UsageError{"no world folder given"};
+    if (a.liveBackup) checkLiveBackup(a);
+    else checkTrim(a);
+    return a;
+}
+
+RestoreArgs parseRestore(int argc, char** argv) {
+    RestoreArgs a;
+    bool haveSource = false;
+    const auto own = [&](OptionReader& in) {
+        const std::string& arg = in.arg();
+        if (arg == "--restore-from") {
+            if (haveSource) throw UsageError{"--restore-from is given twice"};
+            a.source = normalizeWorldPath(in.value());
+            if (a.source.empty()) throw UsageError{"--restore-from needs a backup folder"};
+            haveSource = true;
+        } else if (arg == "--replace") in.flag(&a.replace);
+        else if (arg == "--any-seed") in.flag(&a.anySeed);
+        else return false;
+        return true;
+    };
+    readArguments(argc, argv, a, " for --restore-from", own, [&](const std::string& word) {
+        if (!a.world.empty()) throw UsageError{"only one world folder can be given"};
+        a.world = normalizeWorldPath(word);
+    });
+    if (a.world.empty()) throw UsageError{"no world folder given"};
+    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
+        throw UsageError{"--restore-from needs an area: name --overworld, --nether, --end or --keep"};
+    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
+    return a;
+}
+
+// The command the words name, whatever their place, before an option is read:
+// a restore is any line with --restore-from; --help, --version and --list are
+// answered even as another option's value.
+Command commandOf(int argc, char** argv, bool* restore) {
+    bool list = false;
+    *restore = false;
+    int helpAt = 0, versionAt = 0;  // the first, or 0
+    for (int i = argc - 1; i >= 1; --i) {
+        const std::string word = argv[i];
+        if (word == "--restore-from" || word.rfind("--restore-from=", 0) == 0) *restore = true;
+        if (word == "--help" || word == "-h") helpAt = i;
+        if (word == "--version") versionAt = i;
+        if (word == "--list") list = true;
+    }
+    if (*restore) return helpAt ? Command::Help : Command::Restore;
+    if (helpAt && (!versionAt || helpAt < versionAt)) return Command::Help;
+    if (versionAt) return Command::Version;
+    if (list) {
+        if (argc != 2) throw UsageError{"--list takes no world folder or other options"};
+        return Command::List;
+    }
+    return Command::Trim;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    try {
+        bool restore = false;
+        line.command = commandOf(argc, argv, &restore);
+        if (restore) line.usage = kRestoreUsage;
+        if (line.command == Command::Restore) line.restore = parseRestore(argc, argv);
+        if (line.command == Command::Trim) {
+            line.trim = parseTrim(argc, argv);
+            if (line.trim.liveBackup) line.command = Command::LiveBackup;
+        }
+    } catch (const UsageError& e) {
+        line.command = Command::Invalid;
+        line.error = e.message;
+    }
+    return line;
 }
 
 std::string normalizeWorldPath(std::string path) {

@@ -16,35 +16,17 @@ int main(int argc, char** argv) {
     std::vector<char*> utf8Argv;
     for (std::string& a : utf8Args) utf8Argv.push_back(&a[0]);
     utf8Argv.push_back(nullptr);
-    argc = static_cast<int>(utf8Args.size());
-    argv = utf8Argv.data();
     const platform::Utf8Console utf8Console;
-    if (isRestoreCommand(argc, argv)) return runRestoreCommand(argc, argv, TESSELLON_VERSION);
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return kExitOk;
-        }
-        if (arg == "--version") {
-            std::cout << "tessellon-trim " TESSELLON_VERSION "\n";
-            return kExitOk;
-        }
+    CommandLine line = parseCommandLine(static_cast<int>(utf8Args.size()), utf8Argv.data());
+    switch (line.command) {
+        case Command::Help: std::cout << line.usage; return kExitOk;
+        case Command::Version: std::cout << "tessellon-trim " TESSELLON_VERSION "\n"; return kExitOk;
+        case Command::List: return listWorlds();
+        case Command::Restore: return runRestoreCommand(line.restore, TESSELLON_VERSION);
+        case Command::Trim:
+        case Command::LiveBackup: return trimWithReport(line.trim);
+        case Command::Invalid: break;
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) != "--list") continue;
-        if (argc != 2) {
-            std::cerr << "tessellon-trim: --list takes no world folder or other options\n\n" << kUsage;
-            return kExitUsage;
-        }
-        return listWorlds();
-    }
-    Args args;
-    try {
-        args = parseArgs(argc, argv);
-    } catch (const UsageError& e) {
-        std::cerr << "tessellon-trim: " << e.message << "\n\n" << kUsage;
-        return kExitUsage;
-    }
-    return trimWithReport(args);
+    std::cerr << "tessellon-trim: " << line.error << "\n\n" << line.usage;
+    return kExitUsage;
 }

@@ -51,6 +51,125 @@ bool safeEntryName(const std::string& name) {
 
 std::string zipError(zip_t* z) { return z ? zip_strerror(z) : "unknown error"; }
 
+// Every entry is judged before anything is written, so a hostile archive
+// leaves nothing behind: its name, its kind, and the bytes all of them state.
+McworldResult judgeEntries(zip_t* z, zip_int64_t n, const std::string& archive, uint64_t maxBytes, uint64_t limit,
+                           std::string* error) {
+    uint64_t total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            *error = "an entry of " + archive + " cannot be read: " + zipError(z);
+            return McworldResult::NotArchive;
+        }
+        const std::string name = st.name;
+        if (!safeEntryName(name)) {
+            *error = archive + " holds the entry \"" + name + "\", which points outside the world folder";
+            return McworldResult::Refused;
+        }
+        zip_uint8_t os = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(z, zip_uint64_t(i), 0, &os, &attributes) == 0 && os == ZIP_OPSYS_UNIX) {
+            const unsigned mode = (attributes >> 16) & 0170000u;
+            if (mode != 0 && mode != 0100000u && mode != 0040000u) {
+                *error = archive + " holds \"" + name + "\", a link or device rather than a file";
+                return McworldResult::Refused;
+            }
+        }
+        if (st.valid & ZIP_STAT_SIZE) total += st.size;
+        if (total > maxBytes) {
+            *error = archive + " would unpack to more than " + std::to_string(maxBytes / (1024 * 1024)) +
+                     " MB, more than any world this program trims";
+            return McworldResult::Refused;
+        }
+        if (total > limit) {
+            *error = archive + " would unpack to more than " + std::to_string(kMaxMcworldRatio) +
+                     " times its own size, which no world does; it is refused as a zip bomb";
+            return McworldResult::Refused;
+        }
+    }
+    return McworldResult::Ok;
+}
+
+// What unpacking one entry into dir needs and keeps: the bytes written so far
+// by all entries, which may never pass limit, and one buffer for them all.
+struct unpacking {
+    zip_t* z;
+    const std::string& archive;
+    const std::string& dir;
+    uint64_t limit;
+    uint64_t written = 0;
+    std::vector<char> buffer = std::vector<char>(1 << 16);
+};
+
+// Inflates entry i of the archive into out; false with *error and *result set.
+bool inflateEntry(unpacking& u, zip_int64_t i, const std::string& name, platform::WritableFile& out,
+                  bool* writeFailed, McworldResult* result, std::string* error) {
+    zip_file_t* f = zip_fopen_index(u.z, zip_uint64_t(i), 0);
+    if (!f) {
+        *error = "cannot unpack \"" + name + "\": " + zipError(u.z);
+        *result = McworldResult::NotArchive;
+        return false;
+    }
+    for (;;) {
+        const zip_int64_t got = zip_fread(f, u.buffer.data(), u.buffer.size());
+        if (got < 0) {
+            zip_fclose(f);
+            *error = "\"" + name + "\" in " + u.archive + " is damaged";
+            *result = McworldResult::NotArchive;
+            return false;
+        }
+        if (got == 0) break;
+        u.written += uint64_t(got);
+        // The sizes the archive states may lie; the bytes it inflates may not.
+        if (u.written > u.limit) {
+            zip_fclose(f);
+            *error = u.archive + " unpacks to more than it states";
+            *result = McworldResult::Refused;
+            return false;
+        }
+        if (!out.append(u.buffer.data(), size_t(got))) {
+            *writeFailed = true;
+            break;
+        }
+    }
+    zip_fclose(f);
+    return true;
+}
+
+// Entry i as a folder or a new file under dir.
+McworldResult unpackEntry(unpacking& u, zip_int64_t i, std::string* error) {
+    const std::string name = zip_get_name(u.z, zip_uint64_t(i), 0);
+    const fs::path target = fs::u8path(u.dir) / fs::u8path(name);
+    std::error_code ec;
+    if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
+        fs::create_directories(target, ec);
+        if (ec) *error = "cannot create " + target.u8string() + ": " + ec.message();
+        return ec ? McworldResult::WriteFailed : McworldResult::Ok;
+    }
+    fs::create_directories(target.parent_path(), ec);
+    bool exists = false;
+    std::string openError;
+    std::unique_ptr<platform::WritableFile> out = platform::createNewFile(target.u8string(), &exists, &openError);
+    if (!out) {
+        *error = exists ? u.archive + " holds \"" + name + "\" twice" : "cannot unpack \"" + name + "\": " + openError;
+        return exists ? McworldResult::Refused : McworldResult::WriteFailed;
+    }
+    bool writeFailed = false;
+    McworldResult result = McworldResult::Ok;
+    if (!inflateEntry(u, i, name, *out, &writeFailed, &result, error)) return result;
+    // Stops at the first failed write: the rest would only fail the same way.
+    if (writeFailed || !out->close()) {
+        const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
+        *error = full ? "the disk of the temporary folder " + u.dir + " is full: cannot unpack " + u.archive +
+                            "; set TMPDIR to a folder with room"
+                      : "cannot write " + target.u8string() + " while unpacking " + u.archive;
+        return McworldResult::WriteFailed;
+    }
+    return McworldResult::Ok;
+}
+
 }  // namespace
 
 bool mcworldSupported() { return true; }
@@ -66,11 +185,6 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         zip_error_fini(&e);
         return McworldResult::NotArchive;
     }
-    auto fail = [&](McworldResult result, const std::string& why) {
-        *error = why;
-        zip_close(z);
-        return result;
-    };
     uint64_t packed = 0;
     std::string sizeError;
     platform::fileSize(archive, &packed, &sizeError);
@@ -79,89 +193,17 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
     const uint64_t slack = 16u << 20;
     const uint64_t limit = std::min<uint64_t>(maxBytes, packed * kMaxMcworldRatio + slack);
     const zip_int64_t n = zip_get_num_entries(z, 0);
-    if (n < 0 || uint64_t(n) > kMaxMcworldEntries)
-        return fail(McworldResult::Refused, archive + " holds more than " + std::to_string(kMaxMcworldEntries) +
-                                                " entries, more than any world");
-    // Every entry is judged before anything is written, so a hostile archive
-    // leaves nothing behind.
-    uint64_t total = 0;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            return fail(McworldResult::NotArchive, "an entry of " + archive + " cannot be read: " + zipError(z));
-        const std::string name = st.name;
-        if (!safeEntryName(name))
-            return fail(McworldResult::Refused,
-                        archive + " holds the entry \"" + name + "\", which points outside the world folder");
-        zip_uint8_t os = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(z, zip_uint64_t(i), 0, &os, &attributes) == 0 && os == ZIP_OPSYS_UNIX) {
-            const unsigned mode = (attributes >> 16) & 0170000u;
-            if (mode != 0 && mode != 0100000u && mode != 0040000u)
-                return fail(McworldResult::Refused,
-                            archive + " holds \"" + name + "\", a link or device rather than a file");
-        }
-        if (st.valid & ZIP_STAT_SIZE) total += st.size;
-        if (total > maxBytes)
-            return fail(McworldResult::Refused, archive + " would unpack to more than " +
-                                                    std::to_string(maxBytes / (1024 * 1024)) +
-                                                    " MB, more than any world this program trims");
-        if (total > limit)
-            return fail(McworldResult::Refused,
-                        archive + " would unpack to more than " + std::to_string(kMaxMcworldRatio) +
-                            " times its own size, which no world does; it is refused as a zip bomb");
+    McworldResult result = McworldResult::Ok;
+    if (n < 0 || uint64_t(n) > kMaxMcworldEntries) {
+        *error = archive + " holds more than " + std::to_string(kMaxMcworldEntries) + " entries, more than any world";
+        result = McworldResult::Refused;
+    } else {
+        result = judgeEntries(z, n, archive, maxBytes, limit, error);
     }
-    std::vector<char> buffer(1 << 16);
-    uint64_t written = 0;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const std::string name = zip_get_name(z, zip_uint64_t(i), 0);
-        const fs::path target = fs::u8path(dir) / fs::u8path(name);
-        std::error_code ec;
-        if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
-            fs::create_directories(target, ec);
-            if (ec) return fail(McworldResult::WriteFailed, "cannot create " + target.u8string() + ": " + ec.message());
-            continue;
-        }
-        fs::create_directories(target.parent_path(), ec);
-        bool exists = false;
-        std::string openError;
-        std::unique_ptr<platform::WritableFile> out = platform::createNewFile(target.u8string(), &exists, &openError);
-        if (!out && exists) return fail(McworldResult::Refused, archive + " holds \"" + name + "\" twice");
-        if (!out) return fail(McworldResult::WriteFailed, "cannot unpack \"" + name + "\": " + openError);
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) return fail(McworldResult::NotArchive, "cannot unpack \"" + name + "\": " + zipError(z));
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t got = zip_fread(f, buffer.data(), buffer.size());
-            if (got < 0) {
-                zip_fclose(f);
-                return fail(McworldResult::NotArchive, "\"" + name + "\" in " + archive + " is damaged");
-            }
-            if (got == 0) break;
-            written += uint64_t(got);
-            // The sizes the archive states may lie; the bytes it inflates may not.
-            if (written > limit) {
-                zip_fclose(f);
-                return fail(McworldResult::Refused, archive + " unpacks to more than it states");
-            }
-            if (!out->append(buffer.data(), size_t(got))) {
-                ok = false;
-                break;
-            }
-        }
-        zip_fclose(f);
-        // Stops at the first failed write: the rest would only fail the same way.
-        if (!ok || !out->close()) {
-            const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
-            return fail(McworldResult::WriteFailed,
-                        full ? "the disk of the temporary folder " + dir + " is full: cannot unpack " + archive +
-                                   "; set TMPDIR to a folder with room"
-                             : "cannot write " + target.u8string() + " while unpacking " + archive);
-        }
-    }
+    unpacking u{z, archive, dir, limit};
+    for (zip_int64_t i = 0; result == McworldResult::Ok && i < n; ++i) result = unpackEntry(u, i, error);
     zip_close(z);
-    return McworldResult::Ok;
+    return result;
 }
 
 namespace {

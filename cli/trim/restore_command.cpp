@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -27,70 +26,9 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 
-const char* const kRestoreUsage =
-    "usage: tessellon-trim WORLD --restore-from BACKUP [--overworld X1,Z1,X2,Z2] [--nether X1,Z1,X2,Z2]\n"
-    "                            [--end X1,Z1,X2,Z2] [--keep FILE] [--replace] [--any-seed]\n"
-    "                            [--dry-run] [--backup] [--log FILE] [--report FILE.json] [--quiet]\n"
-    "\n"
-    "Brings the chunks inside the given areas back from BACKUP (a backup of the world, or\n"
-    "any copy of it): their chunk records, digests and entities, and the portal records\n"
-    "inside the areas that the world lacks. BACKUP is only read.\n"
-    "  --overworld, --nether, --end  an area in blocks to bring back\n"
-    "  --keep FILE  bring back the areas of a keep-areas JSON file\n"
-    "  --replace    also replace the chunks the world still has in the areas\n"
-    "               (without it they stay and are counted as skipped)\n"
-    "  --any-seed   accept a BACKUP whose seed differs from the world's\n"
-    "  --dry-run    count what would come back; change no file\n"
-    "  --backup     copy the world to a numbered backup folder first\n"
-    "  --log FILE   also write the log to FILE\n"
-    "  --report FILE.json  write the result for scripts (written also on failure)\n"
-    "Exit status: 0 success, 1 failure or a refused BACKUP, 2 usage error, 3 the world or\n"
-    "BACKUP cannot be opened, 4 the world's or BACKUP's database is damaged (nothing is changed).\n";
-
 namespace {
 
 constexpr const char* kRestoreReportSignature = "{\n  \"format\": \"tessellon-restore-report\"";
-
-struct RestoreArgs {
-    std::string world, source;
-    std::optional<dimensionValues> dims[3];
-    std::optional<std::string> keepFile, logFile, reportFile;
-    bool replace = false, anySeed = false, dryRun = false, backup = false, quiet = false;
-};
-
-RestoreArgs parseRestoreArgs(int argc, char** argv) {
-    RestoreArgs a;
-    bool haveSource = false;
-    OptionReader in(argc, argv);
-    while (in.next()) {
-        const std::string& arg = in.arg();
-        if (in.area(a.dims)) continue;
-        if (arg == "--restore-from") {
-            if (haveSource) throw UsageError{"--restore-from is given twice"};
-            a.source = normalizeWorldPath(in.value());
-            if (a.source.empty()) throw UsageError{"--restore-from needs a backup folder"};
-            haveSource = true;
-        } else if (arg == "--replace") in.flag(&a.replace);
-        else if (arg == "--any-seed") in.flag(&a.anySeed);
-        else if (arg == "--dry-run") in.flag(&a.dryRun);
-        else if (arg == "--backup") in.flag(&a.backup);
-        else if (arg == "--quiet") in.flag(&a.quiet);
-        else if (arg == "--keep") in.fileName(&a.keepFile);
-        else if (arg == "--log") in.fileName(&a.logFile);
-        else if (arg == "--report") in.fileName(&a.reportFile);
-        else if (arg.size() > 1 && arg[0] == '-')
-            throw UsageError{"unknown option " + arg + " for --restore-from"};
-        else {
-            if (!a.world.empty()) throw UsageError{"only one world folder can be given"};
-            a.world = normalizeWorldPath(arg);
-        }
-    }
-    if (a.world.empty()) throw UsageError{"no world folder given"};
-    if (!a.dims[0] && !a.dims[1] && !a.dims[2] && !a.keepFile)
-        throw UsageError{"--restore-from needs an area: name --overworld, --nether, --end or --keep"};
-    if (a.dryRun && a.backup) throw UsageError{"--dry-run changes no file, so it cannot make a --backup"};
-    return a;
-}
 
 struct RestoreReport {
     const char* version = "";
@@ -191,22 +129,10 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
     dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
     for (int d = 0; d < 3; ++d)
         if (args.dims[d]) *dims[d] = *args.dims[d];
-    if (args.keepFile) {
-        areasFile file;
-        std::string error;
-        if (!loadAreasFile(*args.keepFile, &file, &error)) {
-            say(error);
-            return finish(kExitUsage);
-        }
-        for (int d = 0; d < 3; ++d) {
-            if (!file.present[d]) continue;
-            if (!args.dims[d]) {
-                dims[d]->trim = true;
-                dims[d]->rectangle = false;
-            }
-            dims[d]->areas = file.areas[d];
-            dims[d]->margin = file.margin[d];
-        }
+    std::string error;
+    if (args.keepFile && !addKeepFile(*args.keepFile, values, &error)) {
+        say(error);
+        return finish(kExitUsage);
     }
     for (int d = 0; d < 3; ++d) rep.named[d] = dims[d]->trim;
     RunOptions options;
@@ -239,27 +165,10 @@ int run(RestoreReport& rep, const OutputGuard& guard) {
 
 }  // namespace
 
-bool isRestoreCommand(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--restore-from") == 0 || std::strncmp(argv[i], "--restore-from=", 15) == 0)
-            return true;
-    return false;
-}
-
-int runRestoreCommand(int argc, char** argv, const char* version) {
+int runRestoreCommand(RestoreArgs restoreArgs, const char* version) {
     RestoreReport rep;
     rep.version = version;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::cout << kRestoreUsage;
-            return kExitOk;
-        }
-    try {
-        rep.args = parseRestoreArgs(argc, argv);
-    } catch (const UsageError& e) {
-        std::cerr << "tessellon-trim: " << e.message << "\n\n" << kRestoreUsage;
-        return kExitUsage;
-    }
+    rep.args = std::move(restoreArgs);
     // Every file the run writes besides the world is judged before anything is
     // read or written: none may be a file of the world or of the backup, which
     // is only ever read.

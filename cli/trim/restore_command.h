@@ -1,10 +1,6 @@
 #pragma once
 // tessellon-trim WORLD --restore-from BACKUP ...: brings areas back from a backup.
+#include "arguments.h"
 
-// Whether the command line asks for a restore rather than a trim.
-bool isRestoreCommand(int argc, char** argv);
-
-// The whole restore run, from the arguments to the exit status.
-int runRestoreCommand(int argc, char** argv, const char* version);
-
-extern const char* const kRestoreUsage;
+// The whole restore run, from its checked arguments to the exit status.
+int runRestoreCommand(RestoreArgs args, const char* version);

@@ -406,3 +406,19 @@ bool loadAreasFile(const std::string& path, areasFile* out, std::string* error) 
     text.resize(size_t(got));
     return parseAreasJson(text, out, error);
 }
+
+bool addKeepFile(const std::string& path, pruneValues& values, std::string* error) {
+    areasFile file;
+    if (!loadAreasFile(path, &file, error)) return false;
+    for (int d = 0; d < 3; ++d) {
+        if (!file.present[d]) continue;
+        dimensionValues& dv = values.dimension(d);
+        if (!dv.trim) {
+            dv.trim = true;
+            dv.rectangle = false;
+        }
+        dv.areas = file.areas[d];
+        dv.margin = file.margin[d];
+    }
+    return true;
+}

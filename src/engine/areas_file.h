@@ -23,6 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/keep_areas.h"
+#include "engine/prune_values.h"
 
 struct areasFile {
     bool present[3] = {false, false, false};  // the dimension appears in the file
@@ -63,3 +64,11 @@ constexpr uint64_t kMaxAreasFileBytes = 16u << 20;
 
 // Reads a regular file (UTF-8 path) of at most kMaxAreasFileBytes and parses it.
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error);
+
+// A keep-areas file merged into a request, as every front end that takes one
+// merges it: each dimension the file names is trimmed and keeps the file's
+// areas and margin (replacing those it had); a rectangle the request already
+// gives that dimension is kept as well, and a dimension without one keeps only
+// the areas. False with *error set, nothing changed, when the file cannot be
+// read or used.
+bool addKeepFile(const std::string& path, pruneValues& values, std::string* error);

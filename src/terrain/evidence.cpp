@@ -449,28 +449,32 @@ bool chunkEvidence::shows(unsigned kinds, uint32_t minBlocks) const {
     return false;
 }
 
-bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* list, worldEvidence* out,
-                       std::string* error, const std::atomic<bool>* cancel) {
-    const builtBlockList& blocks = list ? *list : defaultBuiltBlocks();
-    const bool wantBlocks = kinds & (1u << kBuilt);
-    const bool wantBlockEntities = kinds & (1u << kContainers | 1u << kSigns | 1u << kBeds | 1u << kFrames);
-    const bool wantActors = kinds & (1u << kFrames | 1u << kPets);
-    worldEvidence result;
-    skippedRecords skipped;
-    auto skip = [&](std::string_view key, const KeyInfo&) { skipped.add(key); };
-    std::unique_ptr<blockCounter> counter(wantBlocks ? new blockCounter(blocks) : nullptr);
-    std::vector<evidenceAt> found;
-    // Actors live under their own keys; the digests, which sort after them, say
-    // which chunk holds each. Only actors that are evidence are remembered.
-    struct actorEvidence {
-        std::array<uint32_t, kEvidenceKinds> count{};
-        std::string pet;
-    };
-    std::map<int64_t, actorEvidence> actors;  // by actor id
+// What an actor record shows, remembered by its id until the digest that says
+// which chunk holds it; actors live under their own keys, which sort before the
+// digests. Only actors that are evidence are remembered.
+struct actorEvidence {
+    std::array<uint32_t, kEvidenceKinds> count{};
+    std::string pet;
+};
 
+struct evidenceReader::state {
+    const builtBlockList& blocks;
+    bool wantBlocks, wantBlockEntities, wantActors;
+    skippedRecords skipped;
+    std::unique_ptr<blockCounter> counter;
+    std::vector<evidenceAt> found;
+    std::map<int64_t, actorEvidence> actors;  // by actor id
     bool haveChunk = false;
-    evidenceAt current{};
-    auto flush = [&] {
+    evidenceAt current{};  // the chunk whose records are being read
+
+    state(unsigned kinds, const builtBlockList& list)
+        : blocks(list),
+          wantBlocks(kinds & (1u << kBuilt)),
+          wantBlockEntities(kinds & (1u << kContainers | 1u << kSigns | 1u << kBeds | 1u << kFrames)),
+          wantActors(kinds & (1u << kFrames | 1u << kPets)),
+          counter(wantBlocks ? new blockCounter(blocks) : nullptr) {}
+
+    void flush() {
         if (!haveChunk) return;
         haveChunk = false;
         for (uint32_t c : current.count)
@@ -478,137 +482,136 @@ bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* li
                 found.push_back(current);
                 return;
             }
-    };
+    }
 
-    const auto visit = [&](std::string_view key, std::string_view value) {
-        const KeyInfo info = classifyKey(key);
-        if (info.kind == KeyKind::Chunk) {
-            const uint8_t tag = info.tag;
-            const bool blockTag = tag == kSubChunkTag || tag == kLegacyTerrainTag;
-            if (!(wantBlocks && blockTag) && !(wantBlockEntities && tag == kBlockEntityTag) &&
-                !(wantActors && tag == kLegacyActorTag))
-                return;
-            if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
-            if (!haveChunk) {
-                current = evidenceAt{info.dim, info.x, info.z, {}, {}};
-                haveChunk = true;
-            }
-            auto& c = current.count;
-            if (blockTag) {
-                counter->add(info, key, value, tag == kLegacyTerrainTag);
-                return;
-            }
-            // Block entities and the actors of old worlds: root compounds one
-            // after another.
-            NbtStream r{value};
-            while (r.pos < value.size()) {
-                if (tag == kBlockEntityTag) {
-                    blockEntityFacts f;
-                    if (!readBlockEntity(r, f)) break;
-                    addBlockEntity(f, c);
-                } else {
-                    actorFacts f;
-                    if (!readActor(r, f)) break;
-                    const uint32_t pets = c[kPets];
-                    addActor(f, c);
-                    if (c[kPets] != pets) notePet(current.pet, pets, petName(f));
-                }
-            }
-            if (!r.ok) skip(key, info);
-        } else if (info.kind == KeyKind::Entity && wantActors) {
-            NbtStream r{value};
-            actorFacts f;
-            if (!readActor(r, f)) {
-                skip(key, info);
-                return;
-            }
-            actorEvidence a;
-            addActor(f, a.count);
-            if (a.count[kPets]) a.pet = petName(f);
-            if (a.count[kFrames] || a.count[kPets]) actors[info.actorId] = std::move(a);
-        } else if (info.kind == KeyKind::Digest && !actors.empty()) {
-            evidenceAt e{info.dim, info.x, info.z, {}, {}};
-            bool any = false;
-            forEachDigestId(value, [&](int64_t id) {
-                const auto a = actors.find(id);
-                if (a == actors.end()) return;
-                if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
-                for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
-                any = true;
-            });
-            if (any) found.push_back(e);
+    void chunkRecord(std::string_view key, const KeyInfo& info, std::string_view value) {
+        const uint8_t tag = info.tag;
+        const bool blockTag = tag == kSubChunkTag || tag == kLegacyTerrainTag;
+        if (!(wantBlocks && blockTag) && !(wantBlockEntities && tag == kBlockEntityTag) &&
+            !(wantActors && tag == kLegacyActorTag))
+            return;
+        if (haveChunk && (current.dim != info.dim || current.x != info.x || current.z != info.z)) flush();
+        if (!haveChunk) {
+            current = evidenceAt{info.dim, info.x, info.z, {}, {}};
+            haveChunk = true;
         }
-    };
-    bool cancelled = false;
-    const leveldb::Status read = walkDatabase(db, visit, cancel, &cancelled);
-    if (cancelled) {
-        *error = "cancelled";
-        return false;
+        if (blockTag) {
+            counter->add(info, key, value, tag == kLegacyTerrainTag);
+            return;
+        }
+        // Block entities and the actors of old worlds: root compounds one
+        // after another.
+        auto& c = current.count;
+        NbtStream r{value};
+        while (r.pos < value.size()) {
+            if (tag == kBlockEntityTag) {
+                blockEntityFacts f;
+                if (!readBlockEntity(r, f)) break;
+                addBlockEntity(f, c);
+            } else {
+                actorFacts f;
+                if (!readActor(r, f)) break;
+                const uint32_t pets = c[kPets];
+                addActor(f, c);
+                if (c[kPets] != pets) notePet(current.pet, pets, petName(f));
+            }
+        }
+        if (!r.ok) skipped.add(key);
     }
-    flush();
-    if (!read.ok()) {
-        *error = read.ToString();
-        out->readError = read;
-        return false;
+
+    void actorRecord(std::string_view key, const KeyInfo& info, std::string_view value) {
+        NbtStream r{value};
+        actorFacts f;
+        if (!readActor(r, f)) {
+            skipped.add(key);
+            return;
+        }
+        actorEvidence a;
+        addActor(f, a.count);
+        if (a.count[kPets]) a.pet = petName(f);
+        if (a.count[kFrames] || a.count[kPets]) actors[info.actorId] = std::move(a);
     }
-    if (counter) counter->finish(found, skipped);
+
+    void digestRecord(const KeyInfo& info, std::string_view value) {
+        evidenceAt e{info.dim, info.x, info.z, {}, {}};
+        bool any = false;
+        forEachDigestId(value, [&](int64_t id) {
+            const auto a = actors.find(id);
+            if (a == actors.end()) return;
+            if (a->second.count[kPets]) notePet(e.pet, e.count[kPets], a->second.pet);
+            for (size_t k = 0; k < e.count.size(); ++k) e.count[k] += a->second.count[k];
+            any = true;
+        });
+        if (any) found.push_back(e);
+    }
+};
+
+evidenceReader::evidenceReader(unsigned kinds, const builtBlockList* list)
+    : state_(std::make_unique<state>(kinds, list ? *list : defaultBuiltBlocks())) {}
+
+evidenceReader::~evidenceReader() = default;
+
+void evidenceReader::visit(std::string_view key, const KeyInfo& info, std::string_view value) {
+    state& s = *state_;
+    if (info.kind == KeyKind::Chunk) s.chunkRecord(key, info, value);
+    else if (info.kind == KeyKind::Entity && s.wantActors) s.actorRecord(key, info, value);
+    else if (info.kind == KeyKind::Digest && !s.actors.empty()) s.digestRecord(info, value);
+}
+
+worldEvidence evidenceReader::finish() {
+    state& s = *state_;
+    s.flush();
+    if (s.counter) s.counter->finish(s.found, s.skipped);
+    worldEvidence result;
     // Named in key order, whichever thread met them.
-    std::sort(skipped.names.begin(), skipped.names.end());
-    for (auto& [key, name] : skipped.names)
+    std::sort(s.skipped.names.begin(), s.skipped.names.end());
+    for (auto& [key, name] : s.skipped.names)
         if (result.skipped.size() < kMaxSkippedNames) result.skipped.push_back(std::move(name));
-    const uint64_t more = skipped.more + (skipped.names.size() - result.skipped.size());
+    const uint64_t more = s.skipped.more + (s.skipped.names.size() - result.skipped.size());
     if (more) result.skipped.push_back("and " + std::to_string(more) + " more records");
 
-    std::sort(found.begin(), found.end(), [](const evidenceAt& a, const evidenceAt& b) {
+    std::sort(s.found.begin(), s.found.end(), [](const evidenceAt& a, const evidenceAt& b) {
         return std::tie(a.dim, a.x, a.z) < std::tie(b.dim, b.x, b.z);
     });
-    for (const evidenceAt& e : found) {
+    for (const evidenceAt& e : s.found) {
         if (e.dim < 0 || e.dim > 2) continue;
         std::vector<chunkEvidence>& to = result.chunks[e.dim];
         if (to.empty() || to.back().x != e.x || to.back().z != e.z) to.push_back({e.x, e.z, {}, {}});
         if (e.count[kPets]) notePet(to.back().pet, to.back().count[kPets], e.pet);
         for (size_t k = 0; k < e.count.size(); ++k) to.back().count[k] = saturatingAdd(to.back().count[k], e.count[k]);
     }
-    *out = std::move(result);
+    s.found.clear();
+    return result;
+}
+
+bool readWorldEvidence(leveldb::DB* db, unsigned kinds, const builtBlockList* list, worldEvidence* out,
+                       std::string* error, const std::atomic<bool>* cancel) {
+    evidenceReader reader(kinds, list);
+    bool cancelled = false;
+    const leveldb::Status read = walkDatabase(
+        db, [&](std::string_view key, std::string_view value) { reader.visit(key, classifyKey(key), value); },
+        cancel, &cancelled);
+    if (cancelled) {
+        *error = "cancelled";
+        return false;
+    }
+    if (!read.ok()) {
+        *error = read.ToString();
+        out->readError = read;
+        return false;
+    }
+    *out = reader.finish();
     return true;
 }
 
-std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
-                                    std::array<uint64_t, kEvidenceKinds>* perKind, int32_t marginChunks,
-                                    uint64_t* shown) {
-    std::vector<keepArea> areas;
-    std::vector<std::pair<int32_t, int32_t>> starts;  // each area's first chunk
-    const int64_t m = int64_t(std::clamp(marginChunks, 0, kMaxEvidenceMargin)) * 16;
-    const chunkEvidence* runStart = nullptr;
-    const chunkEvidence* runEnd = nullptr;
-    if (shown) *shown = 0;
-    auto close = [&] {
-        if (!runStart) return;
-        const int64_t x = int64_t(runStart->x) * 16;
-        areas.push_back(keepArea::rectangle("", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
-                                            int64_t(runEnd->z) * 16 + 15 + m));
-        starts.emplace_back(runStart->x, runStart->z);
-        runStart = runEnd = nullptr;
-    };
-    for (const chunkEvidence& c : chunks) {
-        if (!c.shows(kinds, minBlocks)) continue;
-        if (shown) ++*shown;
-        if (perKind)
-            for (int k = 0; k < kEvidenceKinds; ++k)
-                if (c.shows(kinds & (1u << k), minBlocks)) ++(*perKind)[size_t(k)];
-        // Neighbours along Z make one rectangle: the same chunks, fewer areas.
-        if (runStart && runEnd->x == c.x && int64_t(runEnd->z) + 1 == c.z) {
-            runEnd = &c;
-            continue;
-        }
-        close();
-        runStart = runEnd = &c;
-    }
-    close();
+namespace {
 
-    // Nearby finds are one place to the user: areas whose chunks share a square
-    // of kClusterChunks, or touch one that does, are named as one, and listed
-    // together. Only the names change; every area still keeps its own chunks.
+// Nearby finds are one place to the user: areas whose chunks share a square of
+// kClusterChunks, or touch one that does, are named as one, and listed
+// together. Only the names change; every area still keeps its own chunks.
+// starts[i] is the first chunk of areas[i], m the margin they were widened by.
+std::vector<keepArea> namedByPlace(std::vector<keepArea> areas, const std::vector<std::pair<int32_t, int32_t>>& starts,
+                                   int64_t m) {
     constexpr int32_t kClusterChunks = 8;
     auto cellOf = [](int32_t v) { return int32_t((int64_t(v) - (v < 0 ? kClusterChunks - 1 : 0)) / kClusterChunks); };
     std::map<std::pair<int32_t, int32_t>, size_t> cells;  // -> its cluster, once known
@@ -654,6 +657,44 @@ std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, un
         named.back().name = "Player evidence " + std::to_string(clusterOf[i] + 1);
     }
     return named;
+}
+
+}  // namespace
+
+std::vector<keepArea> evidenceAreas(const std::vector<chunkEvidence>& chunks, unsigned kinds, uint32_t minBlocks,
+                                    std::array<uint64_t, kEvidenceKinds>* perKind, int32_t marginChunks,
+                                    uint64_t* shown) {
+    std::vector<keepArea> areas;
+    std::vector<std::pair<int32_t, int32_t>> starts;  // each area's first chunk
+    const int64_t m = int64_t(std::clamp(marginChunks, 0, kMaxEvidenceMargin)) * 16;
+    const chunkEvidence* runStart = nullptr;
+    const chunkEvidence* runEnd = nullptr;
+    if (shown) *shown = 0;
+    auto close = [&] {
+        if (!runStart) return;
+        const int64_t x = int64_t(runStart->x) * 16;
+        areas.push_back(keepArea::rectangle("", x - m, int64_t(runStart->z) * 16 - m, x + 15 + m,
+                                            int64_t(runEnd->z) * 16 + 15 + m));
+        starts.emplace_back(runStart->x, runStart->z);
+        runStart = runEnd = nullptr;
+    };
+    for (const chunkEvidence& c : chunks) {
+        if (!c.shows(kinds, minBlocks)) continue;
+        if (shown) ++*shown;
+        if (perKind)
+            for (int k = 0; k < kEvidenceKinds; ++k)
+                if (c.shows(kinds & (1u << k), minBlocks)) ++(*perKind)[size_t(k)];
+        // Neighbours along Z make one rectangle: the same chunks, fewer areas.
+        if (runStart && runEnd->x == c.x && int64_t(runEnd->z) + 1 == c.z) {
+            runEnd = &c;
+            continue;
+        }
+        close();
+        runStart = runEnd = &c;
+    }
+    close();
+
+    return namedByPlace(std::move(areas), starts, m);
 }
 
 std::string evidenceNoun(int kind, uint64_t n) {

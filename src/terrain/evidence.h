@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace leveldb {
 class DB;
 }
+struct KeyInfo;
 
 namespace terrain {
 
@@ -76,6 +78,25 @@ struct worldEvidence {
     std::vector<chunkEvidence> chunks[3];  // by dimension, sorted by x then z
     std::vector<std::string> skipped;      // records that could not be read, by key
     leveldb::Status readError;             // why the database could not be read to the end
+};
+
+// readWorldEvidence in its parts, so that one walk over the database can feed
+// another reader as well: every record in key order to visit, then finish.
+class evidenceReader {
+public:
+    // kinds and list as readWorldEvidence takes them; list must outlive the reader.
+    evidenceReader(unsigned kinds, const builtBlockList* list);
+    ~evidenceReader();
+    evidenceReader(const evidenceReader&) = delete;
+    evidenceReader& operator=(const evidenceReader&) = delete;
+    void visit(std::string_view key, const KeyInfo& info, std::string_view value);
+    // Once the walk read the whole database: waits for the block counts, and
+    // gives the chunks' evidence and the records skipped.
+    worldEvidence finish();
+
+private:
+    struct state;
+    std::unique_ptr<state> state_;
 };
 
 // Reads the evidence of every chunk from an open database in one pass, with

@@ -39,6 +39,7 @@
 #include "engine/world_options.h"
 #include "engine/world_areas.h"
 #include "leveldb/db.h"
+#include "terrain/areas_from_world.h"
 #include "terrain/evidence.h"
 #include "world/areasstore.h"
 
@@ -108,34 +109,22 @@ namespace {
 
 worldRead readAreasOfWorld(const std::string& worldDir, unsigned kinds, int64_t radiusBlocks, unsigned evidenceKinds,
                            const std::atomic<bool>* cancel) {
+    terrain::worldAreasRequest request;
+    request.worldDir = worldDir;
+    request.kinds = kinds;
+    request.radiusBlocks = radiusBlocks;
+    request.evidenceKinds = evidenceKinds;
+    terrain::worldAreasRead read = terrain::readAreasFromWorld(request, cancel);
     worldRead r;
-    std::unique_ptr<ReadOnlyDatabase> db;
-    const leveldb::Status opened = openDatabaseReadOnly(worldDir + "/db", &db);
-    if (!opened.ok()) {
-        r.result = opened.IsInUse() ? worldRead::status::InUse : worldRead::status::Failed;
-        r.damaged = isDamage(opened);
-        r.error = r.damaged ? damageMessage(opened, worldDir + "/db") : opened.ToString();
-        return r;
-    }
-    // Damage is told in the words every other pass uses for it.
-    auto damaged = [&](const leveldb::Status& s) {
-        if (!isDamage(s)) return;
-        r.error = damageMessage(s, worldDir + "/db");
-        r.damaged = true;
-    };
-    if (kinds && !readWorldAreas(db->get(), worldDir, kinds, radiusBlocks, &r.found, &r.error, cancel)) {
-        r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
-        damaged(r.found.readError);
-        return r;
-    }
-    if (cancel->load()) {
-        r.result = worldRead::status::Cancelled;
-        return r;
-    }
-    if (evidenceKinds && !terrain::readWorldEvidence(db->get(), evidenceKinds, nullptr, &r.evidence, &r.error, cancel)) {
-        r.result = cancel->load() ? worldRead::status::Cancelled : worldRead::status::Failed;
-        damaged(r.evidence.readError);
-    }
+    using status = terrain::worldAreasStatus;
+    r.result = read.status == status::Ok          ? worldRead::status::Ok
+               : read.status == status::InUse     ? worldRead::status::InUse
+               : read.status == status::Cancelled ? worldRead::status::Cancelled
+                                                  : worldRead::status::Failed;
+    r.damaged = read.status == status::Damaged;
+    r.error = std::move(read.error);
+    r.found = std::move(read.found);
+    r.evidence = std::move(read.evidence);
     return r;
 }
 

@@ -124,6 +124,40 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
     EXPECT_EQ(snapshotFiles(world), before);
 }
 
+// Which command a line asks for does not depend on where its words stand:
+// --help answers even as another option's value, a restore is any line with
+// --restore-from and has its own usage, and a refusal is followed by the
+// usage of the command it was for.
+TEST(TrimCli, TheCommandIsChosenWhereverItsWordStands) {
+    if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
+    const std::string trimUsage = "usage: tessellon-trim WORLD [--overworld";
+    const std::string restoreUsage = "usage: tessellon-trim WORLD --restore-from BACKUP";
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string out, err;  // how stdout begins; what stderr holds
+    } cases[] = {
+        {{"w", "--log", "--help"}, 0, trimUsage, ""},
+        {{"--help", "--version"}, 0, trimUsage, ""},
+        {{"w", "--version", "-h"}, 0, "tessellon-trim ", ""},
+        {{"w", "-h", "--restore-from", "b"}, 0, restoreUsage, ""},
+        {{"w", "--restore-from", "b", "--version"}, 2, "",
+         "tessellon-trim: unknown option --version for --restore-from\n\n" + restoreUsage},
+        {{"w", "--restore-from=b"}, 2, "",
+         "tessellon-trim: --restore-from needs an area: name --overworld, --nether, --end or --keep\n\n" +
+             restoreUsage},
+        {{"w", "--list"}, 2, "", "tessellon-trim: --list takes no world folder or other options\n\n" + trimUsage},
+        {{"w", "--help=yes"}, 2, "", "tessellon-trim: unknown option --help\n\n" + trimUsage},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run(c.args);
+        const std::string shown = c.args[0] + " " + c.args[1];
+        EXPECT_EQ(o.code, c.code) << shown << "\n" << o.err;
+        EXPECT_EQ(o.out.rfind(c.out, 0), 0u) << shown << "\n" << o.out;
+        EXPECT_EQ(c.err.empty() ? o.err.empty() : o.err.rfind(c.err, 0) == 0, true) << shown << "\n" << o.err;
+    }
+}
+
 TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
     if (!fs::exists(kTrim)) GTEST_SKIP() << "tessellon-trim not built";
     TempDir dir;

@@ -192,20 +192,15 @@ bool trimCommand(const fs::path& w, const std::vector<std::string>& options, std
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(&word[0]);
     argv.push_back(nullptr);
-    try {
-        if (isRestoreCommand(int(words.size()), argv.data())) {
-            const int code = runRestoreCommand(int(words.size()), argv.data(), "test");
-            *why = "exit " + std::to_string(code);
-            return code == kExitOk;
-        }
-        Args args = parseArgs(int(words.size()), argv.data());
-        const int code = trimWithReport(args);
-        *why = "exit " + std::to_string(code);
-        return code == kExitOk;
-    } catch (const UsageError& e) {
-        *why = e.message;
+    CommandLine line = parseCommandLine(int(words.size()), argv.data());
+    if (line.command == Command::Invalid) {
+        *why = line.error;
         return false;
     }
+    const int code = line.command == Command::Restore ? runRestoreCommand(line.restore, "test")
+                                                      : trimWithReport(line.trim);
+    *why = "exit " + std::to_string(code);
+    return code == kExitOk;
 }
 #endif
 

@@ -4,15 +4,20 @@
 // with evidence, and the command line says so per kind.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "engine_test_util.h"
 #include "engine/prune_values.h"
+#include "engine/world_areas.h"
 #include "engine/world_keys.h"
 #include "support/run_tool.h"
+#include "platform/platform.h"
+#include "terrain/areas_from_world.h"
 #include "terrain/evidence.h"
 #include "worldgen.h"
 
@@ -213,6 +218,93 @@ TEST(Evidence, ExactlyTheChunksWithEvidenceAreKept) {
     std::array<uint64_t, kEvidenceKinds> perKind{};
     evidenceAreas(e.chunks[0], all, 4, &perKind);
     EXPECT_EQ(perKind, (std::array<uint64_t, kEvidenceKinds>{3, 1, 1, 1, 2, 1}));
+}
+
+// Areas from the world: the one walk finds what the two readers find alone,
+// and a read that cannot be made ends in the storage engine's kind of failure.
+TEST(Evidence, AreasFromTheWorldInOneWalk) {
+    TempDir dir;
+    const fs::path world = dir.path() / "w";
+    KeyValues records = fixtureWorld();
+    const auto int32Tag = [](const char* name, int32_t v) { return named(3, name) + i32(v); };
+    records["tickingarea_1"] = compound("", int32Tag("MinX", 0) + int32Tag("MinZ", 0) + int32Tag("MaxX", 31) +
+                                                int32Tag("MaxZ", 31) + int32Tag("Dimension", 0) +
+                                                stringTag("Name", "Farm"));
+    makeWorld(world, records);
+    const unsigned all = bits({kBuilt, kContainers, kSigns, kBeds, kFrames, kPets});
+    auto describe = [](const worldAreas& w, int d) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < w.areas[d].size(); ++i)
+            out.push_back(describeArea(w.areas[d][i]) + " kind " + std::to_string(w.kinds[d][i]));
+        return out;
+    };
+    // With and without the chunks among the places: the walk, and the ranges
+    // of the named records beside the evidence's walk.
+    for (const unsigned kinds : {unsigned(kAreaBlockEntities | kAreaTickingAreas | kAreaSpawn),
+                                 unsigned(kAreaTickingAreas | kAreaPlayers)}) {
+        worldAreasRequest request;
+        request.worldDir = world.string();
+        request.kinds = kinds;
+        request.radiusBlocks = 32;
+        request.evidenceKinds = all;
+        const worldAreasRead read = readAreasFromWorld(request);
+        ASSERT_EQ(read.status, worldAreasStatus::Ok) << read.error;
+        worldAreas alone;
+        {
+            std::unique_ptr<ReadOnlyDatabase> db;
+            ASSERT_TRUE(openDatabaseReadOnly((world / "db").string(), &db).ok());
+            std::string error;
+            ASSERT_TRUE(readWorldAreas(db->get(), world.string(), kinds, 32, &alone, &error)) << error;
+        }
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(describe(read.found, d), describe(alone, d)) << kinds;
+        EXPECT_GT(read.found.areas[0].size(), kinds & kAreaBlockEntities ? 1u : 0u);
+        EXPECT_EQ(read.found.skipped, alone.skipped);
+        const worldEvidence evidence = readFixture(world, all);
+        EXPECT_EQ(read.evidence.skipped, evidence.skipped);
+        EXPECT_EQ(keptChunks(read.evidence, all, 4, 0), keptChunks(evidence, all, 4, 0));
+    }
+
+    const auto before = snapshotFiles(world);
+    std::unique_ptr<platform::FileLock> held;
+    std::string lockError;
+    const struct {
+        const char* what;
+        std::function<void(worldAreasRequest&, std::atomic<bool>&)> make;
+        worldAreasStatus status;
+        const char* errorStart;
+    } cases[] = {
+        {"cancelled", [](worldAreasRequest&, std::atomic<bool>& cancel) { cancel = true; },
+         worldAreasStatus::Cancelled, ""},
+        {"held by the game",
+         [&](worldAreasRequest&, std::atomic<bool>&) {
+             ASSERT_EQ(platform::lockFile((world / "db" / "LOCK").string(), &held, &lockError),
+                       platform::LockResult::Locked);
+         },
+         worldAreasStatus::InUse, ""},
+        {"damaged", [&](worldAreasRequest& r, std::atomic<bool>&) {
+             const fs::path copy = dir.path() / "damaged";
+             fs::copy(world, copy, fs::copy_options::recursive);
+             std::ofstream(copy / "db" / "CURRENT", std::ios::binary | std::ios::trunc) << "MANIFEST-000999\n";
+             r.worldDir = copy.string();
+         },
+         worldAreasStatus::Damaged, "The world's database is damaged ("},
+        {"no database", [&](worldAreasRequest& r, std::atomic<bool>&) { r.worldDir = (dir.path() / "none").string(); },
+         worldAreasStatus::Failed, ""},
+    };
+    for (const auto& c : cases) {
+        worldAreasRequest request;
+        request.worldDir = world.string();
+        request.kinds = kAreaBlockEntities;
+        request.evidenceKinds = all;
+        std::atomic<bool> cancel{false};
+        c.make(request, cancel);
+        const worldAreasRead read = readAreasFromWorld(request, &cancel);
+        held.reset();
+        EXPECT_EQ(read.status, c.status) << c.what << ": " << read.error;
+        EXPECT_EQ(read.error.rfind(c.errorStart, 0), 0u) << c.what << ": " << read.error;
+        EXPECT_TRUE(read.found.areas[0].empty() && read.evidence.chunks[0].empty()) << c.what;
+    }
+    EXPECT_EQ(snapshotFiles(world), before);
 }
 
 // Nearby finds are named and listed as one place; far ones apart. Every area

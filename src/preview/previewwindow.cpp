@@ -506,7 +506,7 @@ void previewWindow::saveTerrain() {
 void previewWindow::clearCache() {
     cacheSave_.waitForFinished();
     const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
-    showMessage(tr("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+    showMessage(tr("The map cache is cleared (%1 freed).").arg(uiSize(freed)));
 }
 
 void previewWindow::pollTerrain() {
@@ -652,7 +652,7 @@ void previewWindow::showCounts() {
                                                       : columnValue(result_.dims[c], row(r));
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")
-                           : r == Bytes ? formatBytes(v)
+                           : r == Bytes ? uiSize(v)
                                         : (currentLanguage().isEmpty() ? QLocale::system() : uiLocale())
                                               .toString(static_cast<qulonglong>(v));
             auto* item = new QTableWidgetItem(text);
@@ -663,7 +663,7 @@ void previewWindow::showCounts() {
                     (measured ? tr("About %1 bytes on disk.").arg(uiNumber(uint64_t(v)))
                               : tr("The space on disk could not be measured.")) + QLatin1Char('\n') +
 
-                    tr("Uncompressed keys and values: %1").arg(formatBytes(raw)));
+                    tr("Uncompressed keys and values: %1").arg(uiSize(raw)));
             }
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             counts_->setItem(r, c, item);

@@ -27,6 +27,20 @@ bool sameBounds(const DimensionRule& a, const DimensionRule& b) {
            a.chunkZ2 == b.chunkZ2 && a.areas == b.areas;
 }
 
+// An image of the map's size showing nothing yet.
+QImage emptyImage(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(kBackground);
+    return img;
+}
+
+// The trim's rule as it applies to this map's dimension alone.
+PruneBounds boundsOf(int dimension, const DimensionRule& rule) {
+    PruneBounds bounds;
+    bounds.dims[dimension] = rule;
+    return bounds;
+}
+
 // The rectangle being drawn, and the map's frame while it has the focus.
 const QColor kDrawing(80, 220, 255);
 
@@ -46,8 +60,7 @@ QRgb chunkMapWidget::evidenceColor(int kind) {
 }
 
 QImage chunkMapWidget::renderCells() const {
-    QImage img(size(), QImage::Format_RGB32);
-    img.fill(kBackground);
+    QImage img = emptyImage(size());
     if (cells_.empty()) return img;
     // Colours by heat step, worked out once per frame rather than once per pixel.
     QRgb kept[256], deleted[256], deletedStripe[256];
@@ -57,8 +70,7 @@ QImage chunkMapWidget::renderCells() const {
         deletedStripe[i] = deletedColor(kept[i], true);
     }
     const int w = img.width(), h = img.height();
-    PruneBounds bounds;
-    bounds.dims[dimension_] = safeArea_;
+    const PruneBounds bounds = boundsOf(dimension_, safeArea_);
     // Gaps between cells once they are big enough to tell apart.
     const int gap = scale_ >= 6 ? 1 : 0;
     for (size_t i = 0; i < cells_.size(); ++i) {
@@ -80,10 +92,8 @@ QImage chunkMapWidget::renderCells() const {
 }
 
 QImage chunkMapWidget::renderTerrain() const {
-    QImage img(size(), QImage::Format_RGB32);
-    img.fill(kBackground);
-    PruneBounds bounds;
-    bounds.dims[dimension_] = safeArea_;
+    QImage img = emptyImage(size());
+    const PruneBounds bounds = boundsOf(dimension_, safeArea_);
     // Chunks stored without blocks (only entities, or data of a kind we cannot
     // read) still show where the world is.
     const QRgb plain = qRgb(58, 60, 66);
@@ -103,10 +113,8 @@ QImage chunkMapWidget::renderTerrain() const {
 }
 
 QImage chunkMapWidget::renderActivity() const {
-    QImage img(size(), QImage::Format_RGB32);
-    img.fill(kBackground);
-    PruneBounds bounds;
-    bounds.dims[dimension_] = safeArea_;
+    QImage img = emptyImage(size());
+    const PruneBounds bounds = boundsOf(dimension_, safeArea_);
     const int w = img.width(), h = img.height();
     const int gap = scale_ >= 6 ? 1 : 0;
     // Fills a chunk's pixels; colourOf(column within the chunk, its width) gives the colour.
@@ -163,9 +171,7 @@ void chunkMapWidget::paintEvent(QPaintEvent*) {
     } else if (!freshTiles_.empty()) {
         // Tiles decoded since the last frame go on top of what is drawn.
         if (mode_ == mode::Terrain) {
-            PruneBounds bounds;
-            bounds.dims[dimension_] = safeArea_;
-            terrain_.draw(cache_, center_, scale_, bounds, dimension_, &freshTiles_);
+            terrain_.draw(cache_, center_, scale_, boundsOf(dimension_, safeArea_), dimension_, &freshTiles_);
         }
         freshTiles_.clear();
     }

@@ -1,7 +1,6 @@
 // The trim as the window runs it: banner, backup and prune run on a pool
 // thread, log file, closing box.
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +16,6 @@
 #include "engine/trim_summary.h"
 #include "platform/console.h"
 #include "prune/prunewindow.h"
-
 
 pruneOutcome pruneWindow::runPrune(const pruneValues& values, bool backup, Reporter& r) {
     pruneOutcome outcome;

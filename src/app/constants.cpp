@@ -1,7 +1,5 @@
 #include "app/constants.h"
 
-#include <QStandardPaths>
-
 #include "app/applocations.h"
 
 // One translation unit, so each value is built after the ones it uses.
@@ -26,14 +24,3 @@ const QString& logsFolder = activeLocations.logsFolder;
 const QString levelNameFile = QStringLiteral("levelname.txt");
 const QString worldIconName = QStringLiteral("world_icon.jpeg");
 const QString worldIconFallback = QStringLiteral(":/Corvane/Resources/gfx/world_icon_fade.jpg");
-
-static QString firstGenericDataLocation() {
-    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    // The platform always names one; the writable location is a sane stand-in if not.
-    return locations.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                               : locations.first();
-}
-
-const QString localAppDataPath = firstGenericDataLocation();
-const QString worldsPath = localAppDataPath +
-    QStringLiteral("/Packages/Microsoft.MinecraftUWP_8wekyb3d8bbwe/LocalState/games/com.mojang/minecraftWorlds/");

@@ -18,5 +18,3 @@ extern const QString& logsFolder;
 extern const QString levelNameFile;
 extern const QString worldIconName;
 extern const QString worldIconFallback;
-extern const QString localAppDataPath;
-extern const QString worldsPath;  // ends with "/"

@@ -222,6 +222,3 @@ private:
     QPoint drawStart_, drawEnd_;  // chunk cells, inclusive
     QPointF hoverPos_{-1, -1};
 };
-
-// Human-readable byte size ("512 B", "12.3 KiB", "4.0 MiB").
-QString formatBytes(uint64_t bytes);

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 #include <algorithm>
 
 #include "app/constants.h"
@@ -52,43 +51,6 @@ QString helpText() {
     return previewWindow::tr("Wheel or +/-: zoom  |  Drag or arrows: pan  |  Home or double click: frame the "
                              "world  |  Shift+drag: add an area");
 }
-
-// Hands the engine's reports to the window on the user-interface thread. The
-// engine sends at most one progress value per percent, so a scan of millions of
-// keys posts a few hundred events.
-class windowReporter : public Reporter {
-public:
-    windowReporter(QObject* target, QProgressBar* bar, QLabel* step) : target_(target), bar_(bar), step_(step) {}
-    void log(const std::string&) override {}
-    void progress(int percent) override {
-        QProgressBar* bar = bar_;
-        QMetaObject::invokeMethod(target_, [bar, percent] {
-            if (bar->maximum() == 0) bar->setRange(0, 100);
-            bar->setValue(percent);
-        }, Qt::QueuedConnection);
-    }
-    void format(const std::string&) override {}
-    void label(const std::string& text) override {
-        QProgressBar* bar = bar_;
-        QLabel* step = step_;
-        const QString t = QString::fromStdString(text);
-        QMetaObject::invokeMethod(target_, [bar, step, t] {
-            // Opening and counting have no percentage: the bar just moves, and
-            // the label beside it says what it is doing.
-            const bool steps = t.startsWith(QLatin1Char('['));
-            bar->setRange(0, steps ? 100 : 0);
-            bar->setValue(0);
-            bar->setFormat(uiProgressText(t) + (steps ? QStringLiteral(" %p%") : QString()));
-            step->setText(steps ? QString() : uiProgressText(t));
-
-        }, Qt::QueuedConnection);
-    }
-
-private:
-    QObject* target_;
-    QProgressBar* bar_;
-    QLabel* step_;
-};
 
 QString evidenceAgain() {
     //: Follows a note on the map; "Recount" is the button of that name.
@@ -332,8 +294,23 @@ previewWindow::previewWindow(const pruneValues& values, QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &previewWindow::cancelScan);
     connect(recountButton_, &QPushButton::clicked, this, &previewWindow::startScan);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(&watcher_, &QFutureWatcher<void>::finished, this, &previewWindow::scanDone);
-    connect(&evidenceWatcher_, &QFutureWatcher<void>::finished, this, &previewWindow::evidenceDone);
+    connect(&scan_, &backgroundTask::finished, this, &previewWindow::scanDone);
+    // The engine sends at most one progress value per percent, so a scan of
+    // millions of keys posts a few hundred of these.
+    connect(&scan_, &backgroundTask::progress, this, [this](int percent) {
+        if (progress_->maximum() == 0) progress_->setRange(0, 100);
+        progress_->setValue(percent);
+    });
+    connect(&scan_, &backgroundTask::progressLabel, this, [this](const QString& text) {
+        // Opening and counting have no percentage: the bar just moves, and the
+        // label beside it says what it is doing.
+        const bool steps = text.startsWith(QLatin1Char('['));
+        progress_->setRange(0, steps ? 100 : 0);
+        progress_->setValue(0);
+        progress_->setFormat(uiProgressText(text) + (steps ? QStringLiteral(" %p%") : QString()));
+        step_->setText(steps ? QString() : uiProgressText(text));
+    });
+    connect(&evidenceTask_, &backgroundTask::finished, this, &previewWindow::evidenceDone);
     terrainTimer_ = new QTimer(this);
     terrainTimer_->setInterval(150);
     connect(terrainTimer_, &QTimer::timeout, this, &previewWindow::pollTerrain);
@@ -347,11 +324,11 @@ previewWindow::~previewWindow() {
     cacheSave_.waitForFinished();
 }
 
-bool previewWindow::isScanning() const { return watcher_.isRunning() || evidenceWatcher_.isRunning(); }
+bool previewWindow::isScanning() const { return scan_.isRunning() || evidenceTask_.isRunning(); }
 
 void previewWindow::waitForScan() {
-    watcher_.waitForFinished();
-    evidenceWatcher_.waitForFinished();
+    scan_.waitForFinished();
+    evidenceTask_.waitForFinished();
 }
 
 void previewWindow::setBusy(bool busy) {
@@ -364,7 +341,6 @@ void previewWindow::setBusy(bool busy) {
 
 void previewWindow::startScan() {
     if (isScanning()) return;
-    cancel_ = false;
     for (chunkMapWidget* m : maps_) m->setMessage(tr("Scanning the world..."));
     showMessage(QString());
     progress_->setRange(0, 0);
@@ -374,10 +350,6 @@ void previewWindow::startScan() {
     const pruneValues values = values_;
     scanningVersion_ = valuesVersion_;
     if (modeBox_->currentIndex() == 2 && !evidenceRead_) evidenceWanted_ = true;
-    // The reporter lives with the task: it posts to this window, which waits for
-    // the task before it goes away.
-    auto reporter = std::make_shared<windowReporter>(this, progress_, step_);
-    std::atomic<bool>* cancel = &cancel_;
     // The result travels through a shared slot rather than the future, which would
     // keep its own copy of every chunk cell for as long as the window lives.
     auto slot = std::make_shared<previewResult>();
@@ -401,8 +373,8 @@ void previewWindow::startScan() {
     std::shared_ptr<std::vector<terrain::worldMarker>> markers;
     if (!markersRead_) markers = std::make_shared<std::vector<terrain::worldMarker>>();
     pendingMarkers_ = markers;
-    watcher_.setFuture(QtConcurrent::run([values, reporter, cancel, slot, collector, markers] {
-        *slot = scanWorldPreview(values, *cancel, *reporter, collector.get());
+    scan_.start([values, slot, collector, markers](const std::atomic<bool>& cancel, Reporter& report) {
+        *slot = scanWorldPreview(values, cancel, report, collector.get());
         if (collector) {
             if (slot->status == previewStatus::Ok) collector->finish();
             else collector->cancel();
@@ -410,18 +382,18 @@ void previewWindow::startScan() {
         // The scan has closed the database; the markers open it again, read-only,
         // once the map has what it needs.
         std::string error;
-        if (markers && slot->status == previewStatus::Ok && !cancel->load() &&
+        if (markers && slot->status == previewStatus::Ok && !cancel.load() &&
             !terrain::readWorldMarkers(values.worldDir, markers.get(), &error))
             markers->clear();
-    }));
+    });
 }
 
 void previewWindow::setMapMode(chunkMapWidget::mode m) {
     for (chunkMapWidget* map : maps_) map->setMode(m);
     const int index = m == chunkMapWidget::mode::DataSize ? 1 : m == chunkMapWidget::mode::Activity ? 2 : 0;
     if (modeBox_->currentIndex() != index) modeBox_->setCurrentIndex(index);
-    if (m != chunkMapWidget::mode::Activity || evidenceRead_ || evidenceWatcher_.isRunning()) return;
-    if (watcher_.isRunning()) {
+    if (m != chunkMapWidget::mode::Activity || evidenceRead_ || evidenceTask_.isRunning()) return;
+    if (scan_.isRunning()) {
         // The scan holds the database; the evidence follows it.
         evidenceWanted_ = true;
         for (chunkMapWidget* map : maps_)
@@ -439,7 +411,6 @@ struct previewWindow::evidenceResult {
 
 void previewWindow::readEvidence() {
     evidenceWanted_ = false;
-    evidenceCancel_ = false;
     for (chunkMapWidget* map : maps_) map->setEvidenceNote(tr("Reading what players left in the world..."));
     progress_->setRange(0, 0);
     progress_->setFormat(tr("Reading player evidence..."));
@@ -448,8 +419,7 @@ void previewWindow::readEvidence() {
     auto slot = std::make_shared<evidenceResult>();
     pendingEvidence_ = slot;
     const std::string dir = values_.worldDir;
-    std::atomic<bool>* cancel = &evidenceCancel_;
-    evidenceWatcher_.setFuture(QtConcurrent::run([dir, slot, cancel] {
+    evidenceTask_.start([dir, slot](const std::atomic<bool>& cancel, Reporter&) {
         std::unique_ptr<ReadOnlyDatabase> db;
         const leveldb::Status opened = openDatabaseReadOnly(dir + "/db", &db);
         if (!opened.ok()) {
@@ -458,13 +428,13 @@ void previewWindow::readEvidence() {
             return;
         }
         const unsigned all = (1u << terrain::kEvidenceKinds) - 1;
-        if (!terrain::readWorldEvidence(db->get(), all, nullptr, &slot->evidence, &slot->error, cancel))
-            slot->result = cancel->load() ? evidenceResult::status::Cancelled : evidenceResult::status::Failed;
-    }));
+        if (!terrain::readWorldEvidence(db->get(), all, nullptr, &slot->evidence, &slot->error, &cancel))
+            slot->result = cancel.load() ? evidenceResult::status::Cancelled : evidenceResult::status::Failed;
+    });
 }
 
 void previewWindow::evidenceDone() {
-    if (!pendingEvidence_ || evidenceWatcher_.isRunning()) return;
+    if (!pendingEvidence_ || evidenceTask_.isRunning()) return;
     const std::shared_ptr<evidenceResult> r = std::move(pendingEvidence_);
     setBusy(false);
     step_->clear();
@@ -519,7 +489,9 @@ void previewWindow::saveTerrain() {
     for (int d = 0; d < 3; ++d) tiles->dims[d] = maps_[d]->terrain().exportTiles();
     const std::string dir = cacheDir_.toStdString(), world = values_.worldDir, fingerprint = fingerprint_;
     // A failed write only costs the next preview its head start.
-    cacheSave_ = QtConcurrent::run([dir, world, fingerprint, tiles] {
+    // One write at a time: the one before is let finish first.
+    cacheSave_.waitForFinished();
+    cacheSave_.start([dir, world, fingerprint, tiles](const std::atomic<bool>&, Reporter&) {
         terrain::saveTileCache(dir, world, fingerprint, tiles->dims);
     });
 }
@@ -527,7 +499,7 @@ void previewWindow::saveTerrain() {
 void previewWindow::clearCache() {
     cacheSave_.waitForFinished();
     const uint64_t freed = terrain::clearTileCache(cacheDir_.toStdString());
-    showMessage(tr("The map cache is cleared (%1 freed).").arg(formatBytes(freed)));
+    showMessage(tr("The map cache is cleared (%1 freed).").arg(uiSize(freed)));
 }
 
 void previewWindow::pollTerrain() {
@@ -536,12 +508,12 @@ void previewWindow::pollTerrain() {
 }
 
 void previewWindow::cancelScan() {
-    if (watcher_.isRunning()) cancel_ = true;
-    if (evidenceWatcher_.isRunning()) evidenceCancel_ = true;
+    scan_.cancel();
+    evidenceTask_.cancel();
 }
 
 void previewWindow::scanDone() {
-    if (!pending_ || watcher_.isRunning()) return;
+    if (!pending_ || scan_.isRunning()) return;
     result_ = std::move(*pending_);
     pending_.reset();
     setBusy(false);
@@ -575,7 +547,7 @@ void previewWindow::scanDone() {
             connect(filesWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
                 // Reading the world comes and goes with a lock file; only its
                 // tables, log and manifest tell that it was written.
-                if (worldChanged_ || watcher_.isRunning()) return;
+                if (worldChanged_ || scan_.isRunning()) return;
                 if (terrain::databaseFingerprint(values_.worldDir) == countedFiles_) return;
                 worldChanged_ = true;
                 showCountsState();
@@ -668,7 +640,7 @@ void previewWindow::showCounts() {
             const quint64 v = columnValue(result_, c, row(r));
             const bool measured = known && (r != Bytes || result_.diskMeasured);
             QString text = !measured ? QStringLiteral("-")
-                           : r == Bytes ? formatBytes(v)
+                           : r == Bytes ? uiSize(v)
                                         : (currentLanguage().isEmpty() ? QLocale::system() : uiLocale())
                                               .toString(static_cast<qulonglong>(v));
             auto* item = new QTableWidgetItem(text);
@@ -679,7 +651,7 @@ void previewWindow::showCounts() {
                     (measured ? tr("About %1 bytes on disk.").arg(uiNumber(uint64_t(v)))
                               : tr("The space on disk could not be measured.")) + QLatin1Char('\n') +
 
-                    tr("Uncompressed keys and values: %1").arg(formatBytes(raw)));
+                    tr("Uncompressed keys and values: %1").arg(uiSize(raw)));
             }
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             counts_->setItem(r, c, item);

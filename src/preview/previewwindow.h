@@ -3,10 +3,10 @@
 // is deleted. A read-only dry run of the engine's scan on a worker thread fills one
 // chunk map per dimension and a table of counts.
 #include <QFileSystemWatcher>
-#include <QFutureWatcher>
 #include <QWidget>
-#include <atomic>
 #include <memory>
+
+#include "app/backgroundtask.h"
 
 #include "engine/prune_values.h"
 #include "preview/chunkmap.h"
@@ -109,8 +109,7 @@ private:
 
     pruneValues values_;
     previewResult result_;
-    std::atomic<bool> cancel_{false};
-    QFutureWatcher<void> watcher_;
+    backgroundTask scan_;
     // Where the running task leaves its result; empty while no scan is pending.
     std::shared_ptr<previewResult> pending_;
     // values_ changes with every safe area drawn; the counts shown are of the
@@ -132,14 +131,13 @@ private:
     bool terrainDone_ = false;
     bool terrainFromCache_ = false;
     QString cacheDir_;
-    QFuture<void> cacheSave_;
+    backgroundTask cacheSave_;
     std::string fingerprint_;  // of the database when the terrain was read
     QTimer* terrainTimer_ = nullptr;
     // The evidence is read the first time the activity mode is shown, never with
     // the scan, so the first map comes no later for it.
     struct evidenceResult;
-    QFutureWatcher<void> evidenceWatcher_;
-    std::atomic<bool> evidenceCancel_{false};
+    backgroundTask evidenceTask_;
     std::shared_ptr<evidenceResult> pendingEvidence_;
     bool evidenceRead_ = false;
     bool evidenceWanted_ = false;  // to be read once the scan running now ends

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,15 +15,16 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 #include <algorithm>
 
 #include "app/constants.h"
 #include "app/language.h"
+#include "app/runlog.h"
 #include "app/screenfit.h"
 #include "app/worldpresence.h"
 #include "engine/run_messages.h"
 #include "engine/trim_summary.h"
+#include "platform/console.h"
 #include "preview/chunkmap.h"
 #include "terrain/terrain_collect.h"
 
@@ -170,14 +171,15 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
     layout->addLayout(buttons);
 
     connect(backupBox_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { readBackup(); });
-    connect(&watcher_, &QFutureWatcher<void>::finished, this, &restoreWindow::mapDone);
+    connect(&mapTask_, &backgroundTask::finished, this, &restoreWindow::mapDone);
     connect(restoreButton_, &QPushButton::clicked, this, &restoreWindow::restoreAreas);
-    connect(&run_, &QFutureWatcher<RestoreResult>::finished, this, &restoreWindow::runDone);
+    connect(&run_, &backgroundTask::finished, this, &restoreWindow::runDone);
+    connect(&run_, &backgroundTask::logLine, this, [this](const QString& line) { runLog_ << line; });
     connect(closeButton_, &QPushButton::clicked, this, &restoreWindow::close);
     connect(removeButton_, &QPushButton::clicked, this, &restoreWindow::removeArea);
     connect(worldAreasButton_, &QPushButton::clicked, this, &restoreWindow::useWorldAreas);
     connect(backupBox_, QOverload<int>::of(&QComboBox::activated), this, [this] { userPicked_ = true; });
-    connect(&counting_, &QFutureWatcher<std::vector<int64_t>>::finished, this, &restoreWindow::countsDone);
+    connect(&counting_, &backgroundTask::finished, this, &restoreWindow::countsDone);
     showAreas();
     readBackup();
     startCounting();
@@ -185,17 +187,15 @@ restoreWindow::restoreWindow(const QString& worldDir, std::vector<WorldBackup> b
 }
 
 restoreWindow::~restoreWindow() {
-    countCancel_ = true;
-    counting_.waitForFinished();
-    cancel_ = true;
-    watcher_.waitForFinished();
+    counting_.stop();
+    mapTask_.stop();
     // A restore under way is let finish: it is one step, done or not done.
     run_.waitForFinished();
 }
 
 void restoreWindow::waitForMap() {
-    while (watcher_.isRunning() || pending_) {
-        watcher_.waitForFinished();
+    while (mapTask_.isRunning() || pending_) {
+        mapTask_.waitForFinished();
         QCoreApplication::processEvents();
     }
 }
@@ -213,31 +213,27 @@ void restoreWindow::waitForCounts() {
 
 void restoreWindow::startCounting(bool fresh) {
     if (fresh) userPicked_ = false;
-    if (counting_.isRunning()) {
-        countCancel_ = true;
-        counting_.waitForFinished();
-    }
+    counting_.stop();
     // Both reads open the world's database, which one reader holds at a time:
     // the count waits for the map being read.
-    if (watcher_.isRunning()) {
+    if (mapTask_.isRunning()) {
         countAfterMap_ = true;
         return;
     }
-    countCancel_ = false;
     missing_.clear();
     if (backups_.empty()) return;
     const std::string world = worldDir_.toStdString();
     const std::vector<WorldBackup> backups = backups_;
-    const std::atomic<bool>* cancel = &countCancel_;
     countPending_ = true;
-    counting_.setFuture(
-        QtConcurrent::run([world, backups, cancel] { return chunksMissingFromWorld(world, backups, cancel); }));
+    counting_.start([world, backups](const std::atomic<bool>& cancel, Reporter&) {
+        return chunksMissingFromWorld(world, backups, &cancel);
+    });
 }
 
 void restoreWindow::countsDone() {
     countPending_ = false;
-    if (countCancel_) return;
-    std::vector<int64_t> missing = counting_.result();
+    if (counting_.cancelled()) return;
+    std::vector<int64_t> missing = counting_.takeResult();
     if (missing.size() != backups_.size()) return;  // the list changed meanwhile; its own count follows
     missing_ = std::move(missing);
     const int index = backupBox_->currentIndex();
@@ -287,16 +283,11 @@ void restoreWindow::readBackup() {
     }
     // The count opens the same databases: it waits for the map, then runs again.
     if (counting_.isRunning()) {
-        countCancel_ = true;
-        counting_.waitForFinished();
+        counting_.stop();
         countAfterMap_ = true;
     }
-    if (watcher_.isRunning()) {
-        // The finished read of the backup chosen before is dropped; this one follows it.
-        cancel_ = true;
-        watcher_.waitForFinished();
-    }
-    cancel_ = false;
+    // The finished read of the backup chosen before is dropped; this one follows it.
+    mapTask_.stop();
     for (chunkMapWidget* m : maps_) {
         m->setCells({});
         m->setMessage(tr("Reading the backup..."));
@@ -308,17 +299,16 @@ void restoreWindow::readBackup() {
     auto collector = std::make_shared<terrain::terrainCollector>();
     terrain_ = collector;
     const std::string world = worldDir_.toStdString(), source = backups_[size_t(index)].folder;
-    std::atomic<bool>* cancel = &cancel_;
-    watcher_.setFuture(QtConcurrent::run([result, collector, world, source, cancel] {
-        *result = readRestoreMap(world, source, cancel, collector.get());
+    mapTask_.start([result, collector, world, source](const std::atomic<bool>& cancel, Reporter&) {
+        *result = readRestoreMap(world, source, &cancel, collector.get());
         if (result->cancelled || !result->error.ok()) collector->cancel();
         else collector->finish();
-    }));
+    });
 }
 
 void restoreWindow::mapDone() {
     // A read given up for another backup may still report: the one running now is not done.
-    if (watcher_.isRunning()) return;
+    if (mapTask_.isRunning()) return;
     std::shared_ptr<RestoreMap> map = std::move(pending_);
     pending_.reset();
     if (countAfterMap_) {
@@ -401,7 +391,7 @@ void restoreWindow::showAreas() {
     }
     if (!any) areaList_->addItem(tr("No areas yet: Shift+drag on the map to mark one."));
     removeButton_->setEnabled(any && !busy_);
-    restoreButton_->setEnabled(any && !busy_ && !watcher_.isRunning() && backupBox_->currentIndex() >= 0);
+    restoreButton_->setEnabled(any && !busy_ && !mapTask_.isRunning() && backupBox_->currentIndex() >= 0);
 }
 
 RestoreRequest restoreWindow::request() const {
@@ -423,10 +413,7 @@ RestoreRequest restoreWindow::request() const {
 void restoreWindow::startRun(const RestoreRequest& req, bool dryRun, bool backup) {
     // The count would hold the world's database open: the restore would find
     // the world in use. It is given up; the restore's end counts again.
-    if (counting_.isRunning()) {
-        countCancel_ = true;
-        counting_.waitForFinished();
-    }
+    counting_.stop();
     countAfterMap_ = false;
     busy_ = true;
     setEnabled(false);
@@ -434,16 +421,19 @@ void restoreWindow::startRun(const RestoreRequest& req, bool dryRun, bool backup
                            : tr("Restoring... (the world is locked until it is done)"));
     running_ = req;
     runIsDry_ = dryRun;
-    const std::string home = QDir::homePath().toStdString();
-    run_.setFuture(QtConcurrent::run([req, dryRun, backup, home] {
+    runLog_.clear();
+    const std::string home = platform::homeFolder();
+    // The restore reports its lines, the command line's log, for the window's
+    // own log; its dry run only counts and reports nothing.
+    run_.start([req, dryRun, backup, home](const std::atomic<bool>&, Reporter& report) {
         NullReporter quiet;
         RunOptions options;
         options.dryRun = dryRun;
         BackupChoice choice;
         choice.make = backup && !dryRun;
         choice.homeDir = home;
-        return restoreWorld(req, choice, quiet, options);
-    }));
+        return restoreWorld(req, choice, dryRun ? static_cast<Reporter&>(quiet) : report, options);
+    });
 }
 
 void restoreWindow::runDone() {
@@ -451,7 +441,10 @@ void restoreWindow::runDone() {
     busy_ = false;
     setEnabled(true);
     showAreas();
-    const RestoreResult result = run_.result();
+    // The lines reported before the run ended are queued ahead of its end: the
+    // log is whole before it is saved.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const RestoreResult result = run_.takeResult();
     if (runIsDry_)
         confirm(running_, result);
     else
@@ -518,12 +511,17 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
 
 void restoreWindow::finished(const RestoreResult& result) {
     last_ = result;
+    // Saved whether or not the restore went through: it says what was done, or why not.
+    const bool logSaved = saveRunLog(QStringLiteral("Restore"), runLog_.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                     &lastLog_);
+    const QString logLine = QStringLiteral("\n\n") + runLogLine(lastLog_, logSaved);
     if (last_.status == RunStatus::Completed) {
         QString text = countLines(last_, running_.values);
 
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
+        text += logLine;
         state_->setText(tr("Restored."));
         QMessageBox done(QMessageBox::Information, tr("Restore Complete"),
                          tr("The restore is complete. What came back:"), QMessageBox::Ok, this);
@@ -537,6 +535,7 @@ void restoreWindow::finished(const RestoreResult& result) {
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
+        text += logLine;
         QMessageBox::warning(this, tr("Restore Failed"), text);
     }
     // A backup made first joins the list, marked for what it holds; the backup
@@ -546,7 +545,7 @@ void restoreWindow::finished(const RestoreResult& result) {
         const std::string from = index >= 0 && size_t(index) < backups_.size() ? backups_[size_t(index)].folder
                                                                               : std::string();
         madeHere_.push_back(QDir::fromNativeSeparators(QString::fromStdString(last_.backup.backupPath)).toStdString());
-        backups_ = listWorldBackups(worldDir_.toStdString(), QDir::homePath().toStdString());
+        backups_ = listWorldBackups(worldDir_.toStdString(), platform::homeFolder());
         missing_.clear();
         fillBackupBox(from);
     }
@@ -562,7 +561,7 @@ void restoreWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    cancel_ = true;
+    mapTask_.cancel();
     QDialog::closeEvent(event);
 }
 

@@ -3,12 +3,12 @@
 // map with those the world lacks shaded, areas drawn on it or taken from the
 // world's keep areas, a confirmation with the counts, then the restore.
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QString>
-#include <atomic>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "app/backgroundtask.h"
 #include "engine/areas_file.h"
 #include "engine/restore.h"
 
@@ -35,7 +35,7 @@ public:
 
     chunkMapWidget* map(int dimension) const { return maps_[dimension]; }
     const std::vector<keepArea>& areas(int dimension) const { return areas_[dimension]; }
-    bool isReading() const { return watcher_.isRunning(); }
+    bool isReading() const { return mapTask_.isRunning(); }
     // Blocks until each backup's missing chunks are counted (tests).
     void waitForCounts();
     // Blocks until the map of the chosen backup is read (tests).
@@ -44,8 +44,9 @@ public:
     // answering the boxes on the way as they come (tests).
     bool isBusy() const { return busy_; }
     void waitForRun();
-    // What the last restore (not its dry run) did.
+    // What the last restore (not its dry run) did, and where its log went.
     const RestoreResult& lastResult() const { return last_; }
+    const QString& lastLogPath() const { return lastLog_; }
 
 signals:
     void mapRead();
@@ -81,7 +82,7 @@ private:
     void runDone();
     // The dry run's counts: asks, and restores only on an explicit "Restore".
     void confirm(const RestoreRequest& req, const RestoreResult& plan);
-    // The restore's own outcome, told.
+    // The restore's own outcome, told, with its log saved and named.
     void finished(const RestoreResult& result);
 
     QString worldDir_;
@@ -94,19 +95,21 @@ private:
     RestoreResult last_;
     bool busy_ = false;
     bool worldAreasUsed_ = false;
-    // The run under way: its request, and whether it only counts.
-    QFutureWatcher<RestoreResult> run_;
+    // The run under way: its request, and whether it only counts. A restore is
+    // one step, done or not done: it is never handed the cancel flag.
+    taskWithResult<RestoreResult> run_;
     RestoreRequest running_;
     bool runIsDry_ = false;
+    // The restore's log lines as it reports them, saved when it ends.
+    QStringList runLog_;
+    QString lastLog_;
 
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> countCancel_{false};
-    QFutureWatcher<std::vector<int64_t>> counting_;
+    taskWithResult<std::vector<int64_t>> counting_;
     std::vector<int64_t> missing_;  // per backup of backups_ once counted, else empty
     bool userPicked_ = false;       // a backup chosen by hand since the count began
     bool countAfterMap_ = false;    // a count waits for the map's read to end
     bool countPending_ = false;     // a count started, countsDone not yet run
-    QFutureWatcher<void> watcher_;
+    backgroundTask mapTask_;
     std::shared_ptr<RestoreMap> pending_;
     // The backup's terrain, decoded from the same read as the map's cells.
     std::shared_ptr<terrain::terrainCollector> terrain_;

@@ -1,85 +1,38 @@
 // The trim as the window runs it: banner, backup and prune run on a pool
-// thread, log file, closing box; and the worker task, which only adapts the
-// engine's Reporter to this window's signals.
+// thread, log file, closing box.
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDebug>
-#include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
-#include <exception>
 
 #include "app/constants.h"
 #include "app/language.h"
+#include "app/runlog.h"
 #include "engine/backup.h"
 #include "engine/progress.h"
 #include "engine/trim_world.h"
 #include "engine/trim_summary.h"
-#include "platform/output_folder.h"
+#include "platform/console.h"
 #include "prune/prunewindow.h"
 
-namespace {
-
-// Turns each report into one of the window's signals. The task runs on a pool
-// thread while the window lives on the UI thread, so every emission becomes a
-// queued call and the reports arrive in the order they were made.
-class windowReporter : public Reporter {
-public:
-    explicit windowReporter(pruneWindow* window) : window_(window) {}
-    void log(const std::string& line) override { emit window_->sendPLog(QString::fromStdString(line)); }
-    void progress(int percent) override { emit window_->sendProgress(percent); }
-    void format(const std::string& text) override {
-        emit window_->sendProgressFormat(QString::fromStdString(text));
-    }
-    void label(const std::string& text) override {
-        emit window_->sendProgressLabel(QString::fromStdString(text));
-    }
-
-private:
-    pruneWindow* window_;
-};
-
-// An exception leaving the task would be rethrown on the UI thread when the
-// result is read, taking the program down halfway through a trim.
-template <typename Task>
-pruneOutcome guarded(Reporter& r, Task task) {
-    try {
-        return task();
-    } catch (const std::exception& e) {
-        r.log(std::string("Unexpected error: ") + e.what());
-    } catch (...) {
-        r.log("Unexpected error.");
-    }
-    pruneOutcome failed;
-    return failed;
-}
-
-}  // namespace
-
-pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
-    windowReporter r(this);
-    return guarded(r, [&] {
-        pruneOutcome outcome;
-        outcome.anySelected = anyDimensionSelected(values);
-        RunOptions options;
-        BackupChoice choice;
-        choice.make = backup;
-        choice.homeDir = QDir::homePath().toStdString();
-        TrimResult result = trimWorld(values, choice, r, options);
-        outcome.backupPath = QString::fromStdString(result.backup.backupPath);
-        outcome.stats = std::move(result.stats);
-        outcome.runStatus = result.status;
-        if (result.backupFailed)
-            outcome.status = pruneOutcome::result::BackupFailed;
-        else if (result.status == RunStatus::Completed)
-            outcome.status = pruneOutcome::result::Completed;
-        return outcome;
-    });
+pruneOutcome pruneWindow::runPrune(const pruneValues& values, bool backup, Reporter& r) {
+    pruneOutcome outcome;
+    outcome.anySelected = anyDimensionSelected(values);
+    RunOptions options;
+    BackupChoice choice;
+    choice.make = backup;
+    choice.homeDir = platform::homeFolder();
+    TrimResult result = trimWorld(values, choice, r, options);
+    outcome.backupPath = QString::fromStdString(result.backup.backupPath);
+    outcome.stats = std::move(result.stats);
+    outcome.runStatus = result.status;
+    if (result.backupFailed)
+        outcome.status = pruneOutcome::result::BackupFailed;
+    else if (result.status == RunStatus::Completed)
+        outcome.status = pruneOutcome::result::Completed;
+    return outcome;
 }
 
 void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
@@ -94,18 +47,11 @@ void pruneWindow::receivePruneValues(pruneValues values, bool backup) {
     appendPLog(QString());
     appendPLog(QStringLiteral("Prune Program Started."));
 
-    // Unique, so a window handed a second request does not show every line twice.
-    const auto type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
-    connect(this, &pruneWindow::sendPLog, this, &pruneWindow::receivePLog, type);
-    connect(this, &pruneWindow::sendProgress, this, &pruneWindow::receiveProgress, type);
-    connect(this, &pruneWindow::sendProgressFormat, this, &pruneWindow::receiveProgressFormat, type);
-    connect(this, &pruneWindow::sendProgressLabel, this, &pruneWindow::receiveProgressLabel, type);
-
     ui.closeButton->setEnabled(false);
     running_ = true;
     // The engine holds the world's lock from before the backup copy to the end
     // of the trim, and starts no trim when the backup failed.
-    run_.setFuture(QtConcurrent::run(this, &pruneWindow::runPrune, values, backup));
+    run_.start([values, backup](const std::atomic<bool>&, Reporter& r) { return runPrune(values, backup, r); });
 }
 
 void pruneWindow::finishBeforeQuit() {
@@ -132,25 +78,8 @@ void pruneWindow::pruneFinished() {
         appendPLog(QStringLiteral("-> The backup failed, so the trim was not started."));
     }
 
-    // One clock reading, so a run ending at midnight never mixes two days.
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString name = QStringLiteral("Prune ") + now.date().toString(QStringLiteral("yyyy-MM-dd")) +
-                         QStringLiteral(" ") + now.time().toString(QStringLiteral("HH-mm-ss")) +
-                         QStringLiteral(".txt");
-    const QString path = logsFolder + QStringLiteral("/") + name;
-    qDebug().noquote() << path;
-
-    const QByteArray text = ui.console->toPlainText().toUtf8();
-    // Written whole inside the logs folder, synced and then named, so the log the
-    // closing message points to is on the disk.
-#ifdef Q_OS_WIN
-    const QByteArray lines = QByteArray(text).replace("\n", "\r\n");
-#else
-    const QByteArray& lines = text;
-#endif
-    std::string why;
-    const bool saved =
-        platform::publishFile(QDir::toNativeSeparators(path).toStdString(), lines.toStdString(), &why, ".partial");
+    QString path;
+    const bool saved = saveRunLog(QStringLiteral("Prune"), ui.console->toPlainText(), &path);
     if (saved)
         appendPLog(QStringLiteral("Log file saved at: ") + path);
     else
@@ -225,9 +154,7 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
     }
     //: Followed by the backup's folder.
     if (!last_.backupPath.isEmpty() && !backupFailed) lines << tr("Backup:") + QLatin1Char(' ') + last_.backupPath;
-    //: Followed by the log file's path.
-    lines << (logSaved ? tr("Log file:") + QLatin1Char(' ') + QDir(logPath).absolutePath()
-                       : tr("The log file could not be saved."));
+    lines << runLogLine(logPath, logSaved);
 
     return lines.join(QLatin1Char('\n'));
 }

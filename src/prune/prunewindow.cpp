@@ -147,11 +147,21 @@ pruneWindow::pruneWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     ui.setupUi(this);
     setWindowTitle(appTitle);
     fitWindowToScreen(this);
-    connect(&run_, &QFutureWatcher<pruneOutcome>::finished, this, &pruneWindow::pruneFinished);
+    // The task's reports become this window's own signals on the way, queued to
+    // this window, and from there its widgets.
+    connect(&run_, &backgroundTask::logLine, this, &pruneWindow::sendPLog);
+    connect(&run_, &backgroundTask::progress, this, &pruneWindow::sendProgress);
+    connect(&run_, &backgroundTask::progressFormat, this, &pruneWindow::sendProgressFormat);
+    connect(&run_, &backgroundTask::progressLabel, this, &pruneWindow::sendProgressLabel);
+    connect(this, &pruneWindow::sendPLog, this, &pruneWindow::receivePLog);
+    connect(this, &pruneWindow::sendProgress, this, &pruneWindow::receiveProgress);
+    connect(this, &pruneWindow::sendProgressFormat, this, &pruneWindow::receiveProgressFormat);
+    connect(this, &pruneWindow::sendProgressLabel, this, &pruneWindow::receiveProgressLabel);
+    connect(&run_, &backgroundTask::finished, this, &pruneWindow::pruneFinished);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &pruneWindow::finishBeforeQuit);
 }
 
-// The task reports through this window's signals up to its last line.
+// The task reports to this window up to its last line.
 pruneWindow::~pruneWindow() { run_.waitForFinished(); }
 
 void pruneWindow::appendPLog(QString line) {

@@ -1,13 +1,12 @@
 #pragma once
 // The window a trim runs in: a log console, a step label and a progress bar.
-// The heavy lifting lives in the Qt-free engine; the worker task below only
-// hands it a Reporter that turns each report into one of this window's signals,
-// so reports sent from a pool thread reach the widgets queued and in order.
-#include <QFutureWatcher>
+// The heavy lifting lives in the Qt-free engine; the trim runs in a
+// backgroundTask, whose reports reach this window's signals queued and in order.
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
 
+#include "app/backgroundtask.h"
 #include "app/prunevaluesmeta.h"
 #include "engine/previewscan.h"
 #include "engine/prune_scan.h"
@@ -61,8 +60,8 @@ public:
     void appendPLog(QString line);
 
     // The worker task: the engine's whole trim (backup first when asked), on a
-    // pool thread, touching no widget and no member.
-    pruneOutcome runPrune(pruneValues values, bool backup);
+    // pool thread, touching no widget and no member; it reports through r.
+    static pruneOutcome runPrune(const pruneValues& values, bool backup, Reporter& r);
 
     // From the request until its closing box: the window cannot be closed, and a
     // second request is ignored.
@@ -101,7 +100,8 @@ private:
     QString closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const;
 
     Ui_pruneWindow ui;
-    QFutureWatcher<pruneOutcome> run_;
+    // The trim has no cancel: it is never left halfway.
+    taskWithResult<pruneOutcome> run_;
     bool running_ = false;
     bool quitting_ = false;
     // The finished run's outcome, for the closing message.

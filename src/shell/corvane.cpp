@@ -322,7 +322,7 @@ void applySavedLanguage() {
 
 QString browseStartFolder() {
     const QStringList locations = worldChooserLocations();
-    return locations.isEmpty() ? worldsPath : locations.first();
+    return locations.isEmpty() ? firstKnownWorldLocation() : locations.first();
 }
 
 Corvane::Corvane(QWidget* parent) : QMainWindow(parent) {

@@ -96,7 +96,7 @@ private:
 };
 
 // Where the folder dialog opens: the first known world location that exists, or
-// `worldsPath` when none does.
+// the first the game would make when none does.
 QString browseStartFolder();
 
 // Installs the language saved by the Language menu, or the system's. Needs the

@@ -121,10 +121,12 @@ void Ui_dialog_worldChooser::retranslateUi(QDialog* dialog) {
 QStringList worldChooserLocations() {
     QStringList result;
     for (const std::filesystem::path& p : existingWorldLocations()) result << fromPath(p);
-    // On Windows the old game's folder is also a known location; scanWorlds lists a
-    // folder reached twice only once, so adding it again costs nothing.
-    if (QFileInfo(worldsPath).isDir()) result << worldsPath;
     return result;
+}
+
+QString firstKnownWorldLocation() {
+    const std::vector<std::filesystem::path> known = knownWorldLocations();
+    return known.empty() ? QString() : fromPath(known.front());
 }
 
 worldChooser::worldChooser(QWidget* parent) : worldChooser(worldChooserLocations(), parent) {}

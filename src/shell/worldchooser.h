@@ -25,9 +25,12 @@ struct Ui_dialog_worldChooser {
 };
 
 // Folders the chooser scans, in order: every known location of the game and its
-// launchers that exists, then `worldsPath` (if it exists and is not among them).
-// Paths use "/" as separator and never end with one, except `worldsPath` itself.
+// launchers that exists (knownWorldLocations, the one list of them). Paths use
+// "/" as separator and never end with one.
 QStringList worldChooserLocations();
+// Where the game would keep its worlds when no known location exists yet: the
+// first of knownWorldLocations, or empty when the system names none.
+QString firstKnownWorldLocation();
 
 class worldChooser : public QDialog {
     Q_OBJECT

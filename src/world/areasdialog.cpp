@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +22,12 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <climits>
 #include <atomic>
 #include <memory>
 
+#include "app/backgroundtask.h"
 #include "app/constants.h"
 #include "app/dialogstyle.h"
 #include "app/language.h"
@@ -616,25 +615,24 @@ void areasDialog::addFromWorld() {
     progress->setWindowTitle(appTitle);
     progress->setWindowModality(Qt::WindowModal);
     showProgressSoon(progress);
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
-    // A panel closed mid-read leaves nothing reading the world behind it.
-    connect(this, &QObject::destroyed, [cancel] { *cancel = true; });
+    // The panel's child: a panel closed mid-read stops the read and waits for it,
+    // leaving nothing reading the world behind it.
+    auto* task = new taskWithResult<worldRead>(this);
+    connect(progress, &QProgressDialog::canceled, task, &backgroundTask::cancel);
     worldReadChoice choice;
     choice.kinds = kinds;
     choice.evidenceKinds = evidenceKinds;
     choice.minBlocks = uint32_t(picker.minBlocks());
     choice.evidenceMargin = picker.evidenceMargin();
-    auto* watcher = new QFutureWatcher<worldRead>(this);
-    connect(watcher, &QFutureWatcher<worldRead>::finished, this, [this, watcher, progress, choice] {
+    connect(task, &backgroundTask::finished, this, [this, task, progress, choice] {
         delete progress;
-        watcher->deleteLater();
-        addWorldAreas(watcher->result(), choice);
+        task->deleteLater();
+        addWorldAreas(task->result(), choice);
     });
     const std::string dir = worldDir_.toStdString();
-    watcher->setFuture(QtConcurrent::run([dir, kinds, radiusBlocks, evidenceKinds, cancel] {
-        return readAreasOfWorld(dir, kinds, radiusBlocks, evidenceKinds, cancel.get());
-    }));
+    task->start([dir, kinds, radiusBlocks, evidenceKinds](const std::atomic<bool>& cancel, Reporter&) {
+        return readAreasOfWorld(dir, kinds, radiusBlocks, evidenceKinds, &cancel);
+    });
 }
 
 void areasDialog::addWorldAreas(const worldRead& read, const worldReadChoice& choice) {

@@ -11,14 +11,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
-#include <QPointer>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QProgressDialog>
-#include <QtConcurrent/QtConcurrentRun>
-#include <atomic>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -38,6 +34,7 @@
 #include "engine/run_messages.h"
 #include "engine/trim_summary.h"
 #include "nbt/leveldat.h"
+#include "platform/console.h"
 #include "preview/previewwindow.h"
 #include "preview/restorewindow.h"
 #include "world/areasdialog.h"
@@ -191,17 +188,13 @@ worldWindow::worldWindow(QWidget* /*parent*/) : QMainWindow(nullptr) {
     connect(ui.actionOpenLogs, &QAction::triggered, this, [this] { openLogsFolder(this); });
     // The menu entry presses the button, so a disabled button stops both.
     connect(ui.actionTrim, &QAction::triggered, ui.pruneButton, &QPushButton::click);
-    connect(&count_, &QFutureWatcher<previewResult>::finished, this, &worldWindow::pruneCountFinished);
-    connect(&liveBackup_, &QFutureWatcher<BackupResult>::finished, this, &worldWindow::liveBackupFinished);
-    connect(&rescue_, &QFutureWatcher<SalvageOutcome>::finished, this, &worldWindow::rescueFinished);
+    connect(&count_, &backgroundTask::finished, this, &worldWindow::pruneCountFinished);
+    connect(&liveBackup_, &backgroundTask::finished, this, &worldWindow::liveBackupFinished);
+    connect(&rescue_, &backgroundTask::finished, this, &worldWindow::rescueFinished);
 }
 
-// The count reads the cancel flag up to its end.
-worldWindow::~worldWindow() {
-    countCancel_ = true;
-    count_.waitForFinished();
-    liveBackup_.waitForFinished();
-}
+// The tasks stop what can be stopped and wait for the rest.
+worldWindow::~worldWindow() = default;
 
 void worldWindow::closeEvent(QCloseEvent* event) {
     // A backup on its way is let finish: its result is told in this window.
@@ -214,7 +207,7 @@ void worldWindow::closeEvent(QCloseEvent* event) {
         // the same question first, and No keeps the window. A count for a trim
         // still running is given up first, so its confirmation can never come up
         // behind this question.
-        countCancel_ = true;
+        count_.cancel();
         if (!confirmExit()) {
             event->ignore();
             return;
@@ -223,9 +216,9 @@ void worldWindow::closeEvent(QCloseEvent* event) {
         emit exitAll();
     }
     // No question may come up for a world window that is gone.
-    countCancel_ = true;
+    count_.cancel();
     // A rescue stops and removes its unfinished copy; the world is never touched.
-    if (rescueCancel_) *rescueCancel_ = true;
+    rescue_.cancel();
     QMainWindow::closeEvent(event);
 }
 
@@ -470,25 +463,22 @@ void worldWindow::countBeforePrune(const pruneValues& values) {
     // user has answered (a tick changed meanwhile would be shown but not trimmed).
     setFormLocked(true);
     counted_ = values;
-    countCancel_ = false;
     countProgress_ = new QProgressDialog(tr("Counting what the trim would delete..."), tr("Cancel"), 0, 0, this);
     countProgress_->setWindowTitle(appTitle);
     countProgress_->setWindowModality(Qt::WindowModal);
     showProgressSoon(countProgress_);
-    connect(countProgress_, &QProgressDialog::canceled, this, [this] { countCancel_ = true; });
-    const std::atomic<bool>* cancel = &countCancel_;
-    count_.setFuture(QtConcurrent::run([values, cancel] {
-        NullReporter quiet;
+    connect(countProgress_, &QProgressDialog::canceled, &count_, &backgroundTask::cancel);
+    count_.start([values](const std::atomic<bool>& cancel, Reporter& quiet) {
         // The confirmation shows counts, not sizes: no second read of the tables.
-        return scanWorldPreview(values, *cancel, quiet, nullptr, false);
-    }));
+        return scanWorldPreview(values, cancel, quiet, nullptr, false);
+    });
 }
 
 void worldWindow::pruneCountFinished() {
-    const previewResult plan = count_.result();
+    const previewResult plan = count_.takeResult();
     delete countProgress_;
     countProgress_ = nullptr;
-    const bool confirmed = !countCancel_ && confirmPrune(counted_, plan);
+    const bool confirmed = !count_.cancelled() && confirmPrune(counted_, plan);
     setFormLocked(false);
     if (confirmed) loadPruneWorld(counted_);
     if (liveRequested_) {
@@ -504,15 +494,14 @@ void worldWindow::startLiveBackup() {
     liveProgress_->setWindowTitle(appTitle);
     liveProgress_->setWindowModality(Qt::WindowModal);
     liveProgress_->setMinimumDuration(300);
-    const std::string world = worldDir.toStdString(), home = QDir::homePath().toStdString();
-    liveBackup_.setFuture(QtConcurrent::run([world, home] {
-        NullReporter quiet;
+    const std::string world = worldDir.toStdString(), home = platform::homeFolder();
+    liveBackup_.start([world, home](const std::atomic<bool>&, Reporter& quiet) {
         return liveBackupWorld(world, home, quiet);
-    }));
+    });
 }
 
 void worldWindow::liveBackupFinished() {
-    const BackupResult result = liveBackup_.result();
+    const BackupResult result = liveBackup_.takeResult();
     delete liveProgress_;
     liveProgress_ = nullptr;
     setFormLocked(false);
@@ -686,7 +675,7 @@ void worldWindow::showAreasCount() {
 
 void worldWindow::restoreFromBackup() {
     const std::vector<WorldBackup> backups =
-        listWorldBackups(worldDir.toStdString(), QDir::homePath().toStdString());
+        listWorldBackups(worldDir.toStdString(), platform::homeFolder());
     if (backups.empty()) {
         QMessageBox::information(this, tr("No Backups"),
                                  tr("This world has no backups to restore from. A backup is made beside "
@@ -803,47 +792,27 @@ QString worldWindow::chooseRescueFolder(const QString& suggested) {
 
 void worldWindow::startRescue(const QString& out) {
     setFormLocked(true);
-    rescueCancel_ = std::make_shared<std::atomic<bool>>(false);
     rescueProgress_ = new QProgressDialog(tr("Rescuing every record that can be read..."), tr("Cancel"), 0, 100, this);
     rescueProgress_->setWindowTitle(appTitle);
     rescueProgress_->setWindowModality(Qt::WindowModal);
     rescueProgress_->setMinimumDuration(0);
     rescueProgress_->setAutoReset(false);
     rescueProgress_->setAutoClose(false);
-    std::shared_ptr<std::atomic<bool>> cancel = rescueCancel_;
-    connect(rescueProgress_, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
-
-    // Progress crosses to the window's thread by queued calls; a window closed
-    // meanwhile is simply not updated.
-    class ProgressReporter : public Reporter {
-    public:
-        explicit ProgressReporter(QPointer<QProgressDialog> dialog) : dialog_(dialog) {}
-        void log(const std::string&) override {}
-        void progress(int percent) override {
-            QPointer<QProgressDialog> d = dialog_;
-            QMetaObject::invokeMethod(qApp, [d, percent] {
-                if (d) d->setValue(percent);
-            }, Qt::QueuedConnection);
-        }
-        void format(const std::string&) override {}
-        void label(const std::string&) override {}
-
-    private:
-        QPointer<QProgressDialog> dialog_;
-    };
+    connect(rescueProgress_, &QProgressDialog::canceled, &rescue_, &backgroundTask::cancel);
+    // Progress crosses to the dialog queued; a dialog gone meanwhile takes the
+    // connection with it.
+    connect(&rescue_, &backgroundTask::progress, rescueProgress_, &QProgressDialog::setValue);
     SalvageRequest req;
     req.world = worldDir.toStdString();
     req.out = QDir::cleanPath(out).toStdString();
-    QPointer<QProgressDialog> dialog(rescueProgress_);
-    rescue_.setFuture(QtConcurrent::run([req, cancel, dialog]() mutable {
-        req.cancel = cancel.get();
-        ProgressReporter r(dialog);
+    rescue_.start([req](const std::atomic<bool>& cancel, Reporter& r) mutable {
+        req.cancel = &cancel;
         return salvageWorld(req, r);
-    }));
+    });
 }
 
 void worldWindow::rescueFinished() {
-    const SalvageOutcome o = rescue_.result();
+    const SalvageOutcome o = rescue_.takeResult();
     // Later, not here: a modal dialog's setValue runs the event loop, which may
     // be what brought this slot in, and it goes on using the dialog after.
     if (rescueProgress_) {
@@ -851,7 +820,6 @@ void worldWindow::rescueFinished() {
         rescueProgress_->deleteLater();
     }
     rescueProgress_ = nullptr;
-    rescueCancel_.reset();
     setFormLocked(false);
     QString title, text;
     QStringList details;

@@ -2,15 +2,13 @@
 // The working window once a world is chosen: the safe area of each dimension,
 // the include and optimize boxes and the "Trim World" button.
 #include <QCoreApplication>
-#include <QFutureWatcher>
-
 #include <QMainWindow>
 #include <memory>
 #include <QString>
 #include <QVector>
 #include <array>
-#include <atomic>
 
+#include "app/backgroundtask.h"
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/backup.h"
@@ -264,16 +262,14 @@ private:
     std::unique_ptr<worldPresence> presence_;
     // The count before a trim: the values it counts, its task and its dialog.
     pruneValues counted_;
-    QFutureWatcher<previewResult> count_;
-    std::atomic<bool> countCancel_{false};
+    taskWithResult<previewResult> count_;
     QProgressDialog* countProgress_ = nullptr;
     // A backup of the world in use and its dialog; the window stays open until it ends.
-    QFutureWatcher<BackupResult> liveBackup_;
+    taskWithResult<BackupResult> liveBackup_;
     QProgressDialog* liveProgress_ = nullptr;
     bool liveRequested_ = false;  // asked for in the in-use message, started once it closed
-    // The rescue of a damaged world into a copy. The flag is shared with the
-    // worker, which may outlive the window.
-    QFutureWatcher<SalvageOutcome> rescue_;
-    std::shared_ptr<std::atomic<bool>> rescueCancel_;
+    // The rescue of a damaged world into a copy; a window going away stops it
+    // and waits while it removes its unfinished copy.
+    taskWithResult<SalvageOutcome> rescue_;
     QProgressDialog* rescueProgress_ = nullptr;
 };

@@ -14,6 +14,7 @@ QObject* makeScreenshotTest();
 QObject* makeEndToEndTest();
 QObject* makeScreenFitTest();
 QObject* makeAppLocationsTest();
+QObject* makeBackgroundTaskTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,5 +29,5 @@ int main(int argc, char** argv) {
     return testsupport::runTestObjects(argc, argv,
                                        {makeListDelegateTest, makeWorldChooserTest, makeCorvaneTest,
                                         makeScreenshotTest, makeEndToEndTest, makeScreenFitTest,
-                                        makeAppLocationsTest});
+                                        makeAppLocationsTest, makeBackgroundTaskTest});
 }

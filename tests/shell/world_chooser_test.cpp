@@ -15,8 +15,7 @@ QListWidget* listOf(worldChooser& chooser) {
     return chooser.findChild<QListWidget*>("worldList");
 }
 
-// A games folder in the shape the game writes it, with a trailing "/" as
-// `worldsPath` has one.
+// A games folder in the shape the game writes it, named with a trailing "/".
 struct GamesFolder {
     QTemporaryDir dir;
     QString path() const { return dir.path() + "/minecraftWorlds/"; }

@@ -21,6 +21,7 @@
 #include "leveldb/iterator.h"
 #include "preview/chunkmap.h"
 #include "preview/restorewindow.h"
+#include "app/constants.h"
 #include "support/keys.h"
 #include "support/message_box_answerer.h"
 #include "test_classes.h"
@@ -226,6 +227,54 @@ void restoreWindowTest::confirmationSaysWhetherABackupIsMade() {
     QCOMPARE(box.info.contains(QStringLiteral("No backup of the world is made first")), !backup);
     QCOMPARE(box.icon, backup ? QMessageBox::Question : QMessageBox::Warning);
     QCOMPARE(readWorld(f.world), before);
+}
+
+// A window restore leaves "logs/Restore <date>.txt" as a trim leaves its own:
+// the lines the core reports, those the command line's --log writes, and the
+// closing message names it.
+void restoreWindowTest::restoreWritesTheCoresLinesToItsLog() {
+    QVERIFY(QDir().mkpath(logsFolder));
+    fixture f, same;
+    restoreWindow w(QString::fromStdString(f.world.string()), listWorldBackups(f.world.string()), areasFile{});
+    w.show();
+    w.waitForMap();
+    child<QCheckBox>(w, QStringLiteral("backupCheck"))->setChecked(false);
+    emit w.map(0)->areaDrawn(0, 80, 159, 80, 159);
+    MessageBoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
+    child<QPushButton>(w, QStringLiteral("restoreButton"))->click();
+    w.waitForRun();
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].title, QStringLiteral("Restore Complete"));
+    const QString path = w.lastLogPath();
+    QVERIFY2(QRegularExpression(QStringLiteral("/Restore \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$"))
+                 .match(path)
+                 .hasMatch(),
+             qPrintable(path));
+    QVERIFY2(answerer.seen[1].info.endsWith(QStringLiteral("Log file: ") + QDir(path).absolutePath()),
+             qPrintable(answerer.seen[1].info));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(log.readAll());
+
+    // The same restore of a twin, through the core alone, named as the window's was.
+    struct lines : Reporter {
+        QStringList all;
+        void log(const std::string& line) override { all << QString::fromStdString(line); }
+        void progress(int) override {}
+        void format(const std::string&) override {}
+        void label(const std::string&) override {}
+    } core;
+    RestoreRequest req;
+    req.values.worldDir = same.world.string();
+    req.sourceDir = same.backup.string();
+    req.values.overworld.trim = true;
+    req.values.overworld.rectangle = false;
+    req.values.overworld.areas = w.areas(0);
+    QCOMPARE(restoreWorld(req, BackupChoice{}, core, RunOptions{}).status, RunStatus::Completed);
+    QString expected = core.all.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    expected.replace(QString::fromStdString(same.dir.path().toStdString()), f.dir.path());
+    QVERIFY(expected.contains(QStringLiteral("-> What came back:")));
+    QCOMPARE(written, expected);
 }
 
 // A sample world trimmed with a backup: the backup's terrain, the trimmed-away

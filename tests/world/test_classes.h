@@ -102,6 +102,7 @@ private slots:
     void onlyRestoreRestores();
     void confirmationSaysWhetherABackupIsMade_data();
     void confirmationSaysWhetherABackupIsMade();
+    void restoreWritesTheCoresLinesToItsLog();
     void screenshot();
     void menuOpensTheWorldsBackups();
 };

@@ -108,7 +108,8 @@ place_world() {  # worlds-folder
 }
 wine_world=$local_app_data/$game_worlds/$folder
 linux_home=$tmp/linux-home
-linux_world=$linux_home/share/$game_worlds/$folder
+# The Linux program finds it where the game's launcher for Linux keeps worlds.
+linux_world=$linux_home/share/mcpelauncher/games/com.mojang/minecraftWorlds/$folder
 place_world "$(dirname "$wine_world")"
 place_world "$(dirname "$linux_world")"
 place_world "$tmp/pristine"

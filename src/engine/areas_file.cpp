@@ -394,3 +394,16 @@ bool loadAreasFile(const std::string& path, areasFile* out, std::string* error) 
     text.resize(size_t(got));
     return parseAreasJson(text, out, error);
 }
+
+void mergeAreasFile(const areasFile& file, const bool (&named)[3], pruneValues& values) {
+    for (int d = 0; d < 3; ++d) {
+        if (!file.present[d]) continue;
+        dimensionValues& dv = values.dimension(d);
+        if (!named[d]) {
+            dv.trim = true;
+            dv.rectangle = false;
+        }
+        dv.areas = file.areas[d];
+        dv.margin = file.margin[d];
+    }
+}

@@ -23,6 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/keep_areas.h"
+#include "engine/prune_values.h"
 
 struct areasFile {
     bool present[3] = {false, false, false};  // the dimension appears in the file
@@ -63,3 +64,8 @@ constexpr uint64_t kMaxAreasFileBytes = 16u << 20;
 
 // Reads a regular file (UTF-8 path) of at most kMaxAreasFileBytes and parses it.
 bool loadAreasFile(const std::string& path, areasFile* out, std::string* error);
+
+// A keep-areas file merged into a request: each dimension the file names takes
+// its areas and margin, and one whose rectangle was not given (named[d] false)
+// keeps only those areas.
+void mergeAreasFile(const areasFile& file, const bool (&named)[3], pruneValues& values);

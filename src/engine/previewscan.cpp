@@ -264,7 +264,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     if (measuring.joinable()) measuring.join();
     result.keyCount = run.stats.keyCount;
     takeCounts(result, run.stats);
-    if (run.status == RunStatus::Cancelled) {
+    if (run.outcome.kind == OutcomeKind::Cancelled) {
         result.status = previewStatus::Cancelled;
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;

@@ -423,31 +423,30 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
                            const RunOptions& options) {
     RestoreResult out;
     try {
-        auto refuse = [&](RestoreRefusal why, const std::string& line) {
-            out.refusal = why;
-            out.failure = line;
+        auto refuse = [&](OutcomeKind why, const std::string& line) {
+            out.outcome = outcome(why, line);
             r.log("");
             r.log(" |- " + line);
             r.log(" |- Nothing was changed.");
             return out;
         };
         if (!anyDimensionSelected(req.values))
-            return refuse(RestoreRefusal::NothingNamed, "No area to bring back was named.");
+            return refuse(OutcomeKind::Refused, "No area to bring back was named.");
         const std::string tooMany = checkKeepAreas(req.values);
-        if (!tooMany.empty()) return refuse(RestoreRefusal::TooManyAreas, tooMany);
+        if (!tooMany.empty()) return refuse(OutcomeKind::Refused, tooMany);
         const std::string& world = req.values.worldDir;
         if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
-            return refuse(RestoreRefusal::SameWorld,
+            return refuse(OutcomeKind::Refused,
                           "The backup to restore from is the world itself; choose one of its backups.");
         if (!req.anySeed) {
             int64_t ours = 0, theirs = 0;
             const bool haveOurs = readWorldSeed(world, &ours), haveTheirs = readWorldSeed(req.sourceDir, &theirs);
             if (!haveOurs || !haveTheirs)
-                return refuse(RestoreRefusal::OtherSeed,
+                return refuse(OutcomeKind::OtherWorld,
                               std::string("The seed of ") + (haveOurs ? "the backup" : "the world") +
                                   " cannot be read from its level.dat, so it may be another world.");
             if (ours != theirs)
-                return refuse(RestoreRefusal::OtherSeed,
+                return refuse(OutcomeKind::OtherWorld,
                               "The backup has another seed than the world (backup " + std::to_string(theirs) +
                                   ", world " + std::to_string(ours) + "): its chunks would not fit.");
         }
@@ -462,10 +461,9 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
             // and the backup: a copy of a world nothing can be written into would
             // only fill a disk, and its words would speak of a trim.
             if (!platform::mayWriteIn(world + "/db")) {
-                out.status = RunStatus::OpenFailed;
-                out.failure = kReadOnlyWorld;
+                out.outcome = outcome(OutcomeKind::ReadOnly, kReadOnlyWorld);
                 r.log("");
-                r.log(" |- " + out.failure);
+                r.log(" |- " + out.outcome.message);
                 r.log(" |- Nothing was changed.");
                 return out;
             }
@@ -473,19 +471,22 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
             std::string lockError;
             lock = holdWorldLock(world, &inUse, &lockError);
             if (!lock) {
-                out.status = RunStatus::OpenFailed;
-                out.failure = inUse ? kWorldInUseMessage : lockError;
+                out.outcome = outcome(inUse ? OutcomeKind::InUse : OutcomeKind::OpenFailed,
+                                      inUse ? kWorldInUseMessage : lockError);
                 r.log("");
-                r.log(" |- " + out.failure);
+                r.log(" |- " + out.outcome.message);
                 r.log(" |- Nothing was changed.");
                 return out;
             }
             if (backup.make) {
                 out.backup = backupWorld(world, backup.homeDir, r);
                 if (!out.backup.ok) {
-                    out.backupFailed = true;
-                    out.failure = out.backup.error.empty() ? "The backup failed; the restore was not started."
-                                                           : out.backup.error;
+                    out.outcome = outcome(OutcomeKind::BackupFailed,
+                                          out.backup.error.empty() ? "The backup failed; the restore was not started."
+                                                                   : out.backup.error);
+                    out.outcome.backupCause = out.backup.inUse      ? OutcomeKind::InUse
+                                              : out.backup.readOnly ? OutcomeKind::ReadOnly
+                                                                    : OutcomeKind::Failed;
                     releaseWorldLock(lock, world, !hadLockFile);
                     return out;
                 }
@@ -494,8 +495,8 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         runRestore(req, bounds, r, options.dryRun, out);
         releaseWorldLock(lock, world, !out.wrote && !hadLockFile);
     } catch (const std::exception& e) {
-        out.status = RunStatus::Failed;
-        out.failure = std::string("The restore stopped: ") + e.what();
+        out.outcome.kind = OutcomeKind::Failed;
+        out.outcome.message = std::string("The restore stopped: ") + e.what();
         r.log("Error: " + std::string(e.what()));
     }
     return out;
@@ -530,12 +531,11 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     std::unique_ptr<ReadOnlyDatabase> sourceDb;
     leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb, sharedLock);
     if (!s.ok()) {
-        out.error = s;
-        out.sourceOpenFailed = true;
-        out.sourceDamaged = isDamage(s);
-        out.status = out.sourceDamaged ? RunStatus::Damaged : RunStatus::OpenFailed;
-        out.failure = out.sourceDamaged ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
-        r.log(" |- " + out.failure);
+        out.outcome.error = s;
+        out.outcome.ofSource = true;
+        out.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;
+        out.outcome.message = isDamage(s) ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
+        r.log(" |- " + out.outcome.message);
         return;
     }
     leveldb::DB* const source = sourceDb->get();
@@ -546,29 +546,29 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     leveldb::DB* rawWorld = nullptr;
     s = leveldb::DB::Open(worldOptions.options, worldDir + "/db", &rawWorld);
     if (!s.ok()) {
-        out.error = s;
-        out.status = isDamage(s) ? RunStatus::Damaged : RunStatus::OpenFailed;
-        out.failure = isDamage(s) ? damageMessage(s, worldDir + "/db")
+        out.outcome.error = s;
+        out.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;
+        out.outcome.message = isDamage(s) ? damageMessage(s, worldDir + "/db")
                       : s.IsInUse() ? kWorldInUseMessage
                                     : "The world's database could not be opened (" + s.ToString() + ").";
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
         return;
     }
     std::unique_ptr<leveldb::DB> world(rawWorld);
 
     // A read error: whose database it is decides the words and the exit.
     auto failedRead = [&](const leveldb::Status& e, bool ofSource) {
-        out.error = e;
+        out.outcome.error = e;
         if (isDamage(e)) {
-            out.status = RunStatus::Damaged;
-            out.sourceDamaged = ofSource;
-            out.failure = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
+            out.outcome.kind = OutcomeKind::Damaged;
+            out.outcome.ofSource = ofSource;
+            out.outcome.message = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
         } else {
-            out.status = RunStatus::Failed;
-            out.failure = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
+            out.outcome.kind = OutcomeKind::Failed;
+            out.outcome.message = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
                           e.ToString() + "). Nothing was changed.";
         }
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
     };
 
     Plan plan;
@@ -706,18 +706,18 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     logCounts(r, out, req.values, dryRun);
     if (dryRun) {
         r.log(" |- Dry run: the world was not changed.");
-        out.status = RunStatus::Completed;
+        out.outcome.kind = OutcomeKind::Completed;
         return;
     }
     if (!plan.any()) {
         r.log(" |- Nothing to bring back: the world was not changed.");
-        out.status = RunStatus::Completed;
+        out.outcome.kind = OutcomeKind::Completed;
         return;
     }
     if (!platform::mayWriteIn(worldDir + "/db")) {
-        out.status = RunStatus::OpenFailed;
-        out.failure = kReadOnlyWorld;
-        r.log(" |- " + out.failure);
+        out.outcome.kind = OutcomeKind::OpenFailed;
+        out.outcome.message = kReadOnlyWorld;
+        r.log(" |- " + out.outcome.message);
         return;
     }
     r.label("[3/3] Writing the chunks that come back...");
@@ -728,16 +728,16 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.progress(100);
     if (!changes.status().ok()) return failedRead(changes.status(), true);
     if (!wrote.ok()) {
-        out.error = wrote;
-        out.status = RunStatus::Failed;
-        out.failure = wrote.IsInUse() ? kWorldInUseMessage
+        out.outcome.error = wrote;
+        out.outcome.kind = OutcomeKind::Failed;
+        out.outcome.message = wrote.IsInUse() ? kWorldInUseMessage
                                       : "Writing the chunks into the world failed (" + wrote.ToString() +
                                             "). The world was not changed.";
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
         return;
     }
     out.wrote = true;
-    out.status = RunStatus::Completed;
+    out.outcome.kind = OutcomeKind::Completed;
     r.log(" |- Done: the chunks are back in the world.");
 }
 

@@ -61,10 +61,10 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
 
 }  // namespace
 
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options, PruneStats* stats) {
+OutcomeKind runPrune(const pruneValues& values, Reporter& r, const RunOptions& options, PruneStats* stats) {
     TrimResult result = trimWorld(values, BackupChoice{}, r, options);
     if (stats) *stats = std::move(result.stats);
-    return result.status;
+    return result.outcome.kind;
 }
 
 TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r, const RunOptions& options) {
@@ -76,7 +76,7 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
         r.log(" |- " + tooMany);
         r.log(" |- Nothing was changed.");
         result.stats.failure = tooMany;
-        result.status = RunStatus::Failed;
+        result.outcome = outcome(OutcomeKind::Refused, tooMany);
         return result;
     }
     // Held from before the copy to the end of the trim, so neither the game nor a
@@ -97,7 +97,7 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
                 "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
             r.log(" |- " + result.backup.error);
             r.log(" |- No backup was made and the world was not changed.");
-            result.backupFailed = result.lockRefused = true;
+            result.outcome = outcome(OutcomeKind::ReadOnly, result.backup.error);
             return result;
         }
         bool inUse = false;
@@ -108,21 +108,25 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
             r.log("->Creating Backup...");
             r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + lockError);
             r.log(" |- No backup was made and the world was not changed.");
-            result.backupFailed = result.lockRefused = true;
             result.backup.inUse = inUse;
             result.backup.error = inUse ? kWorldInUseMessage : lockError;
+            result.outcome = outcome(inUse ? OutcomeKind::InUse : OutcomeKind::Failed, result.backup.error);
             return result;
         }
         result.backup = backupWorld(values.worldDir, backup.homeDir, r);
         if (!result.backup.ok) {
             // Trimming without the backup the user asked for could cost them their
             // world; the backup has logged why, and where a partial copy is.
-            result.backupFailed = true;
+            result.outcome = outcome(OutcomeKind::BackupFailed, result.backup.error);
+            result.outcome.backupCause = result.backup.inUse    ? OutcomeKind::InUse
+                                         : result.backup.readOnly ? OutcomeKind::ReadOnly
+                                                                  : OutcomeKind::Failed;
             // The lock file was made only to be held; a refused run leaves none behind.
             releaseWorldLock(worldLock, values.worldDir, !hadLockFile);
             return result;
         }
     }
+    result.started = true;
     runSteps(values, r, options, result);
     return result;
 }
@@ -136,7 +140,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
     std::optional<uint64_t> bytesAfter;  // measured once, when the database is closed
-    RunStatus status = RunStatus::Completed;
+    OutcomeKind status = OutcomeKind::Completed;
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
     leveldb::Status damage;        // the first sign of a damaged database, if any
@@ -181,7 +185,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             if (why == platform::ErrorKind::DiskFull)
                 r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
                       "'s disk to be opened for a trim.");
-            status = RunStatus::OpenFailed;
+            status = OutcomeKind::OpenFailed;
             stats->failure = opened.IsInUse() ? kWorldInUseMessage
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
             if (isDamage(opened)) damage = opened;
@@ -229,14 +233,14 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             // scan's lines follow from the same pass.
             class CountLines : public CountInPass {
             public:
-                CountLines(Reporter& r, TrimResult& out, RunStatus& status, leveldb::Status& damage)
+                CountLines(Reporter& r, TrimResult& out, OutcomeKind& status, leveldb::Status& damage)
                     : r_(r), out_(out), status_(status), damage_(damage) {}
                 bool counted(uint64_t keys, const leveldb::Status& error) override {
                     if (!error.ok()) {
                         out_.countError = error;
                         if (isDamage(error)) damage_ = error;
                         r_.log("Error reading the database while counting its keys; nothing was changed.");
-                        status_ = RunStatus::Failed;
+                        status_ = OutcomeKind::Failed;
                         failed = true;
                         return false;
                     }
@@ -253,7 +257,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             private:
                 Reporter& r_;
                 TrimResult& out_;
-                RunStatus& status_;
+                OutcomeKind& status_;
                 leveldb::Status& damage_;
             } countLines(r, out, status, damage);
             // With optimize, the trim's changes are written by the optimize's own
@@ -266,12 +270,12 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 out.scanOk = scanOk;
                 out.scanned = true;
                 if (!out.scanOk) {
-                    status = RunStatus::Failed;
+                    status = OutcomeKind::Failed;
                     if (isDamage(stats->readError)) damage = stats->readError;
                     // Another run or the game took the world while it was read,
                     // or it was moved: nothing was written, as with a refused open.
                     if (stats->writeError.IsInUse()) {
-                        status = RunStatus::OpenFailed;
+                        status = OutcomeKind::OpenFailed;
                         stats->failure = kWorldInUseMessage;
                     } else if (stats->writeError.errorKind() == platform::ErrorKind::DiskFull) {
                         r.log(" |- The disk is full: the trim's changes need some free space on " + values.worldDir +
@@ -282,7 +286,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
             }
         }
         if (db && values.optimize) {
-            if (status != RunStatus::Completed) {
+            if (status != OutcomeKind::Completed) {
                 // Compacting rewrites every table; not on a database that just failed us.
                 r.log("");
                 r.log("-> Optimize skipped because of the error above.");
@@ -290,7 +294,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                 r.log("");
                 r.log("-> Dry run: the database is not optimized.");
             } else if (!stats->optimized && !optimizeFits(dbDir, anyDimensionSelected(values), r)) {
-                status = RunStatus::Failed;
+                status = OutcomeKind::Failed;
                 stats->failure = std::string("There is not enough free disk space to optimize the world.") +
                                  (anyDimensionSelected(values) ? " The trim itself is complete." : "");
             } else {
@@ -317,7 +321,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
                     bytesAfter = databaseBytes(dbDir);
                     r.log(" |- Optimizing complete. Size after: " + formatSize(*bytesAfter));
                 } else {
-                    status = RunStatus::Failed;
+                    status = OutcomeKind::Failed;
                     stats->failure = anyDimensionSelected(values)
                                          ? "Optimizing the database failed. The trim itself is complete."
                                          : "Optimizing the database failed.";
@@ -334,37 +338,37 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     } catch (const RunCancelled&) {
         // Only a dry run can be cancelled (a real one never checks the flag, and
         // an observer may throw only in a dry run): nothing was written.
-        status = RunStatus::Cancelled;
+        status = OutcomeKind::Cancelled;
         stats->failure = "The dry run was cancelled.";
     } catch (const std::exception& e) {
         out.threw = true;
         out.exception = e.what();
         r.log(std::string("Error: ") + e.what());
-        if (status == RunStatus::Completed) status = RunStatus::Failed;
+        if (status == OutcomeKind::Completed) status = OutcomeKind::Failed;
     } catch (...) {
         out.threw = true;
         r.log("Error: the run stopped unexpectedly.");
-        if (status == RunStatus::Completed) status = RunStatus::Failed;
+        if (status == OutcomeKind::Completed) status = OutcomeKind::Failed;
     }
     r.disarm();
     // Closing never throws past here: reporting is the caller's code, so guard it too.
     try {
         if (!damage.ok()) {
-            status = RunStatus::Damaged;
+            status = OutcomeKind::Damaged;
             stats->damage = damageMessage(damage, values.worldDir + "/db", !changedBeforeDamage);
             r.log("");
             r.log(stats->damage);
         }
         r.log("");
-        r.log(status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
-        r.label(status == RunStatus::Completed ? "Done." : "Failed.");
+        r.log(status == OutcomeKind::Completed ? "->Process Complete." : "->Process Failed.");
+        r.label(status == OutcomeKind::Completed ? "Done." : "Failed.");
         r.log(" |- Closing Database...");
     } catch (...) {
     }
     delete db;  // only what was opened
     options.reset();
-    if (status == RunStatus::Damaged) stats->failure = stats->damage;
-    if (status != RunStatus::Completed && stats->failure.empty())
+    if (status == OutcomeKind::Damaged) stats->failure = stats->damage;
+    if (status != OutcomeKind::Completed && stats->failure.empty())
         stats->failure = "The trim stopped because of an error; the log says which.";
     stats->dbBytesBefore = bytesBefore;  // the scan's counts replaced the whole record
     stats->dbBytesAfter = bytesAfter ? *bytesAfter : databaseBytes(dbDir);
@@ -375,7 +379,8 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         r.log("\nProcess took " + formatElapsed(ms));
     } catch (...) {
     }
-    out.status = status;
+    out.outcome = outcome(status, stats->failure);
+    if (status == OutcomeKind::Damaged) out.outcome.error = damage;
 }
 
 }  // namespace

@@ -12,14 +12,8 @@
 #include "engine/prune_scan.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/run_outcome.h"
 
-enum class RunStatus {
-    Completed,   // every step ran and every write succeeded
-    OpenFailed,  // the database could not be opened; nothing was touched
-    Failed,      // opened, but a step failed (a write, a read error, an exception)
-    Damaged,     // a file of the database is damaged (a checksum, a missing or cut file)
-    Cancelled,   // a dry run stopped by its cancel flag or by its observer
-};
 
 // Thrown by an observer (or on behalf of RunOptions::cancel) to abandon a dry
 // run; the run ends Cancelled, having written nothing.
@@ -56,11 +50,12 @@ struct BackupChoice {
 };
 
 struct TrimResult {
-    RunStatus status = RunStatus::Failed;
-    // A backup was asked for and not made, so the trim was not started and the
-    // world was not changed; backup says why.
-    bool backupFailed = false;
-    bool lockRefused = false;  // of those, stopped before the copy (stopWithoutLock)
+    // How the run ended. BackupFailed: a backup was asked for and not made, so the
+    // trim was not started and the world was not changed; backup says why.
+    RunOutcome outcome;
+    // The trim's steps ran: it was not refused before them (the areas, the lock,
+    // the backup), so stats hold what they counted.
+    bool started = false;
     BackupResult backup;
     PruneStats stats;
     // For callers that show more than the log (the preview): where the run stopped.
@@ -81,11 +76,11 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
 
 // The whole run. Never throws: an error becomes a log line, the database is
 // closed, and the status says so. stats, when given, receives the counts.
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options = {},
+OutcomeKind runPrune(const pruneValues& values, Reporter& r, const RunOptions& options = {},
                    PruneStats* stats = nullptr);
 
 // A dry run: the counts a trim of these values would produce, nothing written.
-inline RunStatus planPrune(const pruneValues& values, Reporter& r, PruneStats* stats) {
+inline OutcomeKind planPrune(const pruneValues& values, Reporter& r, PruneStats* stats) {
     RunOptions o;
     o.dryRun = true;
     return runPrune(values, r, o, stats);

@@ -472,10 +472,10 @@ void restoreWindow::restoreAreas() {
 }
 
 void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
-    if (plan.status != RunStatus::Completed) {
+    if (!plan.outcome.ok()) {
         // Held by another copy of Tessellon, the words say so.
-        const QString failure = plan.failure == kWorldInUseMessage ? worldInUseText(worldDir_)
-                                                                   : QString::fromStdString(plan.failure);
+        const QString failure = plan.outcome.message == kWorldInUseMessage ? worldInUseText(worldDir_)
+                                                                   : QString::fromStdString(plan.outcome.message);
         state_->setText(failure);
         QMessageBox::warning(this, tr("Restore not possible"), failure + QLatin1Char('\n') + tr("Nothing was changed."));
         return;
@@ -518,7 +518,7 @@ void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan
 
 void restoreWindow::finished(const RestoreResult& result) {
     last_ = result;
-    if (last_.status == RunStatus::Completed) {
+    if (last_.outcome.ok()) {
         QString text = countLines(last_, running_.values);
 
         if (last_.backup.ok)
@@ -531,8 +531,8 @@ void restoreWindow::finished(const RestoreResult& result) {
         widenForCounts(done);
         done.exec();
     } else {
-        state_->setText(QString::fromStdString(last_.failure));
-        QString text = QString::fromStdString(last_.failure);
+        state_->setText(QString::fromStdString(last_.outcome.message));
+        QString text = QString::fromStdString(last_.outcome.message);
         // The copy made first is the way back, so its place is told either way.
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")

@@ -75,11 +75,7 @@ pruneOutcome pruneWindow::runPrune(pruneValues values, bool backup) {
         finishPlan(outcome.plan, result.stats);
         outcome.backupPath = QString::fromStdString(result.backup.backupPath);
         outcome.stats = std::move(result.stats);
-        outcome.runStatus = result.status;
-        if (result.backupFailed)
-            outcome.status = pruneOutcome::result::BackupFailed;
-        else if (result.status == RunStatus::Completed)
-            outcome.status = pruneOutcome::result::Completed;
+        outcome.outcome = std::move(result.outcome);
         return outcome;
     });
 }
@@ -125,11 +121,11 @@ void pruneWindow::pruneFinished() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     const pruneOutcome outcome = run_.result();
     lastStats_ = outcome.stats;
-    lastStatus_ = outcome.runStatus;
+    lastOutcome_ = outcome.outcome;
     lastPlan_ = outcome.plan;
     backupPath_ = outcome.backupPath;
-    const bool backupFailed = outcome.status == pruneOutcome::result::BackupFailed;
-    const bool pruneCompleted = outcome.status == pruneOutcome::result::Completed;
+    const bool backupFailed = outcome.outcome.kind == OutcomeKind::BackupFailed;
+    const bool pruneCompleted = outcome.outcome.ok();
     if (backupFailed) {
         // The backup has already logged the error and where the partial copy is;
         // it stays there for inspection.
@@ -202,7 +198,7 @@ QString pruneWindow::closingText(bool backupFailed, bool completed, const QStrin
         //: Followed by the reason, in English when it comes from the trim's log.
         lines << tr("The trim did not complete:") + QLatin1Char(' ') + reason;
         // A damaged database's message already says whether anything was changed.
-        if (!lastStats_.wrote && lastStatus_ != RunStatus::Damaged) lines << tr("Nothing was changed.");
+        if (!lastStats_.wrote && lastOutcome_.kind != OutcomeKind::Damaged) lines << tr("Nothing was changed.");
     } else {
         lines << tr("The trim is complete.");
         for (int d = 0; d < 3; ++d) {

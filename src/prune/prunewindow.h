@@ -40,10 +40,8 @@ struct Ui_pruneWindow {
 // What one run leaves for the window to tell: made by the worker task, read on
 // the user-interface thread once the task is over.
 struct pruneOutcome {
-    enum class result { Completed, BackupFailed, Failed };
-    result status = result::Failed;
+    RunOutcome outcome;  // the engine's own word on how it ended
     PruneStats stats;
-    RunStatus runStatus = RunStatus::Failed;  // the engine's own word on how it ended
     previewResult plan;  // counts by dimension, without the preview's map
     QString backupPath;
 };
@@ -106,7 +104,7 @@ private:
     bool quitting_ = false;
     // The finished run's outcome, for the closing message.
     PruneStats lastStats_;
-    RunStatus lastStatus_ = RunStatus::Failed;
+    RunOutcome lastOutcome_;
     previewResult lastPlan_;
     QString backupPath_;
 };

@@ -234,7 +234,7 @@ void previewTest::countsEqualRealTrim() {
     PruneStats real;
     QCOMPARE(runPrune(values(trimmed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end), log, {},
                       &real),
-             RunStatus::Completed);
+             OutcomeKind::Completed);
 
     using W = previewWindow;
     QCOMPARE(p.count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
@@ -404,7 +404,7 @@ void previewTest::ctrlShiftDragAddsAnArea() {
     pruneValues real = p->values();
     real.worldDir = trimmed.toStdString();
     logRecorder log;
-    QCOMPARE(runPrune(real, log, {}, nullptr), RunStatus::Completed);
+    QCOMPARE(runPrune(real, log, {}, nullptr), OutcomeKind::Completed);
     using W = previewWindow;
     QVERIFY(p->count(W::Chunks, W::Total) > 0);
     QCOMPARE(p->count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
@@ -685,7 +685,7 @@ void previewTest::trimElsewhereMarksFiguresOutOfDate() {
     QTest::qWait(300);
     QVERIFY(!p.countsOutOfDate());
     logRecorder log;
-    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), RunStatus::Completed);
+    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), OutcomeKind::Completed);
     QTRY_VERIFY(p.countsOutOfDate());
     auto* state = p.findChild<QLabel*>(QStringLiteral("countsState"));
     QVERIFY(state->isVisible());
@@ -1312,14 +1312,14 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
         const int earlier = before == QLatin1String("restored") ? keep : 2 * keep;
         logRecorder log;
         QCOMPARE(runPrune(values(start, true, -earlier, earlier, -earlier, earlier, true, true), log),
-                 RunStatus::Completed);
+                 OutcomeKind::Completed);
         if (before == QLatin1String("restored")) {
             // Then the chunks out to twice the area come back from the copy made first.
             RestoreRequest request;
             request.values = values(start, true, -2 * keep, 2 * keep, -2 * keep, 2 * keep);
             request.sourceDir = original.toStdString();
             const RestoreResult restored = restoreWorld(request, BackupChoice{}, log);
-            QCOMPARE(restored.status, RunStatus::Completed);
+            QCOMPARE(restored.outcome.kind, OutcomeKind::Completed);
             QVERIFY(restored.dims[0].chunks > 0);
         }
     }
@@ -1342,7 +1342,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
         v.optimize = true;
         logRecorder log;
         PruneStats real;
-        QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
+        QCOMPARE(runPrune(v, log, {}, &real), OutcomeKind::Completed);
         after[trim] = real.dbBytesAfter;
         if (trim) rawDeleted = real.bytesToDelete;
     }

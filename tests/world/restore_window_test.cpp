@@ -244,7 +244,7 @@ void restoreWindowTest::screenshot() {
     BackupChoice backup;
     backup.make = true;
     NullReporter quiet;
-    QCOMPARE(trimWorld(trim, backup, quiet).status, RunStatus::Completed);
+    QCOMPARE(trimWorld(trim, backup, quiet).outcome.kind, OutcomeKind::Completed);
 
     restoreWindow w(QString::fromStdString(world.string()), listWorldBackups(world.string()), areasFile{});
     w.show();

@@ -326,10 +326,11 @@ RunOutcome trimNamedWorld(Args& args, const std::string& named, trimReport& rep,
     BackupChoice backup;
     backup.make = args.backup;
     backup.homeDir = platform::homeFolder();
-    backup.stopWithoutLock = true;  // a world in use is told before anything is copied
     TrimResult result = trimWorld(values, backup, reporter, options);
     if (!result.started) {
-        if (result.outcome.kind == OutcomeKind::BackupFailed) reporter.log(" |- The trim was not started.");
+        // A copy that started and failed; a world refused before it has said so.
+        if (result.outcome.kind == OutcomeKind::BackupFailed && result.outcome.backupCause == OutcomeKind::Failed)
+            reporter.log(" |- The trim was not started.");
         reporter.clearProgress();
         // The backup's own words, on stderr too: a script sees why (a full
         // disk names the folder and the space), not only that it failed.

@@ -681,8 +681,7 @@ BackupResult makeBackup(const std::string& worldDir, const std::string& homeDir,
         if (probe) probe->close();
         if (!worldWritable) {
             result.readOnly = true;
-            result.error = "The world is read-only (read-only media or no permission to write it), so it cannot be "
-                           "trimmed.";
+            result.error = kReadOnlyTrimMessage;
             r.log(" |- " + result.error);
             r.log(" |- No backup was made and the world was not changed.");
             return result;

@@ -24,6 +24,7 @@
 #include "engine/scan_pass.h"
 #include "engine/world_keys.h"
 #include "engine/world_options.h"
+#include "engine/world_run.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "nbt/leveldat.h"
@@ -419,84 +420,69 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
     return found;
 }
 
+namespace {
+
+// Why the request cannot be restored as asked, before anything is opened:
+// Completed when it can.
+RunOutcome refusalOf(const RestoreRequest& req) {
+    if (!anyDimensionSelected(req.values)) return outcome(OutcomeKind::Refused, "No area to bring back was named.");
+    const std::string tooMany = checkKeepAreas(req.values);
+    if (!tooMany.empty()) return outcome(OutcomeKind::Refused, tooMany);
+    const std::string& world = req.values.worldDir;
+    if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
+        return outcome(OutcomeKind::Refused, "The backup to restore from is the world itself; choose one of its backups.");
+    if (req.anySeed) return outcome(OutcomeKind::Completed);
+    int64_t ours = 0, theirs = 0;
+    const bool haveOurs = readWorldSeed(world, &ours), haveTheirs = readWorldSeed(req.sourceDir, &theirs);
+    if (!haveOurs || !haveTheirs)
+        return outcome(OutcomeKind::OtherWorld, std::string("The seed of ") + (haveOurs ? "the backup" : "the world") +
+                                                    " cannot be read from its level.dat, so it may be another world.");
+    if (ours != theirs)
+        return outcome(OutcomeKind::OtherWorld, "The backup has another seed than the world (backup " +
+                                                    std::to_string(theirs) + ", world " + std::to_string(ours) +
+                                                    "): its chunks would not fit.");
+    return outcome(OutcomeKind::Completed);
+}
+
+}  // namespace
+
 RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup, Reporter& r,
                            const RunOptions& options) {
     RestoreResult out;
     try {
-        auto refuse = [&](OutcomeKind why, const std::string& line) {
-            out.outcome = outcome(why, line);
-            r.log("");
-            r.log(" |- " + line);
-            r.log(" |- Nothing was changed.");
+        const RunOutcome refused = refusalOf(req);
+        if (!refused.ok()) {
+            out.outcome = logRefusal(r, refused);
             return out;
-        };
-        if (!anyDimensionSelected(req.values))
-            return refuse(OutcomeKind::Refused, "No area to bring back was named.");
-        const std::string tooMany = checkKeepAreas(req.values);
-        if (!tooMany.empty()) return refuse(OutcomeKind::Refused, tooMany);
-        const std::string& world = req.values.worldDir;
-        if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
-            return refuse(OutcomeKind::Refused,
-                          "The backup to restore from is the world itself; choose one of its backups.");
-        if (!req.anySeed) {
-            int64_t ours = 0, theirs = 0;
-            const bool haveOurs = readWorldSeed(world, &ours), haveTheirs = readWorldSeed(req.sourceDir, &theirs);
-            if (!haveOurs || !haveTheirs)
-                return refuse(OutcomeKind::OtherWorld,
-                              std::string("The seed of ") + (haveOurs ? "the backup" : "the world") +
-                                  " cannot be read from its level.dat, so it may be another world.");
-            if (ours != theirs)
-                return refuse(OutcomeKind::OtherWorld,
-                              "The backup has another seed than the world (backup " + std::to_string(theirs) +
-                                  ", world " + std::to_string(ours) + "): its chunks would not fit.");
         }
-        const PruneBounds bounds = narrowBounds(req.values);
+        const std::string& world = req.values.worldDir;
         // Held from before the copy to the end, so neither the game nor a trim can
-        // change the world between the backup and the restore.
-        std::unique_ptr<platform::FileLock> lock;
-        const std::string lockFile = world + "/db/LOCK";
-        const bool hadLockFile = platform::fileExists(lockFile);
+        // change the world between the backup and the restore. Unlike a trim, it
+        // is held without a backup too: the source is opened before the world,
+        // and a source that shares the world's LOCK file (a hard-link snapshot)
+        // is opened under the world's lock; and a world that cannot be written is
+        // refused before the source is read (a dry run takes it at its open).
+        WorldHold hold;
         if (!options.dryRun) {
-            // Refused as the trim refuses it at its open (exit 3), before the lock
-            // and the backup: a copy of a world nothing can be written into would
-            // only fill a disk, and its words would speak of a trim.
-            if (!platform::mayWriteIn(world + "/db")) {
-                out.outcome = outcome(OutcomeKind::ReadOnly, kReadOnlyWorld);
-                r.log("");
-                r.log(" |- " + out.outcome.message);
-                r.log(" |- Nothing was changed.");
-                return out;
-            }
-            bool inUse = false;
-            std::string lockError;
-            lock = holdWorldLock(world, &inUse, &lockError);
-            if (!lock) {
-                out.outcome = outcome(inUse ? OutcomeKind::InUse : OutcomeKind::OpenFailed,
-                                      inUse ? kWorldInUseMessage : lockError);
-                r.log("");
-                r.log(" |- " + out.outcome.message);
-                r.log(" |- Nothing was changed.");
+            const RunOutcome held = hold.take(world, kReadOnlyWorld);
+            if (!held.ok()) {
+                out.outcome = logRefusal(r, held);
                 return out;
             }
             if (backup.make) {
-                out.backup = backupWorld(world, backup.homeDir, r);
-                if (!out.backup.ok) {
-                    out.outcome = outcome(OutcomeKind::BackupFailed,
-                                          out.backup.error.empty() ? "The backup failed; the restore was not started."
-                                                                   : out.backup.error);
-                    out.outcome.backupCause = out.backup.inUse      ? OutcomeKind::InUse
-                                              : out.backup.readOnly ? OutcomeKind::ReadOnly
-                                                                    : OutcomeKind::Failed;
-                    releaseWorldLock(lock, world, !hadLockFile);
+                out.outcome = backupForRun(world, backup.homeDir, r, &out.backup);
+                if (!out.outcome.ok()) {
+                    if (out.outcome.message.empty())
+                        out.outcome.message = "The backup failed; the restore was not started.";
+                    hold.release(false);
                     return out;
                 }
             }
         }
-        runRestore(req, bounds, r, options.dryRun, out);
-        releaseWorldLock(lock, world, !out.wrote && !hadLockFile);
+        runRestore(req, narrowBounds(req.values), r, options.dryRun, out);
+        hold.release(out.wrote);
     } catch (const std::exception& e) {
-        out.outcome.kind = OutcomeKind::Failed;
-        out.outcome.message = std::string("The restore stopped: ") + e.what();
+        out.outcome = outcome(OutcomeKind::Failed, std::string("The restore stopped: ") + e.what());
         r.log("Error: " + std::string(e.what()));
     }
     return out;
@@ -508,22 +494,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     const std::string& worldDir = req.values.worldDir;
     r.log("");
     r.log("-> Restoring from " + req.sourceDir + "...");
-    for (int d = 0; d < 3; ++d) {
-        const dimensionValues& dv = d == 0 ? req.values.overworld : d == 1 ? req.values.nether : req.values.end;
-        if (!dv.trim) continue;
-        const DimensionRule& b = bounds.dims[d];
-        if (dv.rectangle)
-            r.log(" |- " + std::string(dimensionName(d)) + ": chunks " + std::to_string(b.chunkX1) + "," +
-                  std::to_string(b.chunkZ1) + " to " + std::to_string(int64_t(b.chunkX2) - 1) + "," +
-                  std::to_string(int64_t(b.chunkZ2) - 1));
-        // A world's keep areas can be thousands: the first ones are named, the rest counted.
-        constexpr size_t kAreasNamed = 20;
-        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
-            r.log(" |- " + std::string(dimensionName(d)) + ": " + describeArea(dv.areas[i]));
-        if (dv.areas.size() > kAreasNamed)
-            r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
-                  " more areas");
-    }
+    logRequestAreas(r, req.values, bounds, AreaLog::Restore);
     // A snapshot made with hard links (cp -al, rsync --link-dest) shares the
     // world's LOCK file: that is no sign of use, and the world's lock, held
     // here or taken by the world's open below, covers the backup's too.
@@ -539,12 +510,11 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         return;
     }
     leveldb::DB* const source = sourceDb->get();
-    WorldOptions worldOptions(dryRun);
     // Nothing is written until the whole plan is known: a read that fails
     // leaves every file of the world as it was.
-    worldOptions.options.deferred_writes = !dryRun;
+    std::unique_ptr<WorldOptions> worldOptions;
     leveldb::DB* rawWorld = nullptr;
-    s = leveldb::DB::Open(worldOptions.options, worldDir + "/db", &rawWorld);
+    s = openWorldDatabase(worldDir + "/db", dryRun, -1, &worldOptions, &rawWorld);
     if (!s.ok()) {
         out.outcome.error = s;
         out.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;

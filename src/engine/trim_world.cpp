@@ -14,7 +14,7 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/world_options.h"
-#include "leveldb/compressor.h"
+#include "engine/world_run.h"
 #include "leveldb/db.h"
 #include "platform/platform.h"
 
@@ -72,57 +72,33 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
     removeAbandonedScratch();  // what killed runs left in the temporary folder
     const std::string tooMany = checkKeepAreas(values);
     if (!tooMany.empty()) {
-        r.log("");
-        r.log(" |- " + tooMany);
-        r.log(" |- Nothing was changed.");
         result.stats.failure = tooMany;
-        result.outcome = outcome(OutcomeKind::Refused, tooMany);
+        result.outcome = logRefusal(r, outcome(OutcomeKind::Refused, tooMany));
         return result;
     }
     // Held from before the copy to the end of the trim, so neither the game nor a
-    // second run can change the world between the backup and the trim.
-    std::unique_ptr<platform::FileLock> worldLock;
+    // second run can change the world between the backup and the trim. Without a
+    // backup the database's own open takes the lock, and words its refusal.
+    WorldHold hold;
     if (backup.make && !options.dryRun) {
-        const std::string lockFile = values.worldDir + "/db/LOCK";
-        const bool hadLockFile = platform::fileExists(lockFile);
-        // Read-only media first: holding the lock would make a LOCK file there,
-        // and a world without one would be refused for that in the words of a
-        // lock rather than as the read-only world it is (exit 3, as for a trim).
-        if (backup.stopWithoutLock && platform::isDirectory(values.worldDir + "/db") &&
-            !platform::mayWriteIn(values.worldDir + "/db")) {
-            r.log("");
-            r.log("->Creating Backup...");
-            result.backup.readOnly = true;
-            result.backup.error =
-                "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
-            r.log(" |- " + result.backup.error);
-            r.log(" |- No backup was made and the world was not changed.");
-            result.outcome = outcome(OutcomeKind::ReadOnly, result.backup.error);
+        const RunOutcome held = hold.take(values.worldDir, kReadOnlyTrimMessage);
+        if (!held.ok()) {
+            // A copy of a world nothing can be written into, or of one the game
+            // is writing, would only fill a disk or be torn: no copy starts.
+            result.backup.inUse = held.kind == OutcomeKind::InUse;
+            result.backup.readOnly = held.kind == OutcomeKind::ReadOnly;
+            result.backup.error = held.message;
+            result.outcome = logRefusal(r, held, "->Creating Backup...",
+                                        " |- No backup was made and the world was not changed.");
+            result.outcome.kind = OutcomeKind::BackupFailed;
+            result.outcome.backupCause = held.kind;
             return result;
         }
-        bool inUse = false;
-        std::string lockError;
-        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
-        if (!worldLock && backup.stopWithoutLock) {
-            r.log("");
-            r.log("->Creating Backup...");
-            r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + lockError);
-            r.log(" |- No backup was made and the world was not changed.");
-            result.backup.inUse = inUse;
-            result.backup.error = inUse ? kWorldInUseMessage : lockError;
-            result.outcome = outcome(inUse ? OutcomeKind::InUse : OutcomeKind::Failed, result.backup.error);
-            return result;
-        }
-        result.backup = backupWorld(values.worldDir, backup.homeDir, r);
-        if (!result.backup.ok) {
+        result.outcome = backupForRun(values.worldDir, backup.homeDir, r, &result.backup);
+        if (!result.outcome.ok()) {
             // Trimming without the backup the user asked for could cost them their
             // world; the backup has logged why, and where a partial copy is.
-            result.outcome = outcome(OutcomeKind::BackupFailed, result.backup.error);
-            result.outcome.backupCause = result.backup.inUse    ? OutcomeKind::InUse
-                                         : result.backup.readOnly ? OutcomeKind::ReadOnly
-                                                                  : OutcomeKind::Failed;
-            // The lock file was made only to be held; a refused run leaves none behind.
-            releaseWorldLock(worldLock, values.worldDir, !hadLockFile);
+            hold.release(false);
             return result;
         }
     }
@@ -149,42 +125,15 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         r.log("");
         r.log("-> Starting Process...");
         r.log("-> Setting LevelDB options...");
-        options = std::make_unique<WorldOptions>(runOptions.dryRun);
-        // Count and scan read a database that nothing has touched yet: the lock,
-        // the log and the tables are written only once the trim's changes are
-        // known, so a run that fails while reading leaves every file as it was.
-        options->options.deferred_writes = !runOptions.dryRun;
-        if (values.optimize && runOptions.optimizeLevel == OptimizeLevel::Fast) {
-            // Same stored format (raw deflate), so blocks written either way are
-            // still copied as stored by later compactions.
-            // The options own their compressors, and delete this one with them.
-            delete options->options.compressors[0];
-            options->options.compressors[0] = new leveldb::ZlibCompressorRaw(kFastDeflateLevel);
-        }
+        const int deflateLevel =
+            values.optimize && runOptions.optimizeLevel == OptimizeLevel::Fast ? kFastDeflateLevel : -1;
         const std::string name = worldName(values.worldDir);
         r.log(" |- Loading " + name + " world...");
-        leveldb::Status opened = leveldb::DB::Open(options->options, dbDir, &db);
-        // Opening defers every write, so read-only media would only show at the
-        // trim's write step, after the whole scan: say so now instead.
-        if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
-            delete db;
-            db = nullptr;
-            opened = leveldb::Status::IOError(dbDir, "Read-only file system", platform::lastErrorKind());
-        }
+        leveldb::Status opened = openWorldDatabase(dbDir, runOptions.dryRun, deflateLevel, &options, &db);
         if (opened.ok()) {
             r.log(" |- Source World database opened successfully");
         } else {
-            db = nullptr;
-            r.log(" |- Opening Source World : " + name + " failed.");
-            r.log(" |- " + opened.ToString());
-            if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-            const platform::ErrorKind why = opened.errorKind();
-            if (why == platform::ErrorKind::ReadOnly || why == platform::ErrorKind::NoPermission)
-                r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
-                      "trimmed. --dry-run and the preview can still read it.");
-            if (why == platform::ErrorKind::DiskFull)
-                r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
-                      "'s disk to be opened for a trim.");
+            logOpenRefused(r, name, values.worldDir, opened);
             status = OutcomeKind::OpenFailed;
             stats->failure = opened.IsInUse() ? kWorldInUseMessage
                                               : "The world's database could not be opened (" + opened.ToString() + ").";
@@ -194,37 +143,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         if (db && (anyDimensionSelected(values) || runOptions.repair)) {
             const PruneBounds bounds = narrowBounds(values);
             r.log("");
-            const char* headings[3] = {"-> Overworld Dimension Coordinates...",
-                                       "-> Nether Dimension Coordinates...",
-                                       "-> End Dimension Coordinates..."};
-            for (int d = 0; d < 3; ++d) {
-                const DimensionRule& b = bounds.dims[d];
-                if (!b.trim) continue;
-                // Both ends inclusive, as the user typed them: the first block of the
-                // first chunk kept to the last block of the last chunk kept. 64-bit,
-                // so a saturated bound times 16 never wraps in the log.
-                auto first = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
-                auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
-                auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
-                r.log(headings[d]);
-                const dimensionValues& dv = values.dimension(d);
-                if (dv.rectangle) {
-                    r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " +
-                          last(b.chunkX2) + "," + last(b.chunkZ2));
-                    r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) +
-                          " to " + lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
-                } else {
-                    r.log(" |- No rectangle: only the keep areas below.");
-                }
-                // A rule such as "every chunk with a block entity" makes thousands of
-                // areas; the log names the first ones and counts the rest.
-                constexpr size_t kAreasNamed = 20;
-                for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
-                    r.log(" |- Keep " + describeArea(dv.areas[i]));
-                if (dv.areas.size() > kAreasNamed)
-                    r.log(" |- ... and " + std::to_string(dv.areas.size() - kAreasNamed) + " more keep areas");
-                if (dv.margin > 0) r.log(" |- Margin: " + std::to_string(dv.margin) + " chunks around every area");
-            }
+            logRequestAreas(r, values, bounds, AreaLog::Trim);
             r.log("");
             r.log("-> Calculating Database Size.");
             r.log(" | -Please wait...");
@@ -374,9 +293,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     stats->dbBytesAfter = bytesAfter ? *bytesAfter : databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        r.log("\nProcess took " + formatElapsed(ms));
+        logElapsed(r, start);
     } catch (...) {
     }
     out.outcome = outcome(status, stats->failure);

@@ -43,15 +43,13 @@ struct RunOptions {
 struct BackupChoice {
     bool make = false;
     std::string homeDir;  // where the copy goes when the world's own folder cannot take it
-    // When the world's lock cannot be held before the copy: true stops right there
-    // and says why; false leaves it to the backup, which refuses a world in use in
-    // its own words (naming the world's folder).
-    bool stopWithoutLock = false;
 };
 
 struct TrimResult {
     // How the run ended. BackupFailed: a backup was asked for and not made, so the
-    // trim was not started and the world was not changed; backup says why.
+    // trim was not started and the world was not changed; backup says why, and
+    // backupCause is InUse, ReadOnly or OpenFailed when the world could not be
+    // taken for the copy, which then never started.
     RunOutcome outcome;
     // The trim's steps ran: it was not refused before them (the areas, the lock,
     // the backup), so stats hold what they counted.
@@ -67,8 +65,9 @@ struct TrimResult {
     std::string exception;
 };
 
-// The one path of a trim: with backup.make, takes the world's lock, copies the
-// world and stops, changing nothing, when the copy failed; then runs the trim and
+// The one path of a trim: with backup.make, takes the world's lock (refusing a
+// world in use or read-only before anything is copied), copies the world and
+// stops, changing nothing, when the copy failed; then runs the trim and
 // releases the lock at its end, so that nothing can change the world between the
 // copy and the trim. A dry run makes no backup. Never throws.
 TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r,

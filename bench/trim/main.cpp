@@ -285,8 +285,8 @@ int main(int argc, char** argv) {
             const previewResult r = scanWorldPreview(round % 2 ? v : one, cancel, quiet);
             best[round % 2] = std::min(best[round % 2], seconds(s0, Clock::now()));
             deleted[round % 2] = r.totals.chunksOutside;
-            if (r.status != previewStatus::Ok) {
-                std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.error.c_str());
+            if (!r.outcome.ok()) {
+                std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.outcome.message.c_str());
                 return 1;
             }
         }

@@ -232,7 +232,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     result.anySelected = anyDimensionSelected(values);
     const std::string dbDir = values.worldDir + "/db";
     if (cancel.load(std::memory_order_relaxed)) {
-        result.status = previewStatus::Cancelled;
+        result.outcome.kind = OutcomeKind::Cancelled;
         return result;
     }
     previewReporter rep(r);
@@ -265,22 +265,22 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     result.keyCount = run.stats.keyCount;
     takeCounts(result, run.stats);
     if (run.outcome.kind == OutcomeKind::Cancelled) {
-        result.status = previewStatus::Cancelled;
+        result.outcome.kind = OutcomeKind::Cancelled;
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;
     }
     if (!run.openError.ok()) {
         const leveldb::Status& s = run.openError;
-        result.status = s.IsInUse() ? previewStatus::InUse : isDamage(s) ? previewStatus::Damaged : previewStatus::OpenFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
+        result.outcome.kind = s.IsInUse() ? OutcomeKind::InUse : isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;
+        result.outcome.message = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
         return result;
     }
     if (!run.countError.ok()) {
         // A preview of a damaged world must say so, not draw whatever the damaged
         // blocks happen to decode to.
         const leveldb::Status& s = run.countError;
-        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
+        result.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::ReadFailed;
+        result.outcome.message = isDamage(s) ? damageMessage(s, dbDir) : s.ToString();
         return result;
     }
     if (run.scanned) {
@@ -291,14 +291,14 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
         result.totals.dbBytesBefore = result.totals.dbBytesAfter = 0;
     }
     if (run.threw) {
-        result.status = previewStatus::ReadFailed;
-        result.error = run.exception.empty() ? "The scan stopped unexpectedly." : run.exception;
+        result.outcome.kind = OutcomeKind::ReadFailed;
+        result.outcome.message = run.exception.empty() ? "The scan stopped unexpectedly." : run.exception;
     } else if (!run.scanned || !run.scanOk) {
         const leveldb::Status& s = result.totals.readError;
-        result.status = isDamage(s) ? previewStatus::Damaged : previewStatus::ReadFailed;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : "The database could not be read completely.";
+        result.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::ReadFailed;
+        result.outcome.message = isDamage(s) ? damageMessage(s, dbDir) : "The database could not be read completely.";
     } else {
-        result.status = previewStatus::Ok;
+        result.outcome.kind = OutcomeKind::Completed;
     }
     if (shares.ok && result.anySelected) {
         addLostEntityShares(shares, observer.lostEntityColumns());

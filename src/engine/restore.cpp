@@ -481,6 +481,7 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
         }
         runRestore(req, narrowBounds(req.values), r, options.dryRun, out);
         hold.release(out.wrote);
+        out.outcome.changed = out.wrote;
     } catch (const std::exception& e) {
         out.outcome = outcome(OutcomeKind::Failed, std::string("The restore stopped: ") + e.what());
         r.log("Error: " + std::string(e.what()));

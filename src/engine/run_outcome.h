@@ -33,6 +33,9 @@ struct RunOutcome {
     leveldb::Status error;
     // The damage or failed open is the backup's (the restore's source), not the world's.
     bool ofSource = false;
+    // The world's files were changed before the run ended (a failed optimize
+    // after the trim's deletions): the words must not say "Nothing was changed".
+    bool changed = false;
 
     bool ok() const { return kind == OutcomeKind::Completed; }
 };

@@ -297,6 +297,7 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     } catch (...) {
     }
     out.outcome = outcome(status, stats->failure);
+    out.outcome.changed = stats->wrote;
     if (status == OutcomeKind::Damaged) out.outcome.error = damage;
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/constants.h"
 #include "app/language.h"
+#include "app/outcometext.h"
 #include "engine/backup.h"
 #include "engine/progress.h"
 #include "engine/trim_world.h"
@@ -157,48 +158,33 @@ void pruneWindow::pruneFinished() {
     else
         appendPLog(QStringLiteral("There was an error saving the log file!"));
 
-    const QString message = closingText(backupFailed, pruneCompleted, path, saved);
+    const OutcomeWords words = outcomeText(lastOutcome_, RunWords::Trim);
+    const QString message = closingText(words, path, saved);
     if (!pruneCompleted) {
         // A full bar reads as success; a failed run must not leave one behind.
         ui.progressBar->setValue(0);
-        //: On the progress bar of a trim that did not complete.
-        ui.progressBar->setFormat(tr("Failed"));
-        // A run refused at the start never names a step: the label must not
-        // keep saying "Starting...".
-        ui.progressLabel->setText(backupFailed ? tr("The backup failed; the trim was not started.")
-                                               : tr("The trim did not complete."));
+        ui.progressBar->setFormat(words.bar);
+        ui.progressLabel->setText(words.label);
     }
     ui.closeButton->setEnabled(true);
     ui.closeButton->setDefault(true);
     ui.closeButton->setFocus();
     if (quitting_) return;
-    if (backupFailed)
-        //: Title of the closing box when the backup failed and the trim never started.
-        QMessageBox::warning(this, tr("Prune Stopped..."), message);
-    else if (!pruneCompleted)
-        //: Title of the closing box of a trim that did not complete.
-        QMessageBox::warning(this, tr("Prune Failed..."), message);
+    if (!pruneCompleted)
+        QMessageBox::warning(this, words.title, message);
     else
-        //: Title of the closing box of a trim that completed.
-        QMessageBox::information(this, tr("Prune Completed..."), message);
+        QMessageBox::information(this, words.title, message);
 }
 
-QString pruneWindow::closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const {
+QString pruneWindow::closingText(const OutcomeWords& words, const QString& logPath, bool logSaved) const {
     QStringList lines;
     // English keeps the log's grouping ("4,167"); a translation its own.
     auto number = [](uint64_t n) {
         return currentLanguage().isEmpty() ? QString::fromStdString(groupedNumber(n)) : uiNumber(n);
     };
-    if (backupFailed) {
-        lines << tr("The backup could not be made, so the trim was not started.") << tr("The world was not changed.");
-    } else if (!completed) {
-        //: Follows "The trim did not complete:" when no reason is known.
-        const QString reason = lastStats_.failure.empty() ? tr("an unexpected error stopped it; the log says which.")
-                                                          : QString::fromStdString(lastStats_.failure);
-        //: Followed by the reason, in English when it comes from the trim's log.
-        lines << tr("The trim did not complete:") + QLatin1Char(' ') + reason;
-        // A damaged database's message already says whether anything was changed.
-        if (!lastStats_.wrote && lastOutcome_.kind != OutcomeKind::Damaged) lines << tr("Nothing was changed.");
+    const bool backupFailed = lastOutcome_.kind == OutcomeKind::BackupFailed;
+    if (!lastOutcome_.ok()) {
+        lines << words.text;
     } else {
         lines << tr("The trim is complete.");
         for (int d = 0; d < 3; ++d) {

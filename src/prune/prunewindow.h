@@ -46,6 +46,8 @@ struct pruneOutcome {
     QString backupPath;
 };
 
+struct OutcomeWords;
+
 class pruneWindow : public QMainWindow {
     Q_OBJECT
 
@@ -96,7 +98,7 @@ private slots:
 
 private:
     // The closing message: what the run did, or why it failed.
-    QString closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const;
+    QString closingText(const OutcomeWords& words, const QString& logPath, bool logSaved) const;
 
     Ui_pruneWindow ui;
     QFutureWatcher<pruneOutcome> run_;

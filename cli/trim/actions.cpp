@@ -174,17 +174,6 @@ struct WorkFolder {
     }
 };
 
-// The outcome of a .mcworld that could not be unpacked.
-RunOutcome unpackOutcome(McworldResult result, const std::string& error) {
-    switch (result) {
-        case McworldResult::Ok: return outcome(OutcomeKind::Completed);
-        case McworldResult::NotArchive: return outcome(OutcomeKind::OpenFailed, error);
-        case McworldResult::Refused: return outcome(OutcomeKind::Refused, error);
-        case McworldResult::WriteFailed: break;
-    }
-    return outcome(OutcomeKind::Failed, error);
-}
-
 // A scratch folder in the temporary folder, which must lie outside the world
 // (inside it the copy would change the world and copy itself without end);
 // said, and false, when it cannot be made.
@@ -226,7 +215,7 @@ RunOutcome takeWorkCopy(Args& args, CommandRun& run, WorkFolder& work) {
         }
         // Far more than any world by default; a zip bomb stops here before it
         // fills the disk.
-        const RunOutcome unpacked = unpackOutcome(unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error), error);
+        const RunOutcome unpacked = outcome(unpackMcworld(args.world, copy, args.maxUnpackedMB << 20, &error), error);
         if (!unpacked.ok()) {
             run.say(error);
             return unpacked;

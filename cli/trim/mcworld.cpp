@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 #ifndef TESSELLON_HAVE_LIBZIP
 
 bool mcworldSupported() { return false; }
-McworldResult unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
+OutcomeKind unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
     *error = "this build cannot read .mcworld files";
-    return McworldResult::Refused;
+    return OutcomeKind::Refused;
 }
 bool packMcworld(const std::string&, platform::OutputFolder&, const std::string&, std::string* error,
                  std::vector<std::string>*) {
@@ -55,7 +55,7 @@ std::string zipError(zip_t* z) { return z ? zip_strerror(z) : "unknown error"; }
 
 bool mcworldSupported() { return true; }
 
-McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
+OutcomeKind unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error) {
     int code = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
@@ -64,9 +64,9 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         zip_error_init_with_code(&e, code);
         *error = archive + " is not a readable .mcworld file (" + zip_error_strerror(&e) + ")";
         zip_error_fini(&e);
-        return McworldResult::NotArchive;
+        return OutcomeKind::OpenFailed;
     }
-    auto fail = [&](McworldResult result, const std::string& why) {
+    auto fail = [&](OutcomeKind result, const std::string& why) {
         *error = why;
         zip_close(z);
         return result;
@@ -80,7 +80,7 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
     const uint64_t limit = std::min<uint64_t>(maxBytes, packed * kMaxMcworldRatio + slack);
     const zip_int64_t n = zip_get_num_entries(z, 0);
     if (n < 0 || uint64_t(n) > kMaxMcworldEntries)
-        return fail(McworldResult::Refused, archive + " holds more than " + std::to_string(kMaxMcworldEntries) +
+        return fail(OutcomeKind::Refused, archive + " holds more than " + std::to_string(kMaxMcworldEntries) +
                                                 " entries, more than any world");
     // Every entry is judged before anything is written, so a hostile archive
     // leaves nothing behind.
@@ -89,26 +89,26 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            return fail(McworldResult::NotArchive, "an entry of " + archive + " cannot be read: " + zipError(z));
+            return fail(OutcomeKind::OpenFailed, "an entry of " + archive + " cannot be read: " + zipError(z));
         const std::string name = st.name;
         if (!safeEntryName(name))
-            return fail(McworldResult::Refused,
+            return fail(OutcomeKind::Refused,
                         archive + " holds the entry \"" + name + "\", which points outside the world folder");
         zip_uint8_t os = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(z, zip_uint64_t(i), 0, &os, &attributes) == 0 && os == ZIP_OPSYS_UNIX) {
             const unsigned mode = (attributes >> 16) & 0170000u;
             if (mode != 0 && mode != 0100000u && mode != 0040000u)
-                return fail(McworldResult::Refused,
+                return fail(OutcomeKind::Refused,
                             archive + " holds \"" + name + "\", a link or device rather than a file");
         }
         if (st.valid & ZIP_STAT_SIZE) total += st.size;
         if (total > maxBytes)
-            return fail(McworldResult::Refused, archive + " would unpack to more than " +
+            return fail(OutcomeKind::Refused, archive + " would unpack to more than " +
                                                     std::to_string(maxBytes / (1024 * 1024)) +
                                                     " MB, more than any world this program trims");
         if (total > limit)
-            return fail(McworldResult::Refused,
+            return fail(OutcomeKind::Refused,
                         archive + " would unpack to more than " + std::to_string(kMaxMcworldRatio) +
                             " times its own size, which no world does; it is refused as a zip bomb");
     }
@@ -120,30 +120,30 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         std::error_code ec;
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
             fs::create_directories(target, ec);
-            if (ec) return fail(McworldResult::WriteFailed, "cannot create " + target.u8string() + ": " + ec.message());
+            if (ec) return fail(OutcomeKind::Failed, "cannot create " + target.u8string() + ": " + ec.message());
             continue;
         }
         fs::create_directories(target.parent_path(), ec);
         bool exists = false;
         std::string openError;
         std::unique_ptr<platform::WritableFile> out = platform::createNewFile(target.u8string(), &exists, &openError);
-        if (!out && exists) return fail(McworldResult::Refused, archive + " holds \"" + name + "\" twice");
-        if (!out) return fail(McworldResult::WriteFailed, "cannot unpack \"" + name + "\": " + openError);
+        if (!out && exists) return fail(OutcomeKind::Refused, archive + " holds \"" + name + "\" twice");
+        if (!out) return fail(OutcomeKind::Failed, "cannot unpack \"" + name + "\": " + openError);
         zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) return fail(McworldResult::NotArchive, "cannot unpack \"" + name + "\": " + zipError(z));
+        if (!f) return fail(OutcomeKind::OpenFailed, "cannot unpack \"" + name + "\": " + zipError(z));
         bool ok = true;
         for (;;) {
             const zip_int64_t got = zip_fread(f, buffer.data(), buffer.size());
             if (got < 0) {
                 zip_fclose(f);
-                return fail(McworldResult::NotArchive, "\"" + name + "\" in " + archive + " is damaged");
+                return fail(OutcomeKind::OpenFailed, "\"" + name + "\" in " + archive + " is damaged");
             }
             if (got == 0) break;
             written += uint64_t(got);
             // The sizes the archive states may lie; the bytes it inflates may not.
             if (written > limit) {
                 zip_fclose(f);
-                return fail(McworldResult::Refused, archive + " unpacks to more than it states");
+                return fail(OutcomeKind::Refused, archive + " unpacks to more than it states");
             }
             if (!out->append(buffer.data(), size_t(got))) {
                 ok = false;
@@ -154,14 +154,14 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         // Stops at the first failed write: the rest would only fail the same way.
         if (!ok || !out->close()) {
             const bool full = platform::lastErrorKind() == platform::ErrorKind::DiskFull;
-            return fail(McworldResult::WriteFailed,
+            return fail(OutcomeKind::Failed,
                         full ? "the disk of the temporary folder " + dir + " is full: cannot unpack " + archive +
                                    "; set TMPDIR to a folder with room"
                              : "cannot write " + target.u8string() + " while unpacking " + archive);
         }
     }
     zip_close(z);
-    return McworldResult::Ok;
+    return OutcomeKind::Completed;
 }
 
 namespace {

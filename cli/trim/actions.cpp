@@ -344,12 +344,12 @@ RunOutcome trimNamedWorld(Args& args, const std::string& named, trimReport& rep,
 int runTrim(Args& args, trimReport& rep, const OutputGuard& guard) {
     CommandRun run(&rep.error);
     args.world = normalizeWorldPath(args.world);
-    if (!run.openLog(args.logFile, guard)) return kExitUsage;
+    if (const RunOutcome logged = run.openLog(args.logFile, guard); !logged.ok()) return exitCode(logged);
     WorkFolder work;
     const std::string named = args.world;
     const RunOutcome copied = takeWorkCopy(args, run, work);
     if (!copied.ok()) return exitCode(copied);
-    if (!run.isWorld(args.world, named)) return kExitCannotOpen;
+    if (const RunOutcome world = run.checkWorld(args.world, named); !world.ok()) return exitCode(world);
     // Says, to any run this one refuses, that this run is what holds the world.
     const worldHoldMark holding(args.world + "/db", "tessellon-trim");
     ConsoleReporter& reporter = run.console(args.quiet);
@@ -412,8 +412,8 @@ RunOutcome packLiveCopy(const Args& args, const OutputGuard& guard, ConsoleRepor
 int runLiveBackup(Args& args, trimReport& rep, const OutputGuard& guard) {
     CommandRun run(&rep.error);
     args.world = normalizeWorldPath(args.world);
-    if (!run.openLog(args.logFile, guard)) return kExitUsage;
-    if (!run.isWorld(args.world, args.world)) return kExitCannotOpen;
+    if (const RunOutcome logged = run.openLog(args.logFile, guard); !logged.ok()) return exitCode(logged);
+    if (const RunOutcome world = run.checkWorld(args.world, args.world); !world.ok()) return exitCode(world);
     // Says, to any run this one refuses, that this run is what holds the world.
     const worldHoldMark holding(args.world + "/db", "tessellon-trim");
     ConsoleReporter& reporter = run.console(args.quiet);
@@ -484,11 +484,11 @@ int trimWithReport(Args& args) {
     if (!refused.empty()) {
         std::cerr << "tessellon-trim: " << refused << "\n";
         report.error = refused;
-        report.exitStatus = kExitUsage;
+        report.exitStatus = exitCode(outcome(OutcomeKind::Refused, refused));
         std::string error;
         if (args.reportFile && !writeReport(guard, *args.reportFile, report, &error))
             std::cerr << "tessellon-trim: " << error << "\n";
-        return kExitUsage;
+        return report.exitStatus;
     }
     int code = args.liveBackup ? runLiveBackup(args, report, guard) : runTrim(args, report, guard);
     report.exitStatus = code;

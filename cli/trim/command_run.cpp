@@ -34,28 +34,26 @@ void CommandRun::say(const std::string& message) {
     said_ = true;
 }
 
-bool CommandRun::openLog(const std::optional<std::string>& path, const OutputGuard& guard) {
-    if (!path) return true;
+RunOutcome CommandRun::openLog(const std::optional<std::string>& path, const OutputGuard& guard) {
+    if (!path) return outcome(OutcomeKind::Completed);
     std::string error;
     logFile_ = openLogFile(*path, guard, &error);
     if (!logFile_) {
         say("cannot write the log file: " + error);
-        return false;
+        return outcome(OutcomeKind::Refused, *error_);
     }
     logName_ = path;
-    return true;
+    return outcome(OutcomeKind::Completed);
 }
 
-bool CommandRun::isWorld(const std::string& dir, const std::string& named) {
-    if (!platform::isDirectory(dir)) {
+RunOutcome CommandRun::checkWorld(const std::string& dir, const std::string& named) {
+    if (!platform::isDirectory(dir))
         say(named + " is not a folder");
-        return false;
-    }
-    if (!platform::fileExists(dir + "/levelname.txt") || !platform::isDirectory(dir + "/db")) {
+    else if (!platform::fileExists(dir + "/levelname.txt") || !platform::isDirectory(dir + "/db"))
         say(named + " is not a world folder (it needs levelname.txt and db)");
-        return false;
-    }
-    return true;
+    else
+        return outcome(OutcomeKind::Completed);
+    return outcome(OutcomeKind::OpenFailed, *error_);
 }
 
 ConsoleReporter& CommandRun::console(bool quiet) {

@@ -38,13 +38,13 @@ public:
     bool said() const { return said_; }
 
     // Opens --log (when given) as the guard checked it, before anything else is
-    // written; false, having said why, when it is refused.
-    bool openLog(const std::optional<std::string>& path, const OutputGuard& guard);
+    // written; Refused, having said why, when it is refused.
+    RunOutcome openLog(const std::optional<std::string>& path, const OutputGuard& guard);
 
     // A folder with levelname.txt and db, named as the user named it; anything
-    // else is refused (said) before it is opened, so a typo never creates or
-    // changes files somewhere.
-    bool isWorld(const std::string& dir, const std::string& named);
+    // else is refused (said; OpenFailed) before it is opened, so a typo never
+    // creates or changes files somewhere.
+    RunOutcome checkWorld(const std::string& dir, const std::string& named);
 
     // The console that every line of the run goes through from now on.
     ConsoleReporter& console(bool quiet);

@@ -165,11 +165,11 @@ bool restoreRequest(const RestoreArgs& args, CommandRun& run, RestoreRequest* re
 int run(RestoreReport& rep, const OutputGuard& guard) {
     RestoreArgs& args = rep.args;
     CommandRun run(&rep.error);
-    if (!run.openLog(args.logFile, guard)) return kExitUsage;
+    if (const RunOutcome logged = run.openLog(args.logFile, guard); !logged.ok()) return exitCode(logged);
     for (const std::string* dir : {&args.world, &args.source}) {
         if (!isWorldFolder(*dir)) {
             run.say(*dir + " is not a world folder (it needs levelname.txt and db)");
-            return kExitCannotOpen;
+            return exitCode(outcome(OutcomeKind::OpenFailed));
         }
     }
     // Says, to any run this one refuses, that this run is what holds the worlds.
@@ -228,7 +228,7 @@ int runRestoreCommand(int argc, char** argv, const char* version) {
     const std::string refused =
         acceptOutputs(guard, {{&args.reportFile, "the report", ".partial", kRestoreReportSignature},
                               {&args.logFile, "the log file", "", ""}});
-    int code = kExitUsage;
+    int code = exitCode(outcome(OutcomeKind::Refused));
     if (!refused.empty()) {
         std::cerr << "tessellon-trim: " << refused << "\n";
         rep.error = refused;

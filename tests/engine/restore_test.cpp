@@ -17,6 +17,10 @@
 #include "nbt/nbt.h"
 #include "support/run_tool.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace testutil;
 
 namespace {
@@ -247,6 +251,34 @@ TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
 }
 
 // Only whole backups of this world are listed, the newest first.
+#ifndef _WIN32
+// A restore that writes nothing (nothing in the areas to bring back, or a backup
+// of the world that fails first) leaves every file of the world as it was, not
+// even the LOCK file it made to hold the world.
+TEST(Restore, ARestoreThatWritesNothingLeavesTheWorldsFilesAlone) {
+    for (const bool failingBackup : {false, true}) {
+        SCOPED_TRACE(failingBackup ? "a failing backup" : "nothing to bring back");
+        TempDir dir;
+        const fs::path world = dir.path() / "world", source = dir.path() / "backup";
+        makeSeededWorld(world, {{chunkKey(0, 0, 0, 0x2c), "kept"}});
+        makeSeededWorld(source, backupRecords());
+        fs::remove(world / "db" / "LOCK");
+        // A named pipe cannot be copied as a file, which fails the copy even for root.
+        if (failingBackup) ASSERT_EQ(mkfifo((world / "zz-pipe").c_str(), 0644), 0);
+        const auto before = snapshotFiles(world);
+        BackupChoice backup;
+        backup.make = failingBackup;
+        backup.homeDir = dir.str();
+        NullReporter quiet;
+        const RestoreResult r = restoreWorld(request(world, source, 0, 1600, 1600, 1615, 1615), backup, quiet, {});
+        EXPECT_EQ(r.outcome.kind, failingBackup ? OutcomeKind::BackupFailed : OutcomeKind::Completed)
+            << r.outcome.message;
+        EXPECT_FALSE(r.wrote);
+        EXPECT_EQ(snapshotFiles(world), before);
+    }
+}
+#endif
+
 TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
     TempDir dir;
     makeSeededWorld(dir.path() / "W", {});

@@ -34,6 +34,9 @@ TEST(TrimWorld, FailedBackupStartsNoTrim) {
     const pruneValues values = trimmable(world);
     // A named pipe cannot be copied as a file, which fails the copy even for root.
     ASSERT_EQ(mkfifo((world / "zz-pipe").c_str(), 0644), 0);
+    // Nor is a LOCK file left that the world did not have: the lock taken for
+    // the copy goes with the refused run.
+    fs::remove(world / "db" / "LOCK");
     const auto before = snapshotFiles(world);
     RecordingReporter rep;
     BackupChoice backup;

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
             const double scan = seconds(t0);
             const auto after = memoryMiB();
             std::printf("  preview scan with terrain: %.2f s (status %d, %llu keys, %llu chunks decoded); peak %.0f MiB\n",
-                        scan, int(r.status), (unsigned long long)r.counts.keyCount,
+                        scan, int(r.outcome.kind), (unsigned long long)r.counts.keyCount,
                         (unsigned long long)collector.chunksDecoded(), after.second);
             if (!previewOnly) std::printf("  evidence / preview scan: %.2f\n", took / scan);
         }

@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     const double took = ms(Clock::now() - t0);
     size_t cells = 0;
     for (const auto& c : r.chunks) cells += c.size();
-    std::printf("scan: status %d, %llu keys in %.0f ms (%.0f keys/s)\n", int(r.status),
+    std::printf("scan: status %d, %llu keys in %.0f ms (%.0f keys/s)\n", int(r.outcome.kind),
                 (unsigned long long)r.counts.keyCount, took, double(r.counts.keyCount) / (took / 1000));
     std::printf("  chunk records to delete %llu, digests %llu, entities %llu, bytes %llu\n",
                 (unsigned long long)r.counts.total().chunks, (unsigned long long)r.counts.total().digests,
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         for (int d = 0; d < 3; ++d) tiles[d] = collector.take(d);
         std::printf("scan with terrain: status %d, %.0f ms to the scan's end, %.0f ms to the last tile (+%.0f%% on "
                     "the scan alone); %llu chunks decoded, %llu damaged\n",
-                    int(rt.status), scanned, withTerrain, (withTerrain / took - 1) * 100,
+                    int(rt.outcome.kind), scanned, withTerrain, (withTerrain / took - 1) * 100,
                     (unsigned long long)collector.chunksDecoded(), (unsigned long long)collector.chunksDamaged());
     }
 

@@ -285,8 +285,8 @@ int main(int argc, char** argv) {
             const previewResult r = scanWorldPreview(round % 2 ? v : one, cancel, quiet);
             best[round % 2] = std::min(best[round % 2], seconds(s0, Clock::now()));
             deleted[round % 2] = r.counts.total().chunks;
-            if (r.status != previewStatus::Ok) {
-                std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.error.c_str());
+            if (!r.outcome.ok()) {
+                std::fprintf(stderr, "trim_bench: the dry run failed: %s\n", r.outcome.message.c_str());
                 return 1;
             }
         }
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
     const uint64_t written0 = bytesWritten();
     t0 = Clock::now();
     const TrimResult result = trimWorld(v, BackupChoice{}, timer, runOptions);
-    const RunStatus status = result.status;
+    const OutcomeKind status = result.outcome.kind;
     stats = result.stats;
     const double total = seconds(t0, Clock::now());
     const double cpu = cpuSeconds() - cpu0;
@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
     std::printf("\ntrim %s: %s in %.2f s (%.2f x the plain full read), %.2f s CPU (%.2f x the wall time)\n",
                 !optimize ? "without optimize"
                 : runOptions.optimizeLevel == OptimizeLevel::Fast ? "with optimize, fast level"
-                                                                  : "with optimize, default level", status == RunStatus::Completed ? "completed" : "FAILED",
+                                                                  : "with optimize, default level", status == OutcomeKind::Completed ? "completed" : "FAILED",
                 total, total / plainRead, cpu, cpu / total);
     if (optimize)
         std::printf("blocks copied as stored: %llu of %llu data blocks written (%.1f%%)\n",
@@ -343,5 +343,5 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(copy, ec);
     }
-    return status == RunStatus::Completed ? 0 : 1;
+    return status == OutcomeKind::Completed ? 0 : 1;
 }

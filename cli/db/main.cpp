@@ -20,6 +20,7 @@
 #include "dbcheck/sha1.h"
 #include "engine/optimize.h"
 #include "engine/run_messages.h"
+#include "engine/run_outcome.h"
 #include "engine/world_holder.h"
 #include "engine/world_keys.h"
 #include "engine/world_locations.h"
@@ -42,17 +43,9 @@ namespace {
 
 const char* kProgram = "tessellon-db";
 
-// The same codes as tessellon-trim, so one script can read both.
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitCannotOpen = 3;
-constexpr int kExitDamaged = 4;
-
 // The exit code of a failed open or read: damage is told apart from the rest.
-int failureCode(const leveldb::Status& s) {
-    if (s.IsInUse()) return kExitCannotOpen;
-    return isDamage(s) ? kExitDamaged : kExitFailure;
-}
+// The table is tessellon-trim's too, so one script can read both.
+int failureCode(const leveldb::Status& s) { return exitCode(outcomeOfStatus(s)); }
 
 int usage() {
     std::fprintf(stderr,
@@ -113,7 +106,7 @@ int check(const std::string& dir) {
     }
     std::printf("The database is damaged:\n");
     for (const std::string& p : r.problems) std::printf("  %s\n", p.c_str());
-    return kExitDamaged;
+    return exitCode(outcome(OutcomeKind::Damaged));
 }
 
 int dump(const std::string& dir) {

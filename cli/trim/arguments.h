@@ -6,14 +6,9 @@
 #include <string>
 
 #include "engine/prune_values.h"
+#include "engine/run_outcome.h"  // the exit statuses, kExitOk ... kExitDamaged
 #include "engine/trim_world.h"
 
-// The exit status scripts read; kept stable from release to release.
-constexpr int kExitOk = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitCannotOpen = 3;
-constexpr int kExitDamaged = 4;
 
 // --help, and what follows a usage error; the restore's own.
 extern const char* const kUsage;

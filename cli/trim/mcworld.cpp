@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 #ifndef TESSELLON_HAVE_LIBZIP
 
 bool mcworldSupported() { return false; }
-McworldResult unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
+OutcomeKind unpackMcworld(const std::string&, const std::string&, uint64_t, std::string* error) {
     *error = "this build cannot read .mcworld files";
-    return McworldResult::Refused;
+    return OutcomeKind::Refused;
 }
 bool packMcworld(const std::string&, platform::OutputFolder&, const std::string&, std::string* error,
                  std::vector<std::string>*) {
@@ -53,7 +53,7 @@ std::string zipError(zip_t* z) { return z ? zip_strerror(z) : "unknown error"; }
 
 // Every entry is judged before anything is written, so a hostile archive
 // leaves nothing behind: its name, its kind, and the bytes all of them state.
-McworldResult judgeEntries(zip_t* z, zip_int64_t n, const std::string& archive, uint64_t maxBytes, uint64_t limit,
+OutcomeKind judgeEntries(zip_t* z, zip_int64_t n, const std::string& archive, uint64_t maxBytes, uint64_t limit,
                            std::string* error) {
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
@@ -61,12 +61,12 @@ McworldResult judgeEntries(zip_t* z, zip_int64_t n, const std::string& archive, 
         zip_stat_init(&st);
         if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
             *error = "an entry of " + archive + " cannot be read: " + zipError(z);
-            return McworldResult::NotArchive;
+            return OutcomeKind::OpenFailed;
         }
         const std::string name = st.name;
         if (!safeEntryName(name)) {
             *error = archive + " holds the entry \"" + name + "\", which points outside the world folder";
-            return McworldResult::Refused;
+            return OutcomeKind::Refused;
         }
         zip_uint8_t os = 0;
         zip_uint32_t attributes = 0;
@@ -74,22 +74,22 @@ McworldResult judgeEntries(zip_t* z, zip_int64_t n, const std::string& archive, 
             const unsigned mode = (attributes >> 16) & 0170000u;
             if (mode != 0 && mode != 0100000u && mode != 0040000u) {
                 *error = archive + " holds \"" + name + "\", a link or device rather than a file";
-                return McworldResult::Refused;
+                return OutcomeKind::Refused;
             }
         }
         if (st.valid & ZIP_STAT_SIZE) total += st.size;
         if (total > maxBytes) {
             *error = archive + " would unpack to more than " + std::to_string(maxBytes / (1024 * 1024)) +
                      " MB, more than any world this program trims";
-            return McworldResult::Refused;
+            return OutcomeKind::Refused;
         }
         if (total > limit) {
             *error = archive + " would unpack to more than " + std::to_string(kMaxMcworldRatio) +
                      " times its own size, which no world does; it is refused as a zip bomb";
-            return McworldResult::Refused;
+            return OutcomeKind::Refused;
         }
     }
-    return McworldResult::Ok;
+    return OutcomeKind::Completed;
 }
 
 // What unpacking one entry into dir needs and keeps: the bytes written so far
@@ -105,11 +105,11 @@ struct unpacking {
 
 // Inflates entry i of the archive into out; false with *error and *result set.
 bool inflateEntry(unpacking& u, zip_int64_t i, const std::string& name, platform::WritableFile& out,
-                  bool* writeFailed, McworldResult* result, std::string* error) {
+                  bool* writeFailed, OutcomeKind* result, std::string* error) {
     zip_file_t* f = zip_fopen_index(u.z, zip_uint64_t(i), 0);
     if (!f) {
         *error = "cannot unpack \"" + name + "\": " + zipError(u.z);
-        *result = McworldResult::NotArchive;
+        *result = OutcomeKind::OpenFailed;
         return false;
     }
     for (;;) {
@@ -117,7 +117,7 @@ bool inflateEntry(unpacking& u, zip_int64_t i, const std::string& name, platform
         if (got < 0) {
             zip_fclose(f);
             *error = "\"" + name + "\" in " + u.archive + " is damaged";
-            *result = McworldResult::NotArchive;
+            *result = OutcomeKind::OpenFailed;
             return false;
         }
         if (got == 0) break;
@@ -126,7 +126,7 @@ bool inflateEntry(unpacking& u, zip_int64_t i, const std::string& name, platform
         if (u.written > u.limit) {
             zip_fclose(f);
             *error = u.archive + " unpacks to more than it states";
-            *result = McworldResult::Refused;
+            *result = OutcomeKind::Refused;
             return false;
         }
         if (!out.append(u.buffer.data(), size_t(got))) {
@@ -139,14 +139,14 @@ bool inflateEntry(unpacking& u, zip_int64_t i, const std::string& name, platform
 }
 
 // Entry i as a folder or a new file under dir.
-McworldResult unpackEntry(unpacking& u, zip_int64_t i, std::string* error) {
+OutcomeKind unpackEntry(unpacking& u, zip_int64_t i, std::string* error) {
     const std::string name = zip_get_name(u.z, zip_uint64_t(i), 0);
     const fs::path target = fs::u8path(u.dir) / fs::u8path(name);
     std::error_code ec;
     if (!name.empty() && (name.back() == '/' || name.back() == '\\')) {
         fs::create_directories(target, ec);
         if (ec) *error = "cannot create " + target.u8string() + ": " + ec.message();
-        return ec ? McworldResult::WriteFailed : McworldResult::Ok;
+        return ec ? OutcomeKind::Failed : OutcomeKind::Completed;
     }
     fs::create_directories(target.parent_path(), ec);
     bool exists = false;
@@ -154,10 +154,10 @@ McworldResult unpackEntry(unpacking& u, zip_int64_t i, std::string* error) {
     std::unique_ptr<platform::WritableFile> out = platform::createNewFile(target.u8string(), &exists, &openError);
     if (!out) {
         *error = exists ? u.archive + " holds \"" + name + "\" twice" : "cannot unpack \"" + name + "\": " + openError;
-        return exists ? McworldResult::Refused : McworldResult::WriteFailed;
+        return exists ? OutcomeKind::Refused : OutcomeKind::Failed;
     }
     bool writeFailed = false;
-    McworldResult result = McworldResult::Ok;
+    OutcomeKind result = OutcomeKind::Completed;
     if (!inflateEntry(u, i, name, *out, &writeFailed, &result, error)) return result;
     // Stops at the first failed write: the rest would only fail the same way.
     if (writeFailed || !out->close()) {
@@ -165,16 +165,16 @@ McworldResult unpackEntry(unpacking& u, zip_int64_t i, std::string* error) {
         *error = full ? "the disk of the temporary folder " + u.dir + " is full: cannot unpack " + u.archive +
                             "; set TMPDIR to a folder with room"
                       : "cannot write " + target.u8string() + " while unpacking " + u.archive;
-        return McworldResult::WriteFailed;
+        return OutcomeKind::Failed;
     }
-    return McworldResult::Ok;
+    return OutcomeKind::Completed;
 }
 
 }  // namespace
 
 bool mcworldSupported() { return true; }
 
-McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
+OutcomeKind unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error) {
     int code = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
@@ -183,7 +183,7 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
         zip_error_init_with_code(&e, code);
         *error = archive + " is not a readable .mcworld file (" + zip_error_strerror(&e) + ")";
         zip_error_fini(&e);
-        return McworldResult::NotArchive;
+        return OutcomeKind::OpenFailed;
     }
     uint64_t packed = 0;
     std::string sizeError;
@@ -193,15 +193,15 @@ McworldResult unpackMcworld(const std::string& archive, const std::string& dir, 
     const uint64_t slack = 16u << 20;
     const uint64_t limit = std::min<uint64_t>(maxBytes, packed * kMaxMcworldRatio + slack);
     const zip_int64_t n = zip_get_num_entries(z, 0);
-    McworldResult result = McworldResult::Ok;
+    OutcomeKind result = OutcomeKind::Completed;
     if (n < 0 || uint64_t(n) > kMaxMcworldEntries) {
         *error = archive + " holds more than " + std::to_string(kMaxMcworldEntries) + " entries, more than any world";
-        result = McworldResult::Refused;
+        result = OutcomeKind::Refused;
     } else {
         result = judgeEntries(z, n, archive, maxBytes, limit, error);
     }
     unpacking u{z, archive, dir, limit};
-    for (zip_int64_t i = 0; result == McworldResult::Ok && i < n; ++i) result = unpackEntry(u, i, error);
+    for (zip_int64_t i = 0; result == OutcomeKind::Completed && i < n; ++i) result = unpackEntry(u, i, error);
     zip_close(z);
     return result;
 }

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_outcome.h"
 #include "platform/output_folder.h"
 
 // True when this build can read and write .mcworld files.
 bool mcworldSupported();
-
-enum class McworldResult {
-    Ok,
-    NotArchive,   // missing, unreadable or not a zip archive: the world cannot be opened
-    Refused,      // a hostile or oversized archive
-    WriteFailed,  // the scratch folder could not take it (a full disk, no permission)
-};
 
 // Refused archives: more entries than any world has, or that inflate more than
 // this many times their packed size (world data packs to a third at best).
@@ -25,8 +19,11 @@ constexpr uint64_t kMaxMcworldRatio = 200;
 // Unpacks archive into the empty folder dir. Refuses (nothing left in dir that
 // came from the archive) an archive that names an absolute path, a ".." component,
 // a symbolic link or a device, that would unpack to more than maxBytes, or that
-// breaks the limits above. *error says why in one sentence.
-McworldResult unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
+// breaks the limits above. *error says why in one sentence. Completed, or how
+// it failed: OpenFailed (missing, unreadable or not a zip archive: the world
+// cannot be opened), Refused (a hostile or oversized archive) or Failed (the
+// scratch folder could not take it: a full disk, no permission).
+OutcomeKind unpackMcworld(const std::string& archive, const std::string& dir, uint64_t maxBytes,
                             std::string* error);
 
 // Packs every regular file under dir into a new archive named name in folder.

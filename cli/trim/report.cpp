@@ -8,14 +8,22 @@
 #include "engine/output_paths.h"
 #include "platform/platform.h"
 
+nlohmann::ordered_json textOrNull(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
+nlohmann::ordered_json reportHead(const char* format, const std::string& version) {
+    nlohmann::ordered_json o;
+    o["format"] = format;
+    o["version"] = 1;
+    o["program"] = {{"name", "tessellon-trim"}, {"version", version}};
+    return o;
+}
+
 std::string reportJson(const trimReport& r) {
     using json = nlohmann::ordered_json;
-    auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
     const char* keys[3] = {"overworld", "nether", "end"};
-    json o;
-    o["format"] = "tessellon-trim-report";
-    o["version"] = 1;
-    o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
+    json o = reportHead("tessellon-trim-report", r.version);
     setPathMember(o, "world", r.world);
     if (r.out.empty())
         o["out"] = nullptr;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/previewscan.h"
 #include "engine/prune_scan.h"
 #include "engine/prune_values.h"
@@ -31,6 +33,12 @@ struct trimReport {
 constexpr const char* kReportSignature = "{\n  \"format\": \"tessellon-trim-report\"";
 
 std::string reportJson(const trimReport& report);
+
+// How both reports begin: their format, its version and the program's name and
+// version; then each its own members.
+nlohmann::ordered_json reportHead(const char* format, const std::string& version);
+// A text member, null when there is none.
+nlohmann::ordered_json textOrNull(const std::string& text);
 
 // Writes beside path as path + ".partial" and renames it into place. False with
 // *error set when it cannot.

@@ -13,7 +13,9 @@
 
 #include "actions.h"
 #include "arguments.h"
+#include "command_run.h"
 #include "console_reporter.h"
+#include "report.h"
 #include <nlohmann/json.hpp>
 
 #include "engine/areas_file.h"
@@ -42,12 +44,8 @@ struct RestoreReport {
 
 std::string reportJson(const RestoreReport& r) {
     using json = nlohmann::ordered_json;
-    auto textOrNull = [](const std::string& text) { return text.empty() ? json(nullptr) : json(text); };
     const char* keys[3] = {"overworld", "nether", "end"};
-    json o;
-    o["format"] = "tessellon-restore-report";
-    o["version"] = 1;
-    o["program"] = {{"name", "tessellon-trim"}, {"version", r.version}};
+    json o = reportHead("tessellon-restore-report", r.version);
     setPathMember(o, "world", r.args.world);
     setPathMember(o, "source", r.args.source);
     o["dryRun"] = r.args.dryRun;
@@ -81,86 +79,54 @@ bool isWorldFolder(const std::string& dir) {
     return worldFolderParts(dir).isWorld();
 }
 
+// The restore args ask for; false, having said why, when the keep file cannot be read.
+bool restoreRequest(const RestoreArgs& args, CommandRun& run, RestoreRequest* request) {
+    request->sourceDir = args.source;
+    request->replace = args.replace;
+    request->anySeed = args.anySeed;
+    pruneValues& values = request->values;
+    values.worldDir = args.world;
+    for (int d = 0; d < 3; ++d)
+        if (args.dims[d]) values.dimension(d) = *args.dims[d];
+    std::string error;
+    if (args.keepFile && !addKeepFile(*args.keepFile, values, &error)) {
+        run.say(error);
+        return false;
+    }
+    return true;
+}
+
 int run(RestoreReport& rep, const OutputGuard& guard) {
     RestoreArgs& args = rep.args;
-    auto say = [&](const std::string& message) {
-        std::cerr << "tessellon-trim: " << message << "\n";
-        rep.error = message;
-    };
-    std::unique_ptr<platform::WritableFile> logFile;
-    if (args.logFile) {
-        std::string error;
-        logFile = openLogFile(*args.logFile, guard, &error);
-        if (!logFile) {
-            say("cannot write the log file: " + error);
-            return kExitUsage;
-        }
-    }
+    CommandRun run(&rep.error);
+    if (const RunOutcome logged = run.openLog(args.logFile, guard); !logged.ok()) return exitCode(logged);
     for (const std::string* dir : {&args.world, &args.source}) {
         if (!isWorldFolder(*dir)) {
-            say(*dir + " is not a world folder (it needs levelname.txt and db)");
-            return kExitCannotOpen;
+            run.say(*dir + " is not a world folder (it needs levelname.txt and db)");
+            return exitCode(outcome(OutcomeKind::OpenFailed));
         }
     }
     // Says, to any run this one refuses, that this run is what holds the worlds.
     const worldHoldMark holdingWorld(args.world + "/db", "tessellon-trim");
     const worldHoldMark holdingSource(args.source + "/db", "tessellon-trim");
-    ConsoleReporter console(logFile.get(), args.logFile ? *args.logFile : std::string(),
-                            platform::stderrShowsProgress(), !args.quiet);
-    auto finish = [&](int code) {
-        console.clearProgress();
-        const bool logged = console.closeLog();
-        if (code == kExitOk && !logged) {
-            say("the log file could not be written; the run itself is complete");
-            return kExitFailure;
-        }
-        if (code != kExitOk && rep.error.empty())
-            say(rep.result.failure.empty()                 ? "the restore failed; the log above says why"
-                : rep.result.failure == kWorldInUseMessage ? worldInUseMessageFor(args.world + "/db")
-                                                           : rep.result.failure);
-        return code;
-    };
+    ConsoleReporter& console = run.console(args.quiet);
+    RunOutcome end = outcome(OutcomeKind::Refused);
     RestoreRequest request;
-    request.sourceDir = args.source;
-    request.replace = args.replace;
-    request.anySeed = args.anySeed;
-    pruneValues& values = request.values;
-    values.worldDir = args.world;
-    dimensionValues* dims[3] = {&values.overworld, &values.nether, &values.end};
-    for (int d = 0; d < 3; ++d)
-        if (args.dims[d]) *dims[d] = *args.dims[d];
-    std::string error;
-    if (args.keepFile && !addKeepFile(*args.keepFile, values, &error)) {
-        say(error);
-        return finish(kExitUsage);
+    if (restoreRequest(args, run, &request)) {
+        for (int d = 0; d < 3; ++d) rep.named[d] = request.values.dimension(d).trim;
+        RunOptions options;
+        options.dryRun = args.dryRun;
+        BackupChoice backup;
+        backup.make = args.backup;
+        backup.homeDir = platform::homeFolder();
+        rep.result = restoreWorld(request, backup, console, options);
+        rep.ran = true;
+        end = rep.result.outcome;
+        // Said even when the log said it: a script reads stderr.
+        if (end.kind == OutcomeKind::OtherWorld) run.say(end.message + " Give --any-seed to restore from it anyway.");
+        if (end.kind == OutcomeKind::Refused || end.kind == OutcomeKind::Damaged) run.say(end.message);
     }
-    for (int d = 0; d < 3; ++d) rep.named[d] = dims[d]->trim;
-    RunOptions options;
-    options.dryRun = args.dryRun;
-    BackupChoice backup;
-    backup.make = args.backup;
-    backup.homeDir = platform::homeFolder();
-    rep.result = restoreWorld(request, backup, console, options);
-    rep.ran = true;
-    const RestoreResult& r = rep.result;
-    if (r.refusal == RestoreRefusal::TooManyAreas || r.refusal == RestoreRefusal::SameWorld ||
-        r.refusal == RestoreRefusal::NothingNamed) {
-        say(r.failure);
-        return finish(kExitUsage);
-    }
-    if (r.refusal == RestoreRefusal::OtherSeed) {
-        say(r.failure + " Give --any-seed to restore from it anyway.");
-        return finish(kExitFailure);
-    }
-    if (r.backupFailed) return finish(r.backup.inUse || r.backup.readOnly ? kExitCannotOpen : kExitFailure);
-    switch (r.status) {
-        case RunStatus::Completed: return finish(kExitOk);
-        case RunStatus::OpenFailed: return finish(kExitCannotOpen);
-        case RunStatus::Damaged: say(r.failure); return finish(kExitDamaged);
-        case RunStatus::Failed:
-        case RunStatus::Cancelled: break;
-    }
-    return finish(kExitFailure);
+    return run.finish(end, args.world, "the run itself is complete", "the restore failed; the log above says why");
 }
 
 }  // namespace
@@ -176,26 +142,10 @@ int runRestoreCommand(RestoreArgs restoreArgs, const char* version) {
     OutputGuard guard;
     guard.protectWorld(args.world);
     guard.protectWorld(args.source, "the backup");
-    std::string refused;
-    auto accept = [&](std::optional<std::string>& file, const std::string& what, const std::string& suffix,
-                      const std::string& signature) {
-        if (!file) return;
-        std::string resolved, error;
-        if (guard.accept(*file, what, suffix,
-                         [&](const std::string& p) { return signature.empty() || beginsAsOurs(p, signature); },
-                         &resolved, &error))
-            file = resolved;
-        else {
-            if (refused.empty()) refused = error;
-            file.reset();
-            // The output it clashes with goes too: a refused name is never written.
-            for (std::optional<std::string>* other : {&args.reportFile, &args.logFile})
-                if (*other && !guard.clashedWith().empty() && **other == guard.clashedWith()) other->reset();
-        }
-    };
-    accept(args.reportFile, "the report", ".partial", kRestoreReportSignature);
-    accept(args.logFile, "the log file", "", "");
-    int code = kExitUsage;
+    const std::string refused =
+        acceptOutputs(guard, {{&args.reportFile, "the report", ".partial", kRestoreReportSignature},
+                              {&args.logFile, "the log file", "", ""}});
+    int code = exitCode(outcome(OutcomeKind::Refused));
     if (!refused.empty()) {
         std::cerr << "tessellon-trim: " << refused << "\n";
         rep.error = refused;

@@ -696,9 +696,7 @@ private:
         if (probe) probe->close();
         if (writable) return true;
         result_.readOnly = true;
-        const std::string why =
-            "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
-        return refuse(why, " |- " + why, kNoBackupMade);
+        return refuse(kReadOnlyTrimMessage, std::string(" |- ") + kReadOnlyTrimMessage, kNoBackupMade);
     }
 
     bool chooseFolder() {

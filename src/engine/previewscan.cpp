@@ -162,30 +162,31 @@ void finishCells(previewResult& result) {
     }
 }
 
-// How the dry run ended, in the preview's words; Ok when it scanned everything.
+// How the dry run ended, in the preview's words; Completed when it scanned everything.
 void takeOutcome(previewResult& result, const TrimResult& run, const std::string& dbDir) {
-    auto failed = [&](const leveldb::Status& s, previewStatus otherwise, const std::string& words) {
-        result.status = isDamage(s) ? previewStatus::Damaged : otherwise;
-        result.error = isDamage(s) ? damageMessage(s, dbDir) : words;
+    RunOutcome& out = result.outcome;
+    auto failed = [&](const leveldb::Status& s, OutcomeKind otherwise, const std::string& words) {
+        out.kind = isDamage(s) ? OutcomeKind::Damaged : otherwise;
+        out.message = isDamage(s) ? damageMessage(s, dbDir) : words;
     };
-    if (run.status == RunStatus::Cancelled) {
-        result.status = previewStatus::Cancelled;
+    if (run.outcome.kind == OutcomeKind::Cancelled) {
+        out.kind = OutcomeKind::Cancelled;
     } else if (!run.openError.ok()) {
-        failed(run.openError, previewStatus::OpenFailed, run.openError.ToString());
-        if (run.openError.IsInUse()) result.status = previewStatus::InUse;
+        failed(run.openError, OutcomeKind::OpenFailed, run.openError.ToString());
+        if (run.openError.IsInUse()) out.kind = OutcomeKind::InUse;
     }
     // A preview of a damaged world must say so, not draw whatever the damaged
     // blocks happen to decode to.
     else if (!run.countError.ok())
-        failed(run.countError, previewStatus::ReadFailed, run.countError.ToString());
+        failed(run.countError, OutcomeKind::ReadFailed, run.countError.ToString());
     else if (run.threw)
-        failed(leveldb::Status::OK(), previewStatus::ReadFailed,
+        failed(leveldb::Status::OK(), OutcomeKind::ReadFailed,
                run.exception.empty() ? "The scan stopped unexpectedly." : run.exception);
     else if (!run.scanned || !run.scanOk)
-        failed(run.scanned ? run.stats.readError : leveldb::Status::OK(), previewStatus::ReadFailed,
+        failed(run.scanned ? run.stats.readError : leveldb::Status::OK(), OutcomeKind::ReadFailed,
                "The database could not be read completely.");
     else
-        result.status = previewStatus::Ok;
+        out.kind = OutcomeKind::Completed;
 }
 
 // Starts measuring the tables' stored shares on a thread of its own, unless
@@ -250,7 +251,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     result.anySelected = anyDimensionSelected(values);
     const std::string dbDir = values.worldDir + "/db";
     if (cancel.load(std::memory_order_relaxed)) {
-        result.status = previewStatus::Cancelled;
+        result.outcome.kind = OutcomeKind::Cancelled;
         return result;
     }
     previewReporter rep(r);
@@ -272,7 +273,7 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     takeOutcome(result, run, dbDir);
     // Only the scan's numbers: a run that did not scan has none.
     result.counts = run.stats.counts;
-    if (result.status == previewStatus::Cancelled) {
+    if (result.outcome.kind == OutcomeKind::Cancelled) {
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;
     }

@@ -23,18 +23,13 @@ struct chunkCell {
     uint64_t bytes = 0;  // keys and values of the chunk's records and its digest
 };
 
-enum class previewStatus {
-    Ok,
-    InUse,       // the game (or another program) holds the database's lock
-    OpenFailed,  // no database, or one that cannot be opened
-    ReadFailed,  // the scan met a read error; the counts are incomplete
-    Damaged,     // a file of the database is damaged; error holds the plain message to show
-    Cancelled,
-};
-
 struct previewResult {
-    previewStatus status = previewStatus::OpenFailed;
-    std::string error;  // the storage engine's message when status is not Ok
+    // How the count ended: Completed, InUse (the game or another program holds
+    // the database's lock), OpenFailed (no database, or one that cannot be
+    // opened), ReadFailed (the counts are incomplete), Damaged (message holds
+    // the plain words to show) or Cancelled. message holds the storage engine's
+    // words when it did not complete.
+    RunOutcome outcome = ::outcome(OutcomeKind::OpenFailed);
     bool anySelected = false;  // without a ticked dimension a trim deletes nothing
     // Straight from the engine's dry run: what a real run logs, by dimension too.
     TrimCounts counts;

@@ -25,6 +25,7 @@
 #include "engine/world_keys.h"
 #include "engine/world_locations.h"
 #include "engine/world_options.h"
+#include "engine/world_run.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
 #include "nbt/leveldat.h"
@@ -413,83 +414,70 @@ std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std
     return found;
 }
 
+namespace {
+
+// Why the request cannot be restored as asked, before anything is opened:
+// Completed when it can.
+RunOutcome refusalOf(const RestoreRequest& req) {
+    if (!anyDimensionSelected(req.values)) return outcome(OutcomeKind::Refused, "No area to bring back was named.");
+    const std::string tooMany = checkKeepAreas(req.values);
+    if (!tooMany.empty()) return outcome(OutcomeKind::Refused, tooMany);
+    const std::string& world = req.values.worldDir;
+    if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
+        return outcome(OutcomeKind::Refused, "The backup to restore from is the world itself; choose one of its backups.");
+    if (req.anySeed) return outcome(OutcomeKind::Completed);
+    int64_t ours = 0, theirs = 0;
+    const bool haveOurs = readWorldSeed(world, &ours), haveTheirs = readWorldSeed(req.sourceDir, &theirs);
+    if (!haveOurs || !haveTheirs)
+        return outcome(OutcomeKind::OtherWorld, std::string("The seed of ") + (haveOurs ? "the backup" : "the world") +
+                                                    " cannot be read from its level.dat, so it may be another world.");
+    if (ours != theirs)
+        return outcome(OutcomeKind::OtherWorld, "The backup has another seed than the world (backup " +
+                                                    std::to_string(theirs) + ", world " + std::to_string(ours) +
+                                                    "): its chunks would not fit.");
+    return outcome(OutcomeKind::Completed);
+}
+
+}  // namespace
+
 RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup, Reporter& r,
                            const RunOptions& options) {
     RestoreResult out;
     try {
-        auto refuse = [&](RestoreRefusal why, const std::string& line) {
-            out.refusal = why;
-            out.failure = line;
-            r.log("");
-            r.log(" |- " + line);
-            r.log(" |- Nothing was changed.");
+        const RunOutcome refused = refusalOf(req);
+        if (!refused.ok()) {
+            out.outcome = logRefusal(r, refused);
             return out;
-        };
-        if (!anyDimensionSelected(req.values))
-            return refuse(RestoreRefusal::NothingNamed, "No area to bring back was named.");
-        const std::string tooMany = checkKeepAreas(req.values);
-        if (!tooMany.empty()) return refuse(RestoreRefusal::TooManyAreas, tooMany);
-        const std::string& world = req.values.worldDir;
-        if (sameFile(world, req.sourceDir) || sameFile(world + "/db", req.sourceDir + "/db"))
-            return refuse(RestoreRefusal::SameWorld,
-                          "The backup to restore from is the world itself; choose one of its backups.");
-        if (!req.anySeed) {
-            int64_t ours = 0, theirs = 0;
-            const bool haveOurs = readWorldSeed(world, &ours), haveTheirs = readWorldSeed(req.sourceDir, &theirs);
-            if (!haveOurs || !haveTheirs)
-                return refuse(RestoreRefusal::OtherSeed,
-                              std::string("The seed of ") + (haveOurs ? "the backup" : "the world") +
-                                  " cannot be read from its level.dat, so it may be another world.");
-            if (ours != theirs)
-                return refuse(RestoreRefusal::OtherSeed,
-                              "The backup has another seed than the world (backup " + std::to_string(theirs) +
-                                  ", world " + std::to_string(ours) + "): its chunks would not fit.");
         }
-        const PruneBounds bounds = narrowBounds(req.values);
+        const std::string& world = req.values.worldDir;
         // Held from before the copy to the end, so neither the game nor a trim can
-        // change the world between the backup and the restore.
-        std::unique_ptr<platform::FileLock> lock;
-        const std::string lockFile = world + "/db/LOCK";
-        const bool hadLockFile = platform::fileExists(lockFile);
+        // change the world between the backup and the restore. Unlike a trim, it
+        // is held without a backup too: the source is opened before the world,
+        // and a source that shares the world's LOCK file (a hard-link snapshot)
+        // is opened under the world's lock; and a world that cannot be written is
+        // refused before the source is read (a dry run takes it at its open).
+        WorldHold hold;
         if (!options.dryRun) {
-            // Refused as the trim refuses it at its open (exit 3), before the lock
-            // and the backup: a copy of a world nothing can be written into would
-            // only fill a disk, and its words would speak of a trim.
-            if (!platform::mayWriteIn(world + "/db")) {
-                out.status = RunStatus::OpenFailed;
-                out.failure = kReadOnlyWorld;
-                r.log("");
-                r.log(" |- " + out.failure);
-                r.log(" |- Nothing was changed.");
-                return out;
-            }
-            bool inUse = false;
-            std::string lockError;
-            lock = holdWorldLock(world, &inUse, &lockError);
-            if (!lock) {
-                out.status = RunStatus::OpenFailed;
-                out.failure = inUse ? kWorldInUseMessage : lockError;
-                r.log("");
-                r.log(" |- " + out.failure);
-                r.log(" |- Nothing was changed.");
+            const RunOutcome held = hold.take(world, kReadOnlyWorld);
+            if (!held.ok()) {
+                out.outcome = logRefusal(r, held);
                 return out;
             }
             if (backup.make) {
-                out.backup = backupWorld(world, backup.homeDir, r);
-                if (!out.backup.ok) {
-                    out.backupFailed = true;
-                    out.failure = out.backup.error.empty() ? "The backup failed; the restore was not started."
-                                                           : out.backup.error;
-                    releaseWorldLock(lock, world, !hadLockFile);
+                out.outcome = backupForRun(world, backup.homeDir, r, &out.backup);
+                if (!out.outcome.ok()) {
+                    if (out.outcome.message.empty())
+                        out.outcome.message = "The backup failed; the restore was not started.";
+                    hold.release(false);
                     return out;
                 }
             }
         }
-        runRestore(req, bounds, r, options.dryRun, out);
-        releaseWorldLock(lock, world, !out.wrote && !hadLockFile);
+        runRestore(req, narrowBounds(req.values), r, options.dryRun, out);
+        hold.release(out.wrote);
+        out.outcome.changed = out.wrote;
     } catch (const std::exception& e) {
-        out.status = RunStatus::Failed;
-        out.failure = std::string("The restore stopped: ") + e.what();
+        out.outcome = outcome(OutcomeKind::Failed, std::string("The restore stopped: ") + e.what());
         r.log("Error: " + std::string(e.what()));
     }
     return out;
@@ -501,22 +489,7 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     const std::string& worldDir = req.values.worldDir;
     r.log("");
     r.log("-> Restoring from " + req.sourceDir + "...");
-    for (int d = 0; d < 3; ++d) {
-        const dimensionValues& dv = d == 0 ? req.values.overworld : d == 1 ? req.values.nether : req.values.end;
-        if (!dv.trim) continue;
-        const DimensionRule& b = bounds.dims[d];
-        if (dv.rectangle)
-            r.log(" |- " + std::string(dimensionName(d)) + ": chunks " + std::to_string(b.chunkX1) + "," +
-                  std::to_string(b.chunkZ1) + " to " + std::to_string(int64_t(b.chunkX2) - 1) + "," +
-                  std::to_string(int64_t(b.chunkZ2) - 1));
-        // A world's keep areas can be thousands: the first ones are named, the rest counted.
-        constexpr size_t kAreasNamed = 20;
-        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i)
-            r.log(" |- " + std::string(dimensionName(d)) + ": " + describeArea(dv.areas[i]));
-        if (dv.areas.size() > kAreasNamed)
-            r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
-                  " more areas");
-    }
+    logRequestAreas(r, req.values, bounds, AreaLog::Restore);
     // A snapshot made with hard links (cp -al, rsync --link-dest) shares the
     // world's LOCK file: that is no sign of use, and the world's lock, held
     // here or taken by the world's open below, covers the backup's too.
@@ -524,45 +497,43 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     std::unique_ptr<ReadOnlyDatabase> sourceDb;
     leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb, sharedLock);
     if (!s.ok()) {
-        out.error = s;
-        out.sourceOpenFailed = true;
-        out.sourceDamaged = isDamage(s);
-        out.status = out.sourceDamaged ? RunStatus::Damaged : RunStatus::OpenFailed;
-        out.failure = out.sourceDamaged ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
-        r.log(" |- " + out.failure);
+        out.outcome.error = s;
+        out.outcome.ofSource = true;
+        out.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;
+        out.outcome.message = isDamage(s) ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
+        r.log(" |- " + out.outcome.message);
         return;
     }
     leveldb::DB* const source = sourceDb->get();
-    WorldOptions worldOptions(dryRun);
     // Nothing is written until the whole plan is known: a read that fails
     // leaves every file of the world as it was.
-    worldOptions.options.deferred_writes = !dryRun;
+    std::unique_ptr<WorldOptions> worldOptions;
     leveldb::DB* rawWorld = nullptr;
-    s = leveldb::DB::Open(worldOptions.options, worldDir + "/db", &rawWorld);
+    s = openWorldDatabase(worldDir + "/db", dryRun, -1, &worldOptions, &rawWorld);
     if (!s.ok()) {
-        out.error = s;
-        out.status = isDamage(s) ? RunStatus::Damaged : RunStatus::OpenFailed;
-        out.failure = isDamage(s) ? damageMessage(s, worldDir + "/db")
+        out.outcome.error = s;
+        out.outcome.kind = isDamage(s) ? OutcomeKind::Damaged : OutcomeKind::OpenFailed;
+        out.outcome.message = isDamage(s) ? damageMessage(s, worldDir + "/db")
                       : s.IsInUse() ? kWorldInUseMessage
                                     : "The world's database could not be opened (" + s.ToString() + ").";
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
         return;
     }
     std::unique_ptr<leveldb::DB> world(rawWorld);
 
     // A read error: whose database it is decides the words and the exit.
     auto failedRead = [&](const leveldb::Status& e, bool ofSource) {
-        out.error = e;
+        out.outcome.error = e;
         if (isDamage(e)) {
-            out.status = RunStatus::Damaged;
-            out.sourceDamaged = ofSource;
-            out.failure = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
+            out.outcome.kind = OutcomeKind::Damaged;
+            out.outcome.ofSource = ofSource;
+            out.outcome.message = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
         } else {
-            out.status = RunStatus::Failed;
-            out.failure = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
+            out.outcome.kind = OutcomeKind::Failed;
+            out.outcome.message = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
                           e.ToString() + "). Nothing was changed.";
         }
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
     };
 
     Plan plan;
@@ -700,18 +671,18 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     logCounts(r, out, req.values, dryRun);
     if (dryRun) {
         r.log(" |- Dry run: the world was not changed.");
-        out.status = RunStatus::Completed;
+        out.outcome.kind = OutcomeKind::Completed;
         return;
     }
     if (!plan.any()) {
         r.log(" |- Nothing to bring back: the world was not changed.");
-        out.status = RunStatus::Completed;
+        out.outcome.kind = OutcomeKind::Completed;
         return;
     }
     if (!platform::mayWriteIn(worldDir + "/db")) {
-        out.status = RunStatus::OpenFailed;
-        out.failure = kReadOnlyWorld;
-        r.log(" |- " + out.failure);
+        out.outcome.kind = OutcomeKind::OpenFailed;
+        out.outcome.message = kReadOnlyWorld;
+        r.log(" |- " + out.outcome.message);
         return;
     }
     r.label("[3/3] Writing the chunks that come back...");
@@ -722,16 +693,16 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
     r.progress(100);
     if (!changes.status().ok()) return failedRead(changes.status(), true);
     if (!wrote.ok()) {
-        out.error = wrote;
-        out.status = RunStatus::Failed;
-        out.failure = wrote.IsInUse() ? kWorldInUseMessage
+        out.outcome.error = wrote;
+        out.outcome.kind = OutcomeKind::Failed;
+        out.outcome.message = wrote.IsInUse() ? kWorldInUseMessage
                                       : "Writing the chunks into the world failed (" + wrote.ToString() +
                                             "). The world was not changed.";
-        r.log(" |- " + out.failure);
+        r.log(" |- " + out.outcome.message);
         return;
     }
     out.wrote = true;
-    out.status = RunStatus::Completed;
+    out.outcome.kind = OutcomeKind::Completed;
     r.log(" |- Done: the chunks are back in the world.");
 }
 

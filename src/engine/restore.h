@@ -14,6 +14,7 @@
 #include "engine/previewscan.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/run_outcome.h"
 #include "engine/trim_world.h"
 #include "leveldb/status.h"
 
@@ -41,25 +42,15 @@ struct RestoreCounts {
     uint64_t skippedEntities = 0;  // ids the world holds already: never overwritten
 };
 
-enum class RestoreRefusal {
-    None,
-    SameWorld,     // the source is the world itself (or a link to it)
-    OtherSeed,     // the seeds differ, or one cannot be read, and anySeed is off
-    TooManyAreas,  // checkKeepAreas refused the areas
-    NothingNamed,  // no dimension names an area
-};
-
 struct RestoreResult {
-    RunStatus status = RunStatus::Failed;
-    RestoreRefusal refusal = RestoreRefusal::None;
-    bool sourceDamaged = false;  // with status Damaged: the damage is the source's
-    bool sourceOpenFailed = false;
-    bool backupFailed = false;   // a backup was asked for and not made; nothing changed
+    // How it ended: Refused (no area named, too many areas, the source is the
+    // world itself), OtherWorld (the source's seed differs or cannot be read),
+    // BackupFailed, or as a trim ends; ofSource when the damage or the failed
+    // open is the backup's. message is one line for the user.
+    RunOutcome outcome;
     BackupResult backup;
     RestoreCounts dims[3];
     bool wrote = false;          // the changes were added to the world
-    std::string failure;         // why the run did not complete, one line for the user
-    leveldb::Status error;       // the storage engine's word for it, when it had one
 };
 
 // Two lines per dimension named: what came back, and what was skipped. The

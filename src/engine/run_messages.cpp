@@ -2,6 +2,9 @@
 
 const char* const kWorldInUseMessage = "The world is open in the game or a server. Close it and try again.";
 
+const char* const kReadOnlyTrimMessage =
+    "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
+
 bool isDamage(const leveldb::Status& s) { return s.IsCorruption(); }
 
 std::string damageDetail(const leveldb::Status& s, const std::string& dbDir) {

@@ -8,6 +8,10 @@
 // What the user is told when the world is held by the game or a server.
 extern const char* const kWorldInUseMessage;
 
+// What the user is told of a world a trim cannot write (read-only media or no
+// permission): by the trim's open, the backup made for it and the refusal before it.
+extern const char* const kReadOnlyTrimMessage;
+
 // Whether a status from the storage engine means damage to the database's files,
 // as opposed to a passing condition (in use, out of space, no permission).
 bool isDamage(const leveldb::Status& s);

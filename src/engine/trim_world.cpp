@@ -14,7 +14,7 @@
 #include "engine/run_messages.h"
 #include "engine/scratch_files.h"
 #include "engine/world_options.h"
-#include "leveldb/compressor.h"
+#include "engine/world_run.h"
 #include "leveldb/db.h"
 #include "nbt/leveldat.h"
 #include "platform/platform.h"
@@ -57,10 +57,10 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
 
 }  // namespace
 
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options, PruneStats* stats) {
+OutcomeKind runPrune(const pruneValues& values, Reporter& r, const RunOptions& options, PruneStats* stats) {
     TrimResult result = trimWorld(values, BackupChoice{}, r, options);
     if (stats) *stats = std::move(result.stats);
-    return result.status;
+    return result.outcome.kind;
 }
 
 TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r, const RunOptions& options) {
@@ -68,57 +68,37 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
     removeAbandonedScratch();  // what killed runs left in the temporary folder
     const std::string tooMany = checkKeepAreas(values);
     if (!tooMany.empty()) {
-        r.log("");
-        r.log(" |- " + tooMany);
-        r.log(" |- Nothing was changed.");
         result.stats.failure = tooMany;
-        result.status = RunStatus::Failed;
+        result.outcome = logRefusal(r, outcome(OutcomeKind::Refused, tooMany));
         return result;
     }
     // Held from before the copy to the end of the trim, so neither the game nor a
-    // second run can change the world between the backup and the trim.
-    std::unique_ptr<platform::FileLock> worldLock;
+    // second run can change the world between the backup and the trim. Without a
+    // backup the database's own open takes the lock, and words its refusal.
+    WorldHold hold;
     if (backup.make && !options.dryRun) {
-        const std::string lockFile = values.worldDir + "/db/LOCK";
-        const bool hadLockFile = platform::fileExists(lockFile);
-        // Read-only media first: holding the lock would make a LOCK file there,
-        // and a world without one would be refused for that in the words of a
-        // lock rather than as the read-only world it is (exit 3, as for a trim).
-        if (backup.stopWithoutLock && platform::isDirectory(values.worldDir + "/db") &&
-            !platform::mayWriteIn(values.worldDir + "/db")) {
-            r.log("");
-            r.log("->Creating Backup...");
-            result.backup.readOnly = true;
-            result.backup.error =
-                "The world is read-only (read-only media or no permission to write it), so it cannot be trimmed.";
-            r.log(" |- " + result.backup.error);
-            r.log(" |- No backup was made and the world was not changed.");
-            result.backupFailed = result.lockRefused = true;
+        const RunOutcome held = hold.take(values.worldDir, kReadOnlyTrimMessage);
+        if (!held.ok()) {
+            // A copy of a world nothing can be written into, or of one the game
+            // is writing, would only fill a disk or be torn: no copy starts.
+            result.backup.inUse = held.kind == OutcomeKind::InUse;
+            result.backup.readOnly = held.kind == OutcomeKind::ReadOnly;
+            result.backup.error = held.message;
+            result.outcome = logRefusal(r, held, "->Creating Backup...",
+                                        " |- No backup was made and the world was not changed.");
+            result.outcome.kind = OutcomeKind::BackupFailed;
+            result.outcome.backupCause = held.kind;
             return result;
         }
-        bool inUse = false;
-        std::string lockError;
-        worldLock = holdWorldLock(values.worldDir, &inUse, &lockError);
-        if (!worldLock && backup.stopWithoutLock) {
-            r.log("");
-            r.log("->Creating Backup...");
-            r.log(inUse ? std::string(" |- ") + kWorldInUseMessage : " |- " + lockError);
-            r.log(" |- No backup was made and the world was not changed.");
-            result.backupFailed = result.lockRefused = true;
-            result.backup.inUse = inUse;
-            result.backup.error = inUse ? kWorldInUseMessage : lockError;
-            return result;
-        }
-        result.backup = backupWorld(values.worldDir, backup.homeDir, r);
-        if (!result.backup.ok) {
+        result.outcome = backupForRun(values.worldDir, backup.homeDir, r, &result.backup);
+        if (!result.outcome.ok()) {
             // Trimming without the backup the user asked for could cost them their
             // world; the backup has logged why, and where a partial copy is.
-            result.backupFailed = true;
-            // The lock file was made only to be held; a refused run leaves none behind.
-            releaseWorldLock(worldLock, values.worldDir, !hadLockFile);
+            hold.release(false);
             return result;
         }
     }
+    result.started = true;
     runSteps(values, r, options, result);
     return result;
 }
@@ -129,7 +109,7 @@ namespace {
 // success, and the closing lines tell it.
 struct RunState {
     TrimResult& out;
-    RunStatus status = RunStatus::Completed;
+    OutcomeKind status = OutcomeKind::Completed;
     leveldb::Status damage;            // the first sign of a damaged database, if any
     bool changedBeforeDamage = false;  // the run had written when it met the damage
     PruneStats& stats() { return out.stats; }
@@ -146,7 +126,7 @@ public:
             run_.out.countError = error;
             if (isDamage(error)) run_.damage = error;
             r_.log("Error reading the database while counting its keys; nothing was changed.");
-            run_.status = RunStatus::Failed;
+            run_.status = OutcomeKind::Failed;
             failed_ = true;
             return false;
         }
@@ -165,94 +145,30 @@ private:
     bool failed_ = false;
 };
 
-// The options the trim opens the world with, and the deflate level of the
-// tables an optimize writes.
-std::unique_ptr<WorldOptions> trimOptions(const pruneValues& values, const RunOptions& runOptions) {
-    auto options = std::make_unique<WorldOptions>(runOptions.dryRun);
-    // Count and scan read a database that nothing has touched yet: the lock,
-    // the log and the tables are written only once the trim's changes are
-    // known, so a run that fails while reading leaves every file as it was.
-    options->options.deferred_writes = !runOptions.dryRun;
-    if (values.optimize && runOptions.optimizeLevel == OptimizeLevel::Fast) {
-        // Same stored format (raw deflate), so blocks written either way are
-        // still copied as stored by later compactions.
-        // The options own their compressors, and delete this one with them.
-        delete options->options.compressors[0];
-        options->options.compressors[0] = new leveldb::ZlibCompressorRaw(kFastDeflateLevel);
-    }
-    return options;
-}
-
 // Opens the world's database into db, or says why it cannot and leaves db null.
 // db is the caller's from the moment it opens, so that it is closed whatever
 // happens next.
-void openWorld(const pruneValues& values, const RunOptions& runOptions, const WorldOptions& options, Reporter& r,
-               RunState& run, leveldb::DB*& db) {
-    const std::string dbDir = values.worldDir + "/db";
+void openWorld(const pruneValues& values, const RunOptions& runOptions, std::unique_ptr<WorldOptions>* options,
+               Reporter& r, RunState& run, leveldb::DB*& db) {
+    // The optimize's tables at the fastest level when asked: the same stored
+    // format, so later compactions still copy them as stored.
+    const int deflateLevel =
+        values.optimize && runOptions.optimizeLevel == OptimizeLevel::Fast ? kFastDeflateLevel : -1;
     const std::string name = worldFolderName(values.worldDir);
     r.log(" |- Loading " + name + " world...");
-    leveldb::Status opened = leveldb::DB::Open(options.options, dbDir, &db);
-    // Opening defers every write, so read-only media would only show at the
-    // trim's write step, after the whole scan: say so now instead.
-    if (opened.ok() && !runOptions.dryRun && !platform::mayWriteIn(dbDir)) {
-        delete db;
-        db = nullptr;
-        opened = leveldb::Status::IOError(dbDir, "Read-only file system", platform::lastErrorKind());
-    }
+    const leveldb::Status opened =
+        openWorldDatabase(values.worldDir + "/db", runOptions.dryRun, deflateLevel, options, &db);
     if (opened.ok()) {
         r.log(" |- Source World database opened successfully");
         return;
     }
     db = nullptr;
-    r.log(" |- Opening Source World : " + name + " failed.");
-    r.log(" |- " + opened.ToString());
-    if (opened.IsInUse()) r.log(std::string(" |- ") + kWorldInUseMessage);
-    const platform::ErrorKind why = opened.errorKind();
-    if (why == platform::ErrorKind::ReadOnly || why == platform::ErrorKind::NoPermission)
-        r.log(" |- The world is read-only (read-only media or no permission to write it), so it cannot be "
-              "trimmed. --dry-run and the preview can still read it.");
-    if (why == platform::ErrorKind::DiskFull)
-        r.log(" |- The disk is full: the world's database needs some free space on " + values.worldDir +
-              "'s disk to be opened for a trim.");
-    run.status = RunStatus::OpenFailed;
+    logOpenRefused(r, name, values.worldDir, opened);
+    run.status = OutcomeKind::OpenFailed;
     run.stats().failure = opened.IsInUse() ? kWorldInUseMessage
                                            : "The world's database could not be opened (" + opened.ToString() + ").";
     if (isDamage(opened)) run.damage = opened;
     run.out.openError = opened;
-}
-
-// The kept areas of every trimmed dimension, in the log.
-void logKeptAreas(const pruneValues& values, const PruneBounds& bounds, Reporter& r) {
-    r.log("");
-    const char* headings[3] = {"-> Overworld Dimension Coordinates...", "-> Nether Dimension Coordinates...",
-                               "-> End Dimension Coordinates..."};
-    for (int d = 0; d < 3; ++d) {
-        const DimensionRule& b = bounds.dims[d];
-        if (!b.trim) continue;
-        // Both ends inclusive, as the user typed them: the first block of the
-        // first chunk kept to the last block of the last chunk kept. 64-bit,
-        // so a saturated bound times 16 never wraps in the log.
-        auto first = [](int32_t c) { return std::to_string(int64_t(c) * 16); };
-        auto last = [](int32_t c) { return std::to_string(int64_t(c) * 16 - 1); };
-        auto lastChunk = [](int32_t c) { return std::to_string(int64_t(c) - 1); };
-        r.log(headings[d]);
-        const dimensionValues& dv = values.dimension(d);
-        if (dv.rectangle) {
-            r.log(" |- Block Coordinates: " + first(b.chunkX1) + "," + first(b.chunkZ1) + " to " + last(b.chunkX2) +
-                  "," + last(b.chunkZ2));
-            r.log(" |- Chunk Coordinates: " + std::to_string(b.chunkX1) + "," + std::to_string(b.chunkZ1) + " to " +
-                  lastChunk(b.chunkX2) + "," + lastChunk(b.chunkZ2));
-        } else {
-            r.log(" |- No rectangle: only the keep areas below.");
-        }
-        // A rule such as "every chunk with a block entity" makes thousands of
-        // areas; the log names the first ones and counts the rest.
-        constexpr size_t kAreasNamed = 20;
-        for (size_t i = 0; i < dv.areas.size() && i < kAreasNamed; ++i) r.log(" |- Keep " + describeArea(dv.areas[i]));
-        if (dv.areas.size() > kAreasNamed)
-            r.log(" |- ... and " + std::to_string(dv.areas.size() - kAreasNamed) + " more keep areas");
-        if (dv.margin > 0) r.log(" |- Margin: " + std::to_string(dv.margin) + " chunks around every area");
-    }
 }
 
 // Steps [1/6] to [6/6] on the open database.
@@ -260,7 +176,8 @@ void trimDatabase(leveldb::DB* db, const pruneValues& values, const RunOptions& 
                   RunState& run) {
     PruneRequest request;
     request.bounds = narrowBounds(values);
-    logKeptAreas(values, request.bounds, r);
+    r.log("");
+    logRequestAreas(r, values, request.bounds, AreaLog::Trim);
     r.log("");
     r.log("-> Calculating Database Size.");
     r.log(" | -Please wait...");
@@ -281,12 +198,12 @@ void trimDatabase(leveldb::DB* db, const pruneValues& values, const RunOptions& 
     run.out.scanOk = scanOk;
     run.out.scanned = true;
     if (scanOk) return;
-    run.status = RunStatus::Failed;
+    run.status = OutcomeKind::Failed;
     if (isDamage(stats.readError)) run.damage = stats.readError;
     // Another run or the game took the world while it was read, or it was
     // moved: nothing was written, as with a refused open.
     if (stats.writeError.IsInUse()) {
-        run.status = RunStatus::OpenFailed;
+        run.status = OutcomeKind::OpenFailed;
         stats.failure = kWorldInUseMessage;
     } else if (stats.writeError.errorKind() == platform::ErrorKind::DiskFull) {
         r.log(" |- The disk is full: the trim's changes need some free space on " + values.worldDir +
@@ -305,7 +222,7 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
     const bool trimmed = anyDimensionSelected(values);
     PruneStats& stats = run.stats();
     if (!stats.optimized && !optimizeFits(dbDir, trimmed, r)) {
-        run.status = RunStatus::Failed;
+        run.status = OutcomeKind::Failed;
         stats.failure = std::string("There is not enough free disk space to optimize the world.") +
                         (trimmed ? " The trim itself is complete." : "");
         return;
@@ -318,7 +235,7 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
     stats.wrote = true;
     leveldb::Status optimizeError;
     if (!runOptimize(db, r, &optimizeError)) {
-        run.status = RunStatus::Failed;
+        run.status = OutcomeKind::Failed;
         stats.failure = trimmed ? "Optimizing the database failed. The trim itself is complete."
                                 : "Optimizing the database failed.";
         if (stats.deleted)
@@ -348,7 +265,7 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
 
 // Whether the optimize step runs, and if not, why not in the log.
 bool optimizeWanted(const RunOptions& runOptions, Reporter& r, const RunState& run) {
-    if (run.status != RunStatus::Completed) {
+    if (run.status != OutcomeKind::Completed) {
         // Compacting rewrites every table; not on a database that just failed us.
         r.log("");
         r.log("-> Optimize skipped because of the error above.");
@@ -366,22 +283,22 @@ bool optimizeWanted(const RunOptions& runOptions, Reporter& r, const RunState& r
 void logOutcome(const pruneValues& values, Reporter& r, RunState& run) {
     PruneStats& stats = run.stats();
     if (!run.damage.ok()) {
-        run.status = RunStatus::Damaged;
+        run.status = OutcomeKind::Damaged;
         stats.damage = damageMessage(run.damage, values.worldDir + "/db", !run.changedBeforeDamage);
         r.log("");
         r.log(stats.damage);
     }
     r.log("");
-    r.log(run.status == RunStatus::Completed ? "->Process Complete." : "->Process Failed.");
-    r.label(run.status == RunStatus::Completed ? "Done." : "Failed.");
+    r.log(run.status == OutcomeKind::Completed ? "->Process Complete." : "->Process Failed.");
+    r.label(run.status == OutcomeKind::Completed ? "Done." : "Failed.");
     r.log(" |- Closing Database...");
 }
 
 // The failure in one line, when a step that failed gave none.
 void settleFailure(RunState& run) {
     PruneStats& stats = run.stats();
-    if (run.status == RunStatus::Damaged) stats.failure = stats.damage;
-    if (run.status != RunStatus::Completed && stats.failure.empty())
+    if (run.status == OutcomeKind::Damaged) stats.failure = stats.damage;
+    if (run.status != OutcomeKind::Completed && stats.failure.empty())
         stats.failure = "The trim stopped because of an error; the log says which.";
 }
 
@@ -391,32 +308,31 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
     std::optional<uint64_t> bytesAfter;  // measured once, when the database is closed
-    RunState run{out, RunStatus::Completed, {}, false};
+    RunState run{out, OutcomeKind::Completed, {}, false};
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
     try {
         r.log("");
         r.log("-> Starting Process...");
         r.log("-> Setting LevelDB options...");
-        options = trimOptions(values, runOptions);
-        openWorld(values, runOptions, *options, r, run, db);
+        openWorld(values, runOptions, &options, r, run, db);
         if (db && (anyDimensionSelected(values) || runOptions.repair)) trimDatabase(db, values, runOptions, r, run);
         if (db && values.optimize && optimizeWanted(runOptions, r, run))
             optimizeDatabase(db, values, bytesBefore, &bytesAfter, r, run);
     } catch (const RunCancelled&) {
         // Only a dry run can be cancelled (a real one never checks the flag, and
         // an observer may throw only in a dry run): nothing was written.
-        run.status = RunStatus::Cancelled;
+        run.status = OutcomeKind::Cancelled;
         out.stats.failure = "The dry run was cancelled.";
     } catch (const std::exception& e) {
         out.threw = true;
         out.exception = e.what();
         r.log(std::string("Error: ") + e.what());
-        if (run.status == RunStatus::Completed) run.status = RunStatus::Failed;
+        if (run.status == OutcomeKind::Completed) run.status = OutcomeKind::Failed;
     } catch (...) {
         out.threw = true;
         r.log("Error: the run stopped unexpectedly.");
-        if (run.status == RunStatus::Completed) run.status = RunStatus::Failed;
+        if (run.status == OutcomeKind::Completed) run.status = OutcomeKind::Failed;
     }
     r.disarm();
     // Closing never throws past here: reporting is the caller's code, so guard it too.
@@ -431,12 +347,12 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     out.stats.dbBytesAfter = bytesAfter ? *bytesAfter : databaseBytes(dbDir);
     try {
         r.log(" |- Done.");
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        r.log("\nProcess took " + formatElapsed(ms));
+        logElapsed(r, start);
     } catch (...) {
     }
-    out.status = run.status;
+    out.outcome = outcome(run.status, out.stats.failure);
+    out.outcome.changed = out.stats.wrote;
+    if (run.status == OutcomeKind::Damaged) out.outcome.error = run.damage;
 }
 
 }  // namespace

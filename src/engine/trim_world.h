@@ -12,14 +12,8 @@
 #include "engine/prune_scan.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/run_outcome.h"
 
-enum class RunStatus {
-    Completed,   // every step ran and every write succeeded
-    OpenFailed,  // the database could not be opened; nothing was touched
-    Failed,      // opened, but a step failed (a write, a read error, an exception)
-    Damaged,     // a file of the database is damaged (a checksum, a missing or cut file)
-    Cancelled,   // a dry run stopped by its cancel flag or by its observer
-};
 
 // Thrown by an observer (or on behalf of RunOptions::cancel) to abandon a dry
 // run; the run ends Cancelled, having written nothing.
@@ -49,18 +43,17 @@ struct RunOptions {
 struct BackupChoice {
     bool make = false;
     std::string homeDir;  // where the copy goes when the world's own folder cannot take it
-    // When the world's lock cannot be held before the copy: true stops right there
-    // and says why; false leaves it to the backup, which refuses a world in use in
-    // its own words (naming the world's folder).
-    bool stopWithoutLock = false;
 };
 
 struct TrimResult {
-    RunStatus status = RunStatus::Failed;
-    // A backup was asked for and not made, so the trim was not started and the
-    // world was not changed; backup says why.
-    bool backupFailed = false;
-    bool lockRefused = false;  // of those, stopped before the copy (stopWithoutLock)
+    // How the run ended. BackupFailed: a backup was asked for and not made, so the
+    // trim was not started and the world was not changed; backup says why, and
+    // backupCause is InUse, ReadOnly or OpenFailed when the world could not be
+    // taken for the copy, which then never started.
+    RunOutcome outcome;
+    // The trim's steps ran: it was not refused before them (the areas, the lock,
+    // the backup), so stats hold what they counted.
+    bool started = false;
     BackupResult backup;
     PruneStats stats;
     // For callers that show more than the log (the preview): where the run stopped.
@@ -72,8 +65,9 @@ struct TrimResult {
     std::string exception;
 };
 
-// The one path of a trim: with backup.make, takes the world's lock, copies the
-// world and stops, changing nothing, when the copy failed; then runs the trim and
+// The one path of a trim: with backup.make, takes the world's lock (refusing a
+// world in use or read-only before anything is copied), copies the world and
+// stops, changing nothing, when the copy failed; then runs the trim and
 // releases the lock at its end, so that nothing can change the world between the
 // copy and the trim. A dry run makes no backup. Never throws.
 TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Reporter& r,
@@ -81,11 +75,11 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
 
 // The whole run. Never throws: an error becomes a log line, the database is
 // closed, and the status says so. stats, when given, receives the counts.
-RunStatus runPrune(const pruneValues& values, Reporter& r, const RunOptions& options = {},
+OutcomeKind runPrune(const pruneValues& values, Reporter& r, const RunOptions& options = {},
                    PruneStats* stats = nullptr);
 
 // A dry run: the counts a trim of these values would produce, nothing written.
-inline RunStatus planPrune(const pruneValues& values, Reporter& r, PruneStats* stats) {
+inline OutcomeKind planPrune(const pruneValues& values, Reporter& r, PruneStats* stats) {
     RunOptions o;
     o.dryRun = true;
     return runPrune(values, r, o, stats);

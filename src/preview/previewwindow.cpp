@@ -21,6 +21,7 @@
 #include "app/constants.h"
 #include "app/dialogstyle.h"
 #include "app/language.h"
+#include "app/outcometext.h"
 #include "app/screenfit.h"
 #include "app/worldpresence.h"
 #include "engine/run_messages.h"
@@ -376,13 +377,13 @@ void previewWindow::startScan() {
     scan_.start([values, slot, collector, markers](const std::atomic<bool>& cancel, Reporter& report) {
         *slot = scanWorldPreview(values, cancel, report, collector.get());
         if (collector) {
-            if (slot->status == previewStatus::Ok) collector->finish();
+            if (slot->outcome.kind == OutcomeKind::Completed) collector->finish();
             else collector->cancel();
         }
         // The scan has closed the database; the markers open it again, read-only,
         // once the map has what it needs.
         std::string error;
-        if (markers && slot->status == previewStatus::Ok && !cancel.load() &&
+        if (markers && slot->outcome.kind == OutcomeKind::Completed && !cancel.load() &&
             !terrain::readWorldMarkers(values.worldDir, markers.get(), &error))
             markers->clear();
     });
@@ -521,11 +522,11 @@ void previewWindow::scanDone() {
     terrainTimer_->stop();
     if (collector_) {
         pollTerrain();
-        terrainDone_ = result_.status == previewStatus::Ok;
+        terrainDone_ = result_.outcome.kind == OutcomeKind::Completed;
         collector_.reset();
         if (terrainDone_) saveTerrain();
     }
-    if (pendingMarkers_ && result_.status == previewStatus::Ok) {
+    if (pendingMarkers_ && result_.outcome.kind == OutcomeKind::Completed) {
         std::vector<terrain::worldMarker> byDimension[3];
         for (terrain::worldMarker& m : *pendingMarkers_)
             // The spawn has its own marker, read with the window.
@@ -535,7 +536,7 @@ void previewWindow::scanDone() {
         markersRead_ = true;
     }
     pendingMarkers_.reset();
-    const bool counted = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    const bool counted = result_.outcome.kind == OutcomeKind::Completed || result_.outcome.kind == OutcomeKind::ReadFailed;
     if (counted) {
         countedVersion_ = scanningVersion_;
         // The scan held the world's lock: nothing else wrote to it meanwhile.
@@ -559,51 +560,21 @@ void previewWindow::scanDone() {
                                       [this](const std::pair<int, QString>& c) { return c.first <= countedVersion_; }),
                        changes_.end());
     }
-    const QString error = QString::fromStdString(result_.error);
-    QString text;
-    switch (result_.status) {
-        case previewStatus::Ok:
-            progress_->setValue(100);
-            //: %1 is how many database records the scan read.
-            progress_->setFormat(tr("Scanned %1 keys").arg(uiGroupedNumber(uint64_t(result_.counts.keyCount))));
-            if (!result_.anySelected)
-                text = tr("No dimension is included in the trim, so a trim would delete nothing. "
-                                      "Tick \"Include in Trim\" for a dimension to see what it would delete.");
-            break;
-        case previewStatus::InUse: {
-            // Another copy of Tessellon may be the one reading it: then say so.
-            const QString worldDir = QString::fromStdString(values_.worldDir);
-            const QString held = worldInUseText(worldDir);
-            if (held != uiWorldInUseMessage())
-                //: Follows the message that names the other copy of the program holding the world.
-                text = held + QLatin1Char(' ') + tr("Then press Recount.");
-            else
-                text = tr("This world is open in Minecraft (or another program is using it), so it cannot be "
-                          "read now. Close the world in the game, then press Recount.");
-            }
-            break;
-        case previewStatus::OpenFailed:
-            //: Followed by the storage engine's reason, in English.
-            text = tr("The world's database could not be opened:") + QLatin1Char(' ') + error;
-            break;
-        case previewStatus::ReadFailed:
-            text = tr("The world's database could not be read completely; the numbers below are "
-                      "incomplete:") + QLatin1Char(' ') + error;
-            break;
-        case previewStatus::Damaged:
-            text = error;  // already the whole plain message: which file, what damage, what to do
-            break;
-        case previewStatus::Cancelled:
-            text = tr("Preview cancelled. Press Recount to scan again.");
-            break;
-    }
-    if (result_.status != previewStatus::Ok) {
+    const OutcomeWords words = outcomeText(result_.outcome, RunWords::Preview, QString::fromStdString(values_.worldDir));
+    QString text = words.text;
+    if (result_.outcome.ok()) {
+        progress_->setValue(100);
+        //: %1 is how many database records the scan read.
+        progress_->setFormat(tr("Scanned %1 keys").arg(uiGroupedNumber(uint64_t(result_.counts.keyCount))));
+        if (!result_.anySelected)
+            text = tr("No dimension is included in the trim, so a trim would delete nothing. "
+                      "Tick \"Include in Trim\" for a dimension to see what it would delete.");
+    } else {
         progress_->setValue(0);
-        progress_->setFormat(result_.status == previewStatus::Cancelled ? tr("Cancelled")
-                                                                        : tr("Failed"));
+        progress_->setFormat(words.bar);
     }
     showMessage(text);
-    const bool drawn = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    const bool drawn = result_.outcome.kind == OutcomeKind::Completed || result_.outcome.kind == OutcomeKind::ReadFailed;
     for (int d = 0; d < 3; ++d) {
         // The map keeps the cells; the result need not hold a second copy.
         maps_[d]->setCells(std::move(result_.chunks[d]));
@@ -613,7 +584,7 @@ void previewWindow::scanDone() {
         // above the counts says why the world could not be read.
         if (!drawn) {
             if (maps_[d]->terrain().empty())
-                note = result_.status == previewStatus::Cancelled ? tr("Cancelled") : tr("Nothing to show");
+                note = result_.outcome.kind == OutcomeKind::Cancelled ? tr("Cancelled") : tr("Nothing to show");
         }
         else if (maps_[d]->cells().empty())
             note = tr("No chunks of this dimension are stored in the world.");
@@ -623,7 +594,7 @@ void previewWindow::scanDone() {
     showCountsState();
     emit scanFinished();
     if (evidenceWanted_ && !evidenceRead_) {
-        if (result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed) {
+        if (result_.outcome.kind == OutcomeKind::Completed || result_.outcome.kind == OutcomeKind::ReadFailed) {
             readEvidence();
         } else {
             evidenceWanted_ = false;
@@ -634,7 +605,7 @@ void previewWindow::scanDone() {
 }
 
 void previewWindow::showCounts() {
-    const bool known = result_.status == previewStatus::Ok || result_.status == previewStatus::ReadFailed;
+    const bool known = result_.outcome.kind == OutcomeKind::Completed || result_.outcome.kind == OutcomeKind::ReadFailed;
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < ColumnCount; ++c) {
             const quint64 v = columnValue(result_, c, row(r));

@@ -20,6 +20,7 @@
 #include "app/constants.h"
 #include "app/language.h"
 #include "app/runlog.h"
+#include "app/outcometext.h"
 #include "app/screenfit.h"
 #include "app/worldpresence.h"
 #include "engine/run_messages.h"
@@ -465,12 +466,10 @@ void restoreWindow::restoreAreas() {
 }
 
 void restoreWindow::confirm(const RestoreRequest& req, const RestoreResult& plan) {
-    if (plan.status != RunStatus::Completed) {
-        // Held by another copy of Tessellon, the words say so.
-        const QString failure = plan.failure == kWorldInUseMessage ? worldInUseText(worldDir_)
-                                                                   : QString::fromStdString(plan.failure);
-        state_->setText(failure);
-        QMessageBox::warning(this, tr("Restore not possible"), failure + QLatin1Char('\n') + tr("Nothing was changed."));
+    if (!plan.outcome.ok()) {
+        const OutcomeWords words = outcomeText(plan.outcome, RunWords::RestorePlan, worldDir_);
+        state_->setText(words.text);
+        QMessageBox::warning(this, words.title, words.text + QLatin1Char('\n') + tr("Nothing was changed."));
         return;
     }
     const QString counts = countLines(plan, req.values);
@@ -515,7 +514,7 @@ void restoreWindow::finished(const RestoreResult& result) {
     const bool logSaved = saveRunLog(QStringLiteral("Restore"), runLog_.join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                      &lastLog_);
     const QString logLine = QStringLiteral("\n\n") + runLogLine(lastLog_, logSaved);
-    if (last_.status == RunStatus::Completed) {
+    if (last_.outcome.ok()) {
         QString text = countLines(last_, running_.values);
 
         if (last_.backup.ok)
@@ -529,14 +528,15 @@ void restoreWindow::finished(const RestoreResult& result) {
         widenForCounts(done);
         done.exec();
     } else {
-        state_->setText(QString::fromStdString(last_.failure));
-        QString text = QString::fromStdString(last_.failure);
+        const OutcomeWords words = outcomeText(last_.outcome, RunWords::Restore, worldDir_);
+        state_->setText(words.text);
+        QString text = words.text;
         // The copy made first is the way back, so its place is told either way.
         if (last_.backup.ok)
             text += QStringLiteral("\n\n") + tr("The world was backed up first to %1.")
                         .arg(QDir::toNativeSeparators(QString::fromStdString(last_.backup.backupPath)));
         text += logLine;
-        QMessageBox::warning(this, tr("Restore Failed"), text);
+        QMessageBox::warning(this, words.title, text);
     }
     // A backup made first joins the list, marked for what it holds; the backup
     // restored from stays chosen, as it still holds whatever else is missing.

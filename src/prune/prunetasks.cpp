@@ -10,6 +10,7 @@
 #include "app/constants.h"
 #include "app/language.h"
 #include "app/runlog.h"
+#include "app/outcometext.h"
 #include "engine/backup.h"
 #include "engine/progress.h"
 #include "engine/trim_world.h"
@@ -27,11 +28,7 @@ pruneOutcome pruneWindow::runPrune(const pruneValues& values, bool backup, Repor
     TrimResult result = trimWorld(values, choice, r, options);
     outcome.backupPath = QString::fromStdString(result.backup.backupPath);
     outcome.stats = std::move(result.stats);
-    outcome.runStatus = result.status;
-    if (result.backupFailed)
-        outcome.status = pruneOutcome::result::BackupFailed;
-    else if (result.status == RunStatus::Completed)
-        outcome.status = pruneOutcome::result::Completed;
+    outcome.outcome = std::move(result.outcome);
     return outcome;
 }
 
@@ -69,8 +66,8 @@ void pruneWindow::pruneFinished() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     last_ = run_.result();
     const pruneOutcome& outcome = last_;
-    const bool backupFailed = outcome.status == pruneOutcome::result::BackupFailed;
-    const bool pruneCompleted = outcome.status == pruneOutcome::result::Completed;
+    const bool backupFailed = outcome.outcome.kind == OutcomeKind::BackupFailed;
+    const bool pruneCompleted = outcome.outcome.ok();
     if (backupFailed) {
         // The backup has already logged the error and where the partial copy is;
         // it stays there for inspection.
@@ -85,48 +82,33 @@ void pruneWindow::pruneFinished() {
     else
         appendPLog(QStringLiteral("There was an error saving the log file!"));
 
-    const QString message = closingText(backupFailed, pruneCompleted, path, saved);
+    const OutcomeWords words = outcomeText(last_.outcome, RunWords::Trim);
+    const QString message = closingText(words, path, saved);
     if (!pruneCompleted) {
         // A full bar reads as success; a failed run must not leave one behind.
         ui.progressBar->setValue(0);
-        //: On the progress bar of a trim that did not complete.
-        ui.progressBar->setFormat(tr("Failed"));
-        // A run refused at the start never names a step: the label must not
-        // keep saying "Starting...".
-        ui.progressLabel->setText(backupFailed ? tr("The backup failed; the trim was not started.")
-                                               : tr("The trim did not complete."));
+        ui.progressBar->setFormat(words.bar);
+        ui.progressLabel->setText(words.label);
     }
     ui.closeButton->setEnabled(true);
     ui.closeButton->setDefault(true);
     ui.closeButton->setFocus();
     if (quitting_) return;
-    if (backupFailed)
-        //: Title of the closing box when the backup failed and the trim never started.
-        QMessageBox::warning(this, tr("Prune Stopped..."), message);
-    else if (!pruneCompleted)
-        //: Title of the closing box of a trim that did not complete.
-        QMessageBox::warning(this, tr("Prune Failed..."), message);
+    if (!pruneCompleted)
+        QMessageBox::warning(this, words.title, message);
     else
-        //: Title of the closing box of a trim that completed.
-        QMessageBox::information(this, tr("Prune Completed..."), message);
+        QMessageBox::information(this, words.title, message);
 }
 
-QString pruneWindow::closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const {
+QString pruneWindow::closingText(const OutcomeWords& words, const QString& logPath, bool logSaved) const {
     QStringList lines;
     // English keeps the log's grouping ("4,167"); a translation its own.
     auto number = [](uint64_t n) {
         return currentLanguage().isEmpty() ? QString::fromStdString(groupedNumber(n)) : uiNumber(n);
     };
-    if (backupFailed) {
-        lines << tr("The backup could not be made, so the trim was not started.") << tr("The world was not changed.");
-    } else if (!completed) {
-        //: Follows "The trim did not complete:" when no reason is known.
-        const QString reason = last_.stats.failure.empty() ? tr("an unexpected error stopped it; the log says which.")
-                                                          : QString::fromStdString(last_.stats.failure);
-        //: Followed by the reason, in English when it comes from the trim's log.
-        lines << tr("The trim did not complete:") + QLatin1Char(' ') + reason;
-        // A damaged database's message already says whether anything was changed.
-        if (!last_.stats.wrote && last_.runStatus != RunStatus::Damaged) lines << tr("Nothing was changed.");
+    const bool backupFailed = last_.outcome.kind == OutcomeKind::BackupFailed;
+    if (!last_.outcome.ok()) {
+        lines << words.text;
     } else {
         lines << tr("The trim is complete.");
         for (int d = 0; d < 3; ++d) {

@@ -39,13 +39,13 @@ struct Ui_pruneWindow {
 // What one run leaves for the window to tell: made by the worker task, read on
 // the user-interface thread once the task is over.
 struct pruneOutcome {
-    enum class result { Completed, BackupFailed, Failed };
-    result status = result::Failed;
+    RunOutcome outcome;  // the engine's own word on how it ended
     PruneStats stats;  // the run's counts, once, and how its steps went
-    RunStatus runStatus = RunStatus::Failed;  // the engine's own word on how it ended
     bool anySelected = false;  // a dimension was ticked, so the trim could delete chunks
     QString backupPath;
 };
+
+struct OutcomeWords;
 
 class pruneWindow : public QMainWindow {
     Q_OBJECT
@@ -97,7 +97,7 @@ private slots:
 
 private:
     // The closing message: what the run did, or why it failed.
-    QString closingText(bool backupFailed, bool completed, const QString& logPath, bool logSaved) const;
+    QString closingText(const OutcomeWords& words, const QString& logPath, bool logSaved) const;
 
     Ui_pruneWindow ui;
     // The trim has no cancel: it is never left halfway.

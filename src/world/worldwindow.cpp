@@ -571,12 +571,12 @@ void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const 
 }
 
 bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
-    switch (plan.status) {
-        case previewStatus::Ok:
+    switch (plan.outcome.kind) {
+        case OutcomeKind::Completed:
             break;
-        case previewStatus::Cancelled:
+        case OutcomeKind::Cancelled:
             return false;
-        case previewStatus::InUse: {
+        case OutcomeKind::InUse: {
             // A world in use is never trimmed, but it can be backed up as it runs.
             QMessageBox box(QMessageBox::Warning, tr("World in use"),
                             worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."), QMessageBox::Close,
@@ -588,14 +588,14 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             liveRequested_ = box.clickedButton() == live;
             return false;
         }
-        case previewStatus::Damaged:
-            offerRescue(QString::fromStdString(plan.error));
+        case OutcomeKind::Damaged:
+            offerRescue(QString::fromStdString(plan.outcome.message));
             return false;
         default:
             //: %1 is the storage engine's reason, in English.
             QMessageBox::warning(this, tr("World not readable"),
                                  tr("The world's database could not be read (%1).\nNothing was changed.")
-                                     .arg(QString::fromStdString(plan.error)));
+                                     .arg(QString::fromStdString(plan.outcome.message)));
             return false;
     }
 

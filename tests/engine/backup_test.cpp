@@ -188,7 +188,7 @@ TEST(Backup, HeldWorldLockSharesWithTheRunAndRefusesOthers) {
     pruneValues values;
     values.worldDir = world.string();
     values.optimize = true;
-    EXPECT_EQ(runPrune(values, rep), RunStatus::Completed);
+    EXPECT_EQ(runPrune(values, rep), OutcomeKind::Completed);
     held.reset();
     EXPECT_FALSE(holdWorldLock(world.string(), &inUse, &error) == nullptr);
 }

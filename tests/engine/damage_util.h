@@ -300,14 +300,14 @@ inline Judgement judgeOne(const Intact& intact, const fs::path& work, Rng& rng, 
     values.overworld = dimensionFromBlocks(true, 0, 63, 0, 63);
     NullReporter quiet;
     PruneStats stats;
-    const RunStatus status = planPrune(values, quiet, &stats);
+    const OutcomeKind status = planPrune(values, quiet, &stats);
     Judgement j;
     j.filesChanged = snapshot(work) != before;
     std::map<std::string, std::string> got;
     leveldb::Status readStatus;
     const bool readOk = verifiedRead(work / "db", &got, &readStatus);
-    j.damaged = status == RunStatus::Damaged;
-    j.completed = status == RunStatus::Completed;
+    j.damaged = status == OutcomeKind::Damaged;
+    j.completed = status == OutcomeKind::Completed;
     j.wrongContent = readOk && !acceptableContent(got, intact.content, intact.logOnlyKeys, *m);
     j.falseAlarm = j.damaged && readOk && got == intact.content;
     j.unseenDamage = j.completed && !readOk && isDamage(readStatus);

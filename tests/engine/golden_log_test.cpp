@@ -22,7 +22,7 @@ TEST(GoldenLog, WholeRunLineByLine) {
     v.optimize = true;
     v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
     RecordingReporter rep;
-    ASSERT_EQ(runPrune(v, rep), RunStatus::Completed);
+    ASSERT_EQ(runPrune(v, rep), OutcomeKind::Completed);
 
     const std::vector<std::string> expected = {
         "",
@@ -125,7 +125,7 @@ TEST(GoldenLog, SummedFiguresAreSplit) {
         v.overworld = dimensionFromBlocks(true, 0, 31, 0, 31);
         v.nether = dimensionFromBlocks(true, 0, 15, 0, 15);
         RecordingReporter rep;
-        ASSERT_EQ(runPrune(v, rep), RunStatus::Completed);
+        ASSERT_EQ(runPrune(v, rep), OutcomeKind::Completed);
         EXPECT_TRUE(rep.logged(" |- Chunk data in this dimension, outside of safe area: 3"));
         EXPECT_TRUE(rep.logged(" |-   Outside of the safe areas, by dimension: Overworld 2 chunk records and 1 "
                                "digests; Nether 1 chunk records and 1 digests."));

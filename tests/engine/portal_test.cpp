@@ -161,7 +161,7 @@ TEST(PortalRecords, BadCoordinateEndsTheStepNotTheRun) {
     v.worldDir = (dir.path() / "w").generic_string();
     v.overworld = dimensionFromBlocks(true, 0, 63, 0, 63);
     RecordingReporter rep;
-    EXPECT_EQ(runPrune(v, rep), RunStatus::Completed);
+    EXPECT_EQ(runPrune(v, rep), OutcomeKind::Completed);
     EXPECT_TRUE(rep.logged("->Process Complete."));
     EXPECT_EQ(readWorld(dir.path() / "w"), (KeyValues{{"portals", badX}}));
 }

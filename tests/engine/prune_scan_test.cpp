@@ -19,7 +19,7 @@ namespace {
 const std::string kValue = "v";
 
 struct RunResult {
-    RunStatus status;
+    OutcomeKind status;
     KeyValues after;
     RecordingReporter reporter;
     PruneStats stats;
@@ -57,7 +57,7 @@ TEST(PruneScan, DigestOutsideTakesItsUnsharedEntitiesAlong) {
         {chunkKey(1, 1, 0, 0x2f, 0), kValue}, {chunkKey(2, 1, 0, 0x2f, 0), kValue},  // x == chunkX2: outside
     };
     RunResult r = trim(records);
-    EXPECT_EQ(r.status, RunStatus::Completed);
+    EXPECT_EQ(r.status, OutcomeKind::Completed);
     const KeyValues expected = {
         {digestKey(0, 0), ids({1, 2})}, {actorKey(1), "a1"}, {actorKey(2), "a2"},
         {chunkKey(0, 0, 0, 0x2c), kValue}, {chunkKey(1, 1, 0, 0x2f, 0), kValue},
@@ -156,7 +156,7 @@ TEST(PruneScan, WithoutATemporaryFolderTheKeysStayInMemoryAndTheResultIsTheSame)
         }
         inMemory.after = readWorld(world);
     }
-    EXPECT_EQ(inMemory.status, RunStatus::Completed);
+    EXPECT_EQ(inMemory.status, OutcomeKind::Completed);
     EXPECT_EQ(inMemory.after, spilled.after);
     EXPECT_EQ(inMemory.after, (KeyValues{{digestKey(0, 0), ids({1})}, {actorKey(1), "a"},
                                          {chunkKey(0, 0, 0, 0x2c), kValue}, {chunkKey(9, 9, 1, 0x2f, 0), kValue}}));
@@ -184,7 +184,7 @@ TEST(PruneScan, RecordsOfAnUnknownDimensionAreFoundAndKept) {
             v.optimize = true;
             return v;
         } : request);
-        EXPECT_EQ(r.status, RunStatus::Completed);
+        EXPECT_EQ(r.status, OutcomeKind::Completed);
         KeyValues kept = records;
         kept.erase(chunkKey(5, 5, 0, 0x2c));
         EXPECT_EQ(r.after, kept);
@@ -202,7 +202,7 @@ TEST(PruneScan, RecordsOfAnUnknownDimensionAreFoundAndKept) {
 TEST(PruneScan, OnlyNamedRecordsChangesNothing) {
     const KeyValues records = {{"Overworld", "o"}, {"scoreboard", "s"}, {"~local_player", "p"}, {"mobevents", "m"}};
     RunResult r = trim(records);
-    EXPECT_EQ(r.status, RunStatus::Completed);
+    EXPECT_EQ(r.status, OutcomeKind::Completed);
     EXPECT_EQ(r.after, records);
     for (const char* line : {" |- No lost entities found. ", " |- No lost entity digest values found.",
                              " |- No Chunk, digest or entity keys to delete."})
@@ -298,7 +298,7 @@ TEST(PruneRun, DamagedBlockStopsTheRunBeforeAnyFileChanges) {
             pruneValues v = request(world);
             v.optimize = optimize;
             RecordingReporter rep;
-            EXPECT_EQ(runPrune(v, rep), RunStatus::Damaged);  // a checksum mismatch is damage
+            EXPECT_EQ(runPrune(v, rep), OutcomeKind::Damaged);  // a checksum mismatch is damage
             EXPECT_TRUE(rep.logged("->Process Failed."));
             EXPECT_FALSE(rep.logged(" |- Deleted 300 chunk data keys from the world."));
             EXPECT_EQ(snapshotFiles(world), files);
@@ -314,7 +314,7 @@ TEST(PruneRun, FailedOpenTouchesNothingAndSaysSo) {
     RecordingReporter rep;
     pruneValues v = request(world);
     v.optimize = true;
-    EXPECT_EQ(runPrune(v, rep), RunStatus::OpenFailed);
+    EXPECT_EQ(runPrune(v, rep), OutcomeKind::OpenFailed);
     EXPECT_TRUE(rep.logged(" |- Opening Source World : nodb failed."));
     EXPECT_TRUE(rep.logged("->Process Failed."));
     EXPECT_FALSE(rep.logged("->Process Complete."));
@@ -333,7 +333,7 @@ TEST(PruneRun, FailedOpenTouchesNothingAndSaysSo) {
         pruneValues p;
         p.worldDir = n.dir;
         p.optimize = true;
-        EXPECT_EQ(runPrune(p, r2), RunStatus::OpenFailed);
+        EXPECT_EQ(runPrune(p, r2), OutcomeKind::OpenFailed);
         EXPECT_TRUE(r2.logged(" |- Loading " + n.name + " world...")) << n.name;
         EXPECT_TRUE(r2.logged(" |- Opening Source World : " + n.name + " failed.")) << n.name;
         EXPECT_FALSE(fs::exists(fs::u8path(n.dir))) << n.dir;
@@ -352,14 +352,14 @@ TEST(PruneRun, DryRunLogsTheSameCountsAndChangesNoFile) {
     const auto before = snapshotFiles(world);
     RecordingReporter dry;
     PruneStats planned;
-    EXPECT_EQ(planPrune(request(world), dry, &planned), RunStatus::Completed);
+    EXPECT_EQ(planPrune(request(world), dry, &planned), OutcomeKind::Completed);
     EXPECT_EQ(snapshotFiles(world), before);
 
     RecordingReporter real;
     PruneStats done;
     pruneValues v = request(world);
     v.optimize = true;
-    EXPECT_EQ(runPrune(v, real, {}, &done), RunStatus::Completed);
+    EXPECT_EQ(runPrune(v, real, {}, &done), OutcomeKind::Completed);
     for (const char* line : {" |- Found 2 lost entities in the world!", " |- Found 1 lost entity digest values!",
                              " |- Found 1 portal records in this dimension, outside of the safe area."}) {
         EXPECT_TRUE(dry.logged(line)) << line;
@@ -418,7 +418,7 @@ TEST(PruneRun, KeyCountAnimatesEveryTenThousandKeys) {
         makeWorld(dir.path() / "w", records);
         RecordingReporter rep;
         PruneStats stats;
-        ASSERT_EQ(planPrune(request(dir.path() / "w"), rep, &stats), RunStatus::Completed);
+        ASSERT_EQ(planPrune(request(dir.path() / "w"), rep, &stats), OutcomeKind::Completed);
         EXPECT_EQ(stats.counts.keyCount, uint64_t(c.keys));
         // The bar between the count's label and the scan's.
         std::vector<std::string> formats;
@@ -451,7 +451,7 @@ TEST(PruneRun, OptimizeEndsOnItsFinalTexts) {
     pruneValues v;
     v.worldDir = (dir.path() / "w").generic_string();
     v.optimize = true;  // optimize-only: no coordinates, no count
-    EXPECT_EQ(runPrune(v, rep), RunStatus::Completed);
+    EXPECT_EQ(runPrune(v, rep), OutcomeKind::Completed);
     EXPECT_FALSE(rep.logged("-> Calculating Database Size."));
     // The last bar texts before the closing label are the compaction's own.
     std::vector<const Call*> bar;

@@ -98,7 +98,7 @@ TEST(RealWorlds, TrimThroughTheMiddleKeepsEverythingElse) {
 
         RecordingReporter rep;
         PruneStats stats;
-        ASSERT_EQ(runPrune(v, rep, {}, &stats), RunStatus::Completed);
+        ASSERT_EQ(runPrune(v, rep, {}, &stats), OutcomeKind::Completed);
         EXPECT_GT(stats.counts.total().chunks, 0u);
         const KeyValues after = readWorld(world);  // also proves the database reopens
         EXPECT_LT(after.size(), before.size());
@@ -229,7 +229,7 @@ TEST(RealWorlds, OptimizedTrimLeavesAndSaysWhatThePlainTrimDoes) {
             options.optimizeLevel = run.level;
             RecordingReporter rep;
             const TrimResult result = trimWorld(v, BackupChoice{}, rep, options);
-            ASSERT_EQ(result.status, RunStatus::Completed);
+            ASSERT_EQ(result.outcome.kind, OutcomeKind::Completed);
             run.plan.anySelected = anyDimensionSelected(v);  // else the plan is left all zero
             finishPlan(run.plan, result.stats);
             run.stats = result.stats;

@@ -17,6 +17,10 @@
 #include "nbt/nbt.h"
 #include "support/run_tool.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace testutil;
 
 namespace {
@@ -152,11 +156,11 @@ TEST(Restore, BringsBackTheAreaAndNeverOverwritesWhatTheWorldHolds) {
         req.replace = c.replace;
 
         const RestoreResult dry = restore(req, true);
-        ASSERT_EQ(dry.status, RunStatus::Completed) << dry.failure;
+        ASSERT_EQ(dry.outcome.kind, OutcomeKind::Completed) << dry.outcome.message;
         EXPECT_EQ(readWorld(dir.path() / "world"), c.world) << "a dry run changed the world";
 
         const RestoreResult done = restore(req);
-        ASSERT_EQ(done.status, RunStatus::Completed) << done.failure;
+        ASSERT_EQ(done.outcome.kind, OutcomeKind::Completed) << done.outcome.message;
         EXPECT_EQ(readWorld(dir.path() / "world"), c.expected);
         for (const RestoreResult* r : {&dry, &done}) {
             const RestoreCounts& n = r->dims[0];
@@ -180,7 +184,7 @@ TEST(Restore, TheNetherComesBackOnItsOwnKeys) {
     makeSeededWorld(dir.path() / "backup", backup);
     makeSeededWorld(dir.path() / "world", {});
     const RestoreResult r = restore(request(dir.path() / "world", dir.path() / "backup", 1, 0, -48, 47, -33));
-    ASSERT_EQ(r.status, RunStatus::Completed) << r.failure;
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Completed) << r.outcome.message;
     EXPECT_EQ(readWorld(dir.path() / "world"), (KeyValues{{chunkKey(2, -3, 1, 0x2c), "nether"},
                                                           {digestKey(2, -3, 1), ids({9})},
                                                           {actorKey(9), "ghast"}}));
@@ -197,7 +201,7 @@ TEST(Restore, ADigestListsOnlyTheEntitiesThatComeBack) {
                                             {actorKey(9), "wolf"}});
     makeSeededWorld(dir.path() / "world", {});
     const RestoreResult r = restore(request(dir.path() / "world", dir.path() / "backup", 0, 80, 80, 95, 95));
-    ASSERT_EQ(r.status, RunStatus::Completed) << r.failure;
+    ASSERT_EQ(r.outcome.kind, OutcomeKind::Completed) << r.outcome.message;
     EXPECT_EQ(readWorld(dir.path() / "world"), (KeyValues{{chunkKey(5, 5, 0, 0x2c), "five"},
                                                           {digestKey(5, 5, 0), ids({9})},
                                                           {actorKey(9), "wolf"}}));
@@ -210,15 +214,15 @@ TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
         int64_t backupSeed;  // 0: the backup has no level.dat
         bool anySeed;
         enum { Copy, FolderLink, DbLink } link;  // the source named, or its db, is a link to the world's
-        RestoreRefusal refusal;
+        OutcomeKind kind;
     };
     const Case cases[] = {
-        {"same seed", 42, false, Case::Copy, RestoreRefusal::None},
-        {"another seed", 43, false, Case::Copy, RestoreRefusal::OtherSeed},
-        {"another seed, forced", 43, true, Case::Copy, RestoreRefusal::None},
-        {"no level.dat in the backup", 0, false, Case::Copy, RestoreRefusal::OtherSeed},
-        {"a link to the world", 42, true, Case::FolderLink, RestoreRefusal::SameWorld},
-        {"a backup whose db is a link to the world's", 42, true, Case::DbLink, RestoreRefusal::SameWorld},
+        {"same seed", 42, false, Case::Copy, OutcomeKind::Completed},
+        {"another seed", 43, false, Case::Copy, OutcomeKind::OtherWorld},
+        {"another seed, forced", 43, true, Case::Copy, OutcomeKind::Completed},
+        {"no level.dat in the backup", 0, false, Case::Copy, OutcomeKind::OtherWorld},
+        {"a link to the world", 42, true, Case::FolderLink, OutcomeKind::Refused},
+        {"a backup whose db is a link to the world's", 42, true, Case::DbLink, OutcomeKind::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,15 +243,42 @@ TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {
         RestoreRequest req = request(dir.path() / "world", source, 0, 64, 64, 111, 111);
         req.anySeed = c.anySeed;
         const RestoreResult r = restore(req);
-        EXPECT_EQ(r.refusal, c.refusal) << r.failure;
-        EXPECT_EQ(r.status == RunStatus::Completed, c.refusal == RestoreRefusal::None);
-        if (c.refusal != RestoreRefusal::None) {
+        EXPECT_EQ(r.outcome.kind, c.kind) << r.outcome.message;
+        if (c.kind != OutcomeKind::Completed) {
             EXPECT_TRUE(readWorld(dir.path() / "world").empty());
         }
     }
 }
 
 // Only whole backups of this world are listed, the newest first.
+#ifndef _WIN32
+// A restore that writes nothing (nothing in the areas to bring back, or a backup
+// of the world that fails first) leaves every file of the world as it was, not
+// even the LOCK file it made to hold the world.
+TEST(Restore, ARestoreThatWritesNothingLeavesTheWorldsFilesAlone) {
+    for (const bool failingBackup : {false, true}) {
+        SCOPED_TRACE(failingBackup ? "a failing backup" : "nothing to bring back");
+        TempDir dir;
+        const fs::path world = dir.path() / "world", source = dir.path() / "backup";
+        makeSeededWorld(world, {{chunkKey(0, 0, 0, 0x2c), "kept"}});
+        makeSeededWorld(source, backupRecords());
+        fs::remove(world / "db" / "LOCK");
+        // A named pipe cannot be copied as a file, which fails the copy even for root.
+        if (failingBackup) ASSERT_EQ(mkfifo((world / "zz-pipe").c_str(), 0644), 0);
+        const auto before = snapshotFiles(world);
+        BackupChoice backup;
+        backup.make = failingBackup;
+        backup.homeDir = dir.str();
+        NullReporter quiet;
+        const RestoreResult r = restoreWorld(request(world, source, 0, 1600, 1600, 1615, 1615), backup, quiet, {});
+        EXPECT_EQ(r.outcome.kind, failingBackup ? OutcomeKind::BackupFailed : OutcomeKind::Completed)
+            << r.outcome.message;
+        EXPECT_FALSE(r.wrote);
+        EXPECT_EQ(snapshotFiles(world), before);
+    }
+}
+#endif
+
 TEST(Restore, ListsTheWorldsBackupsNewestFirst) {
     TempDir dir;
     makeSeededWorld(dir.path() / "W", {});

@@ -842,7 +842,7 @@ TEST(TrimCli, ABackupThatRunsOutOfBytesInsideAFileNamesTheDisk) {
     const TrimResult result = trimWorld(values, backup, rep);
     platform::setFileEvents(nullptr);
     ASSERT_TRUE(filler.filled);
-    EXPECT_TRUE(result.backupFailed);
+    EXPECT_EQ(result.outcome.kind, OutcomeKind::BackupFailed);
     EXPECT_EQ(result.backup.error.rfind("The disk of " + disk.generic_string() + " is full: the backup needs about ", 0),
               0u)
         << result.backup.error;
@@ -911,7 +911,7 @@ TEST(TrimCli, ReadOnlyAndFullDisksAreSaidInGerman) {
         values.overworld = dimensionFromBlocks(true, 0, 15, 0, 15);
         RecordingReporter rep;
         const TrimResult result = trimWorld(values, BackupChoice{}, rep);
-        EXPECT_NE(result.status, RunStatus::Completed) << c.what;
+        EXPECT_NE(result.outcome.kind, OutcomeKind::Completed) << c.what;
         bool hinted = false;
         for (const std::string& line : rep.logLines()) hinted = hinted || line.rfind(c.hint, 0) == 0;
         EXPECT_TRUE(hinted) << c.what;
@@ -1169,7 +1169,7 @@ TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
         RecordingReporter rep;
         const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
         EXPECT_EQ(other.code, 0) << optimize;
-        EXPECT_EQ(result.status, RunStatus::OpenFailed) << optimize;
+        EXPECT_EQ(result.outcome.kind, OutcomeKind::OpenFailed) << optimize;
         EXPECT_NE(result.stats.failure.find("open in the game or a server"), std::string::npos)
             << optimize << " " << result.stats.failure;
         EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage)) << optimize;

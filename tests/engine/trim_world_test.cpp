@@ -34,15 +34,18 @@ TEST(TrimWorld, FailedBackupStartsNoTrim) {
     const pruneValues values = trimmable(world);
     // A named pipe cannot be copied as a file, which fails the copy even for root.
     ASSERT_EQ(mkfifo((world / "zz-pipe").c_str(), 0644), 0);
+    // Nor is a LOCK file left that the world did not have: the lock taken for
+    // the copy goes with the refused run.
+    fs::remove(world / "db" / "LOCK");
     const auto before = snapshotFiles(world);
     RecordingReporter rep;
     BackupChoice backup;
     backup.make = true;
     backup.homeDir = dir.str();
     const TrimResult result = trimWorld(values, backup, rep, {});
-    EXPECT_TRUE(result.backupFailed);
+    EXPECT_EQ(result.outcome.kind, OutcomeKind::BackupFailed);
     EXPECT_FALSE(result.backup.ok);
-    EXPECT_NE(result.status, RunStatus::Completed);
+    EXPECT_NE(result.outcome.kind, OutcomeKind::Completed);
     EXPECT_FALSE(rep.logged("-> Starting Process..."));
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_EQ(readWorld(world).size(), 2u);
@@ -54,10 +57,10 @@ TEST(TrimWorld, FailedBackupStartsNoTrim) {
 TEST(TrimWorld, CancelStopsOnlyADryRun) {
     struct Case {
         bool dryRun;
-        RunStatus status;
+        OutcomeKind status;
         size_t recordsLeft;
     };
-    for (const Case& c : {Case{true, RunStatus::Cancelled, 2}, Case{false, RunStatus::Completed, 1}}) {
+    for (const Case& c : {Case{true, OutcomeKind::Cancelled, 2}, Case{false, OutcomeKind::Completed, 1}}) {
         SCOPED_TRACE(c.dryRun ? "dry run" : "real trim");
         TempDir dir;
         const fs::path world = dir.path() / "w";
@@ -68,7 +71,7 @@ TEST(TrimWorld, CancelStopsOnlyADryRun) {
         options.cancel = &cancel;
         RecordingReporter rep;
         const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
-        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.outcome.kind, c.status);
         EXPECT_FALSE(result.scanned && c.dryRun);
         // Either way the database is closed again: the world can be opened.
         EXPECT_EQ(readWorld(world).size(), c.recordsLeft);
@@ -113,7 +116,7 @@ TEST(TrimWorld, SizeLinesGiveTheDatabaseAsFoundAndAsLeft) {
             if (e.is_regular_file()) found += e.file_size();
         RecordingReporter rep;
         PruneStats stats;
-        ASSERT_EQ(runPrune(v, rep, {}, &stats), RunStatus::Completed);
+        ASSERT_EQ(runPrune(v, rep, {}, &stats), OutcomeKind::Completed);
         uint64_t left = 0;
         for (const auto& e : fs::directory_iterator(world / "db"))
             if (e.is_regular_file()) left += e.file_size();

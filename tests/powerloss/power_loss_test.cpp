@@ -167,8 +167,8 @@ bool trim(const fs::path& world, bool optimize, OptimizeLevel level, bool backup
     choice.make = backup;
     choice.homeDir = world.parent_path().string();
     const TrimResult r = trimWorld(trimValues(world, optimize), choice, quiet, options);
-    if (r.status != RunStatus::Completed) *why = "trim ended " + std::to_string(int(r.status)) + " " + r.exception;
-    return r.status == RunStatus::Completed;
+    if (r.outcome.kind != OutcomeKind::Completed) *why = "trim ended " + std::to_string(int(r.outcome.kind)) + " " + r.exception;
+    return r.outcome.kind == OutcomeKind::Completed;
 }
 
 // What tessellon-db compact does: open for writing, compact everything, close.
@@ -284,8 +284,8 @@ const Operation kOperations[] = {
          req.sourceDir = source.string();
          NullReporter quiet;
          const RestoreResult r = restoreWorld(req, BackupChoice{}, quiet);
-         *why = r.failure;
-         return r.status == RunStatus::Completed && r.wrote;
+         *why = r.outcome.message;
+         return r.outcome.kind == OutcomeKind::Completed && r.wrote;
      }},
     {"live backup", "rbedrock-example2-1.21.72", nullptr,
      [](const fs::path& w, const fs::path&, std::string* why) {

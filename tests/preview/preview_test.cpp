@@ -228,13 +228,13 @@ void previewTest::countsEqualRealTrim() {
     previewWindow p(values(previewed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end));
     p.startScan();
     QVERIFY(waitForScan(p));
-    QCOMPARE(p.result().status, previewStatus::Ok);
+    QCOMPARE(p.result().outcome.kind, OutcomeKind::Completed);
 
     logRecorder log;
     PruneStats real;
     QCOMPARE(runPrune(values(trimmed, overworld, blocks[0], blocks[1], blocks[2], blocks[3], nether, end), log, {},
                       &real),
-             RunStatus::Completed);
+             OutcomeKind::Completed);
 
     using W = previewWindow;
     QCOMPARE(p.count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
@@ -326,7 +326,7 @@ void previewTest::drawingOnMapFillsFormAndSettings() {
     // The recount uses the drawn area.
     QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
     QVERIFY(waitForScan(*p));
-    QCOMPARE(p->result().status, previewStatus::Ok);
+    QCOMPARE(p->result().outcome.kind, OutcomeKind::Completed);
     QCOMPARE(p->values().overworld.chunkX2, int64_t(4));
     QVERIFY(QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)));
     QVERIFY(w.grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/world_window.png")));
@@ -400,11 +400,11 @@ void previewTest::ctrlShiftDragAddsAnArea() {
     // The recount counts what a real trim with the areas deletes.
     QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("recountButton")), Qt::LeftButton);
     QVERIFY(waitForScan(*p));
-    QCOMPARE(p->result().status, previewStatus::Ok);
+    QCOMPARE(p->result().outcome.kind, OutcomeKind::Completed);
     pruneValues real = p->values();
     real.worldDir = trimmed.toStdString();
     logRecorder log;
-    QCOMPARE(runPrune(real, log, {}, nullptr), RunStatus::Completed);
+    QCOMPARE(runPrune(real, log, {}, nullptr), OutcomeKind::Completed);
     using W = previewWindow;
     QVERIFY(p->count(W::Chunks, W::Total) > 0);
     QCOMPARE(p->count(W::Chunks, W::Total), log.number(" |- Deleted ", " chunk data keys from the world."));
@@ -449,7 +449,7 @@ void previewTest::worldUnchangedAndLockReleased() {
         p.show();
         p.startScan();
         QVERIFY(waitForScan(p));
-        QCOMPARE(p.result().status, previewStatus::Ok);
+        QCOMPARE(p.result().outcome.kind, OutcomeKind::Completed);
         QVERIFY(p.count(previewWindow::Chunks, previewWindow::Total) > 0);
         QCOMPARE(snapshot(world), before);
 
@@ -467,9 +467,9 @@ void previewTest::worldThatCannotBeReadSaysSo_data() {
     QTest::addColumn<bool>("withoutDatabase");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("open in the game") << true << false << int(previewStatus::InUse)
+    QTest::newRow("open in the game") << true << false << int(OutcomeKind::InUse)
                                       << QStringLiteral("open in Minecraft");
-    QTest::newRow("no database") << false << true << int(previewStatus::OpenFailed)
+    QTest::newRow("no database") << false << true << int(OutcomeKind::OpenFailed)
                                  << QStringLiteral("could not be opened");
 }
 
@@ -489,7 +489,7 @@ void previewTest::worldThatCannotBeReadSaysSo() {
     p.startScan();
     QVERIFY(waitForScan(p));
     delete db;
-    QCOMPARE(int(p.result().status), status);
+    QCOMPARE(int(p.result().outcome.kind), status);
     QVERIFY(p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().contains(message));
     QVERIFY(p.map(0)->cells().empty());
     QCOMPARE(p.count(previewWindow::Chunks, previewWindow::Total), quint64(0));
@@ -518,7 +518,7 @@ void previewTest::damagedWorldGetsThePlainMessage() {
     previewWindow p(values(worldDir, true, 0, 63, 0, 63));
     p.startScan();
     QVERIFY(waitForScan(p));
-    QCOMPARE(int(p.result().status), int(previewStatus::Damaged));
+    QCOMPARE(int(p.result().outcome.kind), int(OutcomeKind::Damaged));
     const QString text = p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text();
     QVERIFY2(text.startsWith(QStringLiteral("The world's database is damaged (db")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("Nothing was changed. Tessellon does not change a damaged database; "
@@ -532,7 +532,7 @@ void previewTest::cancelledScanReleasesLock() {
     std::atomic<bool> cancel{true};
     NullReporter quiet;
     const previewResult r = scanWorldPreview(values(world, true, 0, 0, 0, 0), cancel, quiet);
-    QCOMPARE(r.status, previewStatus::Cancelled);
+    QCOMPARE(r.outcome.kind, OutcomeKind::Cancelled);
     WorldOptions options;
     leveldb::DB* db = nullptr;
     QVERIFY(leveldb::DB::Open(options.options, (world + QStringLiteral("/db")).toStdString(), &db).ok());
@@ -588,7 +588,7 @@ void previewTest::countsByDimension() {
     std::atomic<bool> cancel{false};
     NullReporter quiet;
     const previewResult r = scanWorldPreview(v, cancel, quiet);
-    QCOMPARE(r.status, previewStatus::Ok);
+    QCOMPARE(r.outcome.kind, OutcomeKind::Completed);
 
     struct expected {
         quint64 chunks, digests, entities, lostDigestValues, bytes;
@@ -685,7 +685,7 @@ void previewTest::trimElsewhereMarksFiguresOutOfDate() {
     QTest::qWait(300);
     QVERIFY(!p.countsOutOfDate());
     logRecorder log;
-    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), RunStatus::Completed);
+    QCOMPARE(runPrune(values(world, true, -40, 40, -40, 40), log), OutcomeKind::Completed);
     QTRY_VERIFY(p.countsOutOfDate());
     auto* state = p.findChild<QLabel*>(QStringLiteral("countsState"));
     QVERIFY(state->isVisible());
@@ -831,7 +831,7 @@ void previewTest::renderMap() {
     p.show();
     p.startScan();
     QVERIFY(waitForScan(p));
-    QCOMPARE(p.result().status, previewStatus::Ok);
+    QCOMPARE(p.result().outcome.kind, OutcomeKind::Completed);
     QVERIFY(!p.map(0)->cells().empty());
     const QString shots = QStringLiteral(TESSELLON_SHOTS_DIR "/") + shot;
     QVERIFY(QDir().mkpath(shots));
@@ -928,7 +928,7 @@ void previewTest::terrainScreenshots() {
     p.show();
     p.startScan();
     QVERIFY(waitForScan(p));
-    QCOMPARE(p.result().status, previewStatus::Ok);
+    QCOMPARE(p.result().outcome.kind, OutcomeKind::Completed);
     chunkMapWidget* map = p.map(0);
     QCOMPARE(map->mapMode(), chunkMapWidget::mode::Terrain);
     QVERIFY(map->terrain().size() > 0);
@@ -1173,7 +1173,7 @@ void previewTest::reopenedPreviewDrawsFromCache() {
         QVERIFY(waitForScan(p));
         held.reset();
         if (!hadLock) QVERIFY(QFile::remove(lockPath));  // the game's lock file, not the world's
-        QCOMPARE(p.result().status, previewStatus::InUse);
+        QCOMPARE(p.result().outcome.kind, OutcomeKind::InUse);
         QCOMPARE(p.map(0)->terrain().size(), tiles);
         QCOMPARE(p.map(0)->message(), QString());
         QVERIFY(!p.findChild<QLabel*>(QStringLiteral("previewMessage"))->text().isEmpty());
@@ -1312,14 +1312,14 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
         const int earlier = before == QLatin1String("restored") ? keep : 2 * keep;
         logRecorder log;
         QCOMPARE(runPrune(values(start, true, -earlier, earlier, -earlier, earlier, true, true), log),
-                 RunStatus::Completed);
+                 OutcomeKind::Completed);
         if (before == QLatin1String("restored")) {
             // Then the chunks out to twice the area come back from the copy made first.
             RestoreRequest request;
             request.values = values(start, true, -2 * keep, 2 * keep, -2 * keep, 2 * keep);
             request.sourceDir = original.toStdString();
             const RestoreResult restored = restoreWorld(request, BackupChoice{}, log);
-            QCOMPARE(restored.status, RunStatus::Completed);
+            QCOMPARE(restored.outcome.kind, OutcomeKind::Completed);
             QVERIFY(restored.dims[0].chunks > 0);
         }
     }
@@ -1327,7 +1327,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
     previewWindow p(values(previewed, true, -keep, keep, -keep, keep, true, true));
     p.startScan();
     QVERIFY(waitForScan(p));
-    QCOMPARE(p.result().status, previewStatus::Ok);
+    QCOMPARE(p.result().outcome.kind, OutcomeKind::Completed);
     QVERIFY(p.result().diskMeasured);
     const quint64 shown = p.count(previewWindow::Bytes, previewWindow::Total);
     quint64 sum = 0;
@@ -1342,7 +1342,7 @@ void previewTest::onDiskFigureIsWhatTheOptimizeFrees() {
         v.optimize = true;
         logRecorder log;
         PruneStats real;
-        QCOMPARE(runPrune(v, log, {}, &real), RunStatus::Completed);
+        QCOMPARE(runPrune(v, log, {}, &real), OutcomeKind::Completed);
         after[trim] = real.dbBytesAfter;
         if (trim) rawDeleted = real.counts.total().bytes;
     }

@@ -270,7 +270,7 @@ void restoreWindowTest::restoreWritesTheCoresLinesToItsLog() {
     req.values.overworld.trim = true;
     req.values.overworld.rectangle = false;
     req.values.overworld.areas = w.areas(0);
-    QCOMPARE(restoreWorld(req, BackupChoice{}, core, RunOptions{}).status, RunStatus::Completed);
+    QCOMPARE(restoreWorld(req, BackupChoice{}, core, RunOptions{}).outcome.kind, OutcomeKind::Completed);
     QString expected = core.all.join(QLatin1Char('\n')) + QLatin1Char('\n');
     expected.replace(QString::fromStdString(same.dir.path().toStdString()), f.dir.path());
     QVERIFY(expected.contains(QStringLiteral("-> What came back:")));
@@ -293,7 +293,7 @@ void restoreWindowTest::screenshot() {
     BackupChoice backup;
     backup.make = true;
     NullReporter quiet;
-    QCOMPARE(trimWorld(trim, backup, quiet).status, RunStatus::Completed);
+    QCOMPARE(trimWorld(trim, backup, quiet).outcome.kind, OutcomeKind::Completed);
 
     restoreWindow w(QString::fromStdString(world.string()), listWorldBackups(world.string()), areasFile{});
     w.show();

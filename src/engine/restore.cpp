@@ -20,6 +20,8 @@
 
 #include "engine/portal_records.h"
 #include "engine/progress.h"
+#include "engine/restore_plan.h"
+#include "engine/restore_stream.h"
 #include "engine/run_messages.h"
 #include "engine/scan_pass.h"
 #include "engine/world_keys.h"
@@ -38,169 +40,11 @@ const char* const kReadOnlyWorld =
     "The world is read-only (read-only media or no permission to write it), so nothing can be brought back "
     "into it. --dry-run can still read it.";
 
-struct ChunkPos {
-    int32_t dim, x, z;
-    bool operator==(const ChunkPos& o) const { return dim == o.dim && x == o.x && z == o.z; }
-};
-
-struct ChunkPosHash {
-    size_t operator()(const ChunkPos& c) const {
-        uint64_t h = uint64_t(uint32_t(c.x)) * 0x9e3779b97f4a7c15ull;
-        h ^= uint64_t(uint32_t(c.z)) * 0xc2b2ae3d27d4eb4full;
-        h ^= uint64_t(uint32_t(c.dim)) * 0x165667b19e3779f9ull;
-        return size_t(h ^ (h >> 31));
-    }
-};
-
-std::string actorKey(int64_t id) {
-    std::string k = "actorprefix";
-    for (int i = 7; i >= 0; --i) k += char((uint64_t(id) >> (8 * i)) & 0xff);
-    return k;
-}
-
-std::vector<int64_t> digestIds(std::string_view value) {
-    std::vector<int64_t> ids;
-    for (size_t at = 0; at + 8 <= value.size(); at += 8) ids.push_back(readActorIdBE(value.data() + at));
-    return ids;
-}
-
-// Whether a record of this dimension and chunk lies inside the areas to bring back.
-bool inside(const PruneBounds& b, int32_t dim, int32_t x, int32_t z) {
-    if (dim < 0 || dim > 2 || !b.dims[dim].trim) return false;
-    return !isRemoved(b, dim, x, z);
-}
-
 leveldb::ReadOptions verified() {
     leveldb::ReadOptions ro;
     ro.verify_checksums = true;
     return ro;
 }
-
-// For a walk of a whole database or range: every block is read once, so
-// keeping them in the block cache would only grow memory.
-leveldb::ReadOptions walked() {
-    leveldb::ReadOptions ro = verified();
-    ro.fill_cache = false;
-    return ro;
-}
-
-// Which of ids have a record ("actorprefix" + id) in db: one walk of the entity
-// keys in order instead of a seek into every table for each id.
-leveldb::Status entitiesPresent(leveldb::DB* db, const std::map<int64_t, int32_t>& ids,
-                                std::unordered_set<int64_t>* present) {
-    static const std::string kPrefix = "actorprefix";
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(walked()));
-    for (it->Seek(kPrefix); it->Valid(); it->Next()) {
-        const leveldb::Slice key = it->key();
-        if (key.size() < kPrefix.size() || std::memcmp(key.data(), kPrefix.data(), kPrefix.size()) != 0) break;
-        if (key.size() != kPrefix.size() + 8) continue;
-        const int64_t id = readActorIdBE(key.data() + kPrefix.size());
-        if (ids.count(id)) present->insert(id);
-    }
-    return it->status();
-}
-
-struct ChunkDecision {
-    bool restore = false;
-};
-
-// What the run has decided before it writes: which chunks come back, which
-// entity ids come with them, which of the world's keys go (a replaced chunk's),
-// and the world's new "portals" value.
-struct Plan {
-    std::unordered_map<ChunkPos, ChunkDecision, ChunkPosHash> chunks;
-    std::unordered_set<int64_t> entities;  // ids whose source record comes back
-    std::vector<std::string> deletions;    // sorted, unique
-    std::optional<std::string> portals;
-    bool any() const { return !deletions.empty() || portals || !entities.empty() || anyChunk; }
-    bool anyChunk = false;
-};
-
-// The source's records the plan brings back, the world's keys it deletes and the
-// new portal value, in key order, for one AddTables. Reads the source again
-// with every checksum verified: should a block fail now, nothing is written.
-class RestoreChanges : public leveldb::ChangeSource {
-public:
-    RestoreChanges(leveldb::DB* source, const Plan& plan, Reporter& r, uint64_t sourceKeys)
-        : plan_(plan), it_(source->NewIterator(walked())), rule_(r), total_(sourceKeys) {
-        it_->SeekToFirst();
-        pullSource();
-    }
-    bool Next(leveldb::Slice* key, leveldb::Slice* value, bool* deletion) override {
-        if (!status_.ok()) return false;
-        const bool haveDelete = del_ < plan_.deletions.size();
-        const bool havePortal = plan_.portals && !portalDone_;
-        const std::string* least = nullptr;
-        if (haveSource_) least = &sourceKey_;
-        if (haveDelete && (!least || plan_.deletions[del_] < *least)) least = &plan_.deletions[del_];
-        static const std::string kPortals = "portals";
-        if (havePortal && (!least || kPortals < *least)) least = &kPortals;
-        if (!least) return false;
-        current_ = *least;
-        if (havePortal && current_ == kPortals) {
-            portalDone_ = true;
-            value_ = *plan_.portals;
-            *deletion = false;
-        } else if (haveSource_ && current_ == sourceKey_) {
-            value_.swap(sourceValue_);
-            *deletion = false;
-            pullSource();
-        } else {
-            *deletion = true;
-            value_.clear();
-        }
-        // A replaced chunk's key that the source also holds is written, not deleted.
-        while (del_ < plan_.deletions.size() && plan_.deletions[del_] <= current_) ++del_;
-        *key = current_;
-        *value = value_;
-        return status_.ok();
-    }
-    leveldb::Status status() const override { return status_; }
-
-private:
-    void pullSource() {
-        haveSource_ = false;
-        for (; it_->Valid(); it_->Next()) {
-            rule_.step(++read_, total_);
-            const std::string_view key(it_->key().data(), it_->key().size());
-            const KeyInfo info = classifyKey(key);
-            if (info.kind == KeyKind::Entity) {
-                if (!plan_.entities.count(info.actorId)) continue;
-                sourceValue_.assign(it_->value().data(), it_->value().size());
-            } else if (info.kind == KeyKind::Chunk || info.kind == KeyKind::Digest) {
-                const auto at = plan_.chunks.find(ChunkPos{info.dim, info.x, info.z});
-                if (at == plan_.chunks.end() || !at->second.restore) continue;
-                sourceValue_.assign(it_->value().data(), it_->value().size());
-                if (info.kind == KeyKind::Digest) sourceValue_ = onlyComingBack(sourceValue_);
-            } else {
-                continue;
-            }
-            sourceKey_.assign(key.data(), key.size());
-            haveSource_ = true;
-            it_->Next();
-            break;
-        }
-        if (!haveSource_ && !it_->status().ok()) status_ = it_->status();
-    }
-    // A digest lists only entities whose records come back with it: not the ids
-    // the world holds (another entity), nor ids the backup had no record for,
-    // which the trim's own repair would cut out again.
-    std::string onlyComingBack(const std::string& value) const {
-        std::string kept;
-        for (size_t at = 0; at + 8 <= value.size(); at += 8)
-            if (plan_.entities.count(readActorIdBE(value.data() + at))) kept.append(value, at, 8);
-        return kept;
-    }
-
-    const Plan& plan_;
-    std::unique_ptr<leveldb::Iterator> it_;
-    ProgressRule rule_;
-    uint64_t total_, read_ = 0;
-    bool haveSource_ = false, portalDone_ = false;
-    size_t del_ = 0;
-    std::string sourceKey_, sourceValue_, current_, value_;
-    leveldb::Status status_;
-};
 
 struct PortalPosition {
     int32_t dim, x, z;
@@ -291,7 +135,7 @@ std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world,
     int32_t count = 0;
     for (size_t i = 0; i < sourceRecords.size(); ++i) {
         const PortalPosition& p = sourcePos[i];
-        if (!inside(bounds, p.dim, int32_t(blockToChunk(p.x)), int32_t(blockToChunk(p.z)))) continue;
+        if (!insideAreas(bounds, p.dim, int32_t(blockToChunk(p.x)), int32_t(blockToChunk(p.z)))) continue;
         const bool present = std::any_of(worldPos.begin(), worldPos.end(), [&](const PortalPosition& w) {
             return w.dim == p.dim && w.x == p.x && w.z == p.z;
         });
@@ -503,10 +347,8 @@ RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup
 
 namespace {
 
-void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& r, bool dryRun, RestoreResult& out) {
-    const std::string& worldDir = req.values.worldDir;
-    r.log("");
-    r.log("-> Restoring from " + req.sourceDir + "...");
+// The request's areas, as the log names them.
+void logAreas(const RestoreRequest& req, const PruneBounds& bounds, Reporter& r) {
     for (int d = 0; d < 3; ++d) {
         const dimensionValues& dv = d == 0 ? req.values.overworld : d == 1 ? req.values.nether : req.values.end;
         if (!dv.trim) continue;
@@ -523,12 +365,31 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
             r.log(" |- " + std::string(dimensionName(d)) + ": ... and " + std::to_string(dv.areas.size() - kAreasNamed) +
                   " more areas");
     }
+}
+
+// Restored tables are written anew, every record compressed again, which is
+// most of a restore's time. The fast level compresses more than twice as fast
+// for about 15% more disk on what comes back (until an optimize), and keeps
+// the stored format, so later compactions still copy the blocks as stored.
+constexpr int kRestoreDeflateLevel = 1;
+
+// The two databases of a run: the backup read-only, the world with deferred
+// writes (nothing is written until the plan is known, so a read that fails
+// leaves every file of the world as it was). False, with out filled, when one
+// cannot be opened.
+struct OpenedPair {
+    std::unique_ptr<ReadOnlyDatabase> source;
+    std::unique_ptr<WorldOptions> worldOptions;
+    std::unique_ptr<leveldb::DB> world;
+};
+
+bool openBoth(const RestoreRequest& req, Reporter& r, bool dryRun, RestoreResult& out, OpenedPair* pair) {
+    const std::string& worldDir = req.values.worldDir;
     // A snapshot made with hard links (cp -al, rsync --link-dest) shares the
     // world's LOCK file: that is no sign of use, and the world's lock, held
     // here or taken by the world's open below, covers the backup's too.
     const bool sharedLock = sameFile(req.sourceDir + "/db/LOCK", worldDir + "/db/LOCK");
-    std::unique_ptr<ReadOnlyDatabase> sourceDb;
-    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &sourceDb, sharedLock);
+    leveldb::Status s = openDatabaseReadOnly(req.sourceDir + "/db", &pair->source, sharedLock);
     if (!s.ok()) {
         out.error = s;
         out.sourceOpenFailed = true;
@@ -536,15 +397,18 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         out.status = out.sourceDamaged ? RunStatus::Damaged : RunStatus::OpenFailed;
         out.failure = out.sourceDamaged ? sourceDamageMessage(s, req.sourceDir) : "The backup could not be opened (" + s.ToString() + ").";
         r.log(" |- " + out.failure);
-        return;
+        return false;
     }
-    leveldb::DB* const source = sourceDb->get();
-    WorldOptions worldOptions(dryRun);
-    // Nothing is written until the whole plan is known: a read that fails
-    // leaves every file of the world as it was.
-    worldOptions.options.deferred_writes = !dryRun;
+    pair->worldOptions = std::make_unique<WorldOptions>(dryRun);
+    leveldb::Options& options = pair->worldOptions->options;
+    options.deferred_writes = !dryRun;
+    if (!dryRun) {
+        // The options own their compressors, and delete this one with them.
+        delete options.compressors[0];
+        options.compressors[0] = new leveldb::ZlibCompressorRaw(kRestoreDeflateLevel);
+    }
     leveldb::DB* rawWorld = nullptr;
-    s = leveldb::DB::Open(worldOptions.options, worldDir + "/db", &rawWorld);
+    s = leveldb::DB::Open(options, worldDir + "/db", &rawWorld);
     if (!s.ok()) {
         out.error = s;
         out.status = isDamage(s) ? RunStatus::Damaged : RunStatus::OpenFailed;
@@ -552,182 +416,113 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
                       : s.IsInUse() ? kWorldInUseMessage
                                     : "The world's database could not be opened (" + s.ToString() + ").";
         r.log(" |- " + out.failure);
-        return;
+        return false;
     }
-    std::unique_ptr<leveldb::DB> world(rawWorld);
+    pair->world.reset(rawWorld);
+    return true;
+}
 
-    // A read error: whose database it is decides the words and the exit.
-    auto failedRead = [&](const leveldb::Status& e, bool ofSource) {
-        out.error = e;
-        if (isDamage(e)) {
-            out.status = RunStatus::Damaged;
-            out.sourceDamaged = ofSource;
-            out.failure = ofSource ? sourceDamageMessage(e, req.sourceDir) : damageMessage(e, worldDir + "/db");
-        } else {
-            out.status = RunStatus::Failed;
-            out.failure = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
-                          e.ToString() + "). Nothing was changed.";
-        }
-        r.log(" |- " + out.failure);
-    };
+// A read error: whose database it is decides the words and the exit.
+void failedRead(const leveldb::Status& e, bool ofSource, const std::string& worldDir, const std::string& sourceDir,
+                Reporter& r, RestoreResult& out) {
+    out.error = e;
+    if (isDamage(e)) {
+        out.status = RunStatus::Damaged;
+        out.sourceDamaged = ofSource;
+        out.failure = ofSource ? sourceDamageMessage(e, sourceDir) : damageMessage(e, worldDir + "/db");
+    } else {
+        out.status = RunStatus::Failed;
+        out.failure = std::string("Reading ") + (ofSource ? "the backup" : "the world") + " failed (" +
+                      e.ToString() + "). Nothing was changed.";
+    }
+    r.log(" |- " + out.failure);
+}
 
-    Plan plan;
-    std::map<int64_t, int32_t> listed;  // ids the digests that come back list, by dimension
-    std::unordered_set<int64_t> worldIdsGone;  // entities of replaced chunks
-    uint64_t sourceKeys = 0;
-    // The backup's chunks inside the areas, then one walk of the world for which
-    // of them it still has: two reads in key order cost far less than a seek
-    // into every table of the world for each chunk.
-    struct SourceChunk {
-        uint64_t records = 0;
-        bool digest = false;
-        std::vector<int64_t> ids;
-    };
-    std::unordered_map<ChunkPos, SourceChunk, ChunkPosHash> found;
+// What is known before the backup's chunks are walked: the backup's digests,
+// the world's side and the portal value. False, with out filled, on a failed read.
+bool readGround(const RestoreRequest& req, const PruneBounds& bounds, leveldb::DB* source, leveldb::DB* world,
+                Reporter& r, RestoreResult& out, RestoreGround* ground, std::optional<std::string>* portals) {
+    ground->bounds = bounds;
+    ground->replace = req.replace;
     // How many keys each database holds is known only once it is read: no percentage yet.
     r.label("[1/3] Reading the backup...");
     r.format("");
-    {
-        // Two threads share the read, each on a key range of its own (inflating
-        // the blocks is most of its time). Each part keeps its chunks in the
-        // order it first met them, and the parts are joined in key order, so the
-        // plan is the one a single walk would make.
-        struct SourcePart {
-            std::unordered_map<ChunkPos, SourceChunk, ChunkPosHash> chunks;
-            std::vector<ChunkPos> order;
-            uint64_t keys = 0;
-            leveldb::Status status;
-        };
-        auto readPart = [&bounds](leveldb::DB* db, const KeyRange& range, SourcePart& part) {
-            part.status = walkRange(db, range, [&](const leveldb::Slice& k, leveldb::Iterator* it) {
-                ++part.keys;
-                const KeyInfo info = classifyKey(std::string_view(k.data(), k.size()));
-                if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) return;
-                if (!inside(bounds, info.dim, info.x, info.z)) return;
-                const ChunkPos pos{info.dim, info.x, info.z};
-                auto [at, added] = part.chunks.try_emplace(pos);
-                if (added) part.order.push_back(pos);
-                SourceChunk& chunk = at->second;
-                if (info.kind == KeyKind::Chunk) {
-                    ++chunk.records;
-                } else {
-                    chunk.digest = true;
-                    chunk.ids = digestIds(std::string_view(it->value().data(), it->value().size()));
-                }
-            });
-        };
-        const std::vector<KeyRange> ranges = passRanges(source);
-        std::vector<SourcePart> parts(ranges.size());
-        std::atomic<bool> stop{false};
-        if (ranges.size() < 2 || !runParts(ranges.size(), [&](size_t i) { readPart(source, ranges[i], parts[i]); },
-                                           [] {}, &stop)) {
-            parts.assign(1, SourcePart());
-            readPart(source, KeyRange(), parts[0]);
-        }
-        for (SourcePart& part : parts) {
-            if (!part.status.ok()) return failedRead(part.status, true);
-            sourceKeys += part.keys;
-            for (const ChunkPos& pos : part.order) {
-                SourceChunk& from = part.chunks[pos];
-                SourceChunk& chunk = found[pos];
-                chunk.records += from.records;
-                if (from.digest) {
-                    chunk.digest = true;
-                    chunk.ids = std::move(from.ids);
-                }
-            }
-            part.chunks.clear();
-        }
+    leveldb::Status s = readSourceDigests(source, ground);
+    if (!s.ok()) {
+        failedRead(s, true, req.values.worldDir, req.sourceDir, r, out);
+        return false;
     }
     r.label("[2/3] Reading the world...");
-    std::unordered_set<ChunkPos, ChunkPosHash> present;
-    if (!found.empty()) {
-        std::unique_ptr<leveldb::Iterator> it(world->NewIterator(walked()));
-        for (it->SeekToFirst(); it->Valid(); it->Next()) {
-            const std::string_view key(it->key().data(), it->key().size());
-            const KeyInfo info = classifyKey(key);
-            if (info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) continue;
-            const ChunkPos pos{info.dim, info.x, info.z};
-            if (!found.count(pos)) continue;
-            present.insert(pos);
-            if (!req.replace) continue;
-            plan.deletions.emplace_back(key);
-            if (info.kind == KeyKind::Digest)
-                for (int64_t id : digestIds(std::string_view(it->value().data(), it->value().size()))) {
-                    plan.deletions.push_back(actorKey(id));
-                    worldIdsGone.insert(id);
-                }
-        }
-        if (!it->status().ok()) return failedRead(it->status(), false);
-    }
-    for (const auto& [pos, chunk] : found) {
-        RestoreCounts& c = out.dims[pos.dim];
-        const bool had = present.count(pos) > 0;
-        if (had && !req.replace) {
-            ++c.skippedChunks;
-            plan.chunks.emplace(pos, ChunkDecision{false});
-            continue;
-        }
-        plan.chunks.emplace(pos, ChunkDecision{true});
-        plan.anyChunk = true;
-        ++c.chunks;
-        if (had) ++c.replacedChunks;
-        c.chunkRecords += chunk.records;
-        if (chunk.digest) ++c.digests;
-        for (int64_t id : chunk.ids) listed.emplace(id, pos.dim);
-    }
-    std::sort(plan.deletions.begin(), plan.deletions.end());
-    plan.deletions.erase(std::unique(plan.deletions.begin(), plan.deletions.end()), plan.deletions.end());
-
-    // An id the world holds is another entity, or the same one living elsewhere
-    // now: it is never overwritten, and the digest that comes back does not list it.
-    std::unordered_set<int64_t> inWorld, inSource;
-    if (!listed.empty()) {
-        const leveldb::Status w = entitiesPresent(world.get(), listed, &inWorld);
-        if (!w.ok()) return failedRead(w, false);
-        const leveldb::Status b = entitiesPresent(source, listed, &inSource);
-        if (!b.ok()) return failedRead(b, true);
-    }
-    for (const auto& [id, dim] : listed) {
-        if (!worldIdsGone.count(id) && inWorld.count(id)) {
-            ++out.dims[dim].skippedEntities;
-            continue;
-        }
-        if (inSource.count(id)) {
-            plan.entities.insert(id);
-            ++out.dims[dim].entities;
-        }
+    s = readWorldSide(world, ground);
+    if (!s.ok()) {
+        failedRead(s, false, req.values.worldDir, req.sourceDir, r, out);
+        return false;
     }
     leveldb::Status portalError;
     bool portalErrorOfSource = false;
-    plan.portals = portalsToAdd(source, world.get(), bounds, r, out, &portalError, &portalErrorOfSource);
-    if (!portalError.ok()) return failedRead(portalError, portalErrorOfSource);
+    *portals = portalsToAdd(source, world, bounds, r, out, &portalError, &portalErrorOfSource);
+    if (!portalError.ok()) {
+        failedRead(portalError, portalErrorOfSource, req.values.worldDir, req.sourceDir, r, out);
+        return false;
+    }
+    return true;
+}
 
-    logCounts(r, out, req.values, dryRun);
-    if (dryRun) {
+// Reads what is left of both change sources, where nothing is written, so
+// that the counts are whole. False, with out filled, on a failed read.
+bool drain(ChunkRecordStream& records, RestoreTail& tail, const RestoreRequest& req, Reporter& r, RestoreResult& out) {
+    leveldb::Slice key, value;
+    bool deletion = false;
+    while (records.Next(&key, &value, &deletion)) {
+    }
+    if (records.status().ok())
+        while (tail.Next(&key, &value, &deletion)) {
+        }
+    const leveldb::Status s = records.status().ok() ? tail.status() : records.status();
+    if (s.ok()) return true;
+    failedRead(s, true, req.values.worldDir, req.sourceDir, r, out);
+    return false;
+}
+
+// One walk of the backup's chunk records straight into one AddTables, followed
+// by the tail the walk decides; or, in a dry run, the same walk only counted.
+void bringBack(const RestoreRequest& req, leveldb::DB* source, leveldb::DB* world, const RestoreGround& ground,
+               std::optional<std::string> portals, Reporter& r, bool dryRun, RestoreResult& out) {
+    r.label(dryRun ? "[1/3] Reading the backup..." : "[3/3] Writing the chunks that come back...");
+    r.format("%p%");
+    r.progress(0);
+    ChunkRecordStream records(source, ground, r);
+    RestoreTail tail(source, ground, records.tally(), std::move(portals), out);
+    const bool anyRecord = records.Peek();
+    if (dryRun || !records.status().ok()) {
+        if (!drain(records, tail, req, r, out)) return;
+        logCounts(r, out, req.values, true);
         r.log(" |- Dry run: the world was not changed.");
         out.status = RunStatus::Completed;
         return;
     }
-    if (!plan.any()) {
+    if (!anyRecord && !tail.any()) {
+        if (!drain(records, tail, req, r, out)) return;
+        logCounts(r, out, req.values, false);
         r.log(" |- Nothing to bring back: the world was not changed.");
         out.status = RunStatus::Completed;
         return;
     }
+    const std::string& worldDir = req.values.worldDir;
     if (!platform::mayWriteIn(worldDir + "/db")) {
+        if (!drain(records, tail, req, r, out)) return;
+        logCounts(r, out, req.values, false);
         out.status = RunStatus::OpenFailed;
         out.failure = kReadOnlyWorld;
         r.log(" |- " + out.failure);
         return;
     }
-    r.label("[3/3] Writing the chunks that come back...");
-    r.format("%p%");
-    r.progress(0);
-    RestoreChanges changes(source, plan, r, sourceKeys);
-    const leveldb::Status wrote = world->AddTables({&changes});
-    r.progress(100);
-    if (!changes.status().ok()) return failedRead(changes.status(), true);
-    if (!wrote.ok()) {
+    const leveldb::Status wrote = world->AddTables({&records, &tail});
+    if (!wrote.ok() || !records.status().ok() || !tail.status().ok()) {
+        // A source that failed is the backup's damage; otherwise the counts are
+        // made whole before the write's failure is told.
+        if (!drain(records, tail, req, r, out)) return;
+        logCounts(r, out, req.values, false);
         out.error = wrote;
         out.status = RunStatus::Failed;
         out.failure = wrote.IsInUse() ? kWorldInUseMessage
@@ -736,9 +531,24 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
         r.log(" |- " + out.failure);
         return;
     }
+    r.progress(100);
+    logCounts(r, out, req.values, false);
     out.wrote = true;
     out.status = RunStatus::Completed;
     r.log(" |- Done: the chunks are back in the world.");
+}
+
+void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& r, bool dryRun, RestoreResult& out) {
+    r.log("");
+    r.log("-> Restoring from " + req.sourceDir + "...");
+    logAreas(req, bounds, r);
+    OpenedPair pair;
+    if (!openBoth(req, r, dryRun, out, &pair)) return;
+    leveldb::DB* const source = pair.source->get();
+    RestoreGround ground;
+    std::optional<std::string> portals;
+    if (!readGround(req, bounds, source, pair.world.get(), r, out, &ground, &portals)) return;
+    bringBack(req, source, pair.world.get(), ground, std::move(portals), r, dryRun, out);
 }
 
 }  // namespace

@@ -16,13 +16,42 @@
 
 namespace {
 
-// The key space is cut into this many pieces (at table boundaries), which the
-// readers take in order; the records of a piece wait for the writer in batches
+// The key space is cut into pieces (pieceRanges), which the readers take in order; the records of a piece wait for the writer in batches
 // of about kBatchBytes, at most kPieceBytes of them per piece, so memory holds a
 // few megabytes of records per reader however much comes back.
 constexpr int kPieces = 64;
+constexpr size_t kChunksPerPiece = 16, kMaxPieces = 1024;
 constexpr size_t kBatchBytes = 256 * 1024;
-constexpr size_t kPieceBytes = 2 * 1024 * 1024;
+constexpr size_t kPieceBytes = 1024 * 1024;
+constexpr size_t kBufferedBytes = 4 * 1024 * 1024;  // of every piece ahead of the one being written
+constexpr size_t kSpareBatches = 8;
+
+// The key space cut at table boundaries, and between them before every so
+// many chunks the backup's digests name: a table holds megabytes of records,
+// and only pieces smaller than what a reader may hold ready let the readers
+// work ahead of the writer side by side.
+std::vector<KeyRange> pieceRanges(leveldb::DB* source, const RestoreGround& ground) {
+    std::vector<std::string> cuts = source->SplitKeys(kPieces);
+    const size_t every = std::max<size_t>(kChunksPerPiece, ground.sourceDigests.size() / kMaxPieces);
+    for (size_t i = every; i < ground.sourceDigests.size(); i += every) {
+        const ChunkPos& p = ground.sourceDigests[i].pos;
+        std::string key = makeChunkKey(p.x, p.z, p.dim, 0);
+        key.pop_back();  // every record of the chunk sorts after its position alone
+        cuts.push_back(std::move(key));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<KeyRange> ranges(1);
+    for (std::string& cut : cuts) {
+        ranges.back().hasUpper = true;
+        ranges.back().upper = cut;
+        KeyRange next;
+        next.hasLower = true;
+        next.lower = std::move(cut);
+        ranges.push_back(std::move(next));
+    }
+    return ranges;
+}
 
 }  // namespace
 
@@ -100,9 +129,7 @@ private:
 
 struct ChunkRecordStream::Piece {
     KeyRange range;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Batch> ready;
+    std::deque<Batch> ready;  // these and the fields below: under the stream's mutex_
     size_t bytes = 0;
     bool done = false;
     leveldb::Status status;
@@ -114,14 +141,14 @@ struct ChunkRecordStream::Piece {
 ChunkRecordStream::ChunkRecordStream(leveldb::DB* source, const RestoreGround& ground, Reporter& r)
     : source_(source), ground_(ground), r_(r) {
     tally_.worldKeyWritten.assign(ground.worldKeys.size(), 0);
-    for (KeyRange& range : passRanges(source, kPieces)) {
+    for (KeyRange& range : pieceRanges(source, ground)) {
         pieces_.push_back(std::make_unique<Piece>());
         pieces_.back()->range = std::move(range);
     }
     // Inflating the backup's blocks runs beside the writer, which builds and
     // compresses the tables (AddTables compresses on cores of its own).
     const unsigned cores = platform::usableCores();
-    const unsigned readers = std::min(3u, cores > 1 ? cores - 1 : 0u);
+    const unsigned readers = std::min(3u, cores > 1 ? std::max(2u, cores - 1) : 0u);
     if (readers == 0) return;
     pool_ = std::make_unique<platform::WorkerPool>(readers, readers);
     if (pool_->size() == 0) {
@@ -134,8 +161,10 @@ ChunkRecordStream::ChunkRecordStream(leveldb::DB* source, const RestoreGround& g
 ChunkRecordStream::~ChunkRecordStream() {
     stop_ = true;
     for (auto& piece : pieces_) {
-        std::lock_guard<std::mutex> lock(piece->mutex);
-        piece->changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        changed_.notify_all();
     }
     if (pool_) pool_->stop();
 }
@@ -148,14 +177,19 @@ void ChunkRecordStream::readPieces() {
         try {
             RangeReader reader(source_, p.range, ground_, &tally_.worldKeyWritten);
             for (bool more = true; more && !stop_;) {
-                Batch b;
+                Batch b = spareBatch();
                 more = reader.fill(&b, kBatchBytes, stop_);
                 if (b.sizes.empty()) continue;
-                std::unique_lock<std::mutex> lock(p.mutex);
-                p.changed.wait(lock, [&] { return p.bytes < kPieceBytes || stop_; });
+                std::unique_lock<std::mutex> lock(mutex_);
+                // The piece being written may always fill its own share; the
+                // others wait while the pieces ahead hold the whole budget.
+                changed_.wait(lock, [&] {
+                    return stop_ || (p.bytes < kPieceBytes && (i == piece_ || buffered_ < kBufferedBytes));
+                });
                 p.bytes += b.bytes.size();
+                buffered_ += b.bytes.size();
                 p.ready.push_back(std::move(b));
-                p.changed.notify_all();
+                changed_.notify_all();
             }
             status = reader.status();
             p.found = std::move(reader.found);
@@ -163,11 +197,29 @@ void ChunkRecordStream::readPieces() {
         } catch (const std::exception& e) {
             status = leveldb::Status::IOError("reading the backup", e.what());
         }
-        std::lock_guard<std::mutex> lock(p.mutex);
+        std::lock_guard<std::mutex> lock(mutex_);
         p.status = status;
         p.done = true;
-        p.changed.notify_all();
+        changed_.notify_all();
     }
+}
+
+// A batch to fill, its buffers reused: batches are made and dropped all the
+// time, and fresh ones would leave the allocator's memory scattered over the
+// threads' heaps.
+ChunkRecordStream::Batch ChunkRecordStream::spareBatch() {
+    Batch b;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!spare_.empty()) {
+            b = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    b.bytes.clear();
+    b.sizes.clear();
+    if (b.bytes.capacity() == 0) b.bytes.reserve(kBatchBytes + kBatchBytes / 4);
+    return b;
 }
 
 bool ChunkRecordStream::nextBatch() {
@@ -184,18 +236,23 @@ bool ChunkRecordStream::nextBatch() {
                 p.done = true;
             }
         } else {
-            std::unique_lock<std::mutex> lock(p.mutex);
-            p.changed.wait(lock, [&] { return !p.ready.empty() || p.done; });
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return !p.ready.empty() || p.done; });
             if (!p.ready.empty()) {
                 b = std::move(p.ready.front());
                 p.ready.pop_front();
                 p.bytes -= b.bytes.size();
-                p.changed.notify_all();
+                buffered_ -= b.bytes.size();
+                changed_.notify_all();
             }
         }
         if (!b.sizes.empty()) {
-            batch_ = std::move(b);
+            std::swap(batch_, b);
             at_ = offset_ = 0;
+            if (pool_) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (spare_.size() < kSpareBatches) spare_.push_back(std::move(b));
+            }
             return true;
         }
         if (!p.done) continue;
@@ -206,7 +263,11 @@ bool ChunkRecordStream::nextBatch() {
         tally_.found.insert(tally_.found.end(), p.found.begin(), p.found.end());
         for (int d = 0; d < 3; ++d) tally_.records[d] += p.records[d];
         p.found = {};
-        ++piece_;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++piece_;
+            changed_.notify_all();
+        }
         const int percent = int(100 * piece_ / pieces_.size());
         if (percent != progress_) r_.progress(progress_ = percent);
     }

@@ -4,8 +4,10 @@
 // world's AddTables (or only counted, in a dry run). Used inside the engine
 // only (restore.cpp).
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ public:
 
 private:
     bool nextBatch();
+    Batch spareBatch();
     void readPieces();
 
     leveldb::DB* source_;
@@ -49,6 +52,10 @@ private:
     Reporter& r_;
     ChunkWalkTally tally_;
     std::vector<std::unique_ptr<Piece>> pieces_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    size_t buffered_ = 0;              // bytes ready in every piece
+    std::vector<Batch> spare_;         // passed on, their buffers kept for the readers
     size_t piece_ = 0;                 // the one being passed on
     std::atomic<size_t> nextPiece_{0};  // the next one a reader takes
     std::atomic<bool> stop_{false};

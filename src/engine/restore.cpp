@@ -1,35 +1,22 @@
 #include "engine/restore.h"
 
-#include "engine/trim_summary.h"
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstring>
 #include <exception>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/portal_records.h"
+#include "engine/portal_merge.h"
 #include "engine/progress.h"
 #include "engine/restore_plan.h"
 #include "engine/restore_stream.h"
 #include "engine/run_messages.h"
-#include "engine/scan_pass.h"
-#include "engine/world_keys.h"
+#include "engine/trim_summary.h"
 #include "engine/world_options.h"
+#include "leveldb/compressor.h"
 #include "leveldb/db.h"
-#include "leveldb/iterator.h"
 #include "nbt/leveldat.h"
-#include "nbt/nbt.h"
 #include "platform/platform.h"
 
 namespace {
@@ -39,118 +26,6 @@ namespace {
 const char* const kReadOnlyWorld =
     "The world is read-only (read-only media or no permission to write it), so nothing can be brought back "
     "into it. --dry-run can still read it.";
-
-leveldb::ReadOptions verified() {
-    leveldb::ReadOptions ro;
-    ro.verify_checksums = true;
-    return ro;
-}
-
-struct PortalPosition {
-    int32_t dim, x, z;
-};
-
-// Reads the position of every portal record of a "portals" value; false when the
-// value cannot be read whole or a position is not a number.
-bool portalPositions(const std::string& value, NbtTag* document, std::vector<PortalRecord>* records,
-                     std::vector<PortalPosition>* positions) {
-    readDocument(value, 0, *document);
-    if (document->incomplete) return false;
-    *records = collectPortalRecords(*document);
-    positions->clear();
-    for (const PortalRecord& p : *records) {
-        try {
-            positions->push_back({std::stoi(p.dimText), std::stoi(p.xText), std::stoi(p.zText)});
-        } catch (const std::logic_error&) {
-            return false;
-        }
-        if (p.startPos < 0 || p.totalSize < 0 || int64_t(p.startPos) + p.totalSize + 1 > int64_t(value.size()))
-            return false;
-    }
-    return true;
-}
-
-// An empty "portals" value, as the game writes one for a world without portals.
-std::string emptyPortals() {
-    std::string v;
-    v += '\x0a';
-    v += std::string(2, '\0');
-    v += '\x0a';
-    v += encodeUint16LE(4) + "data";
-    v += '\x09';
-    v += encodeUint16LE(13) + "PortalRecords";
-    v += '\0' + encodeInt32LE(0);
-    v += std::string(2, '\0');
-    return v;
-}
-
-// The world's portal value with the source's records inside the areas that the
-// world lacks appended to its list; empty when nothing is added. Unreadable values
-// are left alone and said so.
-std::optional<std::string> portalsToAdd(leveldb::DB* source, leveldb::DB* world, const PruneBounds& bounds,
-                                        Reporter& r, RestoreResult& out, leveldb::Status* readError,
-                                        bool* readOfSource) {
-    std::string sourceValue, worldValue;
-    leveldb::Status s = source->Get(verified(), "portals", &sourceValue);
-    if (s.IsNotFound()) return std::nullopt;
-    if (!s.ok()) {
-        *readError = s;
-        *readOfSource = true;
-        return std::nullopt;
-    }
-    NbtTag sourceDoc;
-    std::vector<PortalRecord> sourceRecords;
-    std::vector<PortalPosition> sourcePos;
-    if (!portalPositions(sourceValue, &sourceDoc, &sourceRecords, &sourcePos)) {
-        r.log(" |- The backup's portal data could not be read; no portal records come back.");
-        return std::nullopt;
-    }
-    s = world->Get(verified(), "portals", &worldValue);
-    if (s.IsNotFound()) worldValue = emptyPortals();
-    else if (!s.ok()) {
-        *readError = s;
-        *readOfSource = false;
-        return std::nullopt;
-    }
-    NbtTag worldDoc;
-    std::vector<PortalRecord> worldRecords;
-    std::vector<PortalPosition> worldPos;
-    if (!portalPositions(worldValue, &worldDoc, &worldRecords, &worldPos)) {
-        r.log(" |- The world's portal data could not be read; it was left unchanged.");
-        return std::nullopt;
-    }
-    const NbtTag* list = nullptr;
-    for (const auto& [index, tag] : worldDoc.records)
-        if (tag.kind == "List" && tag.name == "PortalRecords") list = &tag;
-    if (!list || list->dataSize != 4 || list->dataPos < 1 || list->endPos > int32_t(worldValue.size())) {
-        r.log(" |- The world's portal data holds no list of portal records; it was left unchanged.");
-        return std::nullopt;
-    }
-    const unsigned char elementType = static_cast<unsigned char>(worldValue[size_t(list->dataPos - 1)]);
-    if (list->childCount > 0 && elementType != 10) {
-        r.log(" |- The world's portal data could not be read; it was left unchanged.");
-        return std::nullopt;
-    }
-    std::string added;
-    int32_t count = 0;
-    for (size_t i = 0; i < sourceRecords.size(); ++i) {
-        const PortalPosition& p = sourcePos[i];
-        if (!insideAreas(bounds, p.dim, int32_t(blockToChunk(p.x)), int32_t(blockToChunk(p.z)))) continue;
-        const bool present = std::any_of(worldPos.begin(), worldPos.end(), [&](const PortalPosition& w) {
-            return w.dim == p.dim && w.x == p.x && w.z == p.z;
-        });
-        if (present) continue;
-        added.append(sourceValue, size_t(sourceRecords[i].startPos), size_t(sourceRecords[i].totalSize) + 1);
-        ++count;
-        ++out.dims[p.dim].portalRecords;
-    }
-    if (count == 0) return std::nullopt;
-    std::string value = worldValue;
-    value.insert(size_t(list->endPos), added);
-    value.replace(size_t(list->dataPos), 4, encodeInt32LE(list->childCount + count));
-    value[size_t(list->dataPos - 1)] = '\x0a';
-    return value;
-}
 
 // Named as the backup: the user must know which of the two folders is damaged.
 std::string sourceDamageMessage(const leveldb::Status& s, const std::string& sourceDir) {
@@ -191,77 +66,7 @@ std::vector<std::string> restoreCountLines(const RestoreResult& out, const prune
     return lines;
 }
 
-bool readWorldSeed(const std::string& worldDir, int64_t* seed) {
-    LevelDat level;
-    if (!readLevelDat(worldDir, &level)) return false;
-    const NbtTag* root = nbtRootCompound(level.document);
-    const NbtTag* found = root ? nbtChild(level.document, root->index, "RandomSeed", NbtType::Long) : nullptr;
-    if (!found) return false;
-    *seed = found->longValue;
-    return true;
-}
 
-std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std::string& homeDir) {
-    namespace fs = std::filesystem;
-    std::vector<WorldBackup> found;
-    const fs::path world = fs::u8path(worldDir);
-    // Where a backup goes and what it is called: beside the folder named, and,
-    // for a world named through a link (or as "."), beside the folder it leads
-    // to under that folder's name, which is where and how backupWorld makes it.
-    std::vector<std::pair<fs::path, std::string>> places;  // folder, name prefix
-    std::vector<std::string> names{world.filename().u8string()};
-    places.emplace_back(world.parent_path().empty() ? fs::path(".") : world.parent_path(), names.back());
-    std::error_code resolveEc;
-    const fs::path resolved = fs::canonical(world, resolveEc);
-    if (!resolveEc) {  // the same folder found twice is listed once (by identity, below)
-        names.push_back(resolved.filename().u8string());
-        places.emplace_back(resolved.parent_path(), names.back());
-    }
-    if (!homeDir.empty())
-        for (const std::string& name : names) places.emplace_back(fs::u8path(homeDir), name);
-    std::vector<std::string> seen;
-    for (const auto& [place, name] : places) {
-        const std::string prefix = name + "-Backup[";
-        std::error_code ec;
-        for (fs::directory_iterator it(place, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end; it.increment(ec)) {
-            const std::string entry = it->path().filename().u8string();
-            if (entry.size() < prefix.size() + 2 || entry.compare(0, prefix.size(), prefix) != 0 ||
-                entry.back() != ']')
-                continue;
-            const std::string digits = entry.substr(prefix.size(), entry.size() - prefix.size() - 1);
-            if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
-                continue;
-            const std::string folder = it->path().generic_u8string();
-            std::error_code timeEc;
-            const fs::file_time_type written = fs::last_write_time(it->path() / "levelname.txt", timeEc);
-            if (timeEc || !platform::isDirectory(folder + "/db")) continue;
-            platform::FileIdentity id;
-            std::string error;
-            if (platform::fileIdentity(folder, &id, &error)) {
-                const std::string key = std::to_string(id.device) + ":" + std::to_string(id.file);
-                if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-                seen.push_back(key);
-            }
-            WorldBackup b;
-            b.folder = folder;
-            b.number = std::stoi(digits);
-            // The file clock's epoch is not the system clock's before C++20: shift by now.
-            const auto now = fs::file_time_type::clock::now();
-            b.made = std::chrono::duration_cast<std::chrono::seconds>(
-                         (std::chrono::system_clock::now() + (written - now)).time_since_epoch())
-                         .count();
-            b.name = worldDisplayName(folder);
-            found.push_back(std::move(b));
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const WorldBackup& a, const WorldBackup& b) {
-        if (a.made != b.made) return a.made > b.made;
-        if (a.number != b.number) return a.number > b.number;
-        return a.folder < b.folder;
-    });
-    return found;
-}
 
 RestoreResult restoreWorld(const RestoreRequest& req, const BackupChoice& backup, Reporter& r,
                            const RunOptions& options) {
@@ -460,7 +265,9 @@ bool readGround(const RestoreRequest& req, const PruneBounds& bounds, leveldb::D
     }
     leveldb::Status portalError;
     bool portalErrorOfSource = false;
-    *portals = portalsToAdd(source, world, bounds, r, out, &portalError, &portalErrorOfSource);
+    uint64_t added[3] = {0, 0, 0};
+    *portals = mergePortalRecords(source, world, bounds, r, added, &portalError, &portalErrorOfSource);
+    for (int d = 0; d < 3; ++d) out.dims[d].portalRecords += added[d];
     if (!portalError.ok()) {
         failedRead(portalError, portalErrorOfSource, req.values.worldDir, req.sourceDir, r, out);
         return false;
@@ -552,106 +359,3 @@ void runRestore(const RestoreRequest& req, const PruneBounds& bounds, Reporter& 
 }
 
 }  // namespace
-
-namespace {
-
-// Every chunk of a database, with the bytes of its records, by dimension.
-leveldb::Status readChunkCells(const std::string& dbDir, std::vector<chunkCell> (&out)[3],
-                               const std::atomic<bool>* cancel, bool* cancelled, PruneObserver* observer) {
-    std::unique_ptr<ReadOnlyDatabase> handle;
-    const leveldb::Status opened = openDatabaseReadOnly(dbDir, &handle);
-    if (!opened.ok()) return opened;
-    leveldb::DB* const db = handle->get();
-    std::map<std::pair<int32_t, int32_t>, uint64_t> bytes[3];
-    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(verified()));
-    uint64_t n = 0;
-    for (it->SeekToFirst(); it->Valid(); it->Next()) {
-        if ((++n & 4095) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
-            *cancelled = true;
-            return leveldb::Status::OK();
-        }
-        const std::string_view key(it->key().data(), it->key().size());
-        const KeyInfo info = classifyKey(key);
-        if ((info.kind != KeyKind::Chunk && info.kind != KeyKind::Digest) || info.dim < 0 || info.dim > 2) continue;
-        bytes[info.dim][{info.x, info.z}] += it->key().size() + it->value().size();
-        if (observer && info.kind == KeyKind::Chunk)
-            observer->record(info, key, std::string_view(it->value().data(), it->value().size()), false);
-    }
-    if (!it->status().ok()) return it->status();
-    for (int d = 0; d < 3; ++d) {
-        out[d].clear();
-        out[d].reserve(bytes[d].size());
-        for (const auto& [pos, size] : bytes[d]) out[d].push_back(chunkCell{pos.first, pos.second, size});
-    }
-    return leveldb::Status::OK();
-}
-
-}  // namespace
-
-RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
-                          const std::atomic<bool>* cancel, PruneObserver* sourceRecords) {
-    RestoreMap map;
-    try {
-        map.error = readChunkCells(sourceDir + "/db", map.chunks, cancel, &map.cancelled, sourceRecords);
-        if (!map.error.ok() || map.cancelled) {
-            map.sourceFailed = !map.error.ok();
-            return map;
-        }
-        std::vector<chunkCell> world[3];
-        map.error = readChunkCells(worldDir + "/db", world, cancel, &map.cancelled, nullptr);
-        if (!map.error.ok() || map.cancelled) return map;
-        for (int d = 0; d < 3; ++d) {
-            map.inWorld[d].resize(map.chunks[d].size());
-            for (size_t i = 0; i < map.chunks[d].size(); ++i)
-                map.inWorld[d][i] = findChunkCell(world[d], map.chunks[d][i].x, map.chunks[d][i].z) >= 0;
-        }
-    } catch (const std::exception& e) {
-        map.error = leveldb::Status::IOError(e.what());
-    }
-    return map;
-}
-
-std::vector<int64_t> chunksMissingFromWorld(const std::string& worldDir, const std::vector<WorldBackup>& backups,
-                                            const std::atomic<bool>* cancel) {
-    std::vector<int64_t> missing(backups.size(), -1);
-    try {
-        // The reads look at cancel only every so many keys: a small backup
-        // would be read whole after Cancel without this look before each.
-        const auto stopped = [cancel] { return cancel && cancel->load(); };
-        bool cancelled = false;
-        if (stopped()) return missing;
-        std::vector<chunkCell> world[3];
-        if (!readChunkCells(worldDir + "/db", world, cancel, &cancelled, nullptr).ok() || cancelled) return missing;
-        for (size_t b = 0; b < backups.size() && !stopped(); ++b) {
-            std::vector<chunkCell> source[3];
-            if (!readChunkCells(backups[b].folder + "/db", source, cancel, &cancelled, nullptr).ok()) continue;
-            if (cancelled) break;
-            int64_t lacking = 0;
-            for (int d = 0; d < 3; ++d)
-                for (const chunkCell& c : source[d])
-                    if (findChunkCell(world[d], c.x, c.z) < 0) ++lacking;
-            missing[b] = lacking;
-        }
-    } catch (const std::exception&) {
-        // What was counted stands; the rest stays unknown.
-    }
-    return missing;
-}
-
-int mostMissingBackup(const std::vector<int64_t>& missing) {
-    int best = -1;
-    for (size_t i = 0; i < missing.size(); ++i)
-        if (missing[i] >= 0 && (best < 0 || missing[i] > missing[size_t(best)])) best = int(i);
-    return best;
-}
-
-std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags) {
-    std::vector<keepMap::chunkRect> rects;
-    for (size_t i = 0; i < cells.size() && i < flags.size(); ++i) {
-        if (!flags[i]) continue;
-        const chunkCell& c = cells[i];
-        if (!rects.empty() && rects.back().x1 == c.x && rects.back().z2 + 1 == c.z) rects.back().z2 = c.z;
-        else rects.push_back({c.x, c.x, c.z, c.z});
-    }
-    return std::make_shared<const keepMap>(std::move(rects), 0);
-}

@@ -159,11 +159,9 @@ ChunkRecordStream::ChunkRecordStream(leveldb::DB* source, const RestoreGround& g
 }
 
 ChunkRecordStream::~ChunkRecordStream() {
-    stop_ = true;
-    for (auto& piece : pieces_) {
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
         changed_.notify_all();
     }
     if (pool_) pool_->stop();

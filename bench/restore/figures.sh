@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The restore against the trim with optimize of the same generated world:
-# seconds and peak memory of each run, on every core and on two
-# (taskset -c 0,1), several runs each. The world is trimmed to a square in the
+# seconds, CPU time and peak memory of each run, on every core and on two
+# (taskset -c 0,1), several runs each. On a machine others share, the CPU
+# times compare the work done when the seconds do not. The world is trimmed to a square in the
 # middle, then every Overworld chunk is brought back from an untouched copy,
 # so the restore writes nearly every chunk record of the world.
 #
@@ -18,7 +19,7 @@ cd "$work"
 echo "world: $(du -sh world | cut -f1), $(ls world/db | wc -l) files in db"
 measure() {  # label, command...
   local label="$1"; shift
-  /usr/bin/time -f "$label: %e s, peak %M KB" "$@" >/dev/null 2>"$work/time.txt" || { cat "$work/time.txt"; exit 1; }
+  /usr/bin/time -f "$label: %e s, CPU %U s user %S s system, peak %M KB" "$@" >/dev/null 2>"$work/time.txt" || { cat "$work/time.txt"; exit 1; }
   tail -1 "$work/time.txt"
 }
 # The trimmed world every restore starts from, made once.

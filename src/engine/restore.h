@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/backup.h"
+#include "engine/backup_list.h"
 #include "engine/previewscan.h"
+#include "engine/restore_map.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
 #include "engine/run_outcome.h"
@@ -57,55 +59,7 @@ struct RestoreResult {
 // log, the command line and the window say it in these words.
 std::vector<std::string> restoreCountLines(const RestoreResult& result, const pruneValues& values);
 
-// The seed in a world folder's level.dat; false when it cannot be read.
-bool readWorldSeed(const std::string& worldDir, int64_t* seed);
-
 // The one path of a restore. options.dryRun opens both read-only and counts what
 // would come back; options.observer is not used. Never throws.
 RestoreResult restoreWorld(const RestoreRequest& request, const BackupChoice& backup, Reporter& r,
                            const RunOptions& options = {});
-
-// One backup of a world: a "NAME-Backup[n]" folder beside it (or in the home
-// folder, where a backup goes when the world's own folder cannot take it).
-struct WorldBackup {
-    std::string folder;    // UTF-8, "/" as separator
-    int number = 0;        // the n of its name
-    int64_t made = 0;      // Unix seconds: when the copy was named, its levelname.txt written
-    std::string name;      // as the game shows it
-};
-
-// The world's backups that hold a database, newest first. homeDir may be empty.
-std::vector<WorldBackup> listWorldBackups(const std::string& worldDir, const std::string& homeDir = {});
-
-// What a restore's map shows: the source's chunks of each dimension, and which
-// of them the world still has.
-struct RestoreMap {
-    std::vector<chunkCell> chunks[3];     // sorted by x, then z
-    std::vector<bool> inWorld[3];         // per cell of chunks
-    leveldb::Status error;                // why it could not be read, if it could not
-    bool sourceFailed = false;            // of the two, the source failed
-    bool cancelled = false;
-};
-
-// Reads both databases read-only, with checksums verified; stops within a
-// moment once cancel is set. sourceRecords, when given, sees every chunk record
-// of the source in key order (the map's terrain is drawn from them).
-RestoreMap readRestoreMap(const std::string& worldDir, const std::string& sourceDir,
-                          const std::atomic<bool>* cancel = nullptr, PruneObserver* sourceRecords = nullptr);
-
-// How many chunks each backup holds that the world lacks, in the order of
-// backups; -1 for a backup that could not be read. Keys only, read-only, with
-// checksums verified; the world is read once. Stops within a moment once cancel
-// is set (what is not yet counted stays -1).
-std::vector<int64_t> chunksMissingFromWorld(const std::string& worldDir, const std::vector<WorldBackup>& backups,
-                                            const std::atomic<bool>* cancel = nullptr);
-
-// The backup to offer first: the one that brings back the most chunks, the
-// newest of those on a tie; -1 when none was counted. A backup that brings back
-// nothing is offered only when none does better, so a newer copy that holds
-// less never wins by its date.
-int mostMissingBackup(const std::vector<int64_t>& missing);
-
-// The chunks of cells whose flag is set, as few rectangles as runs along z
-// allow: the keep rule of a map that shades the others.
-std::shared_ptr<const keepMap> chunksAsKeepMap(const std::vector<chunkCell>& cells, const std::vector<bool>& flags);

@@ -22,11 +22,12 @@ struct KeyRange {
     std::string lower, upper;
 };
 
-// The whole key space, cut at table boundaries into two ranges of about equal
-// stored size when the database allows it, so that two threads share a pass.
-inline std::vector<KeyRange> passRanges(leveldb::DB* db) {
+// The whole key space, cut at table boundaries into `parts` (two unless told)
+// ranges of about equal stored size when the database allows it, so that
+// threads share a pass.
+inline std::vector<KeyRange> passRanges(leveldb::DB* db, int parts = 2) {
     std::vector<KeyRange> ranges(1);
-    for (const std::string& cut : db->SplitKeys(2)) {
+    for (const std::string& cut : db->SplitKeys(parts)) {
         ranges.back().hasUpper = true;
         ranges.back().upper = cut;
         KeyRange next;

@@ -110,3 +110,13 @@ bool renameLevelDat(const std::string& folder, const std::string& name) {
     std::string error;
     return platform::writeFileAtomic(folder + "/level.dat", bytes, &error);
 }
+
+bool readWorldSeed(const std::string& worldDir, int64_t* seed) {
+    LevelDat level;
+    if (!readLevelDat(worldDir, &level)) return false;
+    const NbtTag* root = nbtRootCompound(level.document);
+    const NbtTag* found = root ? nbtChild(level.document, root->index, "RandomSeed", NbtType::Long) : nullptr;
+    if (!found) return false;
+    *seed = found->longValue;
+    return true;
+}

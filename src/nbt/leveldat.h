@@ -20,6 +20,10 @@ struct LevelDat {
 // for a fact, and never edited.
 bool readLevelDat(const std::string& folder, LevelDat* out);
 
+// The world's seed: the Long "RandomSeed" among the root compound's own tags.
+// False when level.dat cannot be read or holds no such tag.
+bool readWorldSeed(const std::string& worldDir, int64_t* seed);
+
 struct worldSpawn {
     int32_t x = 0;
     int32_t z = 0;

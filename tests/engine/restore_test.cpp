@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <set>
 #include <tuple>
 
@@ -206,6 +207,92 @@ TEST(Restore, ADigestListsOnlyTheEntitiesThatComeBack) {
                                                           {digestKey(5, 5, 0), ids({9})},
                                                           {actorKey(9), "wolf"}}));
     EXPECT_EQ(r.dims[0].entities, 1u);
+}
+
+// A backup of many tables is walked in pieces on several threads: every record
+// of the area comes back once, in order, with or without replace, whatever
+// piece holds it. Chunks x 0..39, z 0..39, four records of 2 KiB each that do
+// not compress, a digest listing one entity each; the world lost x >= 20,
+// holds chunk 30,30 as it was built later and the id of chunk 25,5 for an
+// entity of its own.
+TEST(Restore, ABackupOfManyTablesComesBackWholeInOneWalk) {
+    TempDir dir;
+    const fs::path backupDir = dir.path() / "backup", worldDir = dir.path() / "world";
+    std::mt19937 random(7);
+    auto noise = [&random] {
+        std::string v(2048, '\0');
+        for (char& c : v) c = char(random());
+        return v;
+    };
+    auto idOf = [](int x, int z) { return int64_t(x * 100 + z + 1); };
+    KeyValues backup, world;
+    for (int x = 0; x < 40; ++x)
+        for (int z = 0; z < 40; ++z) {
+            KeyValues& chunk = x < 20 ? world : backup;  // the world's part is the backup's too
+            for (int sub = 0; sub < 3; ++sub) chunk[chunkKey(x, z, 0, 0x2f, sub)] = noise();
+            chunk[chunkKey(x, z, 0, 0x2c)] = noise();
+            chunk[digestKey(x, z)] = ids({idOf(x, z)});
+            chunk[actorKey(idOf(x, z))] = "entity " + std::to_string(idOf(x, z));
+        }
+    backup.insert(world.begin(), world.end());
+    world[chunkKey(30, 30, 0, 0x2c)] = "built later";
+    world[chunkKey(30, 30, 0, 0x2f, 9)] = "built later, higher";
+    world[digestKey(30, 30)] = ids({9999});
+    world[actorKey(9999)] = "the world's wolf";
+    world[actorKey(idOf(25, 5))] = "the world's own entity";
+    makeSeededWorld(backupDir, backup);
+    {
+        WorldOptions wo;
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(wo.options, (backupDir / "db").string(), &db).ok());
+        ASSERT_TRUE(db->CompactRange(nullptr, nullptr).ok());
+        ASSERT_GE(db->SplitKeys(64).size(), 4u) << "the backup should span several tables";
+        delete db;
+    }
+    KeyValues comesBack;  // without replace
+    for (const auto& [key, value] : backup) {
+        const KeyInfo k = classifyKey(key);
+        const bool areaChunk = (k.kind == KeyKind::Chunk || k.kind == KeyKind::Digest) && k.x >= 20 &&
+                               !(k.x == 30 && k.z == 30);
+        const bool areaEntity = k.kind == KeyKind::Entity && k.actorId / 100 >= 20 && k.actorId != idOf(30, 30) &&
+                                k.actorId != idOf(25, 5);
+        if (areaChunk || areaEntity) comesBack[key] = value;
+    }
+    comesBack[digestKey(25, 5)] = "";  // its entity's id is the world's
+    struct Case {
+        bool replace;
+        KeyValues expected;
+        uint64_t chunks, replaced, skipped, entities;
+    };
+    KeyValues kept = world, replaced = world;
+    for (const auto& kv : comesBack) kept[kv.first] = kv.second, replaced[kv.first] = kv.second;
+    replaced.erase(chunkKey(30, 30, 0, 0x2f, 9));
+    replaced.erase(actorKey(9999));
+    for (const auto& [key, value] : backup) {
+        const KeyInfo k = classifyKey(key);
+        if (((k.kind == KeyKind::Chunk || k.kind == KeyKind::Digest) && k.x == 30 && k.z == 30) ||
+            key == actorKey(idOf(30, 30)))
+            replaced[key] = value;
+    }
+    const Case cases[] = {{false, kept, 799, 0, 1, 798}, {true, replaced, 800, 1, 0, 799}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace ? "replace" : "keep the world's chunks");
+        fs::remove_all(worldDir);
+        makeSeededWorld(worldDir, world);
+        RestoreRequest req = request(worldDir, backupDir, 0, 320, 0, 639, 639);
+        req.replace = c.replace;
+        const RestoreResult dry = restore(req, true);
+        const RestoreResult done = restore(req);
+        ASSERT_EQ(done.outcome.kind, OutcomeKind::Completed) << done.outcome.message;
+        EXPECT_TRUE(readWorld(worldDir) == c.expected) << "the world differs from what should have come back";
+        for (const RestoreResult* r : {&dry, &done}) {
+            const RestoreCounts& n = r->dims[0];
+            EXPECT_EQ(std::make_tuple(n.chunks, n.replacedChunks, n.skippedChunks, n.entities, n.skippedEntities),
+                      std::make_tuple(c.chunks, c.replaced, c.skipped, c.entities, uint64_t(1)));
+            EXPECT_EQ(n.chunkRecords, 4 * c.chunks);
+            EXPECT_EQ(n.digests, c.chunks);
+        }
+    }
 }
 
 TEST(Restore, RefusesAnotherSeedAndTheWorldItself) {

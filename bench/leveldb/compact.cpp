@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "benchutil.h"
+#include "engine/optimize.h"
 
 using namespace benchutil;
 
@@ -21,13 +22,6 @@ uint64_t bytesWritten() {
         if (std::strcmp(name, "wchar:") == 0) wchar = value;
     std::fclose(f);
     return wchar;
-}
-
-uint64_t folderBytes(const std::string& dir) {
-    uint64_t total = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.is_regular_file()) total += e.file_size();
-    return total;
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ int main(int argc, char** argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
     const bool made = !existed || !args.from.empty();
 
-    const uint64_t before = folderBytes(args.dir);
+    const uint64_t before = databaseBytes(args.dir);
     const double rssBefore = maxRssMiB();
     double secs, cpu;
     uint64_t written = 0, copiedBlocks = 0, copiedBytes = 0;
@@ -81,7 +75,7 @@ int main(int argc, char** argv) {
         }
     }
     const double peak = maxRssMiB();
-    const uint64_t after = folderBytes(args.dir);
+    const uint64_t after = databaseBytes(args.dir);
 
     // The same raw blocks through zlib level 6, raw deflate, one block at a time.
     std::string raw, packed;

@@ -20,20 +20,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTrim(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{kTrim};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const testsupport::ToolResult r = testsupport::runTool(argv);
-    return {r.exitCode, r.out, r.err};
-}
-
 const fs::path& pristineWorld() {
     // Made once per test process and removed when that process exits; a child
     // it forked leaves it alone when it exits.

@@ -129,6 +129,21 @@ struct TableBuilder::Rep {
         offset += data.size();
     }
 
+    // Once the block after the last one in the index has begun (next_key is its
+    // first key), the last block's separator needs to reach only that key; at the
+    // end of the table (no next key) it is a short key after the last one.
+    void SeparateLastBlock(const Slice* next_key) {
+        if (index_slots.empty() || index_slots.back().has_separator) return;
+        std::string sep = last_key;
+        if (next_key)
+            InternalKeyComparator().FindShortestSeparator(&sep, *next_key);
+        else
+            InternalKeyComparator().FindShortSuccessor(&sep);
+        index_slots.back().separator = std::move(sep);
+        index_slots.back().has_separator = true;
+        if (next_key) TryEmitIndexEntries();
+    }
+
     void TryEmitIndexEntries() {
         while (!index_slots.empty() && index_slots.front().has_separator && index_slots.front().has_handle) {
             std::string h;
@@ -274,14 +289,7 @@ void TableBuilder::Add(const Slice& key, const Slice& value) {
         r->status = Status::InvalidArgument("table keys must be internal keys in strictly increasing order");
         return;
     }
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        // The previous block is out; its separator only needs to reach this key.
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortestSeparator(&sep, key);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-        r->TryEmitIndexEntries();
-    }
+    r->SeparateLastBlock(&key);
     if (r->filter) {
         const Slice user_key = ExtractUserKey(key);
         r->current->filter_keys.append(user_key.data(), user_key.size());
@@ -308,12 +316,7 @@ Status TableBuilder::Finish() {
     r->DrainAll();
     if (r->threaded()) r->StopWorkers();
     r->closed = true;
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortSuccessor(&sep);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-    }
+    r->SeparateLastBlock(nullptr);
     r->TryEmitIndexEntries();
 
     BlockHandle filter_handle;
@@ -362,13 +365,7 @@ void TableBuilder::AddStoredBlock(const Slice& stored, const Slice& first_key, c
         return;
     }
     r->FlushDataBlock();
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortestSeparator(&sep, first_key);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-        r->TryEmitIndexEntries();
-    }
+    r->SeparateLastBlock(&first_key);
     std::unique_ptr<Job> job(new Job);
     job->sealed = true;
     const size_t n = stored.size() - kBlockTrailerSize;

@@ -6,25 +6,10 @@
 #include <zlib.h>
 
 #include "benchutil.h"
+#include "bytes_written.h"
 #include "engine/optimize.h"
 
 using namespace benchutil;
-
-namespace {
-
-// Bytes this process has handed to write calls so far (Linux).
-uint64_t bytesWritten() {
-    std::FILE* f = std::fopen("/proc/self/io", "r");
-    if (!f) return 0;
-    char name[64];
-    unsigned long long value = 0, wchar = 0;
-    while (std::fscanf(f, "%63s %llu", name, &value) == 2)
-        if (std::strcmp(name, "wchar:") == 0) wchar = value;
-    std::fclose(f);
-    return wchar;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     Args args = parseArgs(argc, argv, "Full compaction against a single-thread zlib level-6 deflate pass.");

@@ -27,6 +27,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "bytes_written.h"
 #include "engine/optimize.h"
 #include "engine/previewscan.h"
 #include "platform/platform.h"
@@ -89,16 +90,6 @@ double cpuSeconds() {
 #else
     return 0;
 #endif
-}
-
-// Bytes this process has handed to write calls so far (Linux).
-uint64_t bytesWritten() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    uint64_t value = 0;
-    while (io >> name >> value)
-        if (name == "wchar:") return value;
-    return 0;
 }
 
 // Times every labelled step; the log goes to a file so the console shows figures.

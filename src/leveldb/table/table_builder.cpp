@@ -106,10 +106,9 @@ struct TableBuilder::Rep {
 
     bool threaded() const { return pool && pool->size() > 0; }
 
-    // One turn of a pool thread, given for each job submitted: compresses the
-    // oldest pending job, if the caller has not taken every one itself.
-    void CompressOnePending() {
-        std::unique_lock<std::mutex> l(mu);
+    // Compresses the oldest pending job, if there is one, with mu released while
+    // it runs; l holds mu before and after. False when no job was pending.
+    bool CompressOldestPending(std::unique_lock<std::mutex>& l) {
         for (auto& j : jobs) {
             if (j->state != Job::kPending) continue;
             Job* job = j.get();
@@ -119,8 +118,16 @@ struct TableBuilder::Rep {
             l.lock();
             job->state = Job::kDone;
             done_cv.notify_all();
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // One turn of a pool thread, given for each job submitted: compresses the
+    // oldest pending job, if the caller has not taken every one itself.
+    void CompressOnePending() {
+        std::unique_lock<std::mutex> l(mu);
+        CompressOldestPending(l);
     }
 
     void Append(const Slice& data) {
@@ -196,19 +203,7 @@ struct TableBuilder::Rep {
     bool HelpOrWait(std::unique_lock<std::mutex>& l) {
         WriteFinishedFront(l);
         if (jobs.empty()) return false;
-        for (auto& j : jobs) {
-            if (j->state == Job::kPending) {
-                Job* job = j.get();
-                job->state = Job::kRunning;
-                l.unlock();
-                CompressAndSeal(compressor, job);
-                l.lock();
-                job->state = Job::kDone;
-                WriteFinishedFront(l);
-                return true;
-            }
-        }
-        done_cv.wait(l);
+        if (!CompressOldestPending(l)) done_cv.wait(l);
         WriteFinishedFront(l);
         return true;
     }

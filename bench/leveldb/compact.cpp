@@ -6,31 +6,10 @@
 #include <zlib.h>
 
 #include "benchutil.h"
+#include "bytes_written.h"
+#include "engine/optimize.h"
 
 using namespace benchutil;
-
-namespace {
-
-// Bytes this process has handed to write calls so far (Linux).
-uint64_t bytesWritten() {
-    std::FILE* f = std::fopen("/proc/self/io", "r");
-    if (!f) return 0;
-    char name[64];
-    unsigned long long value = 0, wchar = 0;
-    while (std::fscanf(f, "%63s %llu", name, &value) == 2)
-        if (std::strcmp(name, "wchar:") == 0) wchar = value;
-    std::fclose(f);
-    return wchar;
-}
-
-uint64_t folderBytes(const std::string& dir) {
-    uint64_t total = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.is_regular_file()) total += e.file_size();
-    return total;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     Args args = parseArgs(argc, argv, "Full compaction against a single-thread zlib level-6 deflate pass.");
@@ -58,7 +37,7 @@ int main(int argc, char** argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
     const bool made = !existed || !args.from.empty();
 
-    const uint64_t before = folderBytes(args.dir);
+    const uint64_t before = databaseBytes(args.dir);
     const double rssBefore = maxRssMiB();
     double secs, cpu;
     uint64_t written = 0, copiedBlocks = 0, copiedBytes = 0;
@@ -81,7 +60,7 @@ int main(int argc, char** argv) {
         }
     }
     const double peak = maxRssMiB();
-    const uint64_t after = folderBytes(args.dir);
+    const uint64_t after = databaseBytes(args.dir);
 
     // The same raw blocks through zlib level 6, raw deflate, one block at a time.
     std::string raw, packed;

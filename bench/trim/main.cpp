@@ -27,6 +27,8 @@
 #include <sys/resource.h>
 #endif
 
+#include "bytes_written.h"
+#include "engine/optimize.h"
 #include "engine/previewscan.h"
 #include "platform/platform.h"
 #include "engine/prune_scan.h"
@@ -88,23 +90,6 @@ double cpuSeconds() {
 #else
     return 0;
 #endif
-}
-
-// Bytes this process has handed to write calls so far (Linux).
-uint64_t bytesWritten() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    uint64_t value = 0;
-    while (io >> name >> value)
-        if (name == "wchar:") return value;
-    return 0;
-}
-
-uint64_t folderBytes(const fs::path& dir) {
-    uint64_t total = 0;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) total += e.file_size();
-    return total;
 }
 
 // Times every labelled step; the log goes to a file so the console shows figures.
@@ -186,7 +171,7 @@ int main(int argc, char** argv) {
         fs::copy(world, copy, fs::copy_options::recursive);
         std::printf("copied %s in %.1f s\n", world.c_str(), seconds(t0, Clock::now()));
     }
-    const uint64_t bytesBefore = folderBytes(copy / "db");
+    const uint64_t bytesBefore = databaseBytes((copy / "db").u8string());
 
     // One plain full read of the original: every key and value, in order.
     double plainRead = 0, plainCpu = 0;
@@ -329,7 +314,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(stats.counts.keyCount), static_cast<unsigned long long>(stats.counts.total().chunks),
                 static_cast<unsigned long long>(stats.counts.total().digests),
                 static_cast<unsigned long long>(stats.counts.total().entities), double(stats.counts.total().bytes) / (1 << 20));
-    const uint64_t bytesAfter = folderBytes(copy / "db");
+    const uint64_t bytesAfter = databaseBytes((copy / "db").u8string());
     std::printf("db folder: %.1f MiB before, %.1f MiB after; %.1f MiB written (%.2f x the final size)\n",
                 double(bytesBefore) / (1 << 20), double(bytesAfter) / (1 << 20), double(written) / (1 << 20),
                 double(written) / double(bytesAfter));

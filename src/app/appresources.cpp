@@ -37,7 +37,7 @@ QString installAppFonts() {
     for (const QString& file : files) {
         const int id = QFontDatabase::addApplicationFont(file);
         if (id < 0) {
-            qWarning().noquote() << "Could not load the font " + file;
+            qWarning().noquote() << QStringLiteral("Could not load the font ") + file;
             continue;
         }
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

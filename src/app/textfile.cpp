@@ -7,7 +7,7 @@
 #include <QTextStream>
 
 QString readTextFile(const QString& path) {
-    qDebug().noquote() << "Reading File: " + path;
+    qDebug().noquote() << QStringLiteral("Reading File: ") + path;
     QString result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

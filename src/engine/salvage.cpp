@@ -240,6 +240,10 @@ private:
             say("Cancelled. No copy was made; the world was not changed.");
             return false;
         }
+        // Unlike every other run, the rescue never asks isDamage: damage is what
+        // it reads past and lists as losses, so a status that is not ok is the
+        // rescue itself failing (the copy cannot be written, db/ cannot be
+        // listed), never the world's damage.
         if (!s.ok()) {
             dropPartial();
             return fail("The rescue failed: " + s.ToString() + ". No copy was made; the world was not changed.");

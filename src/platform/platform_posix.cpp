@@ -77,6 +77,16 @@ void killPoint() {
     if (++calls == at) ::kill(::getpid(), SIGKILL);
 }
 
+// fsync of an open file or folder, told to the file-event watcher before it
+// starts and once it has succeeded. On failure errno is still fsync's, for the
+// caller's words.
+bool syncOpen(int fd, const std::string& path, bool folder) {
+    detail::notifyFileEvents([&](FileEvents& e) { folder ? e.beforeFolderSync(path) : e.beforeSync(path); });
+    if (::fsync(fd) != 0) return false;
+    detail::notifyFileEvents([&](FileEvents& e) { folder ? e.folderSynced(path) : e.synced(path); });
+    return true;
+}
+
 // fcntl locks belong to the process, so a second open inside this process would
 // succeed (and closing its descriptor would even drop the first lock). This table
 // makes such opens fail as "in use" too.
@@ -408,12 +418,10 @@ bool syncFile(const std::string& path, std::string* error) {
         fail(error, "cannot open", path, errno);
         return false;
     }
-    detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path); });
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = syncOpen(fd, path, false);
     const int err = errno;
     ::close(fd);
     if (!ok) fail(error, "cannot write", path, err);
-    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.synced(path); });
     return ok;
 }
 
@@ -424,12 +432,10 @@ bool syncDirectory(const std::string& dir, std::string* error) {
         fail(error, "cannot open folder", dir, errno);
         return false;
     }
-    detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(dir); });
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = syncOpen(fd, dir, true);
     const int err = errno;
     ::close(fd);
     if (!ok) fail(error, "cannot sync folder", dir, err);
-    if (ok) detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(dir); });
     return ok;
 }
 
@@ -665,11 +671,7 @@ public:
     }
     bool sync() override {
         killPoint();
-        detail::notifyFileEvents([&](FileEvents& e) { e.beforeSync(path_); });
-        if (::fsync(fd_) == 0) {
-            detail::notifyFileEvents([&](FileEvents& e) { e.synced(path_); });
-            return true;
-        }
+        if (syncOpen(fd_, path_, false)) return true;
         noteFailure(errno);
         return false;
     }
@@ -816,11 +818,7 @@ public:
 
     bool sync(std::string* error) override {
         killPoint();
-        detail::notifyFileEvents([&](FileEvents& e) { e.beforeFolderSync(path_); });
-        if (::fsync(fd_) == 0) {
-            detail::notifyFileEvents([&](FileEvents& e) { e.folderSynced(path_); });
-            return true;
-        }
+        if (syncOpen(fd_, path_, true)) return true;
         fail(error, "cannot sync folder", path_, errno);
         return false;
     }

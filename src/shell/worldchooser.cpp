@@ -152,7 +152,7 @@ void worldChooser::fillList(const QStringList& locations) {
 
     for (const WorldInfo& world : worlds) {
         const QString folder = fromPath(world.folder);
-        qDebug().noquote() << "Working on " + folder + "/" + levelNameFile;
+        qDebug().noquote() << QStringLiteral("Working on ") + folder + QLatin1Char('/') + levelNameFile;
 
         QString picture = world.icon.empty() ? worldIconFallback : fromPath(world.icon);
         if (!canRead(picture)) picture = worldIconFallback;

@@ -20,20 +20,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome runTrim(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{kTrim};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const testsupport::ToolResult r = testsupport::runTool(argv);
-    return {r.exitCode, r.out, r.err};
-}
-
 const fs::path& pristineWorld() {
     // Made once per test process and removed when that process exits; a child
     // it forked leaves it alone when it exits.
@@ -82,6 +68,14 @@ std::vector<std::string> changedFiles(const std::map<std::string, std::string>& 
     return out;
 }
 
+// A copy of the pristine world in dir, with this damage done to it.
+fs::path damagedCopy(const TempDir& dir, const damage::Kind& kind) {
+    const fs::path world = dir.path() / "w";
+    fs::copy(pristineWorld(), world, fs::copy_options::recursive);
+    kind.apply(world / "db");
+    return world;
+}
+
 }  // namespace
 
 TEST(DamagedWorld, FixtureHasALogAndSeveralBlocks) {
@@ -99,9 +93,7 @@ TEST_P(DamageKinds, DryRunAndTrimStopWithThePlainMessageAndChangeNothing) {
     const damage::Kind kind = damage::kinds()[size_t(GetParam())];
     SCOPED_TRACE(kind.name);
     TempDir dir;
-    const fs::path world = dir.path() / "w";
-    fs::copy(pristineWorld(), world, fs::copy_options::recursive);
-    kind.apply(world / "db");
+    const fs::path world = damagedCopy(dir, kind);
     const auto before = snapshotFiles(world);
 
     const std::string plain = "Nothing was changed. Tessellon does not change a damaged database; restore a backup.";
@@ -135,9 +127,7 @@ TEST_P(DamageKinds, AreasFromTheWorldStopWithThePlainMessage) {
     if (!kind.detectable) return;
     SCOPED_TRACE(kind.name);
     TempDir dir;
-    const fs::path world = dir.path() / "w";
-    fs::copy(pristineWorld(), world, fs::copy_options::recursive);
-    kind.apply(world / "db");
+    const fs::path world = damagedCopy(dir, kind);
     const auto before = snapshotFiles(world);
     const Outcome dry =
         runTrim({world.string(), "--overworld", "0,0,63,63", "--keep-from-world", "blockentities", "--dry-run"});

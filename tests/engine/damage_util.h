@@ -21,6 +21,7 @@
 #include "engine/reporter.h"
 #include "leveldb/db.h"
 #include "leveldb/iterator.h"
+#include "support/varint.h"
 
 namespace damage {
 
@@ -96,15 +97,7 @@ inline fs::path firstWithSuffix(const fs::path& dir, const std::string& suffix) 
     return found.empty() ? fs::path() : found.front();
 }
 
-inline uint64_t varint(const std::string& s, size_t* pos) {
-    uint64_t v = 0;
-    for (int shift = 0; *pos < s.size() && shift < 64; shift += 7) {
-        const unsigned char b = static_cast<unsigned char>(s[(*pos)++]);
-        v |= uint64_t(b & 0x7f) << shift;
-        if (!(b & 0x80)) break;
-    }
-    return v;
-}
+using testsupport::varint;
 
 struct Kind {
     const char* name;

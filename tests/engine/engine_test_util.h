@@ -13,6 +13,7 @@
 
 #include "support/keys.h"
 #include "support/temp_dir.h"
+#include "support/run_tool.h"
 
 #include "engine/world_options.h"
 #include "engine/reporter.h"
@@ -22,6 +23,24 @@
 namespace testutil {
 
 namespace fs = std::filesystem;
+
+#ifdef TESSELLON_BIN_DIR
+// The command-line trimmer, built beside the tests that run it.
+inline const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
+
+// What one run of the trimmer returned and printed.
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+inline Outcome runTrim(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{kTrim};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const testsupport::ToolResult r = testsupport::runTool(argv);
+    return {r.exitCode, r.out, r.err};
+}
+#endif
 
 struct Call {
     char kind;  // 'L' log, 'P' progress, 'F' format, 'B' label
@@ -107,8 +126,10 @@ inline KeyValues readAll(leveldb::DB* db) {
     return out;
 }
 
-inline KeyValues readWorld(const fs::path& world) {
-    WorldOptions wo(true);
+// Every record of the world, read only, or opened for writing as the game would
+// after a crash (which replays the log into a table).
+inline KeyValues readWorld(const fs::path& world, bool readOnly = true) {
+    WorldOptions wo(readOnly);
     leveldb::DB* db = nullptr;
     const leveldb::Status s = leveldb::DB::Open(wo.options, (world / "db").string(), &db);
     EXPECT_TRUE(s.ok()) << s.ToString();

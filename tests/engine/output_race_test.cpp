@@ -20,8 +20,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
 const KeyValues kRecords = {
     {chunkKey(0, 0, 0, 0x2c), "in"}, {chunkKey(40, 0, 0, 0x2c), "out"}, {digestKey(0, 0), ids({1})},
     {actorKey(1), "a"},

@@ -26,8 +26,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
 // A level.dat holding only the seed: all a restore reads of it.
 void writeLevelDat(const fs::path& world, int64_t seed) {
     std::string body = named(10, "") + named(4, "RandomSeed");

@@ -32,21 +32,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{kTrim};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const testsupport::ToolResult r = testsupport::runTool(argv);
-    return {r.exitCode, r.out, r.err};
-}
-
 // Runs a python3 script with its arguments, to build archives the way other zip
 // tools do, hostile ones included; true when it exits with 0.
 bool python(const std::string& script, const std::vector<std::string>& args = {}) {
@@ -113,13 +98,13 @@ TEST(TrimCli, BadInputIsRefusedAndChangesNothing) {
     for (const auto& args : cases) {
         std::string shown;
         for (const auto& a : args) shown += a + " ";
-        const Outcome o = run(args);
+        const Outcome o = runTrim(args);
         EXPECT_EQ(o.code, 2) << shown << "\n" << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << shown;
         EXPECT_EQ(o.out, "") << shown;
     }
     // A log file that would overwrite a file of the world.
-    const Outcome o = run({world, "--overworld", "0,0,16,16", "--log", world + "/db/CURRENT"});
+    const Outcome o = runTrim({world, "--overworld", "0,0,16,16", "--log", world + "/db/CURRENT"});
     EXPECT_EQ(o.code, 2) << o.err;
     EXPECT_EQ(snapshotFiles(world), before);
 }
@@ -150,7 +135,7 @@ TEST(TrimCli, TheCommandIsChosenWhereverItsWordStands) {
         {{"w", "--help=yes"}, 2, "", "tessellon-trim: unknown option --help\n\n" + trimUsage},
     };
     for (const auto& c : cases) {
-        const Outcome o = run(c.args);
+        const Outcome o = runTrim(c.args);
         const std::string shown = c.args[0] + " " + c.args[1];
         EXPECT_EQ(o.code, c.code) << shown << "\n" << o.err;
         EXPECT_EQ(o.out.rfind(c.out, 0), 0u) << shown << "\n" << o.out;
@@ -164,8 +149,8 @@ TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
     fs::create_directories(dir.path() / "notaworld");
     const fs::path world = dir.path() / "w";
     makeWorld(world, kRecords);
-    EXPECT_EQ(run({(dir.path() / "missing").string(), "--optimize"}).code, 3);
-    EXPECT_EQ(run({(dir.path() / "notaworld").string(), "--optimize"}).code, 3);
+    EXPECT_EQ(runTrim({(dir.path() / "missing").string(), "--optimize"}).code, 3);
+    EXPECT_EQ(runTrim({(dir.path() / "notaworld").string(), "--optimize"}).code, 3);
     EXPECT_FALSE(fs::exists(dir.path() / "notaworld" / "db"));
 
     // Held open by another process (this one), as a running game would.
@@ -173,7 +158,7 @@ TEST(TrimCli, WorldsThatCannotBeOpenedExitThree) {
         WorldOptions wo;
         leveldb::DB* db = nullptr;
         ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
-        const Outcome o = run({world.string(), "--overworld", "0,0,16,16"});
+        const Outcome o = runTrim({world.string(), "--overworld", "0,0,16,16"});
         EXPECT_EQ(o.code, 3) << o.out;
         EXPECT_NE(o.out.find(" |- Opening Source World : w failed."), std::string::npos) << o.out;
         delete db;
@@ -187,7 +172,7 @@ TEST(TrimCli, DryRunThenRealRun) {
     makeWorld(world, kRecords);
     const auto before = snapshotFiles(world);
 
-    const Outcome dry = run({world.string(), "--overworld", "0,0,16,16", "--optimize", "--dry-run"});
+    const Outcome dry = runTrim({world.string(), "--overworld", "0,0,16,16", "--optimize", "--dry-run"});
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find(" |- Found 1 lost entities in the world!"), std::string::npos);
@@ -203,7 +188,7 @@ TEST(TrimCli, DryRunThenRealRun) {
     const fs::path logFile = dir.path() / "trim.log";
     // Blocks are ordered and every chunk holding one of them stays: -15 lies in
     // chunk -1 and 16 in chunk 1.
-    const Outcome real = run({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()});
+    const Outcome real = runTrim({world.string(), "--overworld", "16,16,-15,-15", "--optimize", "--log", logFile.string()});
     EXPECT_EQ(real.code, 0) << real.out << real.err;
     EXPECT_NE(real.out.find(" |- Chunk Coordinates: -1,-1 to 1,1"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 1 chunk data keys from the world."), std::string::npos);
@@ -225,7 +210,7 @@ TEST(TrimCli, DryRunWarnsOfAnAreaLeftAtZeros) {
     makeWorld(world, kRecords);
     const std::string warning = " |-   The Overworld safe area is still all zeros: only chunk 0,0 is kept.\n";
     for (const auto& [area, warned] : {std::pair<const char*, bool>{"0,0,0,0", true}, {"0,0,0,15", false}}) {
-        const Outcome o = run({world.string(), "--overworld", area, "--dry-run"});
+        const Outcome o = runTrim({world.string(), "--overworld", area, "--dry-run"});
         EXPECT_EQ(o.code, 0) << area << o.err;
         EXPECT_EQ(o.out.find(warning) != std::string::npos, warned) << area << "\n" << o.out;
     }
@@ -238,7 +223,7 @@ TEST(TrimCli, RoundsTypedBlocksOutward) {
     makeWorld(world, kRecords);
     for (const RoundingCase& c : kRoundingCases) {
         const std::string from = std::to_string(c.from), to = std::to_string(c.to);
-        const Outcome o = run({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"});
+        const Outcome o = runTrim({world.string(), "--overworld", from + "," + to + "," + to + "," + from, "--dry-run"});
         EXPECT_EQ(o.code, 0) << c.what << o.err;
         const std::string fb = std::to_string(c.firstBlock), lb = std::to_string(c.lastBlock);
         const std::string fc = std::to_string(c.firstChunk), lc = std::to_string(c.lastChunk);
@@ -269,10 +254,10 @@ TEST(TrimCli, KeepAreasFromAFile) {
     }
     const fs::path world = dir.path() / "w";
     makeWorld(world, records);
-    const Outcome dry = run({world.string(), "--keep", keep.string(), "--dry-run"});
+    const Outcome dry = runTrim({world.string(), "--keep", keep.string(), "--dry-run"});
     ASSERT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 166 chunk data keys from the world."), std::string::npos) << dry.out;
-    const Outcome real = run({world.string(), "--keep", keep.string()});
+    const Outcome real = runTrim({world.string(), "--keep", keep.string()});
     ASSERT_EQ(real.code, 0) << real.out << real.err;
     EXPECT_NE(real.out.find(" |- Keep Circle \"C\": centre 8,72, radius 4 blocks"), std::string::npos) << real.out;
     EXPECT_NE(real.out.find(" |- Deleted 166 chunk data keys from the world."), std::string::npos) << real.out;
@@ -293,8 +278,8 @@ TEST(TrimCli, KeepAreasFromAFile) {
         f << R"({"format": "tessellon-keep-areas", "version": 1,
                  "overworld": {"areas": [{"shape": "rectangle", "x1": -20, "z1": 3, "x2": 40, "z2": -37}]}})";
     }
-    ASSERT_EQ(run({a.string(), "--overworld", "-20,3,40,-37"}).code, 0);
-    ASSERT_EQ(run({b.string(), "--keep", keep.string()}).code, 0);
+    ASSERT_EQ(runTrim({a.string(), "--overworld", "-20,3,40,-37"}).code, 0);
+    ASSERT_EQ(runTrim({b.string(), "--keep", keep.string()}).code, 0);
     EXPECT_EQ(readWorld(a), readWorld(b));
 }
 
@@ -314,12 +299,12 @@ TEST(TrimCli, BadKeepAreasChangeNothing) {
     for (const std::string& text : files) {
         const fs::path keep = dir.path() / "bad.json";
         std::ofstream(keep) << text;
-        const Outcome o = run({world.string(), "--keep", keep.string(), "--backup"});
+        const Outcome o = runTrim({world.string(), "--keep", keep.string(), "--backup"});
         EXPECT_EQ(o.code, 2) << text << o.out << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << o.err;
     }
-    EXPECT_EQ(run({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}).code, 2);
-    EXPECT_EQ(run({world.string(), "--keep-from-world", "players"}).code, 2);  // no dimension named
+    EXPECT_EQ(runTrim({world.string(), "--overworld", "0,0,0,0", "--radius", "-1"}).code, 2);
+    EXPECT_EQ(runTrim({world.string(), "--keep-from-world", "players"}).code, 2);  // no dimension named
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_FALSE(fs::exists(dir.path() / "w-Backup[1]"));
 }
@@ -403,7 +388,7 @@ TEST(TrimCli, McworldInAndOut) {
         GTEST_SKIP() << "python3 cannot make zip files here";
     const auto packedBytes = fs::file_size(packed);
     const fs::path report = dir.path() / "r.json";
-    const Outcome o = run({packed.string(), "--overworld", "0,0,16,16", "--out", out.string(), "--report", report.string()});
+    const Outcome o = runTrim({packed.string(), "--overworld", "0,0,16,16", "--out", out.string(), "--report", report.string()});
     ASSERT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_EQ(fs::file_size(packed), packedBytes);  // the input is never changed
 
@@ -412,7 +397,7 @@ TEST(TrimCli, McworldInAndOut) {
     ASSERT_TRUE(python(kUnzip, {out.string(), again.string()}));
     const fs::path folder = dir.path() / "folder";
     makeWorld(folder, kRecords);
-    ASSERT_EQ(run({folder.string(), "--overworld", "0,0,16,16"}).code, 0);
+    ASSERT_EQ(runTrim({folder.string(), "--overworld", "0,0,16,16"}).code, 0);
     EXPECT_EQ(readWorld(again), readWorld(folder));
 
     // The report's counts are the log's.
@@ -423,7 +408,7 @@ TEST(TrimCli, McworldInAndOut) {
 
     // A folder with --out is packed from a copy and stays as it was.
     const auto before = snapshotFiles(world);
-    ASSERT_EQ(run({world.string(), "--overworld", "0,0,16,16", "--out", (dir.path() / "f.mcworld").string()}).code, 0);
+    ASSERT_EQ(runTrim({world.string(), "--overworld", "0,0,16,16", "--out", (dir.path() / "f.mcworld").string()}).code, 0);
     EXPECT_EQ(snapshotFiles(world), before);
     EXPECT_TRUE(fs::exists(dir.path() / "f.mcworld"));
 }
@@ -442,8 +427,8 @@ TEST(TrimCli, McworldOfAGameWorldTrimsAsItsFolderDoes) {
     std::vector<std::string> a = {packed.string(), "--out", out.string()}, b = {folder.string()};
     a.insert(a.end(), request.begin(), request.end());
     b.insert(b.end(), request.begin(), request.end());
-    ASSERT_EQ(run(a).code, 0);
-    ASSERT_EQ(run(b).code, 0);
+    ASSERT_EQ(runTrim(a).code, 0);
+    ASSERT_EQ(runTrim(b).code, 0);
     const fs::path again = dir.path() / "again";
     ASSERT_TRUE(python(kUnzip, {out.string(), again.string()}));
     EXPECT_EQ(readWorld(again), readWorld(folder));
@@ -467,7 +452,7 @@ TEST(TrimCli, HostileArchivesAreRefused) {
         const fs::path archive = dir.path() / (std::string(c.what) + ".mcworld");
         const std::string script = make + c.entry + "\nz.close()";
         ASSERT_TRUE(python(script, {archive.string()})) << c.what;
-        const Outcome o = run({archive.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
+        const Outcome o = runTrim({archive.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
         EXPECT_EQ(o.code, 2) << c.what << o.out << o.err;
         EXPECT_NE(o.err.find("tessellon-trim: "), std::string::npos) << c.what;
         EXPECT_FALSE(fs::exists(dir.path() / "o.mcworld")) << c.what;
@@ -481,7 +466,7 @@ TEST(TrimCli, HostileArchivesAreRefused) {
                        "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(3<<20))\nz.close()",
                        {bomb.string()}));
     ASSERT_LT(fs::file_size(bomb), 100000u);
-    const Outcome o = run({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string(),
+    const Outcome o = runTrim({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string(),
                            "--max-unpacked", "2"});
     EXPECT_EQ(o.code, 2) << o.out << o.err;
     EXPECT_NE(o.err.find("would unpack to more than 2 MB"), std::string::npos) << o.err;
@@ -498,7 +483,7 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     };
     makeWorld(world, records);
     const fs::path report = dir.path() / "r.json";
-    const Outcome o = run({world.string(), "--repair", "--report", report.string(), "--verify"});
+    const Outcome o = runTrim({world.string(), "--repair", "--report", report.string(), "--verify"});
     ASSERT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_NE(o.out.find(" |- Entity records that no digest lists: 1 removed"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find(" |- Digest ids without an entity record: 1 removed"), std::string::npos) << o.out;
@@ -509,7 +494,7 @@ TEST(TrimCli, RepairRemovesWhatTheGameLeftBehind) {
     EXPECT_EQ(readWorld(world), expected);  // no chunk goes, however far
 
     // A failed run still writes its report, with the reason.
-    const Outcome failed = run({(dir.path() / "missing").string(), "--repair", "--report", report.string()});
+    const Outcome failed = runTrim({(dir.path() / "missing").string(), "--repair", "--report", report.string()});
     EXPECT_EQ(failed.code, 3);
     std::ifstream r(report);
     std::stringstream json;
@@ -531,7 +516,7 @@ TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
     } cases[] = {{"W\xE9rld", 0}, {"W\xE9rld-missing", 3}};
     for (const auto& c : cases) {
         const fs::path report = dir.path() / "r.json";
-        const Outcome o = run({(dir.path() / c.folder).string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+        const Outcome o = runTrim({(dir.path() / c.folder).string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
                                report.string()});
         ASSERT_EQ(o.code, c.code) << o.out << o.err;
         const nlohmann::json json = readReport(report);
@@ -564,7 +549,7 @@ TEST(TrimCli, AReportIsJsonWhateverTheWorldIsCalled) {
     // A name that is UTF-8, backslash and all, is as it was: no second member.
     makeWorld(dir.path() / "W\xC3\xB6rld\\1", kRecords);
     const fs::path report = dir.path() / "r.json";
-    ASSERT_EQ(run({(dir.path() / "W\xC3\xB6rld\\1").string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
+    ASSERT_EQ(runTrim({(dir.path() / "W\xC3\xB6rld\\1").string(), "--overworld", "0,0,16,16", "--dry-run", "--report",
                    report.string()})
                   .code,
               0);
@@ -578,7 +563,7 @@ TEST(TrimCli, BackupComesFirst) {
     TempDir dir;
     const fs::path world = dir.path() / "w";
     makeWorld(world, kRecords);
-    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    const Outcome o = runTrim({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(o.code, 0) << o.out << o.err;
     EXPECT_LT(o.out.find("->Creating Backup..."), o.out.find("-> Starting Process..."));
     EXPECT_EQ(readWorld(dir.path() / "w-Backup[1]"), kRecords);
@@ -586,7 +571,7 @@ TEST(TrimCli, BackupComesFirst) {
     // A backup that cannot be completed stops everything (a pipe cannot be copied).
     ASSERT_EQ(mkfifo((world / "pipe").c_str(), 0644), 0);
     const auto before = snapshotFiles(world / "db");
-    const Outcome failed = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    const Outcome failed = runTrim({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(failed.code, 1) << failed.out;
     EXPECT_NE(failed.out.find("File Copy Error: "), std::string::npos) << failed.out;
     EXPECT_NE(failed.out.find(" |- The trim was not started."), std::string::npos);
@@ -608,7 +593,7 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
     fs::create_symlink(world / "db" / "CURRENT", dir.path() / "soft");
     const auto before = snapshotFiles(world);
     for (const fs::path& log : {dir.path() / "hard", dir.path() / "soft"}) {
-        const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--log", log.string()});
+        const Outcome o = runTrim({world.string(), "--overworld", "0,0,16,16", "--log", log.string()});
         EXPECT_EQ(o.code, 2) << log << o.err;
         EXPECT_NE(o.err.find("is a file of the world"), std::string::npos) << o.err;
         EXPECT_EQ(snapshotFiles(world), before) << log;
@@ -623,7 +608,7 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
     // An existing file keeps what it held; the run's lines follow.
     const fs::path kept = dir.path() / "kept.log";
     std::ofstream(kept) << "earlier run\n";
-    const Outcome appended = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()});
+    const Outcome appended = runTrim({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", kept.string()});
     EXPECT_EQ(appended.code, 0) << appended.err;
     std::ifstream lf(kept);
     std::stringstream text;
@@ -633,7 +618,7 @@ TEST(TrimCli, LogFileNeverTouchesTheWorldAndItsErrorsAreSaid) {
     // Only a plain file is a log: a device is refused before the run starts
     // and stays the device it was.
     if (fs::exists("/dev/full")) {
-        const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"});
+        const Outcome full = runTrim({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", "/dev/full"});
         EXPECT_EQ(full.code, 2) << full.err;
         EXPECT_NE(full.err.find("/dev/full is not a regular file"), std::string::npos) << full.err;
         EXPECT_EQ(full.out, "");
@@ -651,7 +636,7 @@ TEST(TrimCli, BackupOfAWorldInUseCopiesNothing) {
     WorldOptions wo;
     leveldb::DB* db = nullptr;
     ASSERT_TRUE(leveldb::DB::Open(wo.options, (world / "db").string(), &db).ok());
-    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    const Outcome o = runTrim({world.string(), "--overworld", "0,0,16,16", "--backup"});
     delete db;
     EXPECT_EQ(o.code, 3) << o.out << o.err;
     EXPECT_NE(o.out.find(" |- The world is open in the game or a server. Close it and try again."), std::string::npos)
@@ -715,10 +700,10 @@ TEST(TrimCli, ReadOnlyMediaAreReadAndNeverWritten) {
                     media);
     if (!mount.ok()) GTEST_SKIP() << "cannot make a read-only mount here";
     const std::string world = (media / "w").string();
-    const Outcome dry = run({world, "--overworld", "0,0,16,16", "--dry-run"});
+    const Outcome dry = runTrim({world, "--overworld", "0,0,16,16", "--dry-run"});
     EXPECT_EQ(dry.code, 0) << dry.out << dry.err;
     EXPECT_NE(dry.out.find(" |- Would delete 1 chunk data keys from the world."), std::string::npos) << dry.out;
-    const Outcome trim = run({world, "--overworld", "0,0,16,16"});
+    const Outcome trim = runTrim({world, "--overworld", "0,0,16,16"});
     EXPECT_EQ(trim.code, 3) << trim.out;
     EXPECT_NE(trim.out.find(" |- The world is read-only"), std::string::npos) << trim.out;
     testsupport::ToolOptions withHome;
@@ -751,7 +736,7 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     }
     makeWorld(world, records);
     const auto before = snapshotFiles(world);
-    const Outcome backup = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    const Outcome backup = runTrim({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(backup.code, 1) << backup.out;
     EXPECT_NE(backup.out.find(" |- The backup needs about "), std::string::npos) << backup.out;
     EXPECT_NE(backup.err.find("tessellon-trim: The backup needs about "), std::string::npos) << backup.err;
@@ -759,7 +744,7 @@ TEST(TrimCli, AFullDiskIsForeseen) {
     EXPECT_TRUE(snapshotFiles(world) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 
-    const Outcome optimize = run({world.string(), "--overworld", "0,0,16,16", "--optimize"});
+    const Outcome optimize = runTrim({world.string(), "--overworld", "0,0,16,16", "--optimize"});
     EXPECT_EQ(optimize.code, 1) << optimize.out;
     EXPECT_NE(optimize.out.find(" |- Deleted 301 chunk data keys from the world."), std::string::npos) << optimize.out;
     EXPECT_NE(optimize.out.find("Optimize needs about "), std::string::npos) << optimize.out;
@@ -782,7 +767,7 @@ TEST(TrimCli, ABackupThatFillsTheDiskNamesItAndTheSpace) {
     // Room for the partial folder and a file or two of the copy, not for all.
     for (int i = 0; i < 3 && fill > 0; ++i) fs::remove(disk / ("fill" + std::to_string(--fill)));
     const auto before = snapshotFiles(world);
-    const Outcome o = run({world.string(), "--overworld", "0,0,16,16", "--backup"});
+    const Outcome o = runTrim({world.string(), "--overworld", "0,0,16,16", "--backup"});
     EXPECT_EQ(o.code, 1) << o.out << o.err;
     EXPECT_NE(o.err.find("tessellon-trim: The disk of " + disk.string() + " is full: the backup needs about "),
               std::string::npos)
@@ -977,7 +962,7 @@ TEST(TrimCli, OutputsNeverTouchTheWorldAndAreCheckedFirst) {
             std::vector<std::string> args = m.args;
             args.insert(args.end(), out.begin(), out.end());
             const std::string shown = std::string(m.what) + ": " + out[0] + " " + out[1];
-            const Outcome r = run(args);
+            const Outcome r = runTrim(args);
             EXPECT_EQ(r.code, 2) << shown << "\n" << r.out << r.err;
             EXPECT_EQ(r.out, "") << shown;
             EXPECT_NE(r.err.find("tessellon-trim: "), std::string::npos) << shown;
@@ -1014,7 +999,7 @@ TEST(TrimCli, TheInputArchiveIsNeverAnOutput) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {packed.string(), "--overworld", "0,0,16,16"};
         args.insert(args.end(), c.begin(), c.end());
-        const Outcome r = run(args);
+        const Outcome r = runTrim(args);
         EXPECT_EQ(r.code, 2) << c[0] << " " << c[1] << "\n" << r.err;
         std::ifstream again(packed, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before) << c[0] << " " << c[1];
@@ -1041,7 +1026,7 @@ TEST(TrimCli, InputsHaveBounds) {
         return (dir.path() / name).string();
     };
     // Large circles cost what small ones do: this once took a minute and 800 MB.
-    const Outcome big = run({world.string(), "--keep", circles("big.json", 1000, 100000, 0), "--dry-run"});
+    const Outcome big = runTrim({world.string(), "--keep", circles("big.json", 1000, 100000, 0), "--dry-run"});
     EXPECT_EQ(big.code, 0) << big.err;
     EXPECT_NE(big.out.find("Would delete 0 chunk data keys"), std::string::npos) << big.out;
 
@@ -1056,7 +1041,7 @@ TEST(TrimCli, InputsHaveBounds) {
         {"missing", (dir.path() / "none.json").string(), "does not exist"},
     };
     for (const auto& c : cases) {
-        const Outcome r = run({world.string(), "--keep", c.keep, "--dry-run"});
+        const Outcome r = runTrim({world.string(), "--keep", c.keep, "--dry-run"});
         EXPECT_EQ(r.code, 2) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << "\n" << r.err;
         EXPECT_EQ(snapshotFiles(world), before) << c.what;
@@ -1068,7 +1053,7 @@ TEST(TrimCli, InputsHaveBounds) {
     ASSERT_TRUE(python("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
                        "z.writestr('levelname.txt','x')\nz.writestr('db/big',b'\\0'*(64<<20))\nz.close()",
                        {bomb.string()}));
-    const Outcome b = run({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
+    const Outcome b = runTrim({bomb.string(), "--optimize", "--out", (dir.path() / "o.mcworld").string()});
     EXPECT_EQ(b.code, 2) << b.err;
     EXPECT_NE(b.err.find("refused as a zip bomb"), std::string::npos) << b.err;
 
@@ -1150,7 +1135,7 @@ TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
         std::string world;
         int code = -1;
         void record(const KeyInfo&, std::string_view, std::string_view, bool) override {
-            if (code == -1) code = run({world, "--overworld", "0,0,16,16"}).code;
+            if (code == -1) code = runTrim({world, "--overworld", "0,0,16,16"}).code;
         }
     };
     for (const bool optimize : {false, true}) {  // deletions written as a table, or inside the compaction
@@ -1196,7 +1181,7 @@ TEST(TrimCli, ALogOnAFullDiskIsSaid) {
         while (fill.write(block.data(), std::streamsize(block.size())) && fill.flush()) {
         }
     }
-    const Outcome full = run({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", (disk / "log").string()});
+    const Outcome full = runTrim({world.string(), "--overworld", "0,0,16,16", "--dry-run", "--log", (disk / "log").string()});
     EXPECT_EQ(full.code, 1) << full.err;
     EXPECT_NE(full.err.find(": the disk is full"), std::string::npos) << full.err;
     EXPECT_NE(full.out.find("->Process Complete."), std::string::npos);
@@ -1329,7 +1314,7 @@ TEST(TrimCli, KeepFromWorldOnADamagedWorldExitsFour) {
     for (const std::string kinds : {"", "players", "built,containers,pets"}) {
         std::vector<std::string> args = {world.string(), "--overworld", "0,0,16,16"};
         if (!kinds.empty()) args.insert(args.end(), {"--keep-from-world", kinds});
-        const Outcome r = run(args);
+        const Outcome r = runTrim(args);
         EXPECT_EQ(r.code, 4) << kinds << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
         EXPECT_EQ(snapshotFiles(world), before);

@@ -21,7 +21,6 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
 // A sample world whose log still holds records, so the trim's commit also
 // carries the replayed memtable.
 const fs::path kWorld = fs::path(TESSELLON_WORLDS_DIR) / "w10-fresh-1.16.40";
@@ -46,18 +45,6 @@ int runTrim(const fs::path& world, const Mode& mode, uint64_t killAt) {
     testsupport::ToolOptions options;
     if (killAt > 0) options.env = {"TESSELLON_KILL_AT=" + std::to_string(killAt)};
     return testsupport::runTool(argv, options).exitCode;
-}
-
-// Opens the world for writing, as the game would after a crash, and reads it all.
-KeyValues reopen(const fs::path& world) {
-    WorldOptions wo;
-    leveldb::DB* db = nullptr;
-    const leveldb::Status s = leveldb::DB::Open(wo.options, (world / "db").string(), &db);
-    EXPECT_TRUE(s.ok()) << s.ToString();
-    if (!s.ok()) return {};
-    KeyValues out = readAll(db);
-    delete db;
-    return out;
 }
 
 }  // namespace
@@ -100,7 +87,7 @@ TEST(TrimCrash, EveryKillLeavesTheOriginalOrTheFinishedTrim) {
             }
             ASSERT_EQ(code, -1) << "the trim failed instead of being killed";
             ++kills;
-            const KeyValues seen = reopen(world);
+            const KeyValues seen = readWorld(world, false);
             if (seen == before) ++sawBefore;
             else if (seen == trimmed) ++sawTrimmed;
             else FAIL() << "the world holds neither the original nor the trimmed content";

@@ -20,21 +20,8 @@ using namespace testutil;
 
 namespace {
 
-const std::string kTrim = std::string(TESSELLON_BIN_DIR) + "/tessellon-trim";
 const char* const kSample = "rbedrock-example2-1.21.72";
 const char* const kAll = "-100000,-100000,100000,100000";
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome trim(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{kTrim};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const testsupport::ToolResult r = testsupport::runTool(argv);
-    return {r.exitCode, r.out, r.err};
-}
 
 void copyWorld(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
@@ -123,7 +110,7 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
     const auto elsewhere = snapshotFiles(w.elsewhere);
     switch (mode) {
         case Mode::Trim: {
-            const Outcome o = trim({world, "--overworld", "0,0,16,16"});
+            const Outcome o = runTrim({world, "--overworld", "0,0,16,16"});
             ASSERT_EQ(o.code, 0) << o.out << o.err;
             // The database the link leads to is the world's, and it was trimmed.
             EXPECT_LT(readWorld(w.real).size(), original.size());
@@ -131,7 +118,7 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
             break;
         }
         case Mode::Backup: {
-            const Outcome o = trim({world, "--overworld", "0,0,16,16", "--backup"});
+            const Outcome o = runTrim({world, "--overworld", "0,0,16,16", "--backup"});
             ASSERT_EQ(o.code, 0) << o.out << o.err;
             EXPECT_FALSE(fs::is_symlink(backup / "db"));
             EXPECT_TRUE(sameRecords(readWorld(backup), original)) << "the backup is not the database before the trim";
@@ -154,7 +141,7 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
         case Mode::Out: {
             const auto db = snapshotFiles(w.db);
             const fs::path out = dir.path() / "out.mcworld", unpacked = dir.path() / "unpacked";
-            const Outcome o = trim({world, "--overworld", "0,0,16,16", "--out", out.string()});
+            const Outcome o = runTrim({world, "--overworld", "0,0,16,16", "--out", out.string()});
             ASSERT_EQ(o.code, 0) << o.out << o.err;
             EXPECT_TRUE(snapshotFiles(w.db) == db) << "--out changed the world's database";
             EXPECT_TRUE(sameRecords(readWorld(w.real), original));
@@ -181,9 +168,9 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
             break;
         }
         case Mode::Restore: {
-            ASSERT_EQ(trim({world, "--overworld", "0,0,16,16", "--backup"}).code, 0);
+            ASSERT_EQ(runTrim({world, "--overworld", "0,0,16,16", "--backup"}).code, 0);
             const auto saved = snapshotFiles(backup);
-            const Outcome o = trim({world, "--restore-from", backup.string(), "--overworld", kAll});
+            const Outcome o = runTrim({world, "--restore-from", backup.string(), "--overworld", kAll});
             ASSERT_EQ(o.code, 0) << o.out << o.err;
             EXPECT_TRUE(sameRecords(readWorld(w.real), original));
             EXPECT_TRUE(snapshotFiles(backup) == saved) << "the backup was written";
@@ -192,9 +179,9 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
         case Mode::ReplaceBackup: {
             const fs::path source = dir.path() / "source";
             copyWorld(sample, source);
-            ASSERT_EQ(trim({world, "--overworld", "0,0,16,16"}).code, 0);
+            ASSERT_EQ(runTrim({world, "--overworld", "0,0,16,16"}).code, 0);
             const KeyValues trimmed = readWorld(w.real);
-            const Outcome o = trim(
+            const Outcome o = runTrim(
                 {world, "--restore-from", source.string(), "--overworld", kAll, "--replace", "--backup"});
             ASSERT_EQ(o.code, 0) << o.out << o.err;
             EXPECT_FALSE(fs::is_symlink(backup / "db"));
@@ -211,7 +198,7 @@ void checkLayout(Layout layout, Mode mode, const fs::path& sample, const KeyValu
             for (const std::vector<std::string>& output : outputs) {
                 std::vector<std::string> args{world, "--overworld", "0,0,16,16"};
                 args.insert(args.end(), output.begin(), output.end());
-                const Outcome o = trim(args);
+                const Outcome o = runTrim(args);
                 EXPECT_EQ(o.code, 2) << output[0] << "\n" << o.err;
                 EXPECT_NE(o.err.find("is a file of the world"), std::string::npos) << o.err;
             }
@@ -281,7 +268,7 @@ TEST(WorldLinks, ARestoreFromAHardLinkSnapshotIsNotTakenForAWorldInUse) {
     }
     ASSERT_TRUE(fs::equivalent(world / "db" / "LOCK", snapshot / "db" / "LOCK"));
     const auto saved = snapshotFiles(snapshot);
-    ASSERT_EQ(trim({world.string(), "--overworld", "0,0,16,16"}).code, 0);
+    ASSERT_EQ(runTrim({world.string(), "--overworld", "0,0,16,16"}).code, 0);
     const KeyValues trimmed = readWorld(world);
     ASSERT_LT(trimmed.size(), original.size());
 
@@ -298,7 +285,7 @@ TEST(WorldLinks, ARestoreFromAHardLinkSnapshotIsNotTakenForAWorldInUse) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args{world.string(), "--restore-from", snapshot.string(), "--overworld", kAll};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
-        const Outcome o = trim(args);
+        const Outcome o = runTrim(args);
         EXPECT_EQ(o.code, 0) << o.out << o.err;
         EXPECT_TRUE(sameRecords(readWorld(world), c.after));
         EXPECT_TRUE(snapshotFiles(snapshot) == saved) << "the snapshot was written";

@@ -106,10 +106,9 @@ struct TableBuilder::Rep {
 
     bool threaded() const { return pool && pool->size() > 0; }
 
-    // One turn of a pool thread, given for each job submitted: compresses the
-    // oldest pending job, if the caller has not taken every one itself.
-    void CompressOnePending() {
-        std::unique_lock<std::mutex> l(mu);
+    // Compresses the oldest pending job, if there is one, with mu released while
+    // it runs; l holds mu before and after. False when no job was pending.
+    bool CompressOldestPending(std::unique_lock<std::mutex>& l) {
         for (auto& j : jobs) {
             if (j->state != Job::kPending) continue;
             Job* job = j.get();
@@ -119,14 +118,37 @@ struct TableBuilder::Rep {
             l.lock();
             job->state = Job::kDone;
             done_cv.notify_all();
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // One turn of a pool thread, given for each job submitted: compresses the
+    // oldest pending job, if the caller has not taken every one itself.
+    void CompressOnePending() {
+        std::unique_lock<std::mutex> l(mu);
+        CompressOldestPending(l);
     }
 
     void Append(const Slice& data) {
         if (!status.ok()) return;
         if (!file->append(data.data(), data.size())) status = Status::IOError("cannot write table file", Slice(), platform::lastErrorKind());
         offset += data.size();
+    }
+
+    // Once the block after the last one in the index has begun (next_key is its
+    // first key), the last block's separator needs to reach only that key; at the
+    // end of the table (no next key) it is a short key after the last one.
+    void SeparateLastBlock(const Slice* next_key) {
+        if (index_slots.empty() || index_slots.back().has_separator) return;
+        std::string sep = last_key;
+        if (next_key)
+            InternalKeyComparator().FindShortestSeparator(&sep, *next_key);
+        else
+            InternalKeyComparator().FindShortSuccessor(&sep);
+        index_slots.back().separator = std::move(sep);
+        index_slots.back().has_separator = true;
+        if (next_key) TryEmitIndexEntries();
     }
 
     void TryEmitIndexEntries() {
@@ -181,19 +203,7 @@ struct TableBuilder::Rep {
     bool HelpOrWait(std::unique_lock<std::mutex>& l) {
         WriteFinishedFront(l);
         if (jobs.empty()) return false;
-        for (auto& j : jobs) {
-            if (j->state == Job::kPending) {
-                Job* job = j.get();
-                job->state = Job::kRunning;
-                l.unlock();
-                CompressAndSeal(compressor, job);
-                l.lock();
-                job->state = Job::kDone;
-                WriteFinishedFront(l);
-                return true;
-            }
-        }
-        done_cv.wait(l);
+        if (!CompressOldestPending(l)) done_cv.wait(l);
         WriteFinishedFront(l);
         return true;
     }
@@ -274,14 +284,7 @@ void TableBuilder::Add(const Slice& key, const Slice& value) {
         r->status = Status::InvalidArgument("table keys must be internal keys in strictly increasing order");
         return;
     }
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        // The previous block is out; its separator only needs to reach this key.
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortestSeparator(&sep, key);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-        r->TryEmitIndexEntries();
-    }
+    r->SeparateLastBlock(&key);
     if (r->filter) {
         const Slice user_key = ExtractUserKey(key);
         r->current->filter_keys.append(user_key.data(), user_key.size());
@@ -308,12 +311,7 @@ Status TableBuilder::Finish() {
     r->DrainAll();
     if (r->threaded()) r->StopWorkers();
     r->closed = true;
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortSuccessor(&sep);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-    }
+    r->SeparateLastBlock(nullptr);
     r->TryEmitIndexEntries();
 
     BlockHandle filter_handle;
@@ -362,13 +360,7 @@ void TableBuilder::AddStoredBlock(const Slice& stored, const Slice& first_key, c
         return;
     }
     r->FlushDataBlock();
-    if (!r->index_slots.empty() && !r->index_slots.back().has_separator) {
-        std::string sep = r->last_key;
-        InternalKeyComparator().FindShortestSeparator(&sep, first_key);
-        r->index_slots.back().separator = std::move(sep);
-        r->index_slots.back().has_separator = true;
-        r->TryEmitIndexEntries();
-    }
+    r->SeparateLastBlock(&first_key);
     std::unique_ptr<Job> job(new Job);
     job->sealed = true;
     const size_t n = stored.size() - kBlockTrailerSize;

@@ -13,6 +13,7 @@
 #include "dbcheck/dbcheck.h"
 #include "helpers.h"
 #include "leveldb/salvage.h"
+#include "support/varint.h"
 
 using namespace testutil;
 namespace fs = std::filesystem;
@@ -41,15 +42,8 @@ fs::path first(const fs::path& db, const std::string& ext) {
     std::sort(found.begin(), found.end());
     return found.at(0);
 }
-uint64_t varint(const std::string& s, size_t* pos) {
-    uint64_t v = 0;
-    for (int shift = 0; *pos < s.size() && shift < 64; shift += 7) {
-        const unsigned char b = static_cast<unsigned char>(s[(*pos)++]);
-        v |= uint64_t(b & 0x7f) << shift;
-        if (!(b & 0x80)) break;
-    }
-    return v;
-}
+using testsupport::varint;
+
 // The footer's two handles: metaindex and index (offset, size).
 void handles(const fs::path& table, uint64_t h[4]) {
     const std::string b = readAll(table);

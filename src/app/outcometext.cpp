@@ -57,7 +57,8 @@ QString previewInUse(const QString& worldDir) {
 
 OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
     OutcomeWords w;
-    const QString error = QString::fromStdString(o.message);
+    // The storage engine's or the exception's own words follow the preview's sentence.
+    const QString error = QString::fromStdString(o.detail);
     switch (o.kind) {
         case OutcomeKind::Completed: return w;
         case OutcomeKind::InUse: w.text = previewInUse(worldDir); break;
@@ -67,7 +68,8 @@ OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
                      QLatin1Char(' ') + error;
             break;
         case OutcomeKind::Damaged:
-            w.text = error;  // already the whole plain message: which file, what damage, what to do
+            // already the whole plain message: which file, what damage, what to do
+            w.text = QString::fromStdString(o.message);
             break;
         case OutcomeKind::Cancelled:
             w.text = QCoreApplication::translate("previewWindow", "Preview cancelled. Press Recount to scan again.");

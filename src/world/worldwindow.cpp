@@ -595,7 +595,7 @@ bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& p
             //: %1 is the storage engine's reason, in English.
             QMessageBox::warning(this, tr("World not readable"),
                                  tr("The world's database could not be read (%1).\nNothing was changed.")
-                                     .arg(QString::fromStdString(plan.outcome.message)));
+                                     .arg(QString::fromStdString(plan.outcome.detail)));
             return false;
     }
 

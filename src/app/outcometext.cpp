@@ -86,6 +86,32 @@ OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
     return w;
 }
 
+// The world window's box when its count before a trim did not complete: no
+// trim starts, and the box says why.
+OutcomeWords trimCountWords(const RunOutcome& o, const QString& worldDir) {
+    OutcomeWords w;
+    switch (o.kind) {
+        case OutcomeKind::Completed:
+        case OutcomeKind::Cancelled: return w;
+        case OutcomeKind::InUse:
+            w.title = QCoreApplication::translate("worldWindow", "World in use");
+            w.text = worldInUseText(worldDir) + QLatin1Char('\n') +
+                     QCoreApplication::translate("worldWindow", "Nothing was changed.");
+            return w;
+        case OutcomeKind::Damaged:
+            //: Title of the box that says the world's database is damaged; its text is the core's reason, in English.
+            w.title = QCoreApplication::translate("worldWindow", "World damaged");
+            w.text = QString::fromStdString(o.message);
+            return w;
+        default: break;
+    }
+    //: %1 is the storage engine's reason, in English.
+    w.title = QCoreApplication::translate("worldWindow", "World not readable");
+    w.text = QCoreApplication::translate("worldWindow", "The world's database could not be read (%1).\nNothing was changed.")
+                 .arg(QString::fromStdString(o.detail));
+    return w;
+}
+
 OutcomeWords restoreWords(const RunOutcome& o, bool plan, const QString& worldDir) {
     OutcomeWords w;
     if (o.ok()) return w;
@@ -106,6 +132,7 @@ OutcomeWords outcomeText(const RunOutcome& outcome, RunWords run, const QString&
     switch (run) {
         case RunWords::Trim: return trimWords(outcome);
         case RunWords::Preview: return previewWords(outcome, worldDir);
+        case RunWords::TrimCount: return trimCountWords(outcome, worldDir);
         case RunWords::RestorePlan: return restoreWords(outcome, true, worldDir);
         case RunWords::Restore: break;
     }

@@ -120,7 +120,10 @@ struct RunState {
         out.outcome.message = std::move(message);
         out.outcome.error = error;
         out.outcome.detail = std::move(detail);
-        if (isDamage(error)) damage = error;
+    }
+    // A read that failed on damage: whichever step met it, the run ends Damaged.
+    void noteRead(const leveldb::Status& s) {
+        if (isDamage(s)) damage = s;
     }
 };
 
@@ -136,6 +139,7 @@ public:
             // damaged blocks happen to decode to: the run stops before its scan.
             r_.log("Error reading the database while counting its keys; nothing was changed.");
             run_.fail(OutcomeKind::ReadFailed, {}, error, error.ToString());
+            run_.noteRead(error);
             run_.out.stoppedBeforeScan = true;
             failed_ = true;
             return false;
@@ -179,6 +183,7 @@ void openWorld(const pruneValues& values, const RunOptions& runOptions, std::uni
     else
         run.fail(OutcomeKind::OpenFailed, "The world's database could not be opened (" + opened.ToString() + ").",
                  opened, opened.ToString());
+    run.noteRead(opened);
     run.out.stoppedBeforeScan = true;
 }
 
@@ -206,19 +211,20 @@ void trimDatabase(leveldb::DB* db, const pruneValues& values, const RunOptions& 
     PruneStats& stats = run.stats();
     const bool scanOk = pruneDatabase(db, request, r, &stats);
     if (countLines.failed() || scanOk) return;
+    run.noteRead(stats.readError);
     // Another run or the game took the world while it was read, or it was
     // moved: nothing was written, as with a refused open.
     if (stats.writeError.IsInUse()) {
-        run.fail(OutcomeKind::OpenFailed, kWorldInUseMessage, stats.readError);
+        run.fail(OutcomeKind::OpenFailed, kWorldInUseMessage, stats.writeError);
     } else if (stats.writeError.errorKind() == platform::ErrorKind::DiskFull) {
         r.log(" |- The disk is full: the trim's changes need some free space on " + values.worldDir +
               "'s disk to be written.");
         run.fail(OutcomeKind::Failed, "The disk is full, so the trim's changes could not be written.",
-                 stats.readError);
+                 stats.writeError);
     } else if (stats.writeError.ok()) {
         run.fail(OutcomeKind::ReadFailed, {}, stats.readError, "The database could not be read completely.");
     } else {
-        run.fail(OutcomeKind::Failed, {}, stats.readError);
+        run.fail(OutcomeKind::Failed, {}, stats.writeError);
     }
 }
 
@@ -251,8 +257,10 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
         if (stats.deleted)
             r.log(" |- The trim's deletions were written before the optimize failed: the world is trimmed, only "
                   "not compacted.");
-        // the trim's writes, and tables already rewritten
-        if (isDamage(optimizeError)) run.changedBeforeDamage = true;
+        if (isDamage(optimizeError)) {
+            run.noteRead(optimizeError);
+            run.changedBeforeDamage = true;  // the trim's writes, and tables already rewritten
+        }
         return;
     }
     stats.optimized = true;

@@ -1134,7 +1134,12 @@ void worldWindowTest::unreadableWorldSaysWhyBeforeATrim() {
         openWorld(w, world);
         auto* overworld = child<QCheckBox>(w, QStringLiteral("overworldCheck"));
         if (!overworld->isChecked()) overworld->click();
-        MessageBoxAnswerer answers({MessageBoxAnswerer::PressEscape});
+        MessageBoxAnswerer answers([](const testsupport::SeenBox&) {
+            // The box as the user sees it, to be looked at by eye.
+            if (QApplication::activeModalWidget() && QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)))
+                QApplication::activeModalWidget()->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/unreadable.png"));
+            return MessageBoxAnswerer::PressEscape;
+        });
         child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 20000);
         QVERIFY(waitForFormFree(w));

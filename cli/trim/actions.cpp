@@ -132,13 +132,9 @@ RunOutcome trimRequest(const Args& args, Reporter& reporter, CommandRun& run, pr
     values->optimize = args.optimize;
     for (int d = 0; d < 3; ++d)
         if (args.dims[d]) values->dimension(d) = *args.dims[d];
-    std::string why;
-    const int areasCode = addKeepAreas(args, *values, reporter, &why);
-    if (areasCode == kExitOk) return outcome(OutcomeKind::Completed);
-    run.say(why);
-    return outcome(areasCode == kExitCannotOpen ? OutcomeKind::InUse
-                   : areasCode == kExitDamaged  ? OutcomeKind::Damaged
-                                                : OutcomeKind::Failed);
+    const RunOutcome areas = addKeepAreas(args, *values, reporter);
+    if (!areas.ok()) run.say(areas.message);
+    return areas;
 }
 
 // What follows a trim that completed: the repair's summary, the check of what

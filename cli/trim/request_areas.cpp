@@ -13,19 +13,23 @@
 
 namespace {
 
-// The log's line and the exit code for a world whose areas could not be read:
-// the same words and codes the trim's own open and read would give.
-int readFailed(const terrain::worldAreasRead& read, Reporter& reporter, std::string* why) {
+// The log's line and the run's end for a world whose areas could not be read:
+// the same words and kinds the trim's own open and read would give.
+RunOutcome readFailed(const terrain::worldAreasRead& read, Reporter& reporter) {
     reporter.log(std::string(read.opened ? " |- The world's database could not be read: "
                                          : " |- The world's database could not be opened: ") +
                  read.failure.ToString());
+    RunOutcome failed;
     switch (read.status) {
-        case terrain::worldAreasStatus::InUse: *why = kWorldInUseMessage; return kExitCannotOpen;
-        case terrain::worldAreasStatus::Damaged: *why = read.error; return kExitDamaged;
-        default: break;
+        case terrain::worldAreasStatus::InUse: failed = outcome(OutcomeKind::InUse, kWorldInUseMessage); break;
+        case terrain::worldAreasStatus::Damaged: failed = outcome(OutcomeKind::Damaged, read.error); break;
+        default:
+            failed = outcome(OutcomeKind::Failed,
+                             "the world's database could not be read for --keep-from-world: " + read.failure.ToString());
+            break;
     }
-    *why = "the world's database could not be read for --keep-from-world: " + read.failure.ToString();
-    return kExitFailure;
+    failed.error = read.failure;
+    return failed;
 }
 
 // One dimension's evidence areas into dv, with the line that counts them by kind.
@@ -51,7 +55,7 @@ void addEvidence(const Args& args, int d, const terrain::worldEvidence& evidence
 
 // The areas --keep-from-world names, read from the world without changing it,
 // into each dimension the trim names.
-int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
+RunOutcome addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter) {
     // The list is an input like the areas file: judged before the world is opened.
     terrain::builtBlockList blocks;
     if (args.builtBlocksFile) {
@@ -68,7 +72,7 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
     request.evidenceKinds = args.evidenceKinds;
     request.builtBlocks = args.builtBlocksFile ? &blocks : nullptr;
     const terrain::worldAreasRead read = terrain::readAreasFromWorld(request);
-    if (read.status != terrain::worldAreasStatus::Ok) return readFailed(read, reporter, why);
+    if (read.status != terrain::worldAreasStatus::Ok) return readFailed(read, reporter);
     for (int d = 0; d < 3; ++d) {
         dimensionValues& dv = values.dimension(d);
         if (!dv.trim) continue;
@@ -82,22 +86,22 @@ int addWorldAreas(const Args& args, pruneValues& values, Reporter& reporter, std
     for (const std::string& skipped : read.found.skipped) reporter.log(" |- Skipped an unreadable record: " + skipped);
     for (const std::string& skipped : read.evidence.skipped)
         reporter.log(" |- Skipped an unreadable record: " + skipped);
-    return kExitOk;
+    return outcome(OutcomeKind::Completed);
 }
 
 }  // namespace
 
-int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why) {
+RunOutcome addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter) {
     std::string error;
     if (args.keepFile && !addKeepFile(*args.keepFile, values, &error)) throw UsageError{error};
     if (args.margin)
         for (int d = 0; d < 3; ++d)
             if (values.dimension(d).trim) values.dimension(d).margin = int32_t(*args.margin);
     if (args.worldKinds != 0 || args.evidenceKinds != 0) {
-        const int code = addWorldAreas(args, values, reporter, why);
-        if (code != kExitOk) return code;
+        const RunOutcome read = addWorldAreas(args, values, reporter);
+        if (!read.ok()) return read;
     }
     const std::string tooMany = checkKeepAreas(values);
     if (!tooMany.empty()) throw UsageError{tooMany};
-    return kExitOk;
+    return outcome(OutcomeKind::Completed);
 }

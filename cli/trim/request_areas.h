@@ -6,9 +6,11 @@
 #include "arguments.h"
 #include "engine/prune_values.h"
 #include "engine/reporter.h"
+#include "engine/run_outcome.h"
 
 // Fills them into values, reading the world (without changing it) for
 // --keep-from-world and logging what it found. A bad areas or block-list file
-// is a UsageError, found before anything is opened for writing. Returns the
-// exit code that stops the run (*why then says why), or kExitOk.
-int addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter, std::string* why);
+// is a UsageError, found before anything is opened for writing. Returns how a
+// read of the world that stops the run ended (its message says why), or
+// Completed.
+RunOutcome addKeepAreas(const Args& args, pruneValues& values, Reporter& reporter);

@@ -57,7 +57,8 @@ QString previewInUse(const QString& worldDir) {
 
 OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
     OutcomeWords w;
-    const QString error = QString::fromStdString(o.message);
+    // The storage engine's or the exception's own words follow the preview's sentence.
+    const QString error = QString::fromStdString(o.detail);
     switch (o.kind) {
         case OutcomeKind::Completed: return w;
         case OutcomeKind::InUse: w.text = previewInUse(worldDir); break;
@@ -67,7 +68,8 @@ OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
                      QLatin1Char(' ') + error;
             break;
         case OutcomeKind::Damaged:
-            w.text = error;  // already the whole plain message: which file, what damage, what to do
+            // already the whole plain message: which file, what damage, what to do
+            w.text = QString::fromStdString(o.message);
             break;
         case OutcomeKind::Cancelled:
             w.text = QCoreApplication::translate("previewWindow", "Preview cancelled. Press Recount to scan again.");
@@ -81,6 +83,32 @@ OutcomeWords previewWords(const RunOutcome& o, const QString& worldDir) {
     }
     w.bar = o.kind == OutcomeKind::Cancelled ? QCoreApplication::translate("previewWindow", "Cancelled")
                                              : QCoreApplication::translate("previewWindow", "Failed");
+    return w;
+}
+
+// The world window's box when its count before a trim did not complete: no
+// trim starts, and the box says why.
+OutcomeWords trimCountWords(const RunOutcome& o, const QString& worldDir) {
+    OutcomeWords w;
+    switch (o.kind) {
+        case OutcomeKind::Completed:
+        case OutcomeKind::Cancelled: return w;
+        case OutcomeKind::InUse:
+            w.title = QCoreApplication::translate("worldWindow", "World in use");
+            w.text = worldInUseText(worldDir) + QLatin1Char('\n') +
+                     QCoreApplication::translate("worldWindow", "Nothing was changed.");
+            return w;
+        case OutcomeKind::Damaged:
+            //: Title of the box that says the world's database is damaged; its text is the core's reason, in English.
+            w.title = QCoreApplication::translate("worldWindow", "World damaged");
+            w.text = QString::fromStdString(o.message);
+            return w;
+        default: break;
+    }
+    //: %1 is the storage engine's reason, in English.
+    w.title = QCoreApplication::translate("worldWindow", "World not readable");
+    w.text = QCoreApplication::translate("worldWindow", "The world's database could not be read (%1).\nNothing was changed.")
+                 .arg(QString::fromStdString(o.detail));
     return w;
 }
 
@@ -104,6 +132,7 @@ OutcomeWords outcomeText(const RunOutcome& outcome, RunWords run, const QString&
     switch (run) {
         case RunWords::Trim: return trimWords(outcome);
         case RunWords::Preview: return previewWords(outcome, worldDir);
+        case RunWords::TrimCount: return trimCountWords(outcome, worldDir);
         case RunWords::RestorePlan: return restoreWords(outcome, true, worldDir);
         case RunWords::Restore: break;
     }

@@ -11,6 +11,7 @@
 enum class RunWords {
     Trim,         // the prune window
     Preview,      // the count before a trim, in the preview
+    TrimCount,    // the count before a trim, in the world window: why no trim starts
     RestorePlan,  // the restore window's dry run before its confirmation
     Restore,      // the restore window's restore
 };

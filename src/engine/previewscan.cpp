@@ -162,33 +162,6 @@ void finishCells(previewResult& result) {
     }
 }
 
-// How the dry run ended, in the preview's words; Completed when it scanned everything.
-void takeOutcome(previewResult& result, const TrimResult& run, const std::string& dbDir) {
-    RunOutcome& out = result.outcome;
-    auto failed = [&](const leveldb::Status& s, OutcomeKind otherwise, const std::string& words) {
-        out.kind = isDamage(s) ? OutcomeKind::Damaged : otherwise;
-        out.message = isDamage(s) ? damageMessage(s, dbDir) : words;
-    };
-    if (run.outcome.kind == OutcomeKind::Cancelled) {
-        out.kind = OutcomeKind::Cancelled;
-    } else if (!run.openError.ok()) {
-        failed(run.openError, OutcomeKind::OpenFailed, run.openError.ToString());
-        if (run.openError.IsInUse()) out.kind = OutcomeKind::InUse;
-    }
-    // A preview of a damaged world must say so, not draw whatever the damaged
-    // blocks happen to decode to.
-    else if (!run.countError.ok())
-        failed(run.countError, OutcomeKind::ReadFailed, run.countError.ToString());
-    else if (run.threw)
-        failed(leveldb::Status::OK(), OutcomeKind::ReadFailed,
-               run.exception.empty() ? "The scan stopped unexpectedly." : run.exception);
-    else if (!run.scanned || !run.scanOk)
-        failed(run.scanned ? run.stats.readError : leveldb::Status::OK(), OutcomeKind::ReadFailed,
-               "The database could not be read completely.");
-    else
-        out.kind = OutcomeKind::Completed;
-}
-
 // Starts measuring the tables' stored shares on a thread of its own, unless
 // nothing is deleted (then nothing need be measured) or no thread is to be had
 // (then the figures on disk are left unmeasured).
@@ -270,15 +243,14 @@ previewResult scanWorldPreview(const pruneValues& values, const std::atomic<bool
     // The run closes the database, releasing its lock, before it returns.
     const TrimResult run = trimWorld(values, BackupChoice{}, rep, options);
     if (measuring.joinable()) measuring.join();
-    takeOutcome(result, run, dbDir);
+    result.outcome = run.outcome;
     // Only the scan's numbers: a run that did not scan has none.
     result.counts = run.stats.counts;
     if (result.outcome.kind == OutcomeKind::Cancelled) {
         for (auto& cells : result.chunks) std::vector<chunkCell>().swap(cells);
         return result;
     }
-    const bool opened = run.openError.ok() && run.countError.ok();
-    if (!opened) return result;
+    if (run.stoppedBeforeScan) return result;
     if (shares.ok && result.anySelected) {
         addLostEntityShares(shares, observer.lostEntityColumns());
         scaleToScan(shares, result.counts.dims);

@@ -20,14 +20,10 @@ struct PruneStats {
     bool deleted = false;               // the batch of deletions was written
     bool optimized = false;             // the compaction ran to its end (with the trim's changes, or after them)
     bool wrote = false;                 // a write to the database was started: it may have changed
-    std::string failure;                // why the run failed, in one line for the user
     // Data blocks the optimize wrote, and of those the ones it copied as stored.
     uint64_t blocksWritten = 0, blocksCopied = 0;
     uint64_t dbBytesBefore = 0;         // the db folder's files, before the run opened it
     uint64_t dbBytesAfter = 0;          // and after it closed it
-    // Filled by runPrune when it ends as Damaged: damageMessage's text, which the
-    // window shows as the run's outcome.
-    std::string damage;
     // The first read of the database that failed, if one did.
     leveldb::Status readError;
     // Why the trim's changes could not be written, if they could not.

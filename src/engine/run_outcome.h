@@ -31,6 +31,10 @@ struct RunOutcome {
     std::string message;
     // The storage engine's own word, when it had one; its kind travels with it.
     leveldb::Status error;
+    // What met the failure in its own words (the storage engine's status, an
+    // exception, the read cut short), for words that give them beside their own
+    // sentence where message is the run's line for its log; empty when none.
+    std::string detail;
     // The damage or failed open is the backup's (the restore's source), not the world's.
     bool ofSource = false;
     // The world's files were changed before the run ended (a failed optimize

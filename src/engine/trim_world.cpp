@@ -68,7 +68,6 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
     removeAbandonedScratch();  // what killed runs left in the temporary folder
     const std::string tooMany = checkKeepAreas(values);
     if (!tooMany.empty()) {
-        result.stats.failure = tooMany;
         result.outcome = logRefusal(r, outcome(OutcomeKind::Refused, tooMany));
         return result;
     }
@@ -106,13 +105,26 @@ TrimResult trimWorld(const pruneValues& values, const BackupChoice& backup, Repo
 namespace {
 
 // Where a run stands as its steps go: each step reads it and may end the run's
-// success, and the closing lines tell it.
+// success, saying how where it knows, and the closing lines tell it.
 struct RunState {
     TrimResult& out;
-    OutcomeKind status = OutcomeKind::Completed;
     leveldb::Status damage;            // the first sign of a damaged database, if any
     bool changedBeforeDamage = false;  // the run had written when it met the damage
     PruneStats& stats() { return out.stats; }
+    bool failed() const { return !out.outcome.ok(); }
+    // The run ends as kind: message for the log's reader, detail in the words
+    // of what met the failure, error the storage engine's status.
+    void fail(OutcomeKind kind, std::string message, const leveldb::Status& error = leveldb::Status::OK(),
+              std::string detail = {}) {
+        out.outcome.kind = kind;
+        out.outcome.message = std::move(message);
+        out.outcome.error = error;
+        out.outcome.detail = std::move(detail);
+    }
+    // A read that failed on damage: whichever step met it, the run ends Damaged.
+    void noteRead(const leveldb::Status& s) {
+        if (isDamage(s)) damage = s;
+    }
 };
 
 // Step [1/6]'s lines, said by the scan's own pass as soon as it knows the
@@ -123,10 +135,12 @@ public:
     KeyCountLines(Reporter& r, RunState& run) : r_(r), run_(run) {}
     bool counted(uint64_t keys, const leveldb::Status& error) override {
         if (!error.ok()) {
-            run_.out.countError = error;
-            if (isDamage(error)) run_.damage = error;
+            // A preview of a damaged world must say so, not draw whatever the
+            // damaged blocks happen to decode to: the run stops before its scan.
             r_.log("Error reading the database while counting its keys; nothing was changed.");
-            run_.status = OutcomeKind::Failed;
+            run_.fail(OutcomeKind::ReadFailed, {}, error, error.ToString());
+            run_.noteRead(error);
+            run_.out.stoppedBeforeScan = true;
             failed_ = true;
             return false;
         }
@@ -164,11 +178,13 @@ void openWorld(const pruneValues& values, const RunOptions& runOptions, std::uni
     }
     db = nullptr;
     logOpenRefused(r, name, values.worldDir, opened);
-    run.status = OutcomeKind::OpenFailed;
-    run.stats().failure = opened.IsInUse() ? kWorldInUseMessage
-                                           : "The world's database could not be opened (" + opened.ToString() + ").";
-    if (isDamage(opened)) run.damage = opened;
-    run.out.openError = opened;
+    if (opened.IsInUse())
+        run.fail(OutcomeKind::InUse, kWorldInUseMessage, opened, opened.ToString());
+    else
+        run.fail(OutcomeKind::OpenFailed, "The world's database could not be opened (" + opened.ToString() + ").",
+                 opened, opened.ToString());
+    run.noteRead(opened);
+    run.out.stoppedBeforeScan = true;
 }
 
 // Steps [1/6] to [6/6] on the open database.
@@ -194,21 +210,21 @@ void trimDatabase(leveldb::DB* db, const pruneValues& values, const RunOptions& 
     request.compact = values.optimize && !runOptions.dryRun && optimizeHasRoom(values.worldDir + "/db");
     PruneStats& stats = run.stats();
     const bool scanOk = pruneDatabase(db, request, r, &stats);
-    if (countLines.failed()) return;
-    run.out.scanOk = scanOk;
-    run.out.scanned = true;
-    if (scanOk) return;
-    run.status = OutcomeKind::Failed;
-    if (isDamage(stats.readError)) run.damage = stats.readError;
+    if (countLines.failed() || scanOk) return;
+    run.noteRead(stats.readError);
     // Another run or the game took the world while it was read, or it was
     // moved: nothing was written, as with a refused open.
     if (stats.writeError.IsInUse()) {
-        run.status = OutcomeKind::OpenFailed;
-        stats.failure = kWorldInUseMessage;
+        run.fail(OutcomeKind::OpenFailed, kWorldInUseMessage, stats.writeError);
     } else if (stats.writeError.errorKind() == platform::ErrorKind::DiskFull) {
         r.log(" |- The disk is full: the trim's changes need some free space on " + values.worldDir +
               "'s disk to be written.");
-        stats.failure = "The disk is full, so the trim's changes could not be written.";
+        run.fail(OutcomeKind::Failed, "The disk is full, so the trim's changes could not be written.",
+                 stats.writeError);
+    } else if (stats.writeError.ok()) {
+        run.fail(OutcomeKind::ReadFailed, {}, stats.readError, "The database could not be read completely.");
+    } else {
+        run.fail(OutcomeKind::Failed, {}, stats.writeError);
     }
 }
 
@@ -222,9 +238,8 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
     const bool trimmed = anyDimensionSelected(values);
     PruneStats& stats = run.stats();
     if (!stats.optimized && !optimizeFits(dbDir, trimmed, r)) {
-        run.status = OutcomeKind::Failed;
-        stats.failure = std::string("There is not enough free disk space to optimize the world.") +
-                        (trimmed ? " The trim itself is complete." : "");
+        run.fail(OutcomeKind::Failed, std::string("There is not enough free disk space to optimize the world.") +
+                                          (trimmed ? " The trim itself is complete." : ""));
         return;
     }
     r.log("");
@@ -235,14 +250,15 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
     stats.wrote = true;
     leveldb::Status optimizeError;
     if (!runOptimize(db, r, &optimizeError)) {
-        run.status = OutcomeKind::Failed;
-        stats.failure = trimmed ? "Optimizing the database failed. The trim itself is complete."
-                                : "Optimizing the database failed.";
+        run.fail(OutcomeKind::Failed,
+                 trimmed ? "Optimizing the database failed. The trim itself is complete."
+                         : "Optimizing the database failed.",
+                 optimizeError);
         if (stats.deleted)
             r.log(" |- The trim's deletions were written before the optimize failed: the world is trimmed, only "
                   "not compacted.");
         if (isDamage(optimizeError)) {
-            run.damage = optimizeError;
+            run.noteRead(optimizeError);
             run.changedBeforeDamage = true;  // the trim's writes, and tables already rewritten
         }
         return;
@@ -265,7 +281,7 @@ void optimizeDatabase(leveldb::DB*& db, const pruneValues& values, uint64_t byte
 
 // Whether the optimize step runs, and if not, why not in the log.
 bool optimizeWanted(const RunOptions& runOptions, Reporter& r, const RunState& run) {
-    if (run.status != OutcomeKind::Completed) {
+    if (run.failed()) {
         // Compacting rewrites every table; not on a database that just failed us.
         r.log("");
         r.log("-> Optimize skipped because of the error above.");
@@ -280,26 +296,37 @@ bool optimizeWanted(const RunOptions& runOptions, Reporter& r, const RunState& r
 }
 
 // The run's last lines: the damage, if any, and whether it completed.
+// The run's last lines: the damage, if any, and whether it completed. Damage
+// decides the run's end whichever step met it, and its message is the run's.
 void logOutcome(const pruneValues& values, Reporter& r, RunState& run) {
-    PruneStats& stats = run.stats();
+    RunOutcome& end = run.out.outcome;
     if (!run.damage.ok()) {
-        run.status = OutcomeKind::Damaged;
-        stats.damage = damageMessage(run.damage, values.worldDir + "/db", !run.changedBeforeDamage);
+        end.kind = OutcomeKind::Damaged;
+        end.message = damageMessage(run.damage, values.worldDir + "/db", !run.changedBeforeDamage);
+        end.error = run.damage;
         r.log("");
-        r.log(stats.damage);
+        r.log(end.message);
     }
     r.log("");
-    r.log(run.status == OutcomeKind::Completed ? "->Process Complete." : "->Process Failed.");
-    r.label(run.status == OutcomeKind::Completed ? "Done." : "Failed.");
+    r.log(end.ok() ? "->Process Complete." : "->Process Failed.");
+    r.label(end.ok() ? "Done." : "Failed.");
     r.log(" |- Closing Database...");
 }
 
 // The failure in one line, when a step that failed gave none.
 void settleFailure(RunState& run) {
-    PruneStats& stats = run.stats();
-    if (run.status == OutcomeKind::Damaged) stats.failure = stats.damage;
-    if (run.status != OutcomeKind::Completed && stats.failure.empty())
-        stats.failure = "The trim stopped because of an error; the log says which.";
+    RunOutcome& end = run.out.outcome;
+    if (!end.ok() && end.message.empty()) end.message = "The trim stopped because of an error; the log says which.";
+    end.changed = run.stats().wrote;
+}
+
+// An exception that stopped the run: a dry run only reads, so whatever stopped
+// it stopped a read, and its words say what.
+void stoppedBy(const char* what, const RunOptions& runOptions, Reporter& r, RunState& run) {
+    r.log(what ? std::string("Error: ") + what : std::string("Error: the run stopped unexpectedly."));
+    if (run.failed()) return;
+    run.fail(runOptions.dryRun ? OutcomeKind::ReadFailed : OutcomeKind::Failed, {}, leveldb::Status::OK(),
+             what && *what ? what : "The scan stopped unexpectedly.");
 }
 
 void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& runOptions, TrimResult& out) {
@@ -308,7 +335,8 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     const std::string dbDir = values.worldDir + "/db";
     const uint64_t bytesBefore = databaseBytes(dbDir);
     std::optional<uint64_t> bytesAfter;  // measured once, when the database is closed
-    RunState run{out, OutcomeKind::Completed, {}, false};
+    out.outcome = outcome(OutcomeKind::Completed);
+    RunState run{out, {}, false};
     leveldb::DB* db = nullptr;
     std::unique_ptr<WorldOptions> options;
     try {
@@ -322,17 +350,11 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
     } catch (const RunCancelled&) {
         // Only a dry run can be cancelled (a real one never checks the flag, and
         // an observer may throw only in a dry run): nothing was written.
-        run.status = OutcomeKind::Cancelled;
-        out.stats.failure = "The dry run was cancelled.";
+        run.fail(OutcomeKind::Cancelled, "The dry run was cancelled.");
     } catch (const std::exception& e) {
-        out.threw = true;
-        out.exception = e.what();
-        r.log(std::string("Error: ") + e.what());
-        if (run.status == OutcomeKind::Completed) run.status = OutcomeKind::Failed;
+        stoppedBy(e.what(), runOptions, r, run);
     } catch (...) {
-        out.threw = true;
-        r.log("Error: the run stopped unexpectedly.");
-        if (run.status == OutcomeKind::Completed) run.status = OutcomeKind::Failed;
+        stoppedBy(nullptr, runOptions, r, run);
     }
     r.disarm();
     // Closing never throws past here: reporting is the caller's code, so guard it too.
@@ -350,9 +372,6 @@ void runSteps(const pruneValues& values, Reporter& reporter, const RunOptions& r
         logElapsed(r, start);
     } catch (...) {
     }
-    out.outcome = outcome(run.status, out.stats.failure);
-    out.outcome.changed = out.stats.wrote;
-    if (run.status == OutcomeKind::Damaged) out.outcome.error = run.damage;
 }
 
 }  // namespace

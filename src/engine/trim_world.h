@@ -56,13 +56,10 @@ struct TrimResult {
     bool started = false;
     BackupResult backup;
     PruneStats stats;
-    // For callers that show more than the log (the preview): where the run stopped.
-    leveldb::Status openError;   // the database did not open
-    leveldb::Status countError;  // the key count met a read error
-    bool scanned = false;        // the scan ran to its end: stats hold its counts
-    bool scanOk = false;         // and every read of it succeeded
-    bool threw = false;          // an exception stopped the run; exception is its message
-    std::string exception;
+    // The database did not open or its keys could not be counted, so the scan
+    // read no record: whatever an observer was given is not the world's. The
+    // preview then keeps no map.
+    bool stoppedBeforeScan = false;
 };
 
 // The one path of a trim: with backup.make, takes the world's lock (refusing a

@@ -571,32 +571,23 @@ void fillTrimConfirmation(QMessageBox& box, const std::string& worldName, const 
 }
 
 bool worldWindow::confirmPrune(const pruneValues& values, const previewResult& plan) {
-    switch (plan.outcome.kind) {
-        case OutcomeKind::Completed:
-            break;
-        case OutcomeKind::Cancelled:
-            return false;
-        case OutcomeKind::InUse: {
+    if (plan.outcome.kind == OutcomeKind::Cancelled) return false;
+    if (!plan.outcome.ok()) {
+        const OutcomeWords words = outcomeText(plan.outcome, RunWords::TrimCount, worldDir);
+        if (plan.outcome.kind == OutcomeKind::InUse) {
             // A world in use is never trimmed, but it can be backed up as it runs.
-            QMessageBox box(QMessageBox::Warning, tr("World in use"),
-                            worldInUseText(worldDir) + QLatin1Char('\n') + tr("Nothing was changed."), QMessageBox::Close,
-                            this);
+            QMessageBox box(QMessageBox::Warning, words.title, words.text, QMessageBox::Close, this);
             QPushButton* live = box.addButton(tr("Back Up Anyway (While Running)"), QMessageBox::ActionRole);
             box.setDefaultButton(QMessageBox::Close);
             box.setEscapeButton(QMessageBox::Close);
             box.exec();
             liveRequested_ = box.clickedButton() == live;
-            return false;
+        } else if (plan.outcome.kind == OutcomeKind::Damaged) {
+            offerRescue(words);
+        } else {
+            QMessageBox::warning(this, words.title, words.text);
         }
-        case OutcomeKind::Damaged:
-            offerRescue(QString::fromStdString(plan.outcome.message));
-            return false;
-        default:
-            //: %1 is the storage engine's reason, in English.
-            QMessageBox::warning(this, tr("World not readable"),
-                                 tr("The world's database could not be read (%1).\nNothing was changed.")
-                                     .arg(QString::fromStdString(plan.outcome.message)));
-            return false;
+        return false;
     }
 
     QMessageBox box(this);
@@ -761,9 +752,8 @@ void worldWindow::fieldsChanged() {
     statusBar()->showMessage(ok ? versionText : why);
 }
 
-void worldWindow::offerRescue(const QString& message) {
-    //: Title of the box that says the world's database is damaged; its text is the core's reason, in English.
-    QMessageBox box(QMessageBox::Warning, tr("World damaged"), message, QMessageBox::Save | QMessageBox::Close, this);
+void worldWindow::offerRescue(const OutcomeWords& damaged) {
+    QMessageBox box(QMessageBox::Warning, damaged.title, damaged.text, QMessageBox::Save | QMessageBox::Close, this);
     box.setInformativeText(tr("Tessellon can rescue every record that can still be read into a new copy of the world "
                               "and tell you exactly what could not be read. This world is not changed."));
     //: The button that asks for a new folder and copies what can be read of the damaged world into it.

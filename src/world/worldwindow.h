@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/backgroundtask.h"
+#include "app/outcometext.h"
 #include "app/prunevaluesmeta.h"
 #include "engine/areas_file.h"
 #include "engine/backup.h"
@@ -252,7 +253,7 @@ private:
     void setKeepAreas(const areasFile& areas);
     void showAreasCount();
     // Tells that the world is damaged and offers to rescue it into a copy.
-    void offerRescue(const QString& message);
+    void offerRescue(const OutcomeWords& damaged);
     // Runs the rescue into out on a worker thread, with progress and Cancel.
     void startRescue(const QString& out);
 

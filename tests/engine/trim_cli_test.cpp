@@ -900,7 +900,7 @@ TEST(TrimCli, ReadOnlyAndFullDisksAreSaidInGerman) {
         bool hinted = false;
         for (const std::string& line : rep.logLines()) hinted = hinted || line.rfind(c.hint, 0) == 0;
         EXPECT_TRUE(hinted) << c.what;
-        EXPECT_EQ(result.stats.failure.rfind(c.failure, 0), 0u) << c.what << ": " << result.stats.failure;
+        EXPECT_EQ(result.outcome.message.rfind(c.failure, 0), 0u) << c.what << ": " << result.outcome.message;
         EXPECT_TRUE(snapshotFiles(world) == before) << c.what;
     }
 }
@@ -1155,8 +1155,8 @@ TEST(TrimCli, TheSecondOfTwoTrimsAtOnceIsToldTheWorldIsInUse) {
         const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
         EXPECT_EQ(other.code, 0) << optimize;
         EXPECT_EQ(result.outcome.kind, OutcomeKind::OpenFailed) << optimize;
-        EXPECT_NE(result.stats.failure.find("open in the game or a server"), std::string::npos)
-            << optimize << " " << result.stats.failure;
+        EXPECT_NE(result.outcome.message.find("open in the game or a server"), std::string::npos)
+            << optimize << " " << result.outcome.message;
         EXPECT_TRUE(rep.logged(std::string(" |- ") + kWorldInUseMessage)) << optimize;
         // What the other run left is what stays.
         KeyValues expected = kRecords;

@@ -72,7 +72,8 @@ TEST(TrimWorld, CancelStopsOnlyADryRun) {
         RecordingReporter rep;
         const TrimResult result = trimWorld(values, BackupChoice{}, rep, options);
         EXPECT_EQ(result.outcome.kind, c.status);
-        EXPECT_FALSE(result.scanned && c.dryRun);
+        // A cancelled dry run counts nothing it would delete: its scan never finished.
+        if (c.dryRun) EXPECT_EQ(result.stats.counts.total().bytes, 0u);
         // Either way the database is closed again: the world can be opened.
         EXPECT_EQ(readWorld(world).size(), c.recordsLeft);
     }

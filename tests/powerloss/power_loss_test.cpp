@@ -167,7 +167,7 @@ bool trim(const fs::path& world, bool optimize, OptimizeLevel level, bool backup
     choice.make = backup;
     choice.homeDir = world.parent_path().string();
     const TrimResult r = trimWorld(trimValues(world, optimize), choice, quiet, options);
-    if (r.outcome.kind != OutcomeKind::Completed) *why = "trim ended " + std::to_string(int(r.outcome.kind)) + " " + r.exception;
+    if (r.outcome.kind != OutcomeKind::Completed) *why = "trim ended " + std::to_string(int(r.outcome.kind)) + " " + r.outcome.message + " " + r.outcome.detail;
     return r.outcome.kind == OutcomeKind::Completed;
 }
 

@@ -62,6 +62,7 @@ private slots:
     void fieldsLineUpUnderTheirHeadings_data();
     void fieldsLineUpUnderTheirHeadings();
     void damagedWorldOffersRescueIntoACopy();
+    void unreadableWorldSaysWhyBeforeATrim();
 
 private:
     QString worldA, worldB;

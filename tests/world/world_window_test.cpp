@@ -1112,3 +1112,44 @@ void worldWindowTest::damagedWorldOffersRescueIntoACopy() {
     QCOMPARE(snapshot(world), before);
     QVERIFY(pruneWindows().isEmpty());
 }
+
+// A world whose database cannot be opened (not damaged, not in use) says what
+// the storage engine met before any trim: the engine's words, never empty.
+void worldWindowTest::unreadableWorldSaysWhyBeforeATrim() {
+    const QString sample = QStringLiteral(TESSELLON_WORLDS_DIR "/amulet-1.16.200");
+    if (!QFileInfo::exists(sample)) QSKIP("no sample worlds");
+    const QString world = QDir::current().absoluteFilePath(QStringLiteral("worlds/unreadable"));
+    QDir(world).removeRecursively();
+    QVERIFY(QDir().mkpath(world + QStringLiteral("/db")));
+    for (const QString& f : QDir(sample).entryList(QDir::Files))
+        QVERIFY(QFile::copy(sample + QLatin1Char('/') + f, world + QLatin1Char('/') + f));
+    for (const QString& f : QDir(sample + QStringLiteral("/db")).entryList(QDir::Files))
+        if (f != QStringLiteral("CURRENT"))
+            QVERIFY(QFile::copy(sample + QStringLiteral("/db/") + f, world + QStringLiteral("/db/") + f));
+    // A folder where the database's pointer file belongs: a read error, not damage.
+    QVERIFY(QDir().mkpath(world + QStringLiteral("/db/CURRENT")));
+    const QMap<QString, QByteArray> before = snapshot(world);
+    {
+        heldWorldWindow w;
+        openWorld(w, world);
+        auto* overworld = child<QCheckBox>(w, QStringLiteral("overworldCheck"));
+        if (!overworld->isChecked()) overworld->click();
+        MessageBoxAnswerer answers([](const testsupport::SeenBox&) {
+            // The box as the user sees it, to be looked at by eye.
+            if (QApplication::activeModalWidget() && QDir().mkpath(QStringLiteral(TESSELLON_SHOTS_DIR)))
+                QApplication::activeModalWidget()->grab().save(QStringLiteral(TESSELLON_SHOTS_DIR "/unreadable.png"));
+            return MessageBoxAnswerer::PressEscape;
+        });
+        child<QPushButton>(w, QStringLiteral("pruneButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.seen.size(), 1, 20000);
+        QVERIFY(waitForFormFree(w));
+        QCOMPARE(answers.seen[0].title, QStringLiteral("World not readable"));
+        const QString said = answers.seen[0].text;
+        // The engine's own words inside the sentence, not a second sentence of the run's.
+        QVERIFY2(said.startsWith(QStringLiteral("The world's database could not be read (IO error: ")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("db/CURRENT")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(").\nNothing was changed.")), qPrintable(said));
+    }
+    QCOMPARE(snapshot(world), before);
+    QVERIFY(pruneWindows().isEmpty());
+}

@@ -20,7 +20,10 @@ namespace {
 // of about kBatchBytes, at most kPieceBytes of them per piece, so memory holds a
 // few megabytes of records per reader however much comes back.
 constexpr int kPieces = 64;
-constexpr size_t kChunksPerPiece = 16, kMaxPieces = 1024;
+// Each cut costs a block of every table it falls in (the level-0 ones too)
+// inflated twice, once for each side, which on a large world is several percent of the whole walk; readers
+// need only so many pieces each to stay close behind the writer.
+constexpr size_t kChunksPerPiece = 16, kPiecesPerReader = 128;
 constexpr size_t kBatchBytes = 256 * 1024;
 constexpr size_t kPieceBytes = 1024 * 1024;
 constexpr size_t kBufferedBytes = 4 * 1024 * 1024;  // of every piece ahead of the one being written
@@ -30,9 +33,10 @@ constexpr size_t kSpareBatches = 8;
 // many chunks the backup's digests name: a table holds megabytes of records,
 // and only pieces smaller than what a reader may hold ready let the readers
 // work ahead of the writer side by side.
-std::vector<KeyRange> pieceRanges(leveldb::DB* source, const RestoreGround& ground) {
+std::vector<KeyRange> pieceRanges(leveldb::DB* source, const RestoreGround& ground, unsigned readers) {
     std::vector<std::string> cuts = source->SplitKeys(kPieces);
-    const size_t every = std::max<size_t>(kChunksPerPiece, ground.sourceDigests.size() / kMaxPieces);
+    const size_t maxPieces = kPiecesPerReader * std::max(1u, readers);
+    const size_t every = std::max<size_t>(kChunksPerPiece, ground.sourceDigests.size() / maxPieces);
     for (size_t i = every; i < ground.sourceDigests.size(); i += every) {
         const ChunkPos& p = ground.sourceDigests[i].pos;
         std::string key = makeChunkKey(p.x, p.z, p.dim, 0);
@@ -141,14 +145,14 @@ struct ChunkRecordStream::Piece {
 ChunkRecordStream::ChunkRecordStream(leveldb::DB* source, const RestoreGround& ground, Reporter& r)
     : source_(source), ground_(ground), r_(r) {
     tally_.worldKeyWritten.assign(ground.worldKeys.size(), 0);
-    for (KeyRange& range : pieceRanges(source, ground)) {
-        pieces_.push_back(std::make_unique<Piece>());
-        pieces_.back()->range = std::move(range);
-    }
     // Inflating the backup's blocks runs beside the writer, which builds and
     // compresses the tables (AddTables compresses on cores of its own).
     const unsigned cores = platform::usableCores();
     const unsigned readers = std::min(3u, cores > 1 ? std::max(2u, cores - 1) : 0u);
+    for (KeyRange& range : pieceRanges(source, ground, readers)) {
+        pieces_.push_back(std::make_unique<Piece>());
+        pieces_.back()->range = std::move(range);
+    }
     if (readers == 0) return;
     pool_ = std::make_unique<platform::WorkerPool>(readers, readers);
     if (pool_->size() == 0) {

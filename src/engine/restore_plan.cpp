@@ -7,6 +7,7 @@
 #include "engine/scan_pass.h"
 #include "engine/world_keys.h"
 #include "platform/platform.h"
+#include "platform/worker_pool.h"
 
 void sortUnique(std::vector<ChunkPos>* positions) {
     std::sort(positions->begin(), positions->end());
@@ -82,14 +83,23 @@ leveldb::Status readSourceDigests(leveldb::DB* source, RestoreGround* ground) {
 
 leveldb::Status readWorldSide(leveldb::DB* world, RestoreGround* ground) {
     // Inflating the blocks is most of a walk's time: up to four threads share
-    // it, each on a key range cut at table boundaries.
+    // it. The key space is cut, at table boundaries, into a few ranges per
+    // thread, which the threads take as they come free: ranges of equal stored
+    // size do not take equal time, and the backup's walk waits for the last.
     const unsigned threads = std::min(4u, std::max(1u, platform::usableCores()));
-    const std::vector<KeyRange> ranges = passRanges(world, int(threads));
+    const std::vector<KeyRange> ranges = passRanges(world, int(4 * threads));
     std::vector<WorldPart> parts(ranges.size());
-    std::atomic<bool> stop{false};
-    if (ranges.size() < 2 ||
-        !runParts(ranges.size(), [&](size_t i) { readWorldPart(world, ranges[i], *ground, parts[i]); }, [] {},
-                  &stop)) {
+    bool walked = false;
+    if (ranges.size() >= 2 && threads >= 2) {
+        platform::WorkerPool pool(threads, ranges.size());
+        if (pool.size() > 0) {
+            for (size_t i = 0; i < ranges.size(); ++i)
+                pool.submit([&, i](unsigned) { readWorldPart(world, ranges[i], *ground, parts[i]); });
+            pool.wait();
+            walked = true;
+        }
+    }
+    if (!walked) {
         parts.assign(1, WorldPart());
         readWorldPart(world, KeyRange(), *ground, parts[0]);
     }

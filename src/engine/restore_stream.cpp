@@ -18,14 +18,17 @@ namespace {
 
 // The key space is cut into pieces (pieceRanges), which the readers take in order; the records of a piece wait for the writer in batches
 // of about kBatchBytes, at most kPieceBytes of them per piece, so memory holds a
-// few megabytes of records per reader however much comes back.
+// few megabytes of records per reader however much comes back. A piece may hold
+// the whole budget of those ahead: a reader stopped at a smaller share while the
+// writer is still on an earlier piece leaves its core idle, and the writer then
+// waits for it once it gets there.
 constexpr int kPieces = 64;
 // Each cut costs a block of every table it falls in (the level-0 ones too)
 // inflated twice, once for each side, which on a large world is several percent of the whole walk; readers
 // need only so many pieces each to stay close behind the writer.
 constexpr size_t kChunksPerPiece = 16, kPiecesPerReader = 128;
 constexpr size_t kBatchBytes = 256 * 1024;
-constexpr size_t kPieceBytes = 1024 * 1024;
+constexpr size_t kPieceBytes = 4 * 1024 * 1024;
 constexpr size_t kBufferedBytes = 4 * 1024 * 1024;  // of every piece ahead of the one being written
 constexpr size_t kSpareBatches = 8;
 
